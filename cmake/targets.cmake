@@ -1,0 +1,55 @@
+# What every target compiles with.
+add_library(torvane_settings INTERFACE)
+target_include_directories(torvane_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+target_compile_definitions(torvane_settings INTERFACE GLM_FORCE_CTOR_INIT)
+target_link_libraries(torvane_settings INTERFACE PkgConfig::fmt Threads::Threads)
+
+# Makes a target whose precompiled header others share.
+function(torvane_precompiled_header name)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE torvane_settings)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.hpp ${ARGN})
+endfunction()
+torvane_precompiled_header(torvane_precompiled)
+
+# torvane_layer(<name> FOLDERS <folder>... [EXCLUDE <regex>] [USES <layer>...] [LIBRARIES <target>...])
+#
+# Layers are object libraries, because components and asset types enter their registries from static initialisers,
+# which a linker would drop from an archive.
+function(torvane_layer name)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;USES;LIBRARIES" ${ARGN})
+    list(TRANSFORM ARG_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PUBLIC torvane_settings ${ARG_USES} PRIVATE ${ARG_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM torvane_precompiled)
+    torvane_layers_with_those_below(layers ${ARG_USES})
+    set_target_properties(${name} PROPERTIES TORVANE_LAYERS "${name};${layers}")
+endfunction()
+
+function(torvane_layers_with_those_below result)
+    set(all)
+    foreach(layer ${ARGN})
+        get_target_property(layers ${layer} TORVANE_LAYERS)
+        list(APPEND all ${layers})
+    endforeach()
+    list(REMOVE_DUPLICATES all)
+    set(${result} ${all} PARENT_SCOPE)
+endfunction()
+
+# torvane_program(<name> SOURCES <file>... USES <layer>... [LIBRARIES <target>...] [PRECOMPILED <target>])
+function(torvane_program name)
+    cmake_parse_arguments(ARG "" "PRECOMPILED" "SOURCES;USES;LIBRARIES" ${ARGN})
+    if(NOT ARG_PRECOMPILED)
+        set(ARG_PRECOMPILED torvane_precompiled)
+    endif()
+    torvane_layers_with_those_below(layers ${ARG_USES})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${layers} ${ARG_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PRECOMPILED})
+endfunction()

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/bytes.hpp"
+
+namespace engine {
+
+using Path = std::filesystem::path;
+
+/// The file operations that anything precious goes through. Each reports failure as a value, and none flushes unless
+/// asked. Tests put a subclass in its place to make them fail, or to forget what was not flushed.
+class FileOperations {
+public:
+    virtual ~FileOperations() = default;
+
+    virtual std::error_code Read(const Path& file, Bytes& content);
+    /// Creates the file or replaces its content.
+    virtual std::error_code Write(const Path& file, ByteSpan content);
+    /// Waits until a file's content, or the names in a folder, are on the disk.
+    virtual std::error_code Flush(const Path& fileOrFolder);
+    /// Replaces `to` in one step if it exists.
+    virtual std::error_code Rename(const Path& from, const Path& to);
+    /// Removes a file, a link or an empty folder. What doesn't exist counts as removed.
+    virtual std::error_code Remove(const Path& path);
+    virtual std::error_code CreateFolders(const Path& folder);
+    /// What this user may still write on the disk that holds the folder.
+    virtual std::error_code FreeSpace(const Path& folder, std::uint64_t& byteCount);
+};
+
+FileOperations& Files();
+/// Null brings the real ones back.
+void SetFileOperations(std::shared_ptr<FileOperations> operations);
+
+bool FileExists(const Path& file);
+bool FolderExists(const Path& folder);
+
+/// Writes beside the file and renames, flushing both: after a crash or a power cut it is all old or all new.
+std::error_code WriteFileAtomically(const Path& file, ByteSpan content);
+
+/// Whether a path from outside stays below the folder that it is joined to: relative, not empty, without "..".
+bool StaysInside(std::string_view relativePath);
+
+/// Where the application keeps things. The program sets them before the first scene.
+struct Folders {
+    /// The player's: saves, preferences, bundles.
+    Path persistent;
+    /// The packed content that came with the program.
+    Path readOnly;
+    /// May be emptied between runs.
+    Path temporary;
+};
+
+Folders& AppFolders();
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/scene/asset.hpp"
+
+namespace engine {
+
+/// One asset as the packer stores it.
+struct AssetRecord {
+    /// How content refers to it, and unique whatever the case: "UI/Prefab/UIMainPanel".
+    std::string address;
+    /// The name of its class.
+    std::string type;
+    Value fields;
+    Bytes payload;
+    /// How a catalogue lists it: "Assets/Game/UI/Prefab/UIMainPanel.template".
+    std::string path;
+};
+
+/// A named set of assets, which are made when they are first asked for and are then always the same objects. Its file
+/// holds data only, and is checked as it is read. Paths and addresses are matched whatever their case.
+class AssetBundle {
+public:
+    AssetBundle(std::string name, std::vector<AssetRecord> records);
+
+    static Bytes Encode(std::string_view name, std::span<const AssetRecord> records);
+    /// Throws `FormatError`.
+    static std::shared_ptr<AssetBundle> Decode(ByteSpan bytes);
+
+    const std::string& Name() const { return name; }
+    std::vector<std::string> Paths() const;
+
+    /// Null when there is no such asset, when it is no `T`, or when its data is damaged, which is logged.
+    template <class T = Asset>
+    std::shared_ptr<T> Load(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(LoadLogged(path));
+    }
+
+    /// By path or address; null when there is none. Throws `ContentError` or `FormatError` for damaged data.
+    std::shared_ptr<Asset> LoadOrThrow(std::string_view path);
+    /// The address of the scene of that name; empty when there is none.
+    std::string_view SceneAddress(std::string_view sceneName) const;
+
+    /// Forgets a loaded asset: who holds it keeps it, and the next load makes another.
+    void Release(const Asset& asset);
+    /// Forgets the loaded assets that nobody else holds; says whether there were any.
+    bool ReleaseUnused();
+
+private:
+    struct Entry {
+        AssetRecord record;
+        std::shared_ptr<Asset> loaded;
+    };
+
+    std::shared_ptr<Asset> LoadLogged(std::string_view path);
+
+    std::string name;
+    std::vector<Entry> entries;
+    /// By lower-case path and by lower-case address.
+    StringMap<std::size_t> index;
+};
+
+}  // namespace engine

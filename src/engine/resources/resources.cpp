@@ -1,0 +1,76 @@
+#include "engine/resources/resources.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/global.hpp"
+
+namespace engine {
+
+void ResourceLibrary::OpenBuiltIn() {
+    const Path file = AppFolders().readOnly / BuiltInFile;
+    Bytes content;
+    if (const std::error_code error = Files().Read(file, content)) {
+        throw FormatError(fmt::format("can't read {}: {}", file.string(), error.message()));
+    }
+    try {
+        builtIn = AssetBundle::Decode(content);
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("{} is damaged: {}", file.string(), error.what()));
+    }
+}
+
+std::shared_ptr<AssetBundle> ResourceLibrary::OpenBundle(const Path& file, std::optional<std::uint32_t> expectedCrc) {
+    Bytes content;
+    if (Files().Read(file, content) || (expectedCrc && Crc32(content) != *expectedCrc)) return nullptr;
+    try {
+        return bundles.emplace_back(AssetBundle::Decode(content));
+    } catch (const FormatError&) {
+        return nullptr;
+    }
+}
+
+void ResourceLibrary::CloseBundle(const AssetBundle& bundle) {
+    std::erase_if(bundles, [&](const auto& open) { return open.get() == &bundle; });
+}
+
+std::shared_ptr<SceneAsset> ResourceLibrary::FindScene(std::string_view name) {
+    for (const auto& bundle : bundles) {
+        if (const auto address = bundle->SceneAddress(name); !address.empty()) return bundle->Load<SceneAsset>(address);
+    }
+    return builtIn ? builtIn->Load<SceneAsset>(builtIn->SceneAddress(name)) : nullptr;
+}
+
+std::shared_ptr<Asset> ResourceLibrary::Resolve(std::string_view reference) {
+    const std::size_t hash = reference.find('#');
+    const std::string_view address = reference.substr(0, hash);
+    std::shared_ptr<Asset> asset;
+    for (std::size_t i = 0; !asset && i < bundles.size(); ++i) asset = bundles[i]->LoadOrThrow(address);
+    if (!asset && builtIn) asset = builtIn->LoadOrThrow(address);
+    if (!asset || hash == std::string_view::npos) return asset;
+
+    for (const auto& inner : asset->SubAssets()) {
+        if (inner->Name() == reference.substr(hash + 1)) return inner;
+    }
+    return nullptr;
+}
+
+void ResourceLibrary::Release(const Asset& asset) {
+    for (const auto& bundle : bundles) bundle->Release(asset);
+}
+
+void ResourceLibrary::ReleaseUnused() {
+    // Letting go of one asset can leave those that it referred to unused.
+    for (bool any = true; std::exchange(any, false);) {
+        for (const auto& bundle : bundles) any |= bundle->ReleaseUnused();
+    }
+}
+
+ResourceLibrary& Resources() {
+    return Global<ResourceLibrary>();
+}
+
+AssetResolver& LoadedAssets() {
+    return Resources();
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/global.hpp"
+#include "framework/core/ioc_container.hpp"
+#include "framework/core/type_event_system.hpp"
+
+namespace Velmora {
+
+enum class Status { NotDo, Doing, Did };
+
+class IArchitecture;
+class ICanInit;
+class IModel;
+class ISystem;
+
+/// A module: a set of registrations that is added to the architecture when it is first touched.
+class IArchitectureProxy {
+public:
+    virtual ~IArchitectureProxy() = default;
+    virtual void Init() = 0;
+};
+
+/// Holds every model, system and utility, executes commands and queries, and carries events. Main thread only.
+///
+/// Lookups give a `Ref`, which is null for a missing model or utility and throws when it is used all the same.
+class IArchitecture {
+public:
+    virtual ~IArchitecture();
+
+    template <class Module>
+    void RegisterProxy() {
+        // Stored before its `Init` runs, so that the module may be touched again from inside.
+        if (const auto [place, isNew] = proxies.try_emplace(&ClassOf<Module>()); isNew) {
+            place->second = std::make_unique<Module>();
+            place->second->Init();
+        }
+    }
+
+    /// Initialises the system at once, unless it is lazy. `Key` defaults to its class.
+    template <class Key = void, class System>
+    void RegisterSystem(std::shared_ptr<System> system) {
+        RegisterAndInit<Key>(std::move(system));
+    }
+
+    template <class Key = void, class Model>
+    void RegisterModel(std::shared_ptr<Model> model) {
+        RegisterAndInit<Key>(std::move(model));
+    }
+
+    template <class Key = void, class Utility>
+    void RegisterUtility(std::shared_ptr<Utility> utility) {
+        container.Register<Key>(std::move(utility));
+    }
+
+    /// A system that nobody has registered is made and initialised here.
+    template <class System>
+    Ref<System> GetSystem(bool autoCreate = true) {
+        return MemberAs<System>(FindSystem(ClassOf<System>(), autoCreate));
+    }
+
+    Ref<ISystem> GetSystem(const ClassInfo& type);
+    std::vector<Ref<ISystem>> GetAllSystems() const;
+
+    template <class Model>
+    Ref<Model> GetModel() {
+        const Ref<Model> model = container.Get<Model>(true);
+        if (model) InitIfLazy(*container.Get(ClassOf<Model>()));
+        return model;
+    }
+
+    Ref<IModel> GetModel(const ClassInfo& type);
+    std::vector<Ref<IModel>> GetAllModels() const;
+
+    template <class Utility>
+    Ref<Utility> GetUtility() const {
+        return container.Get<Utility>(true);
+    }
+
+    /// Gives the command's result, if it has one.
+    template <class Command>
+    auto SendCommand(Command&& command) {
+        command.SetArchitecture(*this);
+        return command.Execute();
+    }
+
+    template <class Command>
+    auto SendCommand() {
+        return SendCommand(Command());
+    }
+
+    template <class Query>
+    auto SendQuery(Query&& query) {
+        query.SetArchitecture(*this);
+        return query.Do();
+    }
+
+    template <class Event>
+    void SendEvent(const Event& event = {}) {
+        events.Send(event);
+    }
+
+    /// Any thread may call this.
+    template <class Event>
+    void SendEventToMainThread(Event event = {}) {
+        events.SendToMainThread(std::move(event));
+    }
+
+    template <class Event>
+    IUnRegister RegisterEvent(Handler<Event> onEvent) {
+        return events.Register<Event>(std::move(onEvent));
+    }
+
+    template <class Event>
+    void UnRegisterEvent(const Handler<Event>& onEvent) {
+        events.UnRegister<Event>(onEvent);
+    }
+
+    void HandleMainThreadEvents() { events.TriggerEventOnMainThread(); }
+
+    /// Initialises what isn't: the models, then the systems.
+    void Reinit();
+    /// Resets what is initialised: the systems, then the models.
+    void Reset();
+    /// Resets and forgets everything; each module registers again when it is next touched.
+    void ClearAll();
+    void ClearEvent() { events.Clear(); }
+    void ClearContainer() { container.Clear(); }
+
+protected:
+    virtual void Init() = 0;
+    virtual void OnReinit() {}
+    virtual void OnReset() {}
+
+    Status initStatus = Status::NotDo;
+
+private:
+    template <class Key, class T>
+    void RegisterAndInit(std::shared_ptr<T> member) {
+        if (member) member->SetArchitecture(*this);
+        using Wanted = std::conditional_t<std::is_void_v<Key>, T, Key>;
+        InitUnlessLazy(container.Register(ClassOf<Wanted>(), ClassOf<T>(), std::move(member)));
+    }
+
+    Member* FindSystem(const ClassInfo& type, bool autoCreate);
+    static void InitIfLazy(Member& member);
+    static void InitUnlessLazy(Member& member);
+
+    std::unordered_map<const ClassInfo*, std::unique_ptr<IArchitectureProxy>> proxies;
+    TypeEventSystem events;
+    IOCContainer container;
+};
+
+/// The process's one architecture of class `T`.
+template <class T>
+class Architecture : public IArchitecture {
+public:
+    /// Made and initialised on first use. It may be read again from inside that `Init`.
+    static IArchitecture& Interface() {
+        Architecture& architecture = engine::Global<T>();
+        if (architecture.initStatus == Status::NotDo) [[unlikely]] {
+            architecture.initStatus = Status::Doing;
+            architecture.Init();
+            if (OnRegisterPatch()) OnRegisterPatch()(engine::Global<T>());
+            architecture.initStatus = Status::Did;
+        }
+        return architecture;
+    }
+
+    /// Null until `Interface` has been read.
+    static T* Instance() { return engine::ExistingGlobal<T>(); }
+
+    /// Runs once, after `Init`.
+    static std::function<void(T&)>& OnRegisterPatch() { return engine::Global<std::function<void(T&)>>(); }
+};
+
+class GameArchitecture final : public Architecture<GameArchitecture> {
+    void Init() override {}
+};
+
+}  // namespace Velmora

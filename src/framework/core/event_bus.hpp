@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/global.hpp"
+#include "engine/core/strings.hpp"
+#include "framework/core/type_event_system.hpp"
+
+namespace Orvik {
+
+/// A named event space, apart from the architecture's and from every other bus. Buses last as long as the process.
+class EventBus {
+public:
+    static EventBus& GetOrCreate(const std::string& key) { return engine::Global<engine::StringMap<EventBus>>()[key]; }
+
+    template <class Event>
+    Velmora::IUnRegister RegisterEvent(engine::Handler<Event> onEvent) {
+        return events.Register<Event>(std::move(onEvent));
+    }
+
+    template <class Event>
+    void UnRegisterEvent(const engine::Handler<Event>& onEvent) {
+        events.UnRegister<Event>(onEvent);
+    }
+
+    template <class Event>
+    void SendEvent(const Event& event = {}) const {
+        events.Send(event);
+    }
+
+private:
+    Velmora::TypeEventSystem events;
+};
+
+}  // namespace Orvik

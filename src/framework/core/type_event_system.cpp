@@ -1,0 +1,20 @@
+#include "framework/core/type_event_system.hpp"
+
+#include "engine/core/global.hpp"
+
+namespace Velmora {
+
+TypeEventSystem& TypeEventSystem::Global() {
+    return engine::Global<TypeEventSystem>();
+}
+
+void TypeEventSystem::TriggerEventOnMainThread() {
+    std::unique_lock lock(queueMutex);
+    if (queue.empty()) return;
+    const auto send = std::move(queue.front());
+    queue.pop_front();
+    lock.unlock();
+    send();
+}
+
+}  // namespace Velmora

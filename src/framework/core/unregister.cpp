@@ -1,0 +1,70 @@
+#include "framework/core/unregister.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/scene_object.hpp"
+
+namespace Velmora {
+namespace {
+
+class CustomRegistration final : public engine::Registration {
+public:
+    explicit CustomRegistration(std::function<void()> onCancel) : onCancel(std::move(onCancel)) {}
+
+    void Cancel() override {
+        if (const auto action = std::exchange(onCancel, nullptr)) action();
+    }
+    bool IsPending() const override { return static_cast<bool>(onCancel); }
+
+private:
+    std::function<void()> onCancel;
+};
+
+}  // namespace
+
+template <class Trigger>
+IUnRegister IUnRegister::TieTo(engine::SceneObject& object, const engine::Referable& owner) const {
+    if (!owner.IsAlive()) {
+        UnRegister();
+        return *this;
+    }
+    if (!connection.HasOwner()) connection.EndWith(owner);
+    return object.GetOrAddComponent<Trigger>().AddUnRegister(*this);
+}
+
+IUnRegister IUnRegister::UnRegisterWhenObjectDestroyed(engine::SceneObject& object) const {
+    return TieTo<UnRegisterEndTrigger>(object, object);
+}
+
+IUnRegister IUnRegister::UnRegisterWhenObjectDestroyed(engine::Component& component) const {
+    return TieTo<UnRegisterEndTrigger>(component.Owner(), component);
+}
+
+IUnRegister IUnRegister::UnRegisterWhenDisabled(engine::SceneObject& object) const {
+    return TieTo<UnRegisterDisableTrigger>(object, object);
+}
+
+IUnRegister IUnRegister::UnRegisterWhenDisabled(engine::Component& component) const {
+    return TieTo<UnRegisterDisableTrigger>(component.Owner(), component);
+}
+
+CustomUnRegister::CustomUnRegister(std::function<void()> onUnRegister)
+    : IUnRegister(engine::Connection(std::make_shared<CustomRegistration>(std::move(onUnRegister)))) {}
+
+IUnRegister UnRegisterTrigger::AddUnRegister(const IUnRegister& token) {
+    // An object that lives long would otherwise collect every task that was ever tied to it.
+    std::erase_if(tokens, [&](const IUnRegister& held) { return held == token || !held.IsRegistered(); });
+    return tokens.emplace_back(token);
+}
+
+void UnRegisterTrigger::RemoveUnRegister(const IUnRegister& token) {
+    if (std::erase(tokens, token) == 0) return;
+    token.connection.Untie(Owner());
+    for (const Component* component : Owner().Components()) token.connection.Untie(*component);
+}
+
+void UnRegisterTrigger::UnRegister() {
+    for (const IUnRegister& token : std::exchange(tokens, {})) token.UnRegister();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,43 @@
+#include "framework/core/bindable_property.hpp"
+
+#include "support/engine_test.hpp"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+using BindablePropertyTest = support::EngineTest;
+
+TEST_F(BindablePropertyTest, NotifiesOfChangesOnly) {
+    BindableProperty<int> property(5);
+    std::vector<int> seen;
+    const IUnRegister token = property.RegisterWithInitValue([&](int value) { seen.push_back(value); });
+    property.SetValue(5);
+    property.SetValue(6);
+    property.SetValueWithoutEvent(7);
+    property.SetValue(7);
+    token.UnRegister();
+    property.SetValue(8);
+    EXPECT_THAT(seen, ElementsAre(5, 6));
+    EXPECT_EQ(property.ToString(), "8");
+}
+
+TEST_F(BindablePropertyTest, ComparesByTheTypesOwnRule) {
+    struct Incomparable {};
+    int calls = 0;
+    BindableProperty<float> real(NAN);
+    BindableProperty<Incomparable> other;
+    real.Register([&] { ++calls; });
+    other.Register([&] { ++calls; });
+
+    real.SetValue(NAN);
+    EXPECT_EQ(calls, 0);
+    other.SetValue({});
+    EXPECT_EQ(calls, 1);
+    BindableProperty<float>().WithComparer([](float, float) { return true; });
+    real.SetValue(1);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace Velmora
