@@ -4,12 +4,21 @@ target_include_directories(torvane_settings INTERFACE ${PROJECT_SOURCE_DIR}/src 
 target_compile_definitions(torvane_settings INTERFACE GLM_FORCE_CTOR_INIT)
 target_link_libraries(torvane_settings INTERFACE PkgConfig::fmt Threads::Threads)
 
+# The library headers that nearly every file reaches. Files still include what they use.
+set(TORVANE_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
 # Makes a target whose precompiled header others share.
 function(torvane_precompiled_header name)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE torvane_settings)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.hpp ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${TORVANE_COMMON_HEADERS} ${ARGN})
+    # g++ never writes the same precompiled header twice. ccache reads this in its place, so that checkouts share objects.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${TORVANE_COMMON_HEADERS} ${ARGN} ${fmt_VERSION}")
 endfunction()
 torvane_precompiled_header(torvane_precompiled)
 
