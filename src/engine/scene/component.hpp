@@ -49,7 +49,9 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnQuitting() {}
 
-    /// These two come whether or not the object is active.
+    /// These three come whether or not the object is active. The first comes only when the object has kept its place in
+    /// the world, ahead of the second.
+    virtual void OnCarriedOver() {}
     virtual void OnParentChanged() {}
     /// A child was added, removed or moved among its siblings.
     virtual void OnChildrenChanged() {}

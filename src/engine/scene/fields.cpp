@@ -19,6 +19,7 @@ const FieldTable::Handler* FieldTable::FindHandler(std::string_view name) const 
 }
 
 void FieldTable::Read(void* object, const Value& map, const ReadContext& context) const {
+    if (readWhole) return readWhole(object, map);
     for (const auto& [name, value] : map.Members()) {
         const Field* field = FindField(name);
         if (!field) value.Fail(fmt::format("{} has no field '{}'", ShortTypeName(*type), name));

@@ -90,6 +90,8 @@ struct FieldTable {
     const std::type_info* type = nullptr;
     std::vector<Field> fields;
     std::vector<Handler> handlers;
+    /// When set, it reads the whole map in place of the fields.
+    std::function<void(void* object, const Value& map)> readWhole;
 };
 
 template <class T>
@@ -114,6 +116,19 @@ public:
             },
             [member](void* object, const CloneMap& copies) { RemapValue(static_cast<T*>(object)->*member, copies); },
         });
+        return *this;
+    }
+
+    /// For a final class whose authored form differs from its state: the method is given the whole map, and a clone
+    /// copies the one member.
+    template <class State>
+    Fields& ReadWith(void (T::*read)(const Value&), State T::*state) {
+        table.fields.push_back({
+            .copy = [state](const void* from,
+                            void* to) { static_cast<T*>(to)->*state = static_cast<const T*>(from)->*state; },
+            .remap = [](void*, const CloneMap&) {},
+        });
+        table.readWhole = [read](void* object, const Value& map) { (static_cast<T*>(object)->*read)(map); };
         return *this;
     }
 

@@ -132,6 +132,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         transform.SetPosition(position);
         transform.SetRotation(rotation);
         if (parentScale.x * parentScale.y * parentScale.z != 0) transform.SetLocalScale(scale / parentScale);
+        for (Component* component : Snapshot(Components())) Guarded([&] { component->OnCarriedOver(); });
     }
     former.TellChildrenChanged();
     holder->TellChildrenChanged();
