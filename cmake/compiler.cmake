@@ -10,6 +10,8 @@ endif()
 
 # Fused multiply-adds would make the game's arithmetic differ from one processor to the next.
 add_compile_options(-ffp-contract=off)
+# Some libraries ask for this, and a precompiled header serves only files that agree with it.
+add_compile_options(-pthread)
 # g++ 12 raises the last three falsely on optimised standard-library code.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict$<SEMICOLON>-Wno-maybe-uninitialized$<SEMICOLON>-Wno-array-bounds>)

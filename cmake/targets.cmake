@@ -39,6 +39,7 @@ function(torvane_layer name)
     target_precompile_headers(${name} REUSE_FROM torvane_precompiled)
     torvane_layers_with_those_below(layers ${ARG_USES})
     set_target_properties(${name} PROPERTIES TORVANE_LAYERS "${name};${layers}")
+    set_property(GLOBAL APPEND PROPERTY TORVANE_ALL_LAYERS ${name})
 endfunction()
 
 function(torvane_layers_with_those_below result)
@@ -61,4 +62,18 @@ function(torvane_program name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${layers} ${ARG_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM ${ARG_PRECOMPILED})
+endfunction()
+
+# torvane_content(<name> <data folder> <content folder>...)
+function(torvane_content name output)
+    list(TRANSFORM ARGN APPEND /* OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    # Rewritten only when the list changes, so that removing a source packs again too.
+    file(CONFIGURE OUTPUT ${name}.sources CONTENT "${sources}" @ONLY)
+    add_custom_command(OUTPUT ${name}.stamp
+        COMMAND torvane-pack ${ARGN} --output ${output}
+        COMMAND ${CMAKE_COMMAND} -E touch ${name}.stamp
+        DEPENDS torvane-pack ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}.sources
+        COMMENT "Packing ${name}")
+    add_custom_target(${name} ALL DEPENDS ${name}.stamp)
 endfunction()

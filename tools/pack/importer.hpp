@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
     /// The files with that extension below a folder of the content, such as ("models", ".yaml"), sorted by address.
     std::vector<Source> Sources(std::string_view folder, std::string_view extension) const;
+    /// One file, by its path in the content folder.
+    std::optional<Source> FindSource(std::string_view path) const;
 
     /// `fields.origin` should say where the asset was written, for error messages.
     void AddAsset(std::string address, std::string type, engine::Value fields, engine::Bytes payload = {});

@@ -43,6 +43,7 @@ std::shared_ptr<SceneAsset> ResourceLibrary::FindScene(std::string_view name) {
 std::shared_ptr<Asset> ResourceLibrary::Resolve(std::string_view reference) {
     const std::size_t hash = reference.find('#');
     const std::string_view address = reference.substr(0, hash);
+    resolving.Send(address);
     std::shared_ptr<Asset> asset;
     for (std::size_t i = 0; !asset && i < bundles.size(); ++i) asset = bundles[i]->LoadOrThrow(address);
     if (!asset && builtIn) asset = builtIn->LoadOrThrow(address);

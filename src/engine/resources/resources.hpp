@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/listeners.hpp"
 #include "engine/resources/asset_bundle.hpp"
 #include "engine/scene/object_template.hpp"
 
@@ -40,6 +41,9 @@ public:
     void Release(const Asset& asset);
     /// Frees the assets of bundles that nothing refers to any more. Those of the built-in store stay.
     void ReleaseUnused();
+
+    /// The address of each reference as it is resolved, from which the packer learns what depends on what.
+    Listeners<std::string_view> resolving;
 
 private:
     std::shared_ptr<AssetBundle> builtIn;
