@@ -1,7 +1,8 @@
 # What every target compiles with.
 add_library(torvane_settings INTERFACE)
 target_include_directories(torvane_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
-target_compile_definitions(torvane_settings INTERFACE GLM_FORCE_CTOR_INIT)
+# SDL asks for _REENTRANT, and a precompiled header is only used by files with the same definitions.
+target_compile_definitions(torvane_settings INTERFACE GLM_FORCE_CTOR_INIT _REENTRANT)
 target_link_libraries(torvane_settings INTERFACE PkgConfig::fmt Threads::Threads)
 
 # The library headers that nearly every file reaches. Files still include what they use.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/graphics/bitmap.hpp"
+#include "engine/platform/window.hpp"
+
+namespace engine {
+
+class Camera;
+
+/// Opens the window, and from then on every frame is drawn in it. Throws `DisplayError`.
+void OpenDisplay(const WindowOptions& options);
+
+/// What the screen would show now. Like all drawing without a window, it opens a context offscreen.
+Bitmap CaptureScreen();
+
+/// Draws one camera now, enabled or not, into its target texture, which it must have.
+void RenderCamera(Camera& camera);
+
+}  // namespace engine

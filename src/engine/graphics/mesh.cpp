@@ -1,0 +1,84 @@
+#include "engine/graphics/mesh.hpp"
+
+#include "engine/resources/asset_type.hpp"
+
+namespace engine {
+namespace {
+
+const RegisterAssets<Mesh> registration;
+
+// Vertices and clusters are stored as they lie in memory; glm's vectors only lack the trait that says they can be.
+template <class T>
+void WriteRecords(ByteWriter& writer, std::span<const T> records) {
+    writer.WriteLength(records.size());
+    writer.WriteBytes({reinterpret_cast<const std::uint8_t*>(records.data()), records.size_bytes()});
+}
+
+template <class T>
+std::vector<T> ReadRecords(ByteReader& reader) {
+    const ByteSpan bytes = reader.ReadBytes(reader.ReadLength() * sizeof(T));
+    std::vector<T> records(bytes.size() / sizeof(T));
+    std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(records.data()));
+    return records;
+}
+
+static_assert(sizeof(Vertex) == 40, "padding would make packed meshes differ from run to run");
+
+}  // namespace
+
+void Geometry::AddQuad(const std::array<Vertex, 4>& corners) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Geometry::Clear() {
+    vertices.clear();
+    indices.clear();
+}
+
+Bytes Mesh::Encode(const Geometry& geometry, std::span<const Cluster> clusters) {
+    ByteWriter writer;
+    WriteRecords<Vertex>(writer, geometry.vertices);
+    writer.WriteArray<std::uint32_t>(geometry.indices);
+    WriteRecords(writer, clusters);
+    return writer.Take();
+}
+
+void Mesh::OnLoaded(ByteSpan payload) {
+    ByteReader reader(payload);
+    geometry.vertices = ReadRecords<Vertex>(reader);
+    geometry.indices = reader.ReadArray<std::uint32_t>();
+    clusters = ReadRecords<Cluster>(reader);
+
+    const auto isLoose = [this](std::uint32_t index) { return index >= geometry.vertices.size(); };
+    const auto lacksBone = [this](const Vertex& vertex) { return vertex.bone > 0 && vertex.bone >= bones.size(); };
+    const auto overruns = [this](const Cluster& cluster) {
+        return std::size_t{cluster.range.first} + cluster.range.count > geometry.indices.size();
+    };
+    if (bones.size() > MostBones || std::ranges::any_of(geometry.indices, isLoose) ||
+        std::ranges::any_of(geometry.vertices, lacksBone) || std::ranges::any_of(clusters, overruns)) {
+        throw FormatError("the mesh refers to more than it holds");
+    }
+}
+
+Geometry& Mesh::Edit() {
+    stale = true;
+    bounds.reset();
+    clusters.clear();
+    return geometry;
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (!bounds) bounds = BoundsOf(geometry.vertices);
+    return *bounds;
+}
+
+Bounds BoundsOf(std::span<const Vertex> vertices) {
+    if (vertices.empty()) return {};
+    Bounds bounds{vertices.front().position, vertices.front().position};
+    for (const Vertex& vertex : vertices) bounds = bounds.United({vertex.position, vertex.position});
+    return bounds;
+}
+
+}  // namespace engine
