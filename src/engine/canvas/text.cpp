@@ -38,8 +38,9 @@ void AddGlyph(std::vector<UiQuad>& quads, GlyphId id, Vec2 pen, float fontSize, 
     if (area.width == 0) return;
     // The part of the field that can't show is cut off, since every pixel of a quad costs.
     const Vec2 unused(std::max(Spread - EdgeRoom - swell / fontSize, 0.0f));
-    UiQuad& quad = quads.emplace_back(UiQuad::Of(Placed(Inset(area, unused), pen, fontSize),
-                                                 Inset(uv, unused * uv.Size() / area.Size()), &atlas.GetTexture(), color));
+    UiQuad& quad =
+        quads.emplace_back(UiQuad::Of(Placed(Inset(area, unused), pen, fontSize),
+                                      Inset(uv, unused * uv.Size() / area.Size()), &atlas.GetTexture(), color));
     quad.fieldSpan = 2 * Spread * fontSize;
     quad.swell = swell;
 }
@@ -113,7 +114,8 @@ void Text::Build(std::vector<UiQuad>& quads) {
     const float shrink = fontSize / size;
     const float swell = std::min(outline * shrink, (Spread - EdgeRoom) * fontSize);
     const auto faded = [this](Color color) { return color.WithAlpha(color.a * GetColor().a); };
-    if (shadow != Vec2(0)) AddCoat(quads, fontSize, {faded(shadowColor.value_or(outlineColor)), shadow * shrink, swell});
+    if (shadow != Vec2(0))
+        AddCoat(quads, fontSize, {faded(shadowColor.value_or(outlineColor)), shadow * shrink, swell});
     if (swell > 0) AddCoat(quads, fontSize, {.color = faded(outlineColor), .swell = swell});
     AddCoat(quads, fontSize, {.color = GetColor(), .isFace = true});
 }
