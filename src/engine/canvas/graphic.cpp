@@ -23,7 +23,7 @@ void Graphic::Describe(Fields<Graphic>& fields) {
 }
 
 bool Graphic::BlocksHits() const {
-    return blocksHits ? *blocksHits : Owner().GetComponent<PointerHandler>() != nullptr;
+    return blocksHits ? *blocksHits : std::ranges::any_of(Owner().Components(), AsHandler<PointerHandler>);
 }
 
 std::span<const UiQuad> Graphic::Quads(int atlasGeneration) {
@@ -38,6 +38,10 @@ std::span<const UiQuad> Graphic::Quads(int atlasGeneration) {
 
 void Graphic::PassDown(UiEntry& entry) {
     entry.graphic = this;
+}
+
+void HitArea::Ensure(SceneObject& object) {
+    if (!object.GetComponent<Graphic>()) object.AddComponent<HitArea>();
 }
 
 }  // namespace engine

@@ -75,6 +75,9 @@ class HitArea : public Graphic {
 public:
     HitArea() { SetBlocksHits(true); }
 
+    /// Adds one unless the object has a graphic.
+    static void Ensure(SceneObject& object);
+
 protected:
     void Build(std::vector<UiQuad>&) override {}
 };

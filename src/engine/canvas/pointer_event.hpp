@@ -24,6 +24,9 @@ struct PointerEvent {
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
+
+    /// While this is false, pointers pass the component by.
+    virtual bool TakesPointers() const { return true; }
 };
 
 class PressHandler : public virtual PointerHandler {
@@ -60,13 +63,17 @@ public:
     virtual void OnWheel(float notches) = 0;
 };
 
+/// The component as that kind of handler; null when it is none, or takes no pointers at present.
+template <class Handler>
+Handler* AsHandler(Component* component) {
+    auto* handler = dynamic_cast<Handler*>(component);
+    return handler && component->IsActiveAndEnabled() && handler->TakesPointers() ? handler : nullptr;
+}
+
 /// The object that an event of that kind would go to from `object`; null when there is none.
 template <class Handler>
 SceneObject* FindHandler(SceneObject* object) {
-    const auto handles = [](Component* component) {
-        return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component);
-    };
-    while (object && std::ranges::none_of(object->Components(), handles)) object = object->Parent();
+    while (object && std::ranges::none_of(object->Components(), AsHandler<Handler>)) object = object->Parent();
     return object;
 }
 
@@ -76,9 +83,7 @@ template <class Handler, class Parameter, class Event>
 void Deliver(SceneObject* object, void (Handler::*method)(Parameter), const Event& event) {
     // By index, since a handler may add components.
     for (std::ptrdiff_t i = 0; object && i < std::ssize(object->Components()); ++i) {
-        Component* component = object->Components()[i];
-        auto* handler = dynamic_cast<Handler*>(component);
-        if (handler && component->IsActiveAndEnabled()) Guarded(method, handler, event);
+        if (auto* handler = AsHandler<Handler>(object->Components()[i])) Guarded(method, handler, event);
     }
 }
 

@@ -31,7 +31,7 @@ void Widget::OnPointerUp(const PointerEvent&) {
 
 void Widget::OnEnabled() {
     UiComponent::OnEnabled();
-    if (!Owner().GetComponent<Graphic>()) Owner().AddComponent<HitArea>();
+    HitArea::Ensure(Owner());
 }
 
 void Widget::OnDisabled() {
