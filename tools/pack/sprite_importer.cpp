@@ -109,8 +109,12 @@ void AddSheet(Packing& packing, const std::string& address, const Sheet& sheet, 
     const std::string width = std::to_string(pixels.Size().x);
     const std::string height = std::to_string(pixels.Size().y);
     Value texture = Value::Map({{"filter", sheet.settings.filter}});
-    Value fields = Value::Map({{"width", width}, {"height", height}, {"originWidth", width}, {"originHeight", height},
-                               {"texture", address + "_texture"}, {"spriteInfos", std::move(entries)}});
+    Value fields = Value::Map({{"width", width},
+                               {"height", height},
+                               {"originWidth", width},
+                               {"originHeight", height},
+                               {"texture", address + "_texture"},
+                               {"spriteInfos", std::move(entries)}});
     texture.origin = fields.origin = sheet.origin;
     packing.AddAsset(address + "_texture", "Texture", std::move(texture), pixels.ToPng());
     packing.AddAsset(address, "DynamicTexture", std::move(fields));

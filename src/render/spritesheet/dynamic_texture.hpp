@@ -62,7 +62,9 @@ public:
     std::shared_ptr<SpriteInfo> GetSpriteInfo(std::string_view spriteName) const;
     bool Contains(std::string_view spriteName) const { return GetSpriteInfo(spriteName) != nullptr; }
     /// Throws for an index out of range.
-    const std::shared_ptr<SpriteInfo>& RectAt(int index) const { return spriteInfos.at(static_cast<std::size_t>(index)); }
+    const std::shared_ptr<SpriteInfo>& RectAt(int index) const {
+        return spriteInfos.at(static_cast<std::size_t>(index));
+    }
     /// The entries whose names contain every word of `match`, whatever the case; all of them for an empty one.
     Entries GetListOfSprites(std::string_view match) const;
 
@@ -95,5 +97,6 @@ public:
 /// An entry is written out in its sheet, where an asset would be named by its address.
 template <>
 struct engine::FieldCodec<std::shared_ptr<OVLibraryDynamicTexture::SpriteInfo>> {
-    static void Read(std::shared_ptr<OVLibraryDynamicTexture::SpriteInfo>& entry, const Value& value, const ReadContext&);
+    static void Read(std::shared_ptr<OVLibraryDynamicTexture::SpriteInfo>& entry, const Value& value,
+                     const ReadContext&);
 };
