@@ -1,0 +1,79 @@
+#include "base/routines/lazy_loading.hpp"
+
+#include "engine/core/global.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/scenes.hpp"
+
+namespace LazyLoading {
+namespace {
+const engine::RegisterComponents<LazyLoading> registration;
+}
+
+void LoadingRequest::TakeOut() {
+    isInPool = false;
+    isResponse = true;
+}
+
+RequestPool::RequestPool(int defaultSize) {
+    pool.reserve(static_cast<std::size_t>(std::clamp(defaultSize, 0, 100)));
+}
+
+std::shared_ptr<LoadingRequest> RequestPool::Spawn() {
+    const auto free = std::ranges::find_if(pool, &LoadingRequest::isInPool);
+    auto request = free == pool.end() ? std::make_shared<LoadingRequest>() : *free;
+    request->TakeOut();
+    return request;
+}
+
+void RequestPool::UnSpawn(const std::shared_ptr<LoadingRequest>& item) {
+    if (std::ranges::find(pool, item) != pool.end()) item->PutIn();
+}
+
+LazyLoadingManager& LazyLoadingManager::Instance() {
+    return engine::Global<LazyLoadingManager>();
+}
+
+void LazyLoadingManager::Init(int defaultSize) {
+    if (std::exchange(init, true)) return;
+    engine::LogInfo("初始化lazyloading");
+    pool = RequestPool(defaultSize);
+    engine::SceneObject::Create("LazyLoading").AddComponent<LazyLoading>();
+}
+
+std::shared_ptr<LoadingRequest> LazyLoadingManager::RegisterRequest(std::function<void()> callBack) {
+    const auto& request = requestQueue.emplace_back(pool.Spawn());
+    request->callBack = std::move(callBack);
+    return request;
+}
+
+void LazyLoadingManager::UnRegisterRequest(const std::shared_ptr<LoadingRequest>& request) {
+    if (request && std::exchange(request->isResponse, false)) releaseList.push_back(request);
+}
+
+std::shared_ptr<LoadingRequest> LazyLoadingManager::ResponseRequest() {
+    while (!requestQueue.empty()) {
+        auto request = std::move(requestQueue.front());
+        requestQueue.pop_front();
+        if (request->isResponse) return request;
+    }
+    return nullptr;
+}
+
+engine::Routine LazyLoadingManager::Runner() {
+    for (;;) {
+        if (const auto request = ResponseRequest()) {
+            engine::Guarded(request->callBack);
+            releaseList.push_back(request);
+        }
+        for (const auto& request : releaseList) pool.UnSpawn(request);
+        releaseList.clear();
+        co_await engine::NextFrame();
+    }
+}
+
+void LazyLoading::OnObjectCreated() {
+    engine::Scenes().KeepAcrossScenes(Owner());
+    StartRoutine(LazyLoadingManager::Instance().Runner());
+}
+
+}  // namespace LazyLoading

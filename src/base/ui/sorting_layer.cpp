@@ -1,0 +1,7 @@
+#include "base/ui/sorting_layer.hpp"
+
+namespace EngineToolKit {
+namespace {
+const engine::RegisterComponents<SortingLayerExposed> registration;
+}
+}  // namespace EngineToolKit
