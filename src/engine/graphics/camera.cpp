@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/global.hpp"
+#include "engine/graphics/render_feature.hpp"
 #include "engine/platform/screen.hpp"
 
 namespace engine {
@@ -24,6 +25,7 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("fieldOfView", &Camera::fieldOfView).Add("nearClip", &Camera::nearClip).Add("farClip", &Camera::farClip);
     fields.Add("depth", &Camera::depth).Add("cullingMask", &Camera::cullingMask).Add("clear", &Camera::clear);
     fields.Add("background", &Camera::background).Add("kind", &Camera::kind).Add("main", &Camera::main);
+    fields.Add("renderer", &Camera::renderer);
 }
 
 std::span<Camera* const> Camera::All() {

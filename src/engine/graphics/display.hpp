@@ -6,9 +6,13 @@
 namespace engine {
 
 class Camera;
+class RenderTexture;
 
 /// Opens the window, and from then on every frame is drawn in it. Throws `DisplayError`.
 void OpenDisplay(const WindowOptions& options);
+
+/// Draws every enabled camera. A texture of the screen's size stands in for the window unless it is null.
+void DrawCameras(const std::shared_ptr<RenderTexture>& screen);
 
 /// What the screen would show now. Like all drawing without a window, it opens a context offscreen.
 Bitmap CaptureScreen();

@@ -12,6 +12,10 @@
 namespace engine {
 
 class Camera;
+class Drawable;
+
+/// `Cast` is the sun's true shadow, for what stays where it is. `Blob` is a soft patch that follows a mover.
+enum class Shadow { Off, Cast, Blob };
 
 /// One draw call. What it points to must last until the camera has drawn.
 struct DrawItem {
@@ -32,6 +36,13 @@ struct DrawItem {
     int sortingOrder = 0;
     /// Along the camera's view.
     float distance = 0;
+    /// In the world. With them, it is skipped when it is out of view.
+    std::optional<Bounds> bounds;
+    /// Needs the bounds and the source.
+    Shadow shadow = Shadow::Off;
+    const Drawable* source = nullptr;
+    const Texture* lightMap = nullptr;
+    Vec4 lightMapScaleOffset{1, 1, 0, 0};
 };
 
 /// A component that gives cameras something to draw, such as a renderer or a canvas. A subclass that overrides

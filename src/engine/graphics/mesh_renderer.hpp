@@ -4,9 +4,6 @@
 
 namespace engine {
 
-/// `Cast` is the sun's true shadow, for what stays where it is. `Blob` is a soft patch that follows a mover.
-enum class Shadow { Off, Cast, Blob };
-
 /// Shows a mesh at its object's place.
 class MeshRenderer final : public Renderer {
 public:
@@ -22,7 +19,8 @@ private:
     std::string_view DefaultShader() const override { return "Lit"; }
 };
 
-/// Shows a mesh whose parts follow bones: the objects of those names below `skeleton`.
+/// Shows a mesh whose parts follow bones: the objects of those names below `skeleton`. A part whose bone
+/// is missing stays at rest.
 class SkinnedMeshRenderer final : public Renderer {
 public:
     static void Describe(Fields<SkinnedMeshRenderer>& fields);
@@ -33,6 +31,7 @@ public:
 
 private:
     std::string_view DefaultShader() const override { return "Lit"; }
+    void OnObjectCreated() override;
 
     std::shared_ptr<Mesh> mesh;
     /// Its own object unless told otherwise.

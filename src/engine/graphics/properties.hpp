@@ -30,8 +30,22 @@ private:
 inline constexpr ShaderId MainTextureId = "_MainTex";
 inline constexpr ShaderId BaseColorId = "_BaseColor";
 
+/// Memory of the graphics device that kernels and shaders see as an array of four-byte elements.
+class ComputeBuffer {
+public:
+    explicit ComputeBuffer(int count) : count(count) {}
+
+    int Count() const { return count; }
+
+private:
+    friend class GraphicsDevice;
+
+    int count;
+    mutable GpuObject gpu;
+};
+
 /// Numbers and colours are all held as vectors; the shader's declaration says how many of the four count.
-using PropertyValue = std::variant<Vec4, Mat4, std::vector<Vec4>, std::shared_ptr<Texture>>;
+using PropertyValue = std::variant<Vec4, Mat4, std::vector<Vec4>, std::shared_ptr<Texture>, std::shared_ptr<ComputeBuffer>>;
 
 /// Values for a shader's uniforms, by name. A draw takes each from the first that has it: the renderer's overrides,
 /// the material, the global ones.
@@ -44,6 +58,7 @@ public:
     void SetMatrix(ShaderId id, const Mat4& value) { Slot(id) = value; }
     void SetVectorArray(ShaderId id, std::span<const Vec4> values);
     void SetTexture(ShaderId id, std::shared_ptr<Texture> value) { Slot(id) = std::move(value); }
+    void SetBuffer(ShaderId id, std::shared_ptr<ComputeBuffer> value) { Slot(id) = std::move(value); }
     void Remove(ShaderId id);
     void Clear() { entries.clear(); }
 

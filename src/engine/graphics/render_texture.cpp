@@ -1,5 +1,7 @@
 #include "engine/graphics/render_texture.hpp"
 
+#include "engine/graphics/device.hpp"
+
 namespace engine {
 
 RenderTexture::RenderTexture(const TextureDescription& wanted) : description(wanted) {
@@ -7,9 +9,24 @@ RenderTexture::RenderTexture(const TextureDescription& wanted) : description(wan
     filter = description.filter;
 }
 
+Bitmap RenderTexture::ReadPixels() const {
+    Bitmap bitmap = Device().ReadPixels(*this);
+    for (Color32& pixel : bitmap.Pixels()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const Color color = pixel.ToColor();
+        pixel = Color32::From((color * (1 / color.a)).WithAlpha(color.a));
+    }
+    return bitmap;
+}
+
 void RenderTexture::Release() {
     color = {};
     depth = {};
+}
+
+void Reallocate(std::shared_ptr<RenderTexture>& texture, TextureDescription description) {
+    description.size = glm::max(description.size, 1);
+    if (!texture || texture->Description() != description) texture = std::make_shared<RenderTexture>(description);
 }
 
 }  // namespace engine

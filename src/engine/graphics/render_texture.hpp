@@ -30,6 +30,8 @@ public:
     const TextureDescription& Description() const { return description; }
     bool HasDepth() const { return description.depthBits > 0 || description.format == TextureFormat::Depth; }
 
+    /// For the `Color` format only.
+    Bitmap ReadPixels() const override;
     /// Gives its memory back. If it is used again, it starts clear.
     void Release();
 
@@ -47,5 +49,8 @@ private:
     mutable Surface color;
     mutable Surface depth;
 };
+
+/// Makes the texture anew unless it already fits the description.
+void Reallocate(std::shared_ptr<RenderTexture>& texture, TextureDescription description);
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     /// Values for this renderer alone, in place of its materials'.
     PropertyBlock overrides;
     int sortingOrder = 0;
-    /// Into `LightMaps()`; -1 for none.
+    /// Into `LightMapSets()`; -1 for none.
     int lightMapIndex = -1;
     /// What its own x and z are multiplied by (x, y) and moved by (z, w) to find its place in the light texture.
     Vec4 lightMapScaleOffset{1, 1, 0, 0};

@@ -26,13 +26,12 @@ void Shader::OnLoaded(ByteSpan payload) {
     if (keywords.size() > std::numeric_limits<unsigned>::digits) throw FormatError("too many keywords");
     source = AsText(payload);
     for (const ShaderPass& pass : passes) tags.emplace_back(pass.tag);
+    keywordIds.assign(keywords.begin(), keywords.end());
 }
 
 unsigned Shader::KeywordBit(ShaderId keyword) const {
-    for (std::size_t i = 0; i < keywords.size(); ++i) {
-        if (keyword == keywords[i]) return 1u << i;
-    }
-    return 0;
+    const auto found = std::ranges::find(keywordIds, keyword);
+    return found == keywordIds.end() ? 0 : 1u << (found - keywordIds.begin());
 }
 
 std::optional<int> ComputeShader::FindKernel(std::string_view name) const {

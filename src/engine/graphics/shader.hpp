@@ -23,7 +23,6 @@ inline constexpr ShaderId ForwardOnly = "ForwardOnly";
 inline constexpr ShaderId Unlit = "Unlit";
 inline constexpr ShaderId LegacyForward = "LegacyForward";
 inline constexpr ShaderId DepthOnly = "DepthOnly";
-inline constexpr ShaderId ShadowCaster = "ShadowCaster";
 }  // namespace PassTag
 
 /// `Alpha` takes a colour that has its alpha multiplied in.
@@ -59,15 +58,14 @@ struct GpuProgram {
         int location;
         unsigned type;
         int count;
-        /// Of a sampler or an image.
+        /// Of a sampler, an image or a buffer.
         int unit;
     };
 
     /// The pass or the kernel, and a bit for each keyword.
     std::pair<int, unsigned> variant;
-    /// Empty when it didn't compile.
     GpuObject object;
-    std::weak_ptr<void> context;
+    bool linked = false;
     std::vector<Uniform> uniforms;
 };
 
@@ -86,6 +84,7 @@ public:
     int Queue() const { return queue; }
     std::span<const ShaderPass> Passes() const { return passes; }
     bool PassHasTag(int pass, ShaderId tag) const { return tags[static_cast<std::size_t>(pass)] == tag; }
+    std::span<const std::string> Keywords() const { return keywords; }
     const PropertyBlock& Defaults() const { return defaults; }
     /// 0 for one that it doesn't declare.
     unsigned KeywordBit(ShaderId keyword) const;
@@ -98,6 +97,7 @@ private:
     std::vector<std::string> keywords;
     PropertyBlock defaults;
     std::vector<ShaderId> tags;
+    std::vector<ShaderId> keywordIds;
     std::string source;
     mutable std::list<GpuProgram> programs;
 };

@@ -1,0 +1,184 @@
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/graphics/device.hpp"
+
+namespace engine {
+namespace {
+
+constexpr ShaderId ObjectToWorldId = "_ObjectToWorld";
+constexpr ShaderId BonesId = "_Bones";
+constexpr ShaderId LightMapId = "_LightMap";
+constexpr ShaderId LightMapScaleOffsetId = "_LightMapScaleOffset";
+
+/// In the order of `Vertex`.
+constexpr std::string_view VertexInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aNormal;
+layout(location = 4) in vec4 aExtra;
+)";
+
+struct Stage {
+    GLenum kind;
+    std::string source;
+};
+
+GpuProgram& Variant(std::list<GpuProgram>& programs, std::pair<int, unsigned> variant) {
+    const auto found = std::ranges::find(programs, variant, &GpuProgram::variant);
+    return found != programs.end() ? *found : programs.emplace_back(GpuProgram{variant});
+}
+
+std::vector<GpuProgram::Uniform> ListUniforms(GLuint program) {
+    std::vector<GpuProgram::Uniform> uniforms;
+    std::array<char, 128> name;
+    GLint count = 0;
+    glUseProgram(program);
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (int i = 0, nextUnit = 0; i < count; ++i) {
+        GpuProgram::Uniform& uniform = uniforms.emplace_back();
+        glGetActiveUniform(program, i, name.size(), nullptr, &uniform.count, &uniform.type, name.data());
+        const std::string_view text = name.data();
+        uniform.id = text.substr(0, text.find('['));
+        uniform.location = glGetUniformLocation(program, name.data());
+        if (uniform.type == GL_INT_IMAGE_2D) glGetUniformiv(program, uniform.location, &uniform.unit);
+        if (uniform.type == GL_SAMPLER_2D || uniform.type == GL_INT_SAMPLER_2D) {
+            glUniform1i(uniform.location, uniform.unit = nextUnit++);
+        }
+    }
+    glGetProgramInterfaceiv(program, GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &count);
+    for (int i = 0; i < count; ++i) {
+        constexpr GLenum Binding = GL_BUFFER_BINDING;
+        GLint unit = 0;
+        glGetProgramResourceName(program, GL_SHADER_STORAGE_BLOCK, i, name.size(), nullptr, name.data());
+        glGetProgramResourceiv(program, GL_SHADER_STORAGE_BLOCK, i, 1, &Binding, 1, nullptr, &unit);
+        uniforms.push_back({name.data(), -1, GL_SHADER_STORAGE_BLOCK, 1, unit});
+    }
+    return uniforms;
+}
+
+void Link(GpuProgram& program, std::initializer_list<Stage> stages, const Asset& asset, std::weak_ptr<void> context) {
+    const GLuint name = glCreateProgram();
+    program.object.Adopt(
+        name, [](GLuint old) { glDeleteProgram(old); }, std::move(context));
+    std::string complaints;
+    std::array<char, 2048> text{};
+    for (const Stage& stage : stages) {
+        const GLuint shader = glCreateShader(stage.kind);
+        const char* source = stage.source.c_str();
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glGetShaderInfoLog(shader, text.size(), nullptr, text.data());
+        complaints += text.data();
+        glAttachShader(name, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(name);
+    GLint linked = 0;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    program.linked = linked != 0;
+    if (program.linked) {
+        program.uniforms = ListUniforms(name);
+    } else {
+        glGetProgramInfoLog(name, text.size(), nullptr, text.data());
+        LogError(fmt::format("The shader {} doesn't compile: {}{}", asset.Name(), complaints, text.data()));
+    }
+}
+
+template <class T>
+const T* Pointee(const PropertyValue* value) {
+    const auto* held = std::get_if<std::shared_ptr<T>>(value);
+    return held ? held->get() : nullptr;
+}
+
+}  // namespace
+
+std::string GraphicsDevice::Preamble() const {
+    return fmt::format("#version {}\n#define DEVICE_{}\nprecision highp float;\nprecision highp int;\n{}",
+                       embedded ? "310 es\n#extension GL_OES_shader_image_atomic : enable" : "450 core",
+                       ToUpper(EnumName(capabilities.type)),
+                       "precision highp sampler2D;\nprecision highp isampler2D;\nprecision highp iimage2D;\n");
+}
+
+const GpuProgram& GraphicsDevice::ProgramOf(const Shader& shader, int pass, unsigned keywordBits) {
+    GpuProgram& program = Variant(shader.programs, {pass, keywordBits});
+    if (program.object) return program;
+
+    std::string head = fmt::format("{}#define PASS {}\n#define MOST_BONES {}\n", Preamble(), pass, Mesh::MostBones);
+    for (const std::string& keyword : shader.keywords) {
+        if (keywordBits & shader.KeywordBit(keyword)) head += fmt::format("#define {}\n", keyword);
+    }
+    const Stage vertex{GL_VERTEX_SHADER,
+                       fmt::format("{}#define VERTEX\n#define varying out{}{}", head, VertexInputs, shader.source)};
+    const Stage fragment{GL_FRAGMENT_SHADER,
+                         fmt::format("{}#define varying in\nout vec4 result;\n{}", head, shader.source)};
+    Link(program, {vertex, fragment}, shader, context);
+    return program;
+}
+
+const GpuProgram& GraphicsDevice::ProgramOf(const ComputeShader& shader, int kernel) {
+    GpuProgram& program = Variant(shader.programs, {kernel, 0});
+    if (program.object) return program;
+    const std::string& name = shader.kernels.at(static_cast<std::size_t>(kernel));
+    const Stage stage{GL_COMPUTE_SHADER, fmt::format("{}{}\nvoid main() {{ {}(); }}\n", Preamble(), shader.source, name)};
+    Link(program, {stage}, shader, context);
+    return program;
+}
+
+bool GraphicsDevice::Compiles(const Shader& shader, int pass, unsigned keywordBits) {
+    return ProgramOf(shader, pass, keywordBits).linked;
+}
+
+bool GraphicsDevice::SetItemUniform(const GpuProgram::Uniform& uniform, const DrawItem& item) {
+    if (uniform.id == ObjectToWorldId) {
+        glUniformMatrix4fv(uniform.location, 1, false, &item.matrix[0].x);
+    } else if (uniform.id == BonesId && !item.bones.empty()) {
+        glUniformMatrix4fv(uniform.location, static_cast<GLsizei>(item.bones.size()), false, &item.bones[0][0].x);
+    } else if (uniform.id == MainTextureId && item.texture) {
+        BindTexture(item.texture, uniform.unit);
+    } else if (uniform.id == LightMapId) {
+        BindTexture(item.lightMap, uniform.unit);
+    } else if (uniform.id == LightMapScaleOffsetId) {
+        glUniform4fv(uniform.location, 1, &item.lightMapScaleOffset.x);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void GraphicsDevice::SetUniform(const GpuProgram::Uniform& uniform, const PropertyValue* value) {
+    const auto* held = std::get_if<Vec4>(value);
+    const Vec4 vector = held ? *held : Vec4(0);
+    switch (uniform.type) {
+        case GL_FLOAT: return glUniform1f(uniform.location, vector.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &vector.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &vector.x);
+        case GL_INT: return glUniform1i(uniform.location, ToInt(vector.x));
+        case GL_INT_VEC2: return glUniform2i(uniform.location, ToInt(vector.x), ToInt(vector.y));
+        case GL_SAMPLER_2D:
+        case GL_INT_SAMPLER_2D: return BindTexture(Pointee<Texture>(value), uniform.unit);
+        case GL_FLOAT_VEC4: {
+            if (uniform.count == 1) return glUniform4fv(uniform.location, 1, &vector.x);
+            // What the given array lacks is zero, not whatever the last draw left there.
+            const auto* given = std::get_if<std::vector<Vec4>>(value);
+            vectorArray.assign(uniform.count, Vec4(0));
+            if (given) std::copy_n(given->begin(), std::min(given->size(), vectorArray.size()), vectorArray.begin());
+            return glUniform4fv(uniform.location, uniform.count, &vectorArray[0].x);
+        }
+        case GL_FLOAT_MAT4: {
+            const Mat4 matrix = std::get_if<Mat4>(value) ? std::get<Mat4>(*value) : Mat4(1);
+            return glUniformMatrix4fv(uniform.location, 1, false, &matrix[0].x);
+        }
+        case GL_INT_IMAGE_2D: {
+            const auto* image = dynamic_cast<const RenderTexture*>(Pointee<Texture>(value));
+            if (!image || !image->description.randomWrite) throw std::logic_error("a kernel's image can't be written");
+            return glBindImageTexture(uniform.unit, Prepare(*image), 0, false, 0, GL_READ_WRITE, GL_R32I);
+        }
+        case GL_SHADER_STORAGE_BLOCK:
+            if (const auto* buffer = Pointee<ComputeBuffer>(value)) Bind(*buffer, uniform.unit);
+    }
+}
+
+}  // namespace engine
