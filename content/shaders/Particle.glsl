@@ -1,9 +1,8 @@
 /*---
 queue: 3000
-keywords: [TEXTURED]
 passes: [{blend: Alpha, cull: Off, depthWrite: false}]
 ---*/
-// A particle's figure is drawn from its formula unless it has a sprite. Its vertices say which, and how much it glows.
+// A particle's figure is drawn from a formula. Its vertices say which, and how much it glows.
 #include "object"
 
 varying vec2 uv;
@@ -17,12 +16,6 @@ void main() {
     tint = Premultiplied(aColor);
     tint.a *= 1.0 - aExtra.y / 255.0;
     figure = int(aExtra.z);
-}
-#elif defined(TEXTURED)
-uniform sampler2D _MainTex;
-
-void main() {
-    result = texture(_MainTex, uv) * tint;
 }
 #else
 // In the order of ParticleFigure.
