@@ -15,12 +15,14 @@
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 60;
+constexpr std::string_view BundleFolder = "AddressableAssetBundles";
 
 void OpenEverything(const engine::Path& data) {
     engine::AppFolders().readOnly = data;
     engine::Resources().OpenBuiltIn();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
-        if (entry.path().extension() == ".bundle") engine::Resources().OpenBundle(entry.path());
+        if (entry.is_regular_file() && entry.path().parent_path().filename() == BundleFolder)
+            engine::Resources().OpenBundle(entry.path());
     }
 }
 

@@ -30,7 +30,8 @@ void AddTo(SceneObject& parent, const std::string& address) {
     const auto asset = Resources().Resolve(address);
     if (const auto mesh = std::dynamic_pointer_cast<Mesh>(asset)) {
         SceneObject::Create(address, &parent).AddComponent<MeshRenderer>().mesh = mesh;
-        fmt::print("{}: {} vertices, {} triangles\n", address, mesh->GetGeometry().vertices.size(), mesh->Whole().count / 3);
+        fmt::print("{}: {} vertices, {} triangles\n", address, mesh->GetGeometry().vertices.size(),
+                   mesh->Whole().count / 3);
     } else if (const auto* object = dynamic_cast<const ObjectTemplate*>(asset.get())) {
         object->Instantiate(&parent);
     } else if (const auto* scene = dynamic_cast<const SceneAsset*>(asset.get())) {
@@ -86,7 +87,8 @@ Camera& AddCamera(SceneObject& stage, Vec3 angles) {
         seen = seen.value_or(bounds).United(bounds);
     }
     camera.orthographicSize = std::max(seen->Size().y, seen->Size().x / camera.Aspect()) / 2;
-    camera.GetTransform().SetPosition(camera.GetTransform().TransformPoint(seen->Center() - ForwardAxis * CameraDistance));
+    camera.GetTransform().SetPosition(
+        camera.GetTransform().TransformPoint(seen->Center() - ForwardAxis * CameraDistance));
     return camera;
 }
 
@@ -94,7 +96,8 @@ void Aim(Camera& camera, const View& view) {
     Transform& place = camera.GetTransform();
     const float fall = -place.Forward().y;
     const float distance = fall > 0.1f ? place.Position().y / fall : CameraDistance;
-    const Vec3 middle = view.at ? Vec3((*view.at)[0], (*view.at)[1], (*view.at)[2]) : place.Position() + place.Forward() * distance;
+    const Vec3 middle =
+        view.at ? Vec3((*view.at)[0], (*view.at)[1], (*view.at)[2]) : place.Position() + place.Forward() * distance;
     const Vec3 angles = ToEuler(place.Rotation());
     place.SetRotation(FromEuler({view.pitch.value_or(angles.x), view.yaw.value_or(angles.y), 0}));
     place.SetPosition(middle - place.Forward() * distance);

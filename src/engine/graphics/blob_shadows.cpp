@@ -18,7 +18,9 @@ void BlobShadows::AddTo(std::vector<DrawItem>& items) {
         const Vec3 size = item.mesh->GetBounds().Size();
         const float width = (glm::length(item.matrix[0]) * size.x + glm::length(item.matrix[2]) * size.z) / 2;
         const Vec3 foot = item.matrix[3];
-        const auto corner = [&](float x, float z) { return Vertex{foot + Vec3(x, 0, z) * width * RadiusPerWidth, {x, z}}; };
+        const auto corner = [&](float x, float z) {
+            return Vertex{foot + Vec3(x, 0, z) * width * RadiusPerWidth, {x, z}};
+        };
         geometry.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
         layer = item.layer;
     }

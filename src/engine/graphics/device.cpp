@@ -203,7 +203,8 @@ void GraphicsDevice::Transfer(RenderTarget from, bool fromSamples, RenderTarget 
     glDisable(GL_SCISSOR_TEST);
     const Vec2i fromSize = SizeOf(from);
     const Vec2i toSize = SizeOf(to);
-    const bool smooth = !from.depth && fromSize != toSize && (!from.color || from.color->filter != TextureFilter::Point);
+    const bool smooth =
+        !from.depth && fromSize != toSize && (!from.color || from.color->filter != TextureFilter::Point);
     glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y,
                       from.depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, smooth ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, current == RenderTarget{} ? 0 : drawing.Name());

@@ -122,7 +122,8 @@ const GpuProgram& GraphicsDevice::ProgramOf(const ComputeShader& shader, int ker
     GpuProgram& program = Variant(shader.programs, {kernel, 0});
     if (program.object) return program;
     const std::string& name = shader.kernels.at(static_cast<std::size_t>(kernel));
-    const Stage stage{GL_COMPUTE_SHADER, fmt::format("{}{}\nvoid main() {{ {}(); }}\n", Preamble(), shader.source, name)};
+    const Stage stage{GL_COMPUTE_SHADER,
+                      fmt::format("{}{}\nvoid main() {{ {}(); }}\n", Preamble(), shader.source, name)};
     Link(program, {stage}, shader, context);
     return program;
 }

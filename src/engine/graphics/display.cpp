@@ -20,7 +20,8 @@ bool DrawsEarlier(const Camera* a, const Camera* b) {
 void DrawCameras(const std::shared_ptr<RenderTexture>& screen) {
     auto& cameras = Global<CameraOrder>();
     cameras.clear();
-    for (Camera* camera : Camera::All()) cameras.insert(std::ranges::upper_bound(cameras, camera, DrawsEarlier), camera);
+    for (Camera* camera : Camera::All())
+        cameras.insert(std::ranges::upper_bound(cameras, camera, DrawsEarlier), camera);
 
     const auto first = std::ranges::find(cameras, nullptr, &Camera::targetTexture);
     if (first == cameras.end() || (*first)->clear != CameraClear::Color) {

@@ -56,8 +56,9 @@ void SkinnedMeshRenderer::Submit(const Camera& camera, std::vector<DrawItem>& it
     const Mat4 toLocal = GetTransform().WorldToLocal();
     pose.clear();
     for (std::size_t i = 0; i < bones.size(); ++i) {
-        pose.push_back(bones[i] ? glm::translate(toLocal * bones[i]->GetTransform().LocalToWorld(), -mesh->Bones()[i].at)
-                                : Mat4(1));
+        pose.push_back(bones[i]
+                           ? glm::translate(toLocal * bones[i]->GetTransform().LocalToWorld(), -mesh->Bones()[i].at)
+                           : Mat4(1));
     }
     // A pose can reach about a body's length beyond the box at rest.
     const Bounds atRest = GetBounds();

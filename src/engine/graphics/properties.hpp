@@ -45,7 +45,8 @@ private:
 };
 
 /// Numbers and colours are all held as vectors; the shader's declaration says how many of the four count.
-using PropertyValue = std::variant<Vec4, Mat4, std::vector<Vec4>, std::shared_ptr<Texture>, std::shared_ptr<ComputeBuffer>>;
+using PropertyValue =
+    std::variant<Vec4, Mat4, std::vector<Vec4>, std::shared_ptr<Texture>, std::shared_ptr<ComputeBuffer>>;
 
 /// Values for a shader's uniforms, by name. A draw takes each from the first that has it: the renderer's overrides,
 /// the material, the global ones.

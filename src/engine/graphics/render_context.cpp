@@ -78,7 +78,8 @@ void RenderContext::SetCameraProperties() const {
 
 void RenderContext::ChoosePasses() {
     if (camera->renderer) {
-        for (const auto& feature : camera->renderer->Features()) Guarded(&RenderFeature::AddRenderPasses, feature, *this);
+        for (const auto& feature : camera->renderer->Features())
+            Guarded(&RenderFeature::AddRenderPasses, feature, *this);
     }
     keepsDepth = RequiresDepthTexture() || std::ranges::any_of(passes, &RenderPass::NeedsDepthTexture);
     Enqueue(opaques);
@@ -185,7 +186,8 @@ void RenderContext::OpaquePass::Execute(RenderContext& context) {
 }
 
 void RenderContext::TransparentPass::Execute(RenderContext& context) {
-    context.DrawRenderers({.tags = CameraTags, .sortOrder = SortOrder::Transparent, .queues = QueueRange::Transparent()});
+    context.DrawRenderers(
+        {.tags = CameraTags, .sortOrder = SortOrder::Transparent, .queues = QueueRange::Transparent()});
 }
 
 }  // namespace engine

@@ -122,7 +122,8 @@ void SunShadow::DrawMap() {
     commands.SetRenderTarget({map.get(), &scratch});
     commands.Clear(Colors::Clear, true);
     for (const Caster& caster : casters) {
-        if (caster.drawnAt) Device().Draw({caster.mesh, caster.mesh->Whole(), material.get(), *caster.drawnAt}, CastPass);
+        if (caster.drawnAt)
+            Device().Draw({caster.mesh, caster.mesh->Whole(), material.get(), *caster.drawnAt}, CastPass);
     }
     commands.Blit(*map, &scratch, *material, BlurAcrossPass);
     commands.Blit(scratch, map.get(), *material, BlurAlongPass);

@@ -157,8 +157,9 @@ void ParticleSystem::Submit(const Camera& camera, std::vector<DrawItem>& items) 
         };
         geometry.AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
     }
-    SubmitWithMaterials({.mesh = &mesh, .texture = sprite ? sprite->texture.get() : nullptr, .bounds = mesh.GetBounds()},
-                        camera, items);
+    SubmitWithMaterials(
+        {.mesh = &mesh, .texture = sprite ? sprite->texture.get() : nullptr, .bounds = mesh.GetBounds()}, camera,
+        items);
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void DropRepeatedCorners(Face& face) {
 /// Large faces weigh more, so a bevel curves and the sides beside it stay flat.
 Vec3 SmoothNormal(Vec3 own, const std::vector<Vec3>& areasAtCorner) {
     Vec3 sum(0);
-    for (const Vec3 area : areasAtCorner) {
+    for (const Vec3& area : areasAtCorner) {
         if (glm::dot(glm::normalize(area), own) > SharpestCurve) sum += area;
     }
     return glm::normalize(sum);
@@ -56,7 +56,8 @@ Color ColorAt(Vec3 point, Vec3 normal, const Bounds& bounds, const Finish& finis
 
 Bounds BoundsOf(const std::vector<Face>& faces) {
     std::optional<Bounds> bounds;
-    for (const Vec3 point : faces | std::views::join) bounds = bounds.value_or(Bounds{point, point}).United({point, point});
+    for (const Vec3& point : faces | std::views::join)
+        bounds = bounds.value_or(Bounds{point, point}).United({point, point});
     return bounds.value_or(Bounds{});
 }
 
@@ -69,7 +70,7 @@ void MeshBuilder::Add(std::vector<Face> faces, const engine::Mat4& placement, co
     std::erase_if(faces, [](const Face& face) { return !(glm::length(AreaVector(face)) > 1e-9f); });
     std::map<Cell, std::vector<Vec3>> areasByCorner;
     for (const Face& face : faces) {
-        for (const Vec3 point : face) areasByCorner[PlaceOf(point)].push_back(AreaVector(face));
+        for (const Vec3& point : face) areasByCorner[PlaceOf(point)].push_back(AreaVector(face));
     }
 
     Solid solid{.bounds = BoundsOf(faces)};
@@ -77,7 +78,8 @@ void MeshBuilder::Add(std::vector<Face> faces, const engine::Mat4& placement, co
     std::map<std::pair<Cell, Cell>, std::uint32_t> shared;
     for (const Face& face : faces) {
         const Vec3 own = glm::normalize(AreaVector(face));
-        if (finish.bone == 0 && own.y < -0.999f && std::abs(face.front().y) < 1e-3f && solid.bounds.min.y > -1e-3f) continue;
+        if (finish.bone == 0 && own.y < -0.999f && std::abs(face.front().y) < 1e-3f && solid.bounds.min.y > -1e-3f)
+            continue;
         for (const int corner : Triangulate(face)) {
             const Vec3 point = face[corner];
             const Vec3 normal = finish.smooth ? SmoothNormal(own, areasByCorner[PlaceOf(point)]) : own;
@@ -85,8 +87,9 @@ void MeshBuilder::Add(std::vector<Face> faces, const engine::Mat4& placement, co
             indices.push_back(entry->second);
             if (!isNew) continue;
             // A texture lies on the model as on a map.
-            vertices.push_back({point, Vec2(point.x, point.z), engine::Color32::From(ColorAt(point, normal, solid.bounds, finish)),
-                                normal, finish.bone, static_cast<std::uint8_t>(finish.glows ? 255 : 0)});
+            vertices.push_back({point, Vec2(point.x, point.z),
+                                engine::Color32::From(ColorAt(point, normal, solid.bounds, finish)), normal,
+                                finish.bone, static_cast<std::uint8_t>(finish.glows ? 255 : 0)});
         }
     }
     vertexCount += vertices.size();

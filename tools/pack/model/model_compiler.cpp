@@ -21,7 +21,8 @@ std::optional<Meaning> MeaningOf(std::string_view word, const Names& names, Rand
     return std::nullopt;
 }
 
-void Assign(Names& target, std::string_view assignment, const Names& known, const PartLine& line, RandomGenerator& random) {
+void Assign(Names& target, std::string_view assignment, const Names& known, const PartLine& line,
+            RandomGenerator& random) {
     const std::size_t sign = assignment.find('=');
     const auto meaning = MeaningOf(assignment.substr(sign + 1), known, random);
     if (!meaning || sign == std::string_view::npos) line.Fail(fmt::format("'{}' sets no number or colour", assignment));
@@ -61,7 +62,7 @@ std::optional<std::vector<Mat4>> CopiesOf(PartLine::Clause clause, const PartLin
     const auto n = line.Numbers(clause, names, random, {repeats ? 4u : scatters ? 3u : 1u});
     if (n[0] < 0 || n[0] > MostCopies) line.Fail(fmt::format("expected from 0 to {} copies", MostCopies));
     std::vector<Mat4> copies(static_cast<std::size_t>(n[0]));
-    for (float i = 0; Mat4& copy : copies) {
+    for (float i = 0; Mat4 & copy : copies) {
         if (repeats) {
             copy = Moved(Vec3(n[1], n[2], n[3]) * i);
         } else if (scatters) {
@@ -114,7 +115,8 @@ void Roughen(std::vector<Face>& faces, float by, std::uint64_t seed) {
 }
 
 std::string OtherSide(const std::string& bone) {
-    if (bone.ends_with('L') || bone.ends_with('R')) return bone.substr(0, bone.size() - 1) + (bone.back() == 'L' ? 'R' : 'L');
+    if (bone.ends_with('L') || bone.ends_with('R'))
+        return bone.substr(0, bone.size() - 1) + (bone.back() == 'L' ? 'R' : 'L');
     return bone;
 }
 
@@ -223,7 +225,8 @@ void ModelCompiler::AddPart(const PartLine& line, Scope scope, RandomGenerator& 
     if (!shape && line.head.words.size() > (line.head.keyword == "use" ? 1 : 0)) {
         line.Fail(fmt::format("'{}' is no colour or keyword", line.head.words.back()));
     }
-    for (const auto assignment : line.arguments) Assign(pieceParts ? inPiece.names : scope.names, assignment, outer, line, random);
+    for (const auto assignment : line.arguments)
+        Assign(pieceParts ? inPiece.names : scope.names, assignment, outer, line, random);
     if (pieceParts) AddParts(*pieceParts, inPiece, random);
     if (line.children) AddParts(*line.children, scope, random);
 }

@@ -56,7 +56,7 @@ Face Circle(float radius, float y, int sides) {
 /// Turns a profile of (radius, y) about the y axis.
 Faces Lathe(const std::vector<Vec2>& profile, int sides, bool capped = true) {
     Faces outlines;
-    for (const Vec2 point : profile) outlines.push_back(Circle(point.x < 1e-5f ? 0 : point.x, point.y, sides));
+    for (const Vec2& point : profile) outlines.push_back(Circle(point.x < 1e-5f ? 0 : point.x, point.y, sides));
     return Loft(outlines, capped);
 }
 

@@ -85,7 +85,8 @@ std::optional<Color> ColorOf(std::string_view word, const Names& names, engine::
 Color Shifted(Color color, float percent) {
     // Towards a cool dark rather than black, which would look dirty.
     constexpr Color Darkest{0.06f, 0.05f, 0.16f};
-    return engine::Lerp(color, percent > 0 ? engine::Colors::White : Darkest, std::abs(percent) / 100).WithAlpha(color.a);
+    return engine::Lerp(color, percent > 0 ? engine::Colors::White : Darkest, std::abs(percent) / 100)
+        .WithAlpha(color.a);
 }
 
 }  // namespace pack
