@@ -1,0 +1,66 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/core/scope_exit.hpp"
+#include "play/runner/script.hpp"
+
+namespace {
+
+enum ExitCode { Held, Failed, Unreadable };
+
+ExitCode Play(const engine::Path& script, const std::vector<play::Step>& steps, play::Player& player) {
+    for (const play::Step& step : steps) {
+        try {
+            step.run(player);
+        } catch (const std::exception& error) {
+            const engine::Path picture = script.stem() += "-failed.png";
+            fmt::print(stderr, "{}:{}: {}: {} (see {})\n", script.string(), step.line, step.text, error.what(),
+                       std::filesystem::absolute(picture).string());
+            player.Screenshot(picture);
+            return Failed;
+        }
+    }
+    player.Quit();
+    return Held;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    torvane::GameOptions options{.locale = "en"};
+    engine::Path script;
+    std::uint64_t seed = 1;
+    CLI::App commandLine("Plays the game by a script, without a display.", "torvane-playtest");
+    options.AddFlags(commandLine);
+    commandLine.add_option("--seed", seed, "Seeds the game and the monkey")->type_name("N");
+    commandLine.add_option("script", script, "See docs/play-scripts.md")->required();
+    if (const auto status = torvane::ParseCommandLine(commandLine, argc, argv)) return *status;
+
+    std::vector<play::Step> steps;
+    try {
+        engine::Bytes text;
+        if (const auto error = engine::Files().Read(script, text)) throw std::invalid_argument(" " + error.message());
+        steps = play::ReadScript(engine::AsText(text));
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "{}:{}\n", script.string(), error.what());
+        return Unreadable;
+    }
+
+    // A script never touches the player's own saves: without a data folder it plays a new game in a scratch one.
+    std::string scratch = std::filesystem::temp_directory_path() / "torvane-play-XXXXXX";
+    const bool usesScratch = options.dataFolder.empty() && mkdtemp(scratch.data());
+    if (usesScratch) options.dataFolder = scratch;
+    const engine::ScopeExit cleanUp([&] {
+        if (std::error_code ignored; usesScratch) std::filesystem::remove_all(scratch, ignored);
+    });
+
+    try {
+        play::Player player(options, seed);
+        return Play(script, steps, player);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", script.string(), error.what());
+        return Failed;
+    }
+}

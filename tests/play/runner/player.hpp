@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "desktop/game_run.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/platform/input.hpp"
+
+namespace play {
+
+/// The game didn't do what was expected of it.
+class Failure : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Runs the whole game on a manual clock, and plays it through the same input as the window's. Every frame throws
+/// `Failure` if the game has caught an exception or logged an error that isn't allowed.
+///
+/// A place is the path of a shown object, or "X,Y" from 0 to 1, counted from the top left.
+class Player {
+public:
+    Player(torvane::GameOptions options, std::uint64_t seed);
+
+    void Wait(float seconds);
+    /// Says whether the condition came to hold in that time.
+    bool WaitUntil(float seconds, const std::function<bool()>& condition);
+
+    /// Waits a while for an object to be within a pointer's reach.
+    engine::Vec2 Reach(std::string_view place);
+    engine::Vec2 Locate(std::string_view place) const;
+    void Press(engine::Vec2 point);
+    void MoveTo(engine::Vec2 point);
+    void Release();
+    void Tap(engine::Vec2 point);
+    /// Rests before it lets go, so that nothing glides on.
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    void TypeKey(engine::Key key);
+    /// Random taps on whatever is tappable, and drags.
+    void Monkey(float seconds);
+
+    void SkipCalendar(std::chrono::hours by) { clock->SetUtcNow(clock->UtcNow() + by); }
+    void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    void Screenshot(const engine::Path& file) const;
+
+    /// Quits in the ordinary way.
+    void Quit();
+    /// Quits, and starts again on the same data folder.
+    void Restart();
+
+private:
+    void Start();
+    void Frame();
+    void CheckLog();
+
+    torvane::GameOptions options;
+    engine::RandomGenerator random;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    engine::LogCapture errors{engine::LogLevel::Error};
+    std::vector<std::string> allowedErrors;
+    engine::Vec2 pointer{0};
+    std::optional<torvane::GameRun> game;
+};
+
+}  // namespace play

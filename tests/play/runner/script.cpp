@@ -1,0 +1,159 @@
+#include "play/runner/script.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/platform/screen.hpp"
+#include "engine/scene/application.hpp"
+#include "play/runner/shown_objects.hpp"
+
+namespace play {
+namespace {
+
+using Action = std::function<void(Player&)>;
+
+constexpr float UsualPatience = 30;
+
+/// Takes a line apart from left to right.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest(line) {}
+
+    bool AtEnd() const { return rest.empty(); }
+
+    std::string Word() {
+        if (AtEnd()) throw std::invalid_argument("a word is missing");
+        const std::string word(rest.substr(0, rest.find(' ')));
+        rest = engine::Trim(rest.substr(word.size()));
+        return word;
+    }
+
+    float Number() {
+        const auto number = engine::ParseNumber<float>(Word());
+        if (!number || !std::isfinite(*number)) throw std::invalid_argument("a number is expected");
+        return *number;
+    }
+
+    float Patience() { return AtEnd() ? UsualPatience : Number(); }
+
+    /// All that is left, with or without quotes round it.
+    std::string Text() {
+        if (AtEnd()) throw std::invalid_argument("a text is missing");
+        const std::string_view text = std::exchange(rest, {});
+        const bool quoted = text.size() > 1 && text.starts_with('"') && text.ends_with('"');
+        return engine::ReplaceAll(quoted ? text.substr(1, text.size() - 2) : text, "\\n", "\n");
+    }
+
+private:
+    std::string_view rest;
+};
+
+std::string ShownText(std::string_view path) {
+    engine::SceneObject* object = FindShown(path);
+    if (!object) throw Failure(fmt::format("{} is not shown", path));
+    const auto text = TextOf(*object);
+    if (!text) throw Failure(fmt::format("{} shows no text", path));
+    return *text;
+}
+
+Action WaitShown(Words& words, bool shown) {
+    return [path = words.Word(), seconds = words.Patience(), shown](Player& player) {
+        if (!player.WaitUntil(seconds, [&] { return (FindShown(path) != nullptr) == shown; })) {
+            throw Failure(fmt::format("{} is {} shown after {} s", path, shown ? "not" : "still", seconds));
+        }
+    };
+}
+
+Action Expect(Words& words, bool equal) {
+    return [path = words.Word(), text = words.Text(), equal](Player&) {
+        const std::string shown = ShownText(path);
+        if ((shown == text) != equal) throw Failure(fmt::format("{} shows \"{}\"", path, shown));
+    };
+}
+
+Action WaitText(Words& words) {
+    return [path = words.Word(), text = words.Text()](Player& player) {
+        const auto shows = [&] {
+            engine::SceneObject* object = FindShown(path);
+            return object && TextOf(*object) == text;
+        };
+        if (!player.WaitUntil(UsualPatience, shows))
+            throw Failure(fmt::format("{} shows \"{}\"", path, ShownText(path)));
+    };
+}
+
+Action Drag(Words& words) {
+    return [from = words.Word(), to = words.Word()](Player& player) {
+        const engine::Vec2 start = player.Reach(from);
+        player.Drag(start, player.Locate(to));
+    };
+}
+
+Action TypeKey(Words& words) {
+    if (words.Word() != "escape") throw std::invalid_argument("the only key is escape");
+    return [](Player& player) { player.TypeKey(engine::Key::Escape); };
+}
+
+Action Resize(Words& words) {
+    const auto size = torvane::ParseSize(words.Word());
+    if (!size) throw std::invalid_argument("a size such as 540x960 is expected");
+    return [size](Player&) { engine::Screen().SetSize(*size); };
+}
+
+void WaitQuit(Player& player) {
+    if (!player.WaitUntil(UsualPatience, [] { return engine::App().HasQuit(); })) throw Failure("the game plays on");
+}
+
+Action ReadAction(Words& words) {
+    const std::string verb = words.Word();
+    if (verb == "wait") return [seconds = words.Number()](Player& player) { player.Wait(seconds); };
+    if (verb == "wait-for") return WaitShown(words, true);
+    if (verb == "wait-gone") return WaitShown(words, false);
+    if (verb == "wait-text") return WaitText(words);
+    if (verb == "wait-quit") return WaitQuit;
+    if (verb == "tap") return [place = words.Word()](Player& player) { player.Tap(player.Reach(place)); };
+    if (verb == "drag") return Drag(words);
+    if (verb == "press") return [place = words.Word()](Player& player) { player.Press(player.Reach(place)); };
+    if (verb == "move") return [place = words.Word()](Player& player) { player.MoveTo(player.Locate(place)); };
+    if (verb == "release") return &Player::Release;
+    if (verb == "key") return TypeKey(words);
+    if (verb == "monkey") return [seconds = words.Number()](Player& player) { player.Monkey(seconds); };
+    if (verb == "expect") return Expect(words, true);
+    if (verb == "expect-not") return Expect(words, false);
+    if (verb == "print") return [path = words.Word()](Player&) { fmt::print("{}\n", ShownText(path)); };
+    if (verb == "tree") return [](Player&) { fmt::print("{}", DescribeScreen()); };
+    if (verb == "screenshot") return [file = words.Text()](Player& player) { player.Screenshot(file); };
+    if (verb == "allow-error") return [text = words.Text()](Player& player) { player.AllowError(text); };
+    if (verb == "resize") return Resize(words);
+    if (verb == "restart") return &Player::Restart;
+    if (verb == "skip-days") {
+        return [days = engine::ToInt(words.Number())](Player& player) { player.SkipCalendar(std::chrono::days(days)); };
+    }
+    if (verb == "repeat") {
+        return [times = engine::ToInt(words.Number()), action = ReadAction(words)](Player& player) {
+            for (int i = 0; i < times; ++i) action(player);
+        };
+    }
+    throw std::invalid_argument(fmt::format("there is no verb '{}'", verb));
+}
+
+}  // namespace
+
+std::vector<Step> ReadScript(std::string_view text) {
+    std::vector<Step> steps;
+    int number = 0;
+    for (std::string_view line : engine::Split(text, "\n")) {
+        ++number;
+        line = engine::Trim(line);
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            Words words(line);
+            steps.push_back({number, std::string(line), ReadAction(words)});
+            if (!words.AtEnd()) throw std::invalid_argument("there are too many words");
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(fmt::format("{}: {}: {}", number, line, error.what()));
+        }
+    }
+    return steps;
+}
+
+}  // namespace play

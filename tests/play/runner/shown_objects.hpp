@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.hpp"
+
+/// The game as a player sees it.
+namespace play {
+
+/// Active and, for a UI object, on the screen and not faded away.
+bool IsShown(const engine::SceneObject& object);
+
+/// Names joined by "/", each a shown descendant of the one before. A name may end in "*"; "name[1]" is the second
+/// match;
+/// "@Handler" is a button bound to that handler. Null when nothing matches.
+engine::SceneObject* FindShown(std::string_view path);
+
+/// Its own text, or else the first shown one below it.
+std::optional<std::string> TextOf(engine::SceneObject& object);
+/// In screen pixels.
+engine::Vec2 CenterOf(const engine::SceneObject& object);
+/// Whether a pointer at its centre would get to it.
+bool IsReachable(engine::SceneObject& object);
+std::vector<engine::SceneObject*> TappableObjects();
+
+/// One line for each shown UI object: its path, its rectangle from the top left, and its text.
+std::string DescribeScreen();
+
+}  // namespace play
