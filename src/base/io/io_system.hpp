@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <optional>
+
+#include "base/io/io_error.hpp"
+#include "framework/core/members.hpp"
+
+namespace ORVIK::IO {
+
+namespace IOEvents {
+/// Sent at most once a frame.
+struct DiskFull {};
+}  // namespace IOEvents
+
+/// What a `Safe` operation gives instead of throwing. True on success.
+struct [[nodiscard]] Outcome {
+    explicit operator bool() const { return !error; }
+
+    std::optional<IOError> error;
+};
+
+struct ReadOutcome : Outcome {
+    engine::Bytes bytes;
+};
+
+/// File writes that first make sure of the room, moves that say why they failed, and a crash-safe write and read of
+/// one file. The plain operations throw `IOError`.
+class IOSystem final : public Velmora::AbstractSystem {
+public:
+    /// Measures once a frame, however often it is asked.
+    bool IsDiskEnough();
+
+    /// The content is on the disk when this returns. The file's name is only once its folder has been flushed.
+    void WriteAllBytes(const engine::Path& filePath, engine::ByteSpan bytes);
+    /// An existing target is replaced in one step.
+    void MoveFile(const engine::Path& srcFilePath, const engine::Path& dstFilePath, bool overwrite);
+
+    /// Wherever this is interrupted, `SafeReadAllBytes` then gives the old content or the new. It works through
+    /// companions of the file: ".temp" and ".bak" hold the two contents, ".lock" marks a replacement under way and
+    /// ".succeed" a finished one.
+    Outcome SafeWriteAllBytes(const engine::Path& filePath, engine::ByteSpan bytes);
+    ReadOutcome SafeReadAllBytes(const engine::Path& filePath);
+    /// A missing file counts as deleted.
+    Outcome SafeDeleteFile(const engine::Path& filePath);
+    Outcome SafeMoveFile(const engine::Path& srcFilePath, const engine::Path& dstFilePath, bool overwrite);
+
+    /// Whether the file can be opened for reading and writing while nobody holds a lock on it.
+    static bool IsFileAccessible(const engine::Path& filePath);
+    static std::future<bool> IsFileAccessibleAsync(engine::Path filePath);
+
+private:
+    void OnInit() override;
+
+    void RequireRoom(const engine::Path& filePath);
+
+    std::int64_t preFrameCount = -1;
+    bool isDiskEnough = false;
+};
+
+}  // namespace ORVIK::IO
