@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
         engine::Screen().SetSize({size.first, size.second});
         preview::Stage(addresses, view);
         for (float passed = 0; passed <= seconds; passed += FrameSeconds) engine::App().Tick(FrameSeconds);
+        // Some effects build on the picture before.
+        engine::CaptureScreen();
         if (const auto error = engine::Files().Write(output, engine::CaptureScreen().ToPng(false))) {
             throw std::system_error(error, output);
         }

@@ -40,7 +40,7 @@ void Switch(GLenum capability, bool on) {
 
 void SetBlend(Blend blend) {
     Switch(GL_BLEND, blend != Blend::Off);
-    glBlendEquation(blend == Blend::Min ? GL_MIN : blend == Blend::Max ? GL_MAX : GL_FUNC_ADD);
+    glBlendEquation(blend == Blend::Max ? GL_MAX : GL_FUNC_ADD);
     switch (blend) {
         case Blend::Alpha: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);

@@ -26,7 +26,7 @@ inline constexpr ShaderId DepthOnly = "DepthOnly";
 }  // namespace PassTag
 
 /// `Alpha` takes a colour that has its alpha multiplied in.
-enum class Blend { Off, Alpha, Add, Multiply, Min, Max };
+enum class Blend { Off, Alpha, Add, Multiply, Max };
 enum class Cull { Back, Front, Off };
 enum class Compare { Less, LessEqual, Equal, Always };
 

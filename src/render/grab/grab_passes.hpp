@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/render_context.hpp"
+
+namespace ORP {
+
+enum class GrabTiming { BeforeRendering, BeforeOpaques, AfterOpaques, AfterTransparents, AfterSkybox, AfterRendering };
+
+/// Throws `std::out_of_range` for a value without a name.
+int OrderOf(GrabTiming grabTiming);
+/// Truncates.
+engine::TextureDescription Scaled(engine::TextureDescription description, float scale);
+
+/// Copies the picture so far into a global texture.
+class GrabColorTexturePass final : public engine::RenderPass {
+public:
+    GrabColorTexturePass(GrabTiming timing, const std::string& grabbedTextureName, float renderScale)
+        : RenderPass(OrderOf(timing)), grabbedTextureHandle(grabbedTextureName), renderScale(renderScale) {}
+
+    void BeforeEnqueue(const std::shared_ptr<engine::RenderTexture>& target) { cameraColorTarget = target; }
+
+    void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
+    void Execute(engine::RenderContext& context) override;
+    void Cleanup(engine::RenderContext& context, engine::CommandList* cmd) override;
+
+private:
+    engine::ShaderId grabbedTextureHandle;
+    float renderScale;
+    std::weak_ptr<engine::RenderTexture> cameraColorTarget;
+};
+
+/// Draws the depth of chosen objects into a global texture.
+class GrabDepthTexturePass final : public engine::RenderPass {
+public:
+    GrabDepthTexturePass(GrabTiming timing, std::string grabbedTextureName, std::span<const std::string> otherTags,
+                         engine::LayerMask layerMask);
+
+    void BeforeEnqueue(const engine::TextureDescription& baseDescriptor);
+
+    void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
+    void Execute(engine::RenderContext& context) override;
+    /// Throws `std::invalid_argument` without a command list.
+    void Cleanup(engine::RenderContext& context, engine::CommandList* cmd) override;
+
+    /// Empty while it holds no texture.
+    std::optional<engine::ShaderId> depthAttachmentHandle;
+    engine::TextureDescription descriptor;
+
+private:
+    std::string grabbedTextureName;
+    engine::ShaderId grabbedTextureHandle;
+    std::vector<engine::ShaderId> tags{"CustomGrabDepth"};
+    engine::LayerMask layerMask;
+};
+
+/// Wipes the camera's target, its background included.
+class ClearColorTexturePass final : public engine::RenderPass {
+public:
+    explicit ClearColorTexturePass(GrabTiming timing) : RenderPass(OrderOf(timing)) {}
+
+    void BeforeEnqueue(const std::shared_ptr<engine::RenderTexture>& target) { cameraColorTarget = target; }
+    void Execute(engine::RenderContext& context) override;
+
+private:
+    std::weak_ptr<engine::RenderTexture> cameraColorTarget;
+};
+
+class ClearGrabbedColorTexturePass final : public engine::RenderPass {
+public:
+    ClearGrabbedColorTexturePass(GrabTiming timing, const std::string& grabbedColorTextureName)
+        : RenderPass(OrderOf(timing)), grabbedTextureHandle(grabbedColorTextureName) {}
+
+    void Execute(engine::RenderContext& context) override;
+
+private:
+    engine::ShaderId grabbedTextureHandle;
+};
+
+}  // namespace ORP

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/render_context.hpp"
+
+namespace torvane {
+
+/// Shared by the planar reflections' feature, which owns it, and its passes.
+struct ScreenSpacePlanarReflectionsSettings {
+    static void Describe(engine::Fields<ScreenSpacePlanarReflectionsSettings>& fields);
+
+    bool NeedsStencilPass() const { return StencilOptimization && !ReflectiveSurfaceLayer.IsEmpty(); }
+    bool NeedsRenderReflective() const { return RenderReflectiveLayer && !ReflectiveSurfaceLayer.IsEmpty(); }
+    /// Zero for the default rotation, which is all zeros; then nothing is reflected.
+    engine::Vec3 PlaneNormal() const;
+
+    std::shared_ptr<engine::ComputeShader> reflectionCS;
+    std::shared_ptr<engine::Shader> reflectionShader;
+    engine::Quat PlaneRotation{0, 0, 0, 0};
+    engine::Vec3 PlaneLocation{0};
+    bool ApplyEdgeStretch = true;
+    float StretchThreshold = 0.95f;
+    float StretchIntensity = 1;
+    bool ApplyBlur = true;
+    bool RenderReflectiveLayer = true;
+    engine::LayerMask ReflectiveSurfaceLayer;
+    bool StencilOptimization = true;
+    int StencilValue = 255;
+    /// For the camera that is being drawn.
+    bool EnqueuedStencilPass = false;
+};
+
+/// Marks the reflective surfaces in the stencil of the camera's depth texture.
+class StencilRenderPass final : public engine::RenderPass {
+public:
+    explicit StencilRenderPass(const ScreenSpacePlanarReflectionsSettings& settings)
+        : RenderPass(engine::PassOrder::BeforeOpaques), settings(settings) {}
+
+    /// Chooses its order for this camera; false when the camera has no depth texture.
+    bool Setup(const engine::RenderContext& context);
+    static bool CanCopyDepth(const engine::RenderContext& context);
+
+    void Execute(engine::RenderContext& context) override;
+
+private:
+    const ScreenSpacePlanarReflectionsSettings& settings;
+};
+
+/// Throws every visible pixel across the plane, and gathers what lands in "_ScreenSpacePlanarReflectionTexture".
+class ReflectionsRenderPass final : public engine::RenderPass {
+public:
+    explicit ReflectionsRenderPass(const ScreenSpacePlanarReflectionsSettings& settings)
+        : RenderPass(engine::PassOrder::AfterSkybox), settings(settings) {}
+
+    void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
+    void Execute(engine::RenderContext& context) override;
+    /// Throws `std::invalid_argument` without a command list.
+    void Cleanup(engine::RenderContext& context, engine::CommandList* cmd) override;
+
+private:
+    void AdoptShaders();
+    void Project(engine::RenderContext& context, engine::CommandList& commands);
+    /// `pass` is the one without the stencil.
+    void Cover(engine::RenderContext& context, engine::CommandList& commands, const engine::Texture& source,
+               const engine::RenderTexture& destination, int pass) const;
+
+    const ScreenSpacePlanarReflectionsSettings& settings;
+    std::shared_ptr<engine::ComputeShader> kernels;
+    std::optional<int> clearKernel;
+    std::optional<int> renderKernel;
+    std::optional<int> renderStretchKernel;
+    std::optional<engine::Material> reflectionMaterial;
+    engine::PropertyBlock kernelProperties;
+    engine::Vec2i size{0};
+    engine::Vec2i threadSize{0};
+    /// In place of the integer texture on Metal, in tiles of four by four pixels. It only grows.
+    std::shared_ptr<engine::ComputeBuffer> metalBuffer;
+    int bufferStride = 0;
+};
+
+/// Draws the reflective surfaces again, now that there is a reflection for them to show.
+class DrawReflectiveLayerRenderPass final : public engine::RenderPass {
+public:
+    explicit DrawReflectiveLayerRenderPass(const ScreenSpacePlanarReflectionsSettings& settings)
+        : RenderPass(engine::PassOrder::AfterSkybox), settings(settings) {}
+
+    void Execute(engine::RenderContext& context) override;
+
+private:
+    const ScreenSpacePlanarReflectionsSettings& settings;
+};
+
+}  // namespace torvane

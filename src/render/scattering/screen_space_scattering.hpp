@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/graphics/render_context.hpp"
+
+namespace torvane {
+
+/// Makes chosen objects look soft, by laying a tinted blur of the picture over them. It reads its settings when it is
+/// created.
+class ScreenSpaceSubsurfaceScattering final : public engine::RenderFeature {
+public:
+    struct PassParameters {
+        static void Describe(engine::Fields<PassParameters>& fields);
+
+        engine::LayerMask layerMask;
+        engine::Color sssColor{1, 0.2f, 0, 0};
+        float scatteringStrength = 1;
+        /// How much wider each iteration's blur is than the last.
+        float blurRadius = 1;
+        /// The blurred copy's sides are halved this many times.
+        int downSample = 2;
+        int iteration = 1;
+    };
+
+    void Read(const engine::Value& authored) { engine::ReadValue(parameters, authored); }
+
+    void Create() override { screenSpaceSSSPass.emplace(parameters); }
+    void AddRenderPasses(engine::RenderContext& context) override;
+
+    PassParameters parameters;
+
+private:
+    class ScreenSpaceSubsurfaceScatteringPass final : public engine::RenderPass {
+    public:
+        explicit ScreenSpaceSubsurfaceScatteringPass(const PassParameters& paras)
+            : RenderPass(engine::PassOrder::AfterTransparents), parameters(paras) {}
+
+        void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
+        void Execute(engine::RenderContext& context) override;
+
+    private:
+        PassParameters parameters;
+        std::shared_ptr<engine::Material> purecolorMaterial;
+        std::shared_ptr<engine::Material> material;
+    };
+
+    std::optional<ScreenSpaceSubsurfaceScatteringPass> screenSpaceSSSPass;
+};
+
+}  // namespace torvane

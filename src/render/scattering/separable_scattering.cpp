@@ -1,0 +1,69 @@
+#include "render/scattering/separable_scattering.hpp"
+
+#include "engine/resources/asset_type.hpp"
+#include "render/scattering/kernel_calculator.hpp"
+#include "render/scattering/scattering_mask.hpp"
+
+namespace torvane {
+namespace {
+
+const engine::RegisterAssets<SeparableSubsurfaceScattering> registration;
+
+constexpr engine::ShaderId SceneId = "_SceneID";
+enum FilterPass { AcrossPass, UpPass, MaskPass };
+
+engine::Vec3 Proportions(engine::Color color) {
+    return engine::Normalized({color.r, color.g, color.b});
+}
+
+}  // namespace
+
+void SeparableSubsurfaceScattering::PassParameters::Describe(engine::Fields<PassParameters>& fields) {
+    using Self = PassParameters;
+    fields.Add("layerMask", &Self::layerMask).Add("nSamples", &Self::nSamples).Add("scaler", &Self::scaler);
+    fields.Add("strength", &Self::strength).Add("falloff", &Self::falloff);
+}
+
+void SeparableSubsurfaceScattering::AddRenderPasses(engine::RenderContext& context) {
+    if (screenSpaceSSSSPass) context.Enqueue(*screenSpaceSSSSPass);
+}
+
+void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Configure(
+    engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
+    if (!scatterMat) scatterMat = engine::Material::Create("Hidden/ORVIK/Separable SSS");
+    if (!scatterMat) return;
+    const auto& kernel = KernelCalculator::CalculateKernel(parameters.nSamples, Proportions(parameters.strength),
+                                                           Proportions(parameters.falloff));
+    scatterMat->SetInt("_Samples", static_cast<int>(kernel.size()));
+    scatterMat->SetVectorArray("_Kernel", kernel);
+    scatterMat->SetFloat("_SSSScaler", parameters.scaler);
+    context.GetTemporary(
+        SceneId,
+        {.size = cameraTarget.size, .format = engine::TextureFormat::Hdr, .filter = engine::TextureFilter::Trilinear});
+    ConfigureScatteringMask(context);
+}
+
+void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Execute(engine::RenderContext& context) {
+    if (!scatterMat) return;
+    engine::CommandList commands("Separable Subsurface Scatter");
+    DrawScatteringMask(context, commands, parameters.layerMask, *scatterMat, MaskPass);
+    const engine::RenderTexture& picture = *context.CameraTarget();
+    const engine::RenderTexture& halfFiltered = *context.Temporary(SceneId);
+    BlitStencil(commands, picture, halfFiltered, &picture, *scatterMat, AcrossPass);
+    BlitSRT(commands, halfFiltered, picture, *scatterMat, UpPass);
+}
+
+void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitStencil(
+    engine::CommandList& buffer, const engine::Texture& colorSrc, const engine::RenderTexture& colorBuffer,
+    const engine::RenderTexture* depthStencilBuffer, const engine::Material& material, int pass) {
+    buffer.SetRenderTarget({&colorBuffer, depthStencilBuffer});
+    buffer.DrawFullScreen(material, pass, &colorSrc);
+}
+
+void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitSRT(
+    engine::CommandList& buffer, const engine::Texture& source, const engine::RenderTexture& destination,
+    const engine::Material& material, int pass) {
+    BlitStencil(buffer, source, destination, nullptr, material, pass);
+}
+
+}  // namespace torvane

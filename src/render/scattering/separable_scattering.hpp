@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/graphics/render_context.hpp"
+
+namespace torvane {
+
+/// Lets light spread under the surface of chosen objects, each colour by its own amount, with a filter that runs
+/// across the picture and then up it. It reads its settings when it is created.
+class SeparableSubsurfaceScattering final : public engine::RenderFeature {
+public:
+    struct PassParameters {
+        static void Describe(engine::Fields<PassParameters>& fields);
+
+        engine::LayerMask layerMask;
+        /// The filter's width.
+        float scaler = 0.1f;
+        int nSamples = 25;
+        /// Of these two only the proportions of red, green and blue count.
+        engine::Color falloff = engine::Colors::Clear;
+        engine::Color strength = engine::Colors::Clear;
+    };
+
+    void Read(const engine::Value& authored) { engine::ReadValue(parameters, authored); }
+
+    void Create() override { screenSpaceSSSSPass.emplace(parameters); }
+    void AddRenderPasses(engine::RenderContext& context) override;
+
+    PassParameters parameters;
+
+private:
+    class SeparableSubsurfaceScatteringPass final : public engine::RenderPass {
+    public:
+        explicit SeparableSubsurfaceScatteringPass(const PassParameters& paras)
+            : RenderPass(engine::PassOrder::AfterTransparents), parameters(paras) {}
+
+        void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
+        void Execute(engine::RenderContext& context) override;
+
+    private:
+        static void BlitStencil(engine::CommandList& buffer, const engine::Texture& colorSrc,
+                                const engine::RenderTexture& colorBuffer,
+                                const engine::RenderTexture* depthStencilBuffer, const engine::Material& material,
+                                int pass);
+        static void BlitSRT(engine::CommandList& buffer, const engine::Texture& source,
+                            const engine::RenderTexture& destination, const engine::Material& material, int pass);
+
+        PassParameters parameters;
+        std::shared_ptr<engine::Material> scatterMat;
+    };
+
+    std::optional<SeparableSubsurfaceScatteringPass> screenSpaceSSSSPass;
+};
+
+}  // namespace torvane

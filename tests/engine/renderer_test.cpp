@@ -1,0 +1,223 @@
+#include "engine/graphics/device.hpp"
+#include "engine/graphics/light.hpp"
+#include "engine/graphics/sprite_renderer.hpp"
+#include "engine/motion/particle_system.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/scene/destruction.hpp"
+#include "support/graphics_test.hpp"
+
+namespace engine {
+namespace {
+
+using support::IsAbout;
+
+class Rendering : public support::GraphicsTest {
+protected:
+    std::int64_t DrawCallsOfAPicture() {
+        const std::int64_t before = Device().DrawCalls();
+        CaptureScreen();
+        return Device().DrawCalls() - before;
+    }
+
+    /// Looks straight down on white ground, where a thing's shadow falls as far to the right as it is high.
+    void LookDownInTheSun() {
+        camera->GetTransform().SetPosition({0, 10, 0});
+        camera->GetTransform().SetRotation(FromEuler({90, 0, 0}));
+        Spawn("{name: sun, rotation: [45, 90, 0], Light: {}}");
+        Place("[quad 20]");
+    }
+
+    bool IsShaded(Vec3 ground) { return Seen(ground).r < 200; }
+};
+
+class EitherContext : public Rendering, public testing::WithParamInterface<bool> {
+protected:
+    EitherContext() { MainWindow().OpenOffscreen(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(CoreAndEmbedded, EitherContext, testing::Bool());
+
+TEST_P(EitherContext, EveryShaderCompilesWithEachOfItsKeywords) {
+    EXPECT_EQ(Device().Capabilities().type, GetParam() ? DeviceType::OpenGLES3 : DeviceType::OpenGLCore);
+    const auto store = AssetBundle::Decode(AsBytes(support::ReadText(AppFolders().readOnly / ResourceLibrary::BuiltInFile)));
+    int shaders = 0;
+    for (const std::string& path : store->Paths()) {
+        if (!path.ends_with(Shader::Extension)) continue;
+        ++shaders;
+        const auto shader = store->Load<Shader>(path);
+        for (int pass = 0; pass < std::ssize(shader->Passes()); ++pass) {
+            EXPECT_TRUE(Device().Compiles(*shader, pass, 0)) << path;
+            for (const std::string& keyword : shader->Keywords()) {
+                EXPECT_TRUE(Device().Compiles(*shader, pass, shader->KeywordBit(keyword))) << path << keyword;
+            }
+        }
+    }
+    EXPECT_GT(shaders, 10);
+}
+
+TEST_P(EitherContext, NearThingsCoverFarOnesAndSeeThroughOnesBlendInOrder) {
+    Place("[box 2 red glow mid]", {0, 0, 0});
+    Place("[box 6 6 1 green glow mid]", {0, 0, 5}).GetTransform().SetLocalScale({-1, 1, 1});
+    auto& veil = Place("[pane 1 blue]", {0, 0, -3}, "Sprite");
+    veil.overrides.SetColor(BaseColorId, Colors::White.WithAlpha(0.5f));
+    EXPECT_EQ(Seen({0, -0.5f, 0}), Red);
+    EXPECT_EQ(Seen({2, 0, 0}), Green);
+    EXPECT_THAT(Seen({0, 0.5f, 0}), IsAbout({127, 0, 127}));
+
+    auto& behind = Place("[pane 1 green glow]", {0, 0, -2}, "Sprite");
+    EXPECT_THAT(Seen({0, 0.5f, 0}), IsAbout({0, 127, 112}, 16));
+    behind.sortingOrder = 1;
+    EXPECT_EQ(Seen({0, 0.5f, 0}).b, 0);
+}
+
+TEST_P(EitherContext, BothKindsOfAntiAliasingSoftenEdgesAlsoOnAnOverlay) {
+    Place("[box 4 4 1 glow mid turn 0 0 20]");
+    for (const auto& [renderer, soft] : {std::pair{"{}", false}, {"{samples: 4}", true}, {"{smoothEdges: true}", true}}) {
+        UseRenderer(renderer);
+        const Bitmap picture = CaptureScreen();
+        const auto greys = std::ranges::count_if(picture.Pixels(), [](Color32 c) { return c.r > 30 && c.r < 225; });
+        EXPECT_EQ(greys > 100, soft) << renderer << greys;
+    }
+    Spawn("{name: under, Camera: {depth: -1, background: blue, cullingMask: []}}");
+    camera->clear = CameraClear::Depth;
+    UseRenderer("{samples: 4}");
+    EXPECT_EQ(Seen({3.8f, 3.8f, 0}), Blue);
+    EXPECT_EQ(Seen({0, 0, 0}), White);
+}
+
+TEST_P(EitherContext, ShadowsFollowLastingChangesAndAreNotDrawnAgainForMovers) {
+    LookDownInTheSun();
+    auto& post = Place("[box 1 2 1]", {-2, 0, 2});
+    EXPECT_TRUE(IsShaded({-0.5f, 0, 2}));
+    EXPECT_FALSE(IsShaded({-3, 0, 2}) || IsShaded({-2, 2, 2}) || IsShaded({3, 0, -3}));
+
+    auto& newcomer = Place("[box 1 2 1]", {-2, 0, -2});
+    for (int frame = 0; frame < 30; ++frame) {
+        newcomer.GetTransform().SetPosition({-2, 0, -2 + frame * 0.001f});
+        Tick();
+        ASSERT_EQ(DrawCallsOfAPicture(), 3);
+    }
+    TickFor(0.5f);
+    EXPECT_TRUE(IsShaded({-0.5f, 0, -2}));
+    DestroyImmediate(post.Owner());
+    EXPECT_FALSE(IsShaded({-0.5f, 0, 2}));
+    newcomer.GetTransform().SetPosition({3, 0, 3});
+    EXPECT_FALSE(IsShaded({-0.5f, 0, -2}));
+}
+
+TEST_F(Rendering, MoversShareOneDrawOfBlobsAndTheShadeIsCoolerThanTheSun) {
+    LookDownInTheSun();
+    for (const float x : {-2, 2}) Place("[box 2 at 0 20 0, box .1]", {x, 0, 0}).shadow = Shadow::Blob;
+    EXPECT_EQ(DrawCallsOfAPicture(), 4);
+    const Color32 shade = Seen({2.3f, 0, 0});
+    const Color32 sun = Seen({0, 0, 3});
+    EXPECT_LT(shade.r, shade.b);
+    EXPECT_GT(sun.r, sun.b);
+}
+
+TEST_F(Rendering, CamerasShowTheirLayersAndDrawIntoTexturesFirst) {
+    Place("[box 2 red glow mid]").Owner().SetLayer(3);
+    camera->cullingMask = LayerMask::AllBut(3);
+    EXPECT_EQ(Seen({}), Black);
+
+    auto& filming = Spawn("{name: f, position: [0, 0, -5], Camera: {depth: 9, cullingMask: [3], background: '#0000'}}")
+                        .Require<Camera>();
+    filming.targetTexture = std::make_shared<RenderTexture>(Vec2i(20), 0);
+    auto& shown = SceneObject::Create("shown").AddComponent<SpriteRenderer>();
+    shown.SetSprite(std::make_shared<Sprite>(filming.targetTexture, Rect{0, 0, 20, 20}, Vec2(0.5f), 2));
+    camera->background = Colors::Blue;
+    EXPECT_EQ(Seen({}), Red);
+    EXPECT_EQ(Seen({3, 3, 0}), Blue);
+    EXPECT_EQ(filming.targetTexture->ReadPixels().At(0, 0).a, 0);
+}
+
+TEST_F(Rendering, ScreenPointsAndRaysAgreeWithThePicture) {
+    const Vec3 point(2, 1, 3);
+    Place("[ball .4 red glow]", point);
+    camera->GetTransform().SetRotation(FromEuler({5, 10, 20}));
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        EXPECT_EQ(Seen(point), Red);
+        const Vec3 onScreen = camera->WorldToScreenPoint(point);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), point), 1e-4f);
+        const Ray ray = camera->ScreenPointToRay(onScreen);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+    }
+}
+
+TEST_F(Rendering, TexturesSurvivePngAndShowLaterChangesTheRightWayUp) {
+    Bitmap pixels({2, 2}, Green);
+    pixels.At(0, 0) = {255, 0, 0, 128};
+    const auto texture = std::make_shared<Texture>(Bitmap(), TextureFilter::Point);
+    texture->OnLoaded(pixels.ToPng());
+    EXPECT_EQ(texture->ReadPixels(), pixels);
+    EXPECT_THROW(Bitmap::FromPng(AsBytes("no picture")), FormatError);
+
+    SceneObject::Create("s").AddComponent<SpriteRenderer>().SetSprite(
+        std::make_shared<Sprite>(texture, Rect{0, 0, 2, 2}, Vec2(0.5f), 0.5f));
+    EXPECT_THAT(Seen({-1, -1, 0}), IsAbout({128, 0, 0}));
+    for (const Color32 color : {White, Blue}) {
+        texture->Paste(Bitmap({5, 5}, color), {1, 1});
+        EXPECT_EQ(Seen({1, 1, 0}), color);
+        EXPECT_EQ(Seen({1, -1, 0}), Green);
+    }
+}
+
+TEST_F(Rendering, ALightTextureMultipliesItsRenderer) {
+    auto& wall = Place("[box 2 glow mid]");
+    wall.lightMapIndex = 0;
+    EXPECT_EQ(Seen({}), White);
+    LightMapSets().push_back({std::make_shared<Texture>(Bitmap({1, 1}, {128, 64, 0}))});
+    EXPECT_THAT(Seen({}), IsAbout({255, 128, 0}));
+}
+
+TEST_F(Rendering, SkinnedPartsFollowTheBonesOfTheirOwnCopy) {
+    const auto mesh = Model("[box 1 green glow mid, box 1 red glow mid at 2 1 0 bone arm]", {{"arm", {0, 1, 0}}});
+    Resources().AddBundle(std::make_shared<AssetBundle>(
+        "models", std::vector<AssetRecord>{{"body", "Mesh", support::Yaml("bones: [{}, {name: arm, at: [0, 1, 0]}]"),
+                                            Mesh::Encode(mesh->GetGeometry(), {})}}));
+    auto& original = Spawn("{name: a, SkinnedMeshRenderer: {mesh: body}, children: [{name: arm, position: [0, 1, 0]}]}");
+    EXPECT_EQ(Seen({2, 1, 0}), Red);
+
+    auto& copy = SceneObject::Instantiate(original, {-2, -3, 0}, NoRotation);
+    copy.Child(0).GetTransform().SetLocalRotation(FromEuler({0, 0, 90}));
+    EXPECT_EQ(Seen({-2, 0, 0}), Red);
+    EXPECT_EQ(Seen({-2, -3, 0}), Green);
+    EXPECT_EQ(Seen({0, -2, 0}), Black);
+    EXPECT_EQ(Seen({2, 1, 0}), Red);
+}
+
+TEST_F(Rendering, WhatIsOutOfViewIsSkippedAndWhatIsInViewNever) {
+    auto& street = Place("[ball .5 red glow repeat 200 1 0 0]");
+    ASSERT_GT(street.mesh->Clusters().size(), 10);
+    for (const float x : {-10.0f, -99.0f, -194.0f}) {
+        street.GetTransform().SetPosition({x, 0, 0});
+        EXPECT_EQ(DrawCallsOfAPicture(), 1);
+        for (const float seen : {-3.9f, 0.0f, 3.9f}) EXPECT_EQ(Seen({seen, 0, 0}), Red);
+    }
+    street.GetTransform().SetPosition({10, 0, 0});
+    EXPECT_EQ(DrawCallsOfAPicture(), 0);
+}
+
+TEST_F(Rendering, ParticlesFlyEndAndPlayAgainWithoutTouchingTheGamesRandomNumbers) {
+    SeedRandom(1);
+    auto& sparks = Spawn("{name: p, ParticleSystem: {burst: 5, spread: 0, speed: 4, size: 1, colors: [red]}}")
+                       .Require<ParticleSystem>();
+    auto& smoke = Spawn("{name: s, position: 50, ParticleSystem: {rate: 10, loop: true, prewarm: true, lifetime: 2}}")
+                      .Require<ParticleSystem>();
+    EXPECT_NEAR(smoke.ParticleCount(), 20, 2);
+    TickFor(0.5f);
+    EXPECT_EQ(Seen({0, 2, 0}), Red);
+    EXPECT_EQ(Seen({0, 0, 0}), Black);
+    TickFor(3);
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_NEAR(smoke.ParticleCount(), 20, 2);
+
+    sparks.Owner().SetActive(false);
+    sparks.Owner().SetActive(true);
+    Tick();
+    EXPECT_EQ(sparks.ParticleCount(), 5);
+    EXPECT_EQ(Random().Next(), RandomGenerator(1).Next());
+}
+
+}  // namespace
+}  // namespace engine
