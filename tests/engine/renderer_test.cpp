@@ -57,14 +57,14 @@ TEST_P(EitherContext, EveryShaderCompilesWithEachOfItsKeywords) {
 TEST_P(EitherContext, NearThingsCoverFarOnesAndSeeThroughOnesBlendInOrder) {
     Place("[box 2 red glow mid]", {0, 0, 0});
     Place("[box 6 6 1 green glow mid]", {0, 0, 5}).GetTransform().SetLocalScale({-1, 1, 1});
-    auto& veil = Place("[pane 1 blue]", {0, 0, -3}, "Sprite");
+    auto& veil = Place("[pane 1 blue glow]", {0, 0, -3}, "Sprite");
     veil.overrides.SetColor(BaseColorId, Colors::White.WithAlpha(0.5f));
     EXPECT_EQ(Seen({0, -0.5f, 0}), Red);
     EXPECT_EQ(Seen({2, 0, 0}), Green);
     EXPECT_THAT(Seen({0, 0.5f, 0}), IsAbout({127, 0, 127}));
 
     auto& behind = Place("[pane 1 green glow]", {0, 0, -2}, "Sprite");
-    EXPECT_THAT(Seen({0, 0.5f, 0}), IsAbout({0, 127, 112}, 16));
+    EXPECT_THAT(Seen({0, 0.5f, 0}), IsAbout({0, 127, 127}));
     behind.sortingOrder = 1;
     EXPECT_EQ(Seen({0, 0.5f, 0}).b, 0);
 }

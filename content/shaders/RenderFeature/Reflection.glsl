@@ -16,11 +16,14 @@ uniform sampler2D _MainTex;
 uniform vec2 _SSPRBufferRange;
 
 #if PASS % 2 == 1
+// What the stencil left out is opaque black, and mustn't darken the shore.
+vec4 Tap(vec2 pixels) {
+    vec4 color = textureLod(_MainTex, uv + pixels / _SSPRBufferRange, 0.0);
+    return color.rgb == vec3(0.0) ? vec4(0.0) : color;
+}
+
 void main() {
-    vec2 reach = 1.5 / _SSPRBufferRange;
-    vec2 other = vec2(reach.x, -reach.y);
-    result = (textureLod(_MainTex, uv + reach, 0.0) + textureLod(_MainTex, uv - reach, 0.0) +
-              textureLod(_MainTex, uv + other, 0.0) + textureLod(_MainTex, uv - other, 0.0)) * 0.25;
+    result = (Tap(vec2(1.0, 0.0)) + Tap(vec2(-1.0, 0.0)) + Tap(vec2(0.0, 2.0)) + Tap(vec2(0.0, -2.0))) * 0.25;
 }
 #else
 #ifdef DEVICE_METAL

@@ -1,0 +1,83 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "engine/graphics/device.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/scene/application.hpp"
+#include "support/graphics_test.hpp"
+
+namespace engine {
+namespace {
+
+/// An X server of the test's own, which is the display while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 640x480x24 -noreset", "r")) {
+        int number = 0;
+        if (!server || std::fscanf(server, "%d %d", &process, &number) != 2) throw std::runtime_error("no Xvfb");
+        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
+    }
+
+    ~VirtualDisplay() {
+        kill(process, SIGTERM);
+        pclose(server);
+        unsetenv("DISPLAY");
+    }
+
+private:
+    std::FILE* server;
+    int process = 0;
+};
+
+struct NoDisplay {
+    NoDisplay() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
+    }
+};
+
+/// The display is a base so that it outlives the engine.
+class Windows : NoDisplay, VirtualDisplay, public support::GraphicsTest {
+protected:
+    static void Do(std::string_view action) {
+        ASSERT_EQ(std::system(fmt::format("xdotool search --name Trial {}", action).c_str()), 0);
+    }
+};
+
+class WithoutADisplay : NoDisplay, public support::EngineTest {};
+
+TEST_F(Windows, ShowThePictureFollowTheUserAndQuitOnASignal) {
+    Place("[box 2 red glow mid]", {0, 2, 0});
+    UseRenderer("smoothEdges: true");
+    OpenDisplay({.title = "Trial"});
+    Do("windowsize %1 200 400 windowfocus %1");
+    ASSERT_TRUE(WaitUntil([] { return Screen().Size() == Vec2i(200, 400); }));
+    Tick();
+
+    DrawCameras(nullptr);
+    const RenderTexture copy(Screen().Size(), 0);
+    Device().CopyColor(nullptr, &copy);
+    EXPECT_EQ(At(copy.ReadPixels(), {0, 2, 0}), Red);
+
+    Do("mousemove --window %1 50 100 mousedown 1");
+    ASSERT_TRUE(WaitUntil([] { return !Input().Pointers().empty(); }));
+    EXPECT_LT(glm::distance(Input().Pointers()[0].position, Vec2(50, 300)), 1);
+    ASSERT_EQ(std::system("xdotool mouseup 1 click 4"), 0);
+    EXPECT_TRUE(WaitUntil([] { return Input().Wheel() > 0; }));
+    ASSERT_EQ(std::system("xdotool key Escape"), 0);
+    EXPECT_TRUE(WaitUntil([] { return Input().WasKeyReleased(Key::Escape); }));
+
+    std::raise(SIGTERM);
+    EXPECT_TRUE(WaitUntil([] { return App().HasQuit(); }));
+}
+
+TEST_F(WithoutADisplay, OpeningTheWindowFailsButDrawingOffscreenWorks) {
+    EXPECT_THROW(OpenDisplay({}), DisplayError);
+    EXPECT_EQ(CaptureScreen().Size(), Screen().Size());
+}
+
+}  // namespace
+}  // namespace engine
