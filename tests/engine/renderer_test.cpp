@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(CoreAndEmbedded, EitherContext, testing::Bool());
 
 TEST_P(EitherContext, EveryShaderCompilesWithEachOfItsKeywords) {
     EXPECT_EQ(Device().Capabilities().type, GetParam() ? DeviceType::OpenGLES3 : DeviceType::OpenGLCore);
-    const auto store = AssetBundle::Decode(AsBytes(support::ReadText(AppFolders().readOnly / ResourceLibrary::BuiltInFile)));
+    const auto store =
+        AssetBundle::Decode(AsBytes(support::ReadText(AppFolders().readOnly / ResourceLibrary::BuiltInFile)));
     int shaders = 0;
     for (const std::string& path : store->Paths()) {
         if (!path.ends_with(Shader::Extension)) continue;
@@ -71,7 +72,8 @@ TEST_P(EitherContext, NearThingsCoverFarOnesAndSeeThroughOnesBlendInOrder) {
 
 TEST_P(EitherContext, BothKindsOfAntiAliasingSoftenEdgesAlsoOnAnOverlay) {
     Place("[box 4 4 1 glow mid turn 0 0 20]");
-    for (const auto& [renderer, soft] : {std::pair{"{}", false}, {"{samples: 4}", true}, {"{smoothEdges: true}", true}}) {
+    for (const auto& [renderer, soft] :
+         {std::pair{"{}", false}, {"{samples: 4}", true}, {"{smoothEdges: true}", true}}) {
         UseRenderer(renderer);
         const Bitmap picture = CaptureScreen();
         const auto greys = std::ranges::count_if(picture.Pixels(), [](Color32 c) { return c.r > 30 && c.r < 225; });
@@ -175,7 +177,8 @@ TEST_F(Rendering, SkinnedPartsFollowTheBonesOfTheirOwnCopy) {
     Resources().AddBundle(std::make_shared<AssetBundle>(
         "models", std::vector<AssetRecord>{{"body", "Mesh", support::Yaml("bones: [{}, {name: arm, at: [0, 1, 0]}]"),
                                             Mesh::Encode(mesh->GetGeometry(), {})}}));
-    auto& original = Spawn("{name: a, SkinnedMeshRenderer: {mesh: body}, children: [{name: arm, position: [0, 1, 0]}]}");
+    auto& original =
+        Spawn("{name: a, SkinnedMeshRenderer: {mesh: body}, children: [{name: arm, position: [0, 1, 0]}]}");
     EXPECT_EQ(Seen({2, 1, 0}), Red);
 
     auto& copy = SceneObject::Instantiate(original, {-2, -3, 0}, NoRotation);

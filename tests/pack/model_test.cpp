@@ -41,12 +41,24 @@ float VolumeOf(const engine::Mesh& mesh) {
 TEST_F(Models, ShapesAreClosedAndFaceOutwards) {
     constexpr float Pi = std::numbers::pi_v<float>;
     const std::pair<std::string, float> cases[] = {
-        {"box 1 2 3", 6},          {"box 2 bevel .05", 8},      {"box 2 3 2 taper 0", 4},
-        {"cyl 1 2", 2 * Pi},       {"cone 1 3", Pi},            {"ball 1 2 3", 8 * Pi},
-        {"dome 1", 2 * Pi / 3},    {"pill 1 3", 7 * Pi / 3},    {"tube 2 1 1", 3 * Pi},
-        {"ring 2 1", 32.6f},       {"rod 1 0 0 0 0 3 4", 5 * Pi}, {"rod 1 0 0 0 0 2 0", 2 * Pi},
-        {"roof 2 3 4", 12},        {"wedge 2 3 4", 12},         {"prism 2 0 0 2 0 2 2 1 1 0 2", 6},
-        {"slab 2 0 2 1 1 2 2 2 0 0 0", 6}, {"box 1 mirror x", 2}, {"box 1 around 3 z repeat 2 5 0 0", 6},
+        {"box 1 2 3", 6},
+        {"box 2 bevel .05", 8},
+        {"box 2 3 2 taper 0", 4},
+        {"cyl 1 2", 2 * Pi},
+        {"cone 1 3", Pi},
+        {"ball 1 2 3", 8 * Pi},
+        {"dome 1", 2 * Pi / 3},
+        {"pill 1 3", 7 * Pi / 3},
+        {"tube 2 1 1", 3 * Pi},
+        {"ring 2 1", 32.6f},
+        {"rod 1 0 0 0 0 3 4", 5 * Pi},
+        {"rod 1 0 0 0 0 2 0", 2 * Pi},
+        {"roof 2 3 4", 12},
+        {"wedge 2 3 4", 12},
+        {"prism 2 0 0 2 0 2 2 1 1 0 2", 6},
+        {"slab 2 0 2 1 1 2 2 2 0 0 0", 6},
+        {"box 1 mirror x", 2},
+        {"box 1 around 3 z repeat 2 5 0 0", 6},
     };
     for (const auto& [line, volume] : cases) {
         EXPECT_NEAR(VolumeOf(*Model("[" + line + " sides 48 at 3 7 1]")), volume, volume * 0.02f) << line;
@@ -54,11 +66,13 @@ TEST_F(Models, ShapesAreClosedAndFaceOutwards) {
 }
 
 TEST_F(Models, PiecesTakeArgumentsAcrossFilesAndBindToMirroredBones) {
-    Write("templates/Rig.yaml", "children: [{name: hips, position: [0, 1, 0], children: [{name: armL, position: "
-                                "[-1, 0, 0]}, {name: armR, position: [1, 0, 0]}]}]");
+    Write("templates/Rig.yaml",
+          "children: [{name: hips, position: [0, 1, 0], children: [{name: armL, position: "
+          "[-1, 0, 0]}, {name: armR, position: [1, 0, 0]}]}]");
     Write("models/Props.yaml", "{pieces: {post h=1 paint=red: [box 1 h*2-(1+1)/2 1 paint glow]}, parts: [post]}");
-    Write("models/A.yaml", "{import: [Props], skeleton: Rig, meshes: {tinted: [use Props red=blue]}, "
-                           "parts: [post h=3 paint=blue at -4 0 bone armL mirror x]}");
+    Write("models/A.yaml",
+          "{import: [Props], skeleton: Rig, meshes: {tinted: [use Props red=blue]}, "
+          "parts: [post h=3 paint=blue at -4 0 bone armL mirror x]}");
     const auto mesh = Packed("Models/A");
     EXPECT_EQ(mesh->GetBounds().max, Vec3(4.5f, 5, 0.5f));
     for (const engine::Vertex& vertex : mesh->GetGeometry().vertices) {
@@ -83,7 +97,7 @@ TEST_F(Models, AMistakeNamesItsFileAndLine) {
     for (const auto& [line, reason] : cases) {
         Write("models/A.yaml", "parts:\n  - " + line);
         EXPECT_THAT([&] { Pack({content}); }, testing::ThrowsMessage<engine::ContentError>(testing::AllOf(
-                                                   testing::HasSubstr("A.yaml:2"), testing::HasSubstr(reason))));
+                                                  testing::HasSubstr("A.yaml:2"), testing::HasSubstr(reason))));
     }
 }
 

@@ -10,7 +10,11 @@ using engine::Vec4;
 using ScatteringKernel = support::EngineTest;
 
 TEST_F(ScatteringKernel, HasTheProfilesWeightsWithTheCentreFirst) {
-    const Vec4 expected[] = {{0.467224f, 0.899802f, 1, 0}, {0.018148f, 0.000449f, 0, -2}, {0.248240f, 0.049650f, 0, -0.5f}, {0.248240f, 0.049650f, 0, 0.5f}, {0.018148f, 0.000449f, 0, 2}};
+    const Vec4 expected[] = {{0.467224f, 0.899802f, 1, 0},
+                             {0.018148f, 0.000449f, 0, -2},
+                             {0.248240f, 0.049650f, 0, -0.5f},
+                             {0.248240f, 0.049650f, 0, 0.5f},
+                             {0.018148f, 0.000449f, 0, 2}};
     const auto& kernel = CalculateKernel(5, {1, 0.5f, 0}, {1, 0.4f, 0.3f});
     ASSERT_EQ(kernel.size(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_LT(glm::distance(kernel[i], expected[i]), 1e-5f) << i;

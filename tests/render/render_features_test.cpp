@@ -175,7 +175,8 @@ TEST_F(Features, ThicknessGrowsWithTheObject) {
 TEST_F(Features, AnObjectIsMirroredOnlyOnItsPlane) {
     BuildPond();
     const Vec3 image(-2, -2.5f, -0.5f);
-    for (const auto& [renderer, stencilOrder] : {std::pair{"depthTexture: true", 350}, {"depthTexture: true, samples: 4", 200}}) {
+    for (const auto& [renderer, stencilOrder] :
+         {std::pair{"depthTexture: true", 350}, {"depthTexture: true, samples: 4", 200}}) {
         auto& settings = UseReflections(renderer).settings;
         const Probe probe = Watch("_ScreenSpacePlanarReflectionTexture");
         EXPECT_THAT(probe.orders, ElementsAre(stencilOrder, 400, 400));
@@ -250,8 +251,9 @@ TEST_F(Features, AMissingShaderSkipsItsPassAndTexturesGoBackToThePool) {
 
     SetBuiltIn({});
     camera->background = Colors::Blue;
-    UseRenderer("features: [{type: DepthFogRenderFeature}, {type: ScreenSpaceSubsurfaceScattering}, "
-                "{type: SeparableSubsurfaceScattering}, {type: OutGlowRenderFeature}]");
+    UseRenderer(
+        "features: [{type: DepthFogRenderFeature}, {type: ScreenSpaceSubsurfaceScattering}, "
+        "{type: SeparableSubsurfaceScattering}, {type: OutGlowRenderFeature}]");
     EXPECT_EQ(Seen({}), Blue);
     EXPECT_TRUE(log.Contains("Missing . FogPass render pass will not execute."));
 }

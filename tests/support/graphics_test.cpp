@@ -54,7 +54,8 @@ testing::Matcher<engine::Color32> IsAbout(engine::Color32 color, int tolerance) 
         return std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b),
                          std::abs(seen.a - color.a)});
     };
-    return testing::ResultOf("its difference from " + testing::PrintToString(color), difference, testing::Le(tolerance));
+    return testing::ResultOf("its difference from " + testing::PrintToString(color), difference,
+                             testing::Le(tolerance));
 }
 
 }  // namespace support

@@ -152,8 +152,12 @@ Window::~Window() = default;
 
 void Window::Open(const WindowOptions& options) {
     if (native) throw std::logic_error("the window is open already");
+    // Asked first, because the libraries that SDL would try print complaints of their own.
+    if (std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, SDL_getenv)) {
+        throw DisplayError(DisplayError::Missing::Display, "there is no display");
+    }
     auto opening = std::make_unique<Native>(false);
-    // Where there is no display SDL falls back on a driver that shows nothing.
+    // Where the display doesn't answer, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
         throw DisplayError(DisplayError::Missing::Display, "there is no display");

@@ -60,9 +60,11 @@ void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitStenc
     buffer.DrawFullScreen(material, pass, &colorSrc);
 }
 
-void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitSRT(
-    engine::CommandList& buffer, const engine::Texture& source, const engine::RenderTexture& destination,
-    const engine::Material& material, int pass) {
+void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitSRT(engine::CommandList& buffer,
+                                                                               const engine::Texture& source,
+                                                                               const engine::RenderTexture& destination,
+                                                                               const engine::Material& material,
+                                                                               int pass) {
     BlitStencil(buffer, source, destination, nullptr, material, pass);
 }
 
