@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "native/ov_native.hpp"
+
+namespace ORVIK {
+
+/// The back end for web builds. This build has no page to talk to, so nothing is sent and every answer is "unknown".
+class OVNative_H5 : public OVNative {
+public:
+    OVNative_H5();
+
+    void CallAction_Void(int /*actiontype*/, std::string_view /*param*/ = {}) override {}
+    void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
+                                  NativeCallback callbackDelegate) override;
+    std::string CallAction_Retstr(int /*actiontype*/, std::string_view /*param*/ = {}) override { return "unknown"; }
+
+    std::string GetChannelName() override;
+    std::string GetPlatformStoreName() override { return "H5"; }
+    /// Made up on first use, and kept in the preferences.
+    std::string GetDeviceUID() override;
+    /// Guessed from the shape of the screen.
+    std::string GetDeviceType() override;
+
+    void ShowBanner(std::string_view adsId, char adSize, int x, int y) override;
+    void ShowInterstitialOnPlayButton() override;
+    void CheckIapPurchaseFinish() override {}
+    void AddLocalNotification(std::string_view, float, bool, std::string_view) override {}
+    void SaveTextureToSystemAlbum(const engine::Texture&, std::string_view) override {}
+
+    /// These two throw: a page has neither.
+    void StartBanner() override;
+    void SaveLastScreenshotToSystemAlbum(std::string_view folderName) override;
+
+    // The page's memory, in bytes.
+    static std::uint32_t GetUsedMemorySize() { return 0; }
+    static std::uint32_t GetTotalStackSize() { return 0; }
+    static std::uint32_t GetStaticMemorySize() { return 0; }
+    static std::uint32_t GetDynamicMemorySize() { return 0; }
+    static std::uint32_t GetTotalMemorySize() { return 0; }
+    static std::uint32_t GetFreeMemorySize() { return GetTotalMemorySize() - GetUsedMemorySize(); }
+    static std::string GetUsedMemoryInfoStr();
+
+    /// The portal that shows the page, in lower case.
+    std::string WebGL_Platform = "browser";
+
+private:
+    NativeCallback lastPageCallback;
+    bool adIsVisible = false;
+};
+
+}  // namespace ORVIK

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/files.hpp"
+#include "engine/core/strings.hpp"
+#include "framework/core/members.hpp"
+#include "native/purchases/purchase_types.hpp"
+
+namespace ORVIK {
+
+/// The catalogue of products, and what is known of the purchase under way. It is not saved; that the player owns a
+/// one-time product is a preference.
+class IAPModel final : public Velmora::AbstractModel {
+public:
+    /// Starts afresh from the shipped file. A faulty one is logged, and the products before the fault stay.
+    void ReadLocalIapInfo();
+    /// Lays the store's prices over the catalogue, likewise.
+    void ReadRemoteIapInfo();
+    void UpdateNonConsumableInfo(std::string_view ownedEntitlements) const;
+    /// Records the current product as owned, if it is a one-time one.
+    void RecordCurSkuOwned() const;
+
+    /// A missing one is logged.
+    std::shared_ptr<const SkuInfo> GetSkuInfo(std::string_view sku) const;
+    static std::string GetSkuInfoKey(std::string_view entitlement) { return fmt::format("iap_{}", entitlement); }
+
+    std::string GetCurPrice() const;
+    void CacheSkuFrom(const std::string& sku, int from) { origins[sku] = from; }
+    int GetCurSkuFrom() const;
+
+    /// The product that the store's last message was about.
+    std::string CurSkuId;
+    std::int64_t PurchaseUnix = 0;
+    engine::StringMap<std::string> convertedUsdPriceDict;
+
+private:
+    void OnInit() override;
+    std::shared_ptr<SkuInfo> Find(std::string_view sku) const;
+
+    engine::StringMap<std::shared_ptr<SkuInfo>> skuInfoDict;
+    engine::StringMap<int> origins;
+    engine::Path remoteIapFile;
+};
+
+}  // namespace ORVIK

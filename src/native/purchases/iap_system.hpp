@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "framework/core/command.hpp"
+#include "framework/core/controller.hpp"
+#include "framework/core/members.hpp"
+#include "native/host_application.hpp"
+#include "native/purchases/iap_model.hpp"
+
+namespace ORVIK {
+
+/// Receives the store's messages on the object that the host addresses them to.
+class IapSystemScript final : public Velmora::AbstractBehaviourController {
+public:
+    static void Describe(engine::Fields<IapSystemScript>& fields);
+
+    Velmora::IArchitecture* GetArchitecture() const override;
+    void Iap_Native_Callback(const std::string& param);
+};
+
+/// Buys products for real money in the host's store, and reports the end of each purchase as a `PurchaseFinishEvent`.
+/// What a purchase grants is up to that event's listeners. Its first lookup reads the catalogue and starts a sync.
+class IAPSystem final : public Velmora::AbstractSystem {
+public:
+    void InAppPurchase(const std::string& sku, int from);
+    void SyncIapInfo();
+    /// Closes the transaction of the model's current product.
+    void FinishTransaction();
+
+    /// A malformed message is logged and does no harm.
+    void OnNativeCallback(const std::string& message);
+
+private:
+    using Fields = std::span<const std::string_view>;
+
+    void OnInit() override;
+    void SelfInit();
+    /// Null, with an error, when the host has no store.
+    IabHelper* Store() const;
+
+    void OnNativeCallbackSyncFinished(Fields fields);
+    void OnNativeCallbackPurchaseFinished(Fields fields);
+    void OnNativeCallbackRestoreFinished(Fields fields);
+    void HandlePurchaseSuccess(Fields fields);
+    void OnPurchaseFinished(IapResult result);
+
+    engine::Ref<IAPModel> model;
+    engine::Ref<IapSystemScript> iapScript;
+    std::shared_ptr<IabHelper> iabHelper;
+};
+
+class InAppPurchaseCommand final : public Velmora::AbstractCommand<> {
+public:
+    InAppPurchaseCommand(std::string sku, int from) : sku(std::move(sku)), from(from) {}
+
+private:
+    void OnExecute() override { GetSystem<IAPSystem>()->InAppPurchase(sku, from); }
+
+    std::string sku;
+    int from;
+};
+
+/// Null for an unknown product, and before `IAPSystem` has been looked up.
+class GetSkuInfoQuery final : public Velmora::AbstractQuery<std::shared_ptr<const SkuInfo>> {
+public:
+    explicit GetSkuInfoQuery(std::string sku) : sku(std::move(sku)) {}
+
+private:
+    std::shared_ptr<const SkuInfo> OnDo() override;
+
+    std::string sku;
+};
+
+}  // namespace ORVIK

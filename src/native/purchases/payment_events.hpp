@@ -1,0 +1,25 @@
+#pragma once
+
+#include "native/analytics/vantrel_event.hpp"
+
+namespace ORVIK {
+
+struct VantrelIapEvent : VantrelEvent {
+    static constexpr std::string_view IAP = VantrelActionDefine::IAP;
+    using VantrelEvent::VantrelEvent;
+};
+
+struct VantrelPayEvent : VantrelEvent {
+    static constexpr std::string_view Pay = VantrelActionDefine::Pay;
+    using VantrelEvent::VantrelEvent;
+};
+
+struct VantrelIncPayProfileEvent : VantrelEvent {
+    using VantrelEvent::VantrelEvent;
+};
+
+struct VantrelSetPayProfileOnceEvent : VantrelEvent {
+    using VantrelEvent::VantrelEvent;
+};
+
+}  // namespace ORVIK

@@ -1,0 +1,63 @@
+#include "native/rz_application.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/core/global.hpp"
+#include "engine/scene/application.hpp"
+#include "engine/scene/destruction.hpp"
+#include "engine/scene/scenes.hpp"
+#include "native/host_application.hpp"
+#include "native/ov_native.hpp"
+
+namespace ORVIK {
+namespace {
+
+constexpr double FrameBudget = 0.016;
+
+const engine::RegisterComponents<RZApplication> registration;
+
+}  // namespace
+
+void RZApplication::Describe(engine::Fields<RZApplication>& fields) {
+    fields.Handler(BridgeTarget.handler, &RZApplication::Native_Callback)
+        .Handler("ApplicationDidEnterBackground", &RZApplication::ApplicationDidEnterBackground)
+        .Handler("ApplicationWillEnterForeground", &RZApplication::ApplicationWillEnterForeground);
+}
+
+RZApplication* RZApplication::AppInstance() {
+    return engine::Global<engine::Ref<RZApplication>>().Get();
+}
+
+void RZApplication::Native_Callback(const std::string& message) {
+    OVNative::Instance().Native_Callback(message);
+}
+
+bool RZApplication::Busy() const {
+    return engine::Time::RealTime() - frameStart > FrameBudget;
+}
+
+void RZApplication::SuperOnAwake() {
+    if (AppInstance()) {
+        engine::LogError("There can be only one RZApplication; this object will be destroyed.");
+        engine::Destroy(Owner());
+        return;
+    }
+    engine::Global<engine::Ref<RZApplication>>() = this;
+    engine::Scenes().KeepAcrossScenes(Owner());
+    engine::App().Phase(engine::FramePhase::Input).Add({this, &RZApplication::NoteFrameStart});
+    NoteFrameStart();
+}
+
+void RZApplication::OnObjectCreated() {
+    Owner().SetName(std::string(BridgeTarget.object));
+    SuperOnAwake();
+}
+
+void RZApplication::OnStart() {
+    if (AppInstance() == this) SuperOnStart();
+}
+
+void RZApplication::NoteFrameStart() {
+    frameStart = engine::Time::RealTime();
+}
+
+}  // namespace ORVIK

@@ -1,0 +1,157 @@
+#include "native/services/native_ads.hpp"
+
+#include "engine/core/preferences.hpp"
+#include "native/native_constants.hpp"
+
+namespace ORVIK {
+namespace {
+
+using namespace OVNativeAction;
+
+constexpr std::string_view AdsRemovedKey = "isRemovedAds";
+constexpr std::string_view FirstPlayKey = "isFirstPlay";
+/// The channel of store reviewers, who must always reach the video.
+constexpr std::string_view AuditChannel = "AUDIT";
+constexpr int NoNetwork = 1;
+constexpr int NoVideo = 2;
+
+}  // namespace
+
+bool NativeAds::IsAdsRemoved() const {
+    return engine::Preferences().GetInt(AdsRemovedKey) == 1;
+}
+
+void NativeAds::SetAdsRemoved(bool value) {
+    engine::Preferences().SetInt(AdsRemovedKey, value);
+    engine::Preferences().Save();
+}
+
+void NativeAds::SetMaxUserID(std::string_view userID) {
+    CallAction_Void(ACTION_VOID_SET_MAX_USERID, userID);
+}
+
+void NativeAds::RequestBanner(std::string_view adsId, char adSize, int x, int y) {
+    CallAction_Void(ACTION_VOID_SHOW_BANNER, fmt::format("{},{},{},0,0,{},0,0", adSize, x, y, adsId));
+}
+
+void NativeAds::HideBanner() {
+    onCallHideBanner.Send();
+    CallAction_Void(ACTION_VOID_HIDE_BANNER);
+}
+
+void NativeAds::RemoveBanner() {
+    CallAction_Void(ACTION_VOID_REMOVE_BANNER);
+}
+
+bool NativeAds::IsBannerVisible() {
+    return AnswersYes(ACTION_RETSTR_BANNER_VISIBLE);
+}
+
+bool NativeAds::IsBannerReallyVisible() {
+    return AnswersYes(ACTION_RETSTR_BANNER_REALLY_VISIBLE);
+}
+
+engine::Vec2 NativeAds::GetBannerRealSize(char adSize) {
+    switch (adSize) {
+        case OVNativeConstants::ADSIZE_BANNER: return {320, 50};
+        case OVNativeConstants::ADSIZE_IAB_MRECT: return {300, 250};
+        case OVNativeConstants::ADSIZE_IAB_BANNER: return {468, 60};
+        case OVNativeConstants::ADSIZE_IAB_LEADERBOARD: return {728, 90};
+        default: return {0, 0};
+    }
+}
+
+bool NativeAds::IsInterstitialReady() {
+    return !IsAdsRemoved() && CallAction_Retstr(ACTION_RETSTR_INTERSTITIAL_READY) == "1";
+}
+
+void NativeAds::ShowInterstitial(InterstitialLocation location) {
+    onCallShowInterstitial.Send();
+    CallAction_Void(ACTION_VOID_INTERSTITIAL, fmt::to_string(static_cast<int>(location)));
+}
+
+bool NativeAds::CountPlayPress() {
+    auto& preferences = engine::Preferences();
+    if (preferences.GetInt(FirstPlayKey, 1) != 1) return !std::exchange(shownOnPlayButton, true);
+    preferences.SetInt(FirstPlayKey, 0);
+    preferences.Save();
+    return false;
+}
+
+void NativeAds::PrepareAdsFullScreen(std::string_view interstitialId) {
+    CallAction_Void(ACTION_VOID_PREPARE_ADS_FULLSCREEN, interstitialId);
+}
+
+void NativeAds::ShowAdsFullScreen() {
+    CallAction_Void(ACTION_VOID_SHOW_ADS_FULLSCREEN);
+}
+
+void NativeAds::ShowOrvikCrossInterstitial() {
+    CallAction_Void(ACTION_VOID_ORVIK_CROSS_INTERSTITIAL);
+}
+
+void NativeAds::ChartboostParentControlPass(bool didPass) {
+    CallAction_Void(ACTION_VOID_CB_PARENTCONTROL_RESULT, Flag(didPass));
+}
+
+bool NativeAds::IsRewardedVideoReady(bool removeRewardedVideoByAdsRemoved, std::string_view rvLockKey) {
+    if (removeRewardedVideoByAdsRemoved && IsAdsRemoved()) return false;
+    return CallAction_Retstr(ACTION_RETSTR_REWARDEDVIDEO_IS_READY, rvLockKey) == "1";
+}
+
+void NativeAds::ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) {
+    if (CachedChannelName() != AuditChannel && OnRewardedVideoNotReady.Count() > 0) {
+        if (!IsNetworkAvailable()) return OnRewardedVideoNotReady.Send(NoNetwork);
+        if (!IsRewardedVideoReady(false, "")) return OnRewardedVideoNotReady.Send(NoVideo);
+    }
+    lastRewardedVideoKey = rvLockKey;
+    if (resetItemLocked) SetRewardItemUnlocked(rvLockKey, false);
+    CallAction_Void(ACTION_VOID_REWARDEDVIDEO_PLAY, rvLockKey);
+}
+
+bool NativeAds::IsRewardItemUnlocked(std::string_view rvLockKey) const {
+    const auto found = unlockedRewards.find(rvLockKey);
+    return found != unlockedRewards.end() && found->second;
+}
+
+void NativeAds::SetRewardItemUnlocked(std::string_view rvLockKey, bool value) {
+    unlockedRewards[std::string(rvLockKey)] = value;
+}
+
+void NativeAds::StartFeedList() {
+    CallAction_Void(ACTION_VOID_START_FEEDLIST);
+}
+
+void NativeAds::ShowFeedList(float x, float y, float width, float height) {
+    CallAction_Void(ACTION_VOID_SHOW_FEEDLIST, fmt::format("{:.2f}|||{:.2f}|||{:.2f}|||{:.2f}", x, y, width, height));
+}
+
+void NativeAds::HideFeedList() {
+    CallAction_Void(ACTION_VOID_HIDE_FEEDLIST);
+}
+
+void NativeAds::ShowFloatAds(float x, float y) {
+    CallAction_Void(ACTION_VOID_SHOW_FLOATER_ADS, fmt::format("{:.2f},{:.2f}", x, y));
+}
+
+void NativeAds::HideFloaterAds() {
+    CallAction_Void(ACTION_VOID_HIDE_FLOATER_ADS);
+}
+
+std::string NativeAds::GetNativeAdInfo() {
+    return CallAction_Retstr(ACTION_RETSTR_GET_NATIVE_AD_INFO);
+}
+
+void NativeAds::TryGetNativeAdInfo() {
+    CallAction_Void(ACTION_VOID_CALLBACK_GET_NATIVE_AD_INFO);
+}
+
+void NativeAds::ReportNativeAdClick(std::string_view nativeAdId) {
+    CallAction_Void(ACTION_VOID_REPORT_NATIVE_AD_CLICK, nativeAdId);
+}
+
+void NativeAds::ReportNativeAdShow(std::string_view nativeAdId) {
+    CallAction_Void(ACTION_VOID_REPORT_NATIVE_AD_SHOW, nativeAdId);
+}
+
+}  // namespace ORVIK

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "native/native_action.hpp"
+#include "native/native_events.hpp"
+
+namespace ORVIK {
+
+/// Receives the answer to one request.
+using NativeCallback = std::function<void(int tag, const std::string& value)>;
+
+/// What every service of the bridge stands on: the three ways down to the host, the notices, and the start.
+class NativeCore : public NativeEvents {
+public:
+    virtual ~NativeCore() = default;
+
+    virtual void CallAction_Void(int actiontype, std::string_view param = {}) = 0;
+    /// One callback waits for each code; a later one replaces it.
+    virtual void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
+                                          NativeCallback callbackDelegate) = 0;
+    virtual std::string CallAction_Retstr(int actiontype, std::string_view param = {}) = 0;
+
+    /// Call it once at launch, before any request for an ad.
+    virtual void Start();
+    /// True for the whole of the first run.
+    bool IsFirstRunAfterInstall() const;
+    void QuitApplication() const;
+
+protected:
+    /// How a boolean travels down.
+    static std::string_view Flag(bool value) { return value ? "1" : "0"; }
+
+    bool AnswersYes(int actiontype, std::string_view param = {});
+    /// Before the start, logs the mistake, quits and answers false.
+    bool RequireStarted() const;
+
+private:
+    bool started = false;
+};
+
+}  // namespace ORVIK

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/bytes.hpp"
+
+namespace ORVIK {
+
+/// Files of the persistent folder. A path that doesn't already hold that folder's path is taken as relative to it.
+/// What can't be created, written or deleted throws `std::filesystem::filesystem_error`.
+class NativeFiles {
+public:
+    /// Creates the folder, and answers its full path with a final "/".
+    static std::string GetWritableFolderPath(std::string_view folder = {});
+    static std::string GetCachesFolderPath(std::string_view folder = {}) { return GetWritableFolderPath(folder); }
+
+    static bool IsPathExist(std::string_view path);
+    static void CreatePath(std::string_view path);
+    static void WriteFile(std::string_view path, engine::ByteSpan bytes);
+    static void WriteFileString(std::string_view path, std::string_view text);
+    /// A missing file is logged.
+    static std::optional<engine::Bytes> ReadFile(std::string_view path);
+    static std::optional<std::string> ReadFileString(std::string_view path);
+    static void DeleteFile(std::string_view path);
+};
+
+}  // namespace ORVIK

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/value.hpp"
+#include "native/services/native_core.hpp"
+#include "native/services/native_files.hpp"
+
+namespace ORVIK {
+
+/// The bridge's own small way of buying, which records each product as a preference of its id. The game's shop goes
+/// through `IAPSystem` instead.
+class NativePurchases : public virtual NativeCore, public NativeFiles {
+public:
+    void InAppPurchase(int callbackTag, std::string_view iapId, NativeCallback callback);
+    void InAppRestore(int callbackTag, NativeCallback callback);
+    /// Answered through `OnSubscription`.
+    void CheckSubscriptionActive();
+    /// Asks the host to finish the purchases that were left open.
+    virtual void CheckIapPurchaseFinish() = 0;
+    /// No host needs this.
+    void SyncHuaWeiStorePlist() {}
+
+    void SetInAppPurchased(std::string_view iapId, bool purchased);
+    /// `iapAllId` is a product that includes all the others.
+    bool IsInAppPurchased(std::string_view iapId, std::optional<std::string_view> iapAllId = {}) const;
+
+    /// One dictionary for each product, read once: from the host's copy if there is one, else from the shipped file.
+    /// Throws when that is missing or holds no array.
+    const std::vector<engine::Value>& GetProductInfoList();
+
+    bool removeAdsByPurchaseAnything = true;
+
+private:
+    std::optional<std::vector<engine::Value>> productInfoList;
+};
+
+}  // namespace ORVIK

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/routine.hpp"
+#include "native/services/native_device.hpp"
+
+namespace ORVIK {
+
+class RZApplication;
+
+enum class RegionVerdict { Unknown, Allowed, Blocked };
+
+/// The build for the main store channel may not be used in one region. This asks the maker's service where the device
+/// is, until it gets an answer, and in that region shows a dialog that quits.
+class RegionCheck : public virtual NativeDevice {
+public:
+    /// Retries run on the application, after 60 s of game time and then ever twice as long; without one there are none.
+    engine::Routine CheckMainlandIP4GooglePlay(engine::Ref<RZApplication> application);
+
+    RegionVerdict IsMainlandIPChecked() const { return verdict; }
+    int MainlandIPCheckTimes() const { return retryCount; }
+
+    std::string MAINLAND_IP_CHECK_URL = "https://region.orvik.example/cn";
+
+private:
+    engine::Routine Retry(engine::Ref<RZApplication> application);
+
+    RegionVerdict verdict = RegionVerdict::Unknown;
+    int retryCount = 0;
+};
+
+}  // namespace ORVIK

@@ -1,0 +1,137 @@
+#include "native/util/engine_helper.hpp"
+
+#include <cstdlib>
+
+#include <fmt/chrono.h>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/global.hpp"
+#include "engine/core/random.hpp"
+#include "engine/scene/field_codecs.hpp"
+#include "native/util/click_throttle.hpp"
+
+namespace ORVIK::OVEngineHelper {
+namespace {
+
+struct State {
+    ClickThrottle throttle;
+    std::vector<std::string> filePaths;
+};
+
+template <class Vector>
+Vector ParseVector(std::string_view text) {
+    Vector vector(0);
+    const auto comma = text.find(',');
+    if (comma == 0 || comma == std::string_view::npos) return vector;
+    const auto parts = engine::Split(text.substr(1, text.size() - 2), ",");
+    for (int i = 0; i < Vector::length() && i < std::ssize(parts); ++i) {
+        vector[i] = engine::ParseNumber<float>(parts[i]).value_or(0);
+    }
+    return vector;
+}
+
+template <class Number>
+Number ReadNumber(const engine::Value& root, Keys keys) {
+    const engine::Value* value = &root;
+    for (const std::string_view key : keys) value = &value->At(key);
+    return engine::ValueAs<Number>(*value);
+}
+
+bool IsListed(const std::string& file, bool needMeta) {
+    return needMeta ? !engine::FolderExists(engine::ReplaceAll(file, ".meta", "")) : !file.ends_with(".meta");
+}
+
+}  // namespace
+
+bool CanClick(std::string_view key, float t) {
+    return engine::Global<State>().throttle.CanClick(key, t);
+}
+
+bool CanClick(float t) {
+    return CanClick(ClickThrottle::DefaultKey, t);
+}
+
+std::string GetSystemYMDHMS() {
+    return fmt::format("{:%Y%m%d%H%M%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(engine::Time::LocalNow())));
+}
+
+std::string GetSystemYMD() {
+    return GetSystemYMDHMS().substr(0, 8);
+}
+
+int RandomInt(int count) {
+    return engine::Random().Range(0, count);
+}
+
+engine::Vec2 ParsePositionString(std::string_view str) {
+    return ParseVector<engine::Vec2>(str);
+}
+
+engine::Vec2 ParseVector2String(std::string_view str) {
+    return ParseVector<engine::Vec2>(str);
+}
+
+engine::Vec3 ParseVector3String(std::string_view str) {
+    return ParseVector<engine::Vec3>(str);
+}
+
+const engine::Value* ReadDictObjectByKeys(const engine::Value& o, Keys keys) {
+    const engine::Value* value = &o;
+    for (const std::string_view key : keys) value = value && value->IsMap() ? value->Find(key) : nullptr;
+    return value;
+}
+
+std::optional<std::string> ReadDictStringByKeys(const engine::Value& o, Keys keys) {
+    const engine::Value* value = ReadDictObjectByKeys(o, keys);
+    return value && value->IsText() ? std::optional(value->Text()) : std::nullopt;
+}
+
+float ReadDictFloatByKeys(const engine::Value& o, Keys keys) {
+    return ReadNumber<float>(o, keys);
+}
+
+int ReadDictIntByKeys(const engine::Value& o, Keys keys) {
+    return ReadNumber<int>(o, keys);
+}
+
+const std::vector<std::string>& QueryAllFilePaths(const engine::Path& rootDir, bool needMeta,
+                                                  std::span<const std::string> excludeDir) {
+    auto& paths = engine::Global<State>().filePaths;
+    paths.clear();
+    RecursionDirToFilePaths(rootDir, needMeta, excludeDir);
+    return paths;
+}
+
+void RecursionDirToFilePaths(const engine::Path& rootDir, bool needMeta, std::span<const std::string> excludeDir) {
+    if (!engine::FolderExists(rootDir) || !IsDirTestPassed(rootDir.native(), excludeDir)) return;
+    std::vector<engine::Path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(rootDir)) {
+        if (entry.is_directory()) {
+            folders.push_back(entry.path());
+        } else if (IsListed(entry.path(), needMeta)) {
+            engine::Global<State>().filePaths.push_back(entry.path());
+        }
+    }
+    for (const engine::Path& folder : folders) RecursionDirToFilePaths(folder, needMeta, excludeDir);
+}
+
+bool IsDirTestPassed(std::string_view dir, std::span<const std::string> excludeDir) {
+    return std::ranges::none_of(excludeDir, [dir](const std::string& ending) { return dir.ends_with(ending); });
+}
+
+char* CreateAnsi(std::string_view str) {
+    auto* copy = static_cast<char*>(std::calloc(str.size() + 1, 1));
+    if (!copy) throw std::bad_alloc();
+    str.copy(copy, str.size());
+    return copy;
+}
+
+void ReleaseAnsi(char* ptr) {
+    std::free(ptr);
+}
+
+std::string AnsiToStr(const char* ptr) {
+    return ptr ? ptr : "";
+}
+
+}  // namespace ORVIK::OVEngineHelper

@@ -1,0 +1,43 @@
+#include "native/util/engine_helper.hpp"
+
+#include "support/engine_test.hpp"
+
+namespace ORVIK::OVEngineHelper {
+namespace {
+
+using EngineHelper = support::EngineTest;
+
+TEST_F(EngineHelper, AMissingPartOfAVectorIsZero) {
+    const std::pair<const char*, engine::Vec3> cases[] = {
+        {"(1.5, -2, 3)", {1.5, -2, 3}}, {"{320,50}", {320, 50, 0}}, {"(1,", {1, 0, 0}}, {"(x, 2)", {0, 2, 0}},
+        {"(1, 2,", {1, 2, 0}}, {"(7)", {}}, {",5)", {}}, {"(,", {}}, {"", {}}};
+    for (const auto& [text, vector] : cases) {
+        EXPECT_EQ(ParseVector3String(text), vector) << text;
+        EXPECT_EQ(ParseVector2String(text), engine::Vec2(vector)) << text;
+    }
+}
+
+TEST_F(EngineHelper, ReadsTheDeviceAndNestedMaps) {
+    EXPECT_EQ(GetSystemYMDHMS().substr(0, 12), "202501151200");
+    engine::SystemInfo().SetScreenDpi(0);
+    EXPECT_EQ(Dp2Pixel(10.0f), 10);
+    engine::SystemInfo().SetScreenDpi(320);
+    EXPECT_EQ(Pixel2Dp(engine::Vec2(20, 4)), engine::Vec2(10, 2));
+
+    const engine::Value map = support::Yaml("{a: {b: 4}}");
+    EXPECT_EQ(ReadDictIntByKeys(map, {"a", "b"}), 4);
+    EXPECT_EQ(ReadDictStringByKeys(map, {"a", "b", "c"}), std::nullopt);
+    EXPECT_THROW(ReadDictFloatByKeys(map, {"b"}), engine::ContentError);
+}
+
+TEST_F(EngineHelper, ListsFilesWithoutExcludedFolders) {
+    const std::string root = folder.Path() / "tree";
+    for (const char* file : {"/a", "/a.meta", "/in.meta", "/in/b", "/skip/c"}) support::WriteText(root + file, "");
+    const std::string excluded[] = {"skip"};
+    EXPECT_THAT(QueryAllFilePaths(root, false, excluded), testing::ElementsAre(root + "/a", root + "/in/b"));
+    EXPECT_THAT(QueryAllFilePaths(root, true, excluded),
+                testing::UnorderedElementsAre(root + "/a", root + "/a.meta", root + "/in/b"));
+}
+
+}  // namespace
+}  // namespace ORVIK::OVEngineHelper
