@@ -21,7 +21,8 @@ bool RZChannelUtils::IsForceGetFreeItem() {
 
 OVLanguage RZChannelUtils::GetLanguageByChannel() {
     const std::string answer = CallAction_RetStr(ACTION_RETURN_STR_GET_SYSTEM_LANGUAGE);
-    const bool isChinese = answer == "chinese" || (answer != "english" && engine::SystemInfo().Locale().starts_with("zh"));
+    const bool isChinese =
+        answer == "chinese" || (answer != "english" && engine::SystemInfo().Locale().starts_with("zh"));
     return isChinese ? OVLanguage::Chinese : OVLanguage::English;
 }
 

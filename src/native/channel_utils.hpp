@@ -34,7 +34,9 @@ public:
     static bool CallAction_RetBool(int actiontype);
 
     static bool IsAllowStore() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_STORE); }
-    static bool IsOpenStoreOnNetWorkError() { return CallAction_RetBool(ACTION_RETURN_STR_IS_OPEN_STORE_ON_NETWORK_ERROR); }
+    static bool IsOpenStoreOnNetWorkError() {
+        return CallAction_RetBool(ACTION_RETURN_STR_IS_OPEN_STORE_ON_NETWORK_ERROR);
+    }
     static bool IsAllowIapRemoveAds() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_IAP_REMOVE_ADS); }
     static bool IsAllowInfo() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_INFO); }
     static bool IsAllowLikeUs() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_LIKEUS); }
@@ -43,8 +45,12 @@ public:
     static bool IsItemSwitchRedeemCode() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ITEM_SWITCH_REDEEMCODE); }
     static bool IsAllowReadBtn() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_READ_BTN); }
     static bool IsAllowForParent() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_FORPARENT); }
-    static bool IsAllItemCanGetFreeUnlock() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALL_ITEM_CAN_GETFREE_UNLOCK); }
-    static bool IsEnableGetFreeUnlockGame() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ENABLE_GETFREE_UNLOCK_GAME); }
+    static bool IsAllItemCanGetFreeUnlock() {
+        return CallAction_RetBool(ACTION_RETURN_STR_IS_ALL_ITEM_CAN_GETFREE_UNLOCK);
+    }
+    static bool IsEnableGetFreeUnlockGame() {
+        return CallAction_RetBool(ACTION_RETURN_STR_IS_ENABLE_GETFREE_UNLOCK_GAME);
+    }
     static bool IsNotchScreen() { return CallAction_RetBool(ACTION_RETURN_STR_IS_NOTCHSCREEN); }
 
     /// Never where there is a store.

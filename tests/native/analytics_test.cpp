@@ -25,7 +25,8 @@ TEST_F(Analytics, AnEventIsOneFlatObjectInOrder) {
     event.Props["price"] = 0.5;
     const std::string expected = fmt::format(
         R"({{"$action":"$pay","$time":2,"$seq":1,"$network_type":"4G","$app_version":"{}","zone":3,"paying":false,)"
-        R"("v1":"5","v2":"a","v3":"","$props":{{"price":0.5}}}})", engine::Application::Version());
+        R"("v1":"5","v2":"a","v3":"","$props":{{"price":0.5}}}})",
+        engine::Application::Version());
     EXPECT_EQ(event.ToJsonObject().dump(), expected);
     event.SetActionName("later");
     EXPECT_EQ(event.ToJsonObject().dump(), expected);

@@ -10,7 +10,9 @@ using testing::IsEmpty;
 class Bridge : public NativeTest {
 protected:
     NativeCallback Recorder(const std::string& name) {
-        return [=, this](int tag, const std::string& value) { heard.push_back(fmt::format("{} {} {}", name, tag, value)); };
+        return [=, this](int tag, const std::string& value) {
+            heard.push_back(fmt::format("{} {} {}", name, tag, value));
+        };
     }
 
     template <class... Args>
@@ -38,7 +40,8 @@ TEST_F(Bridge, OnlyTheLatestCallbackOfACodeFiresAndOnlyOnce) {
 }
 
 TEST_F(Bridge, ACallbackMayAskAFollowUpQuestion) {
-    Native().ShowMessageBoxYesNo("first|", 1, [&](int, auto&) { Native().ShowMessageBoxYesNo("next|", 2, Recorder("next")); });
+    Native().ShowMessageBoxYesNo("first|", 1,
+                                 [&](int, auto&) { Native().ShowMessageBoxYesNo("next|", 2, Recorder("next")); });
     Up("1#$#Y#$#3");
     Up("2#$#N#$#3");
     EXPECT_THAT(heard, ElementsAre("next 2 N"));
@@ -62,9 +65,10 @@ TEST_F(Bridge, UpMessagesRaiseTheirNotices) {
     Listen(Native().OnAdRevenue, "revenue");
     Listen(Native().OnRewardedVideoLoadFail, "fail");
     Listen(Native().OnFeedListHide, "hide");
-    RZApplication::AppInstance()->onMoreGameEventCallback.Add([&](MoreGameEvent e) { EXPECT_EQ(e, MoreGameEvent::Close); });
-    for (const char* message : {"0#$#2|banner#$#122", "0#$#3#$#122", "0#$#404#$#185", "0#$##$#142", "0#$##$#69", "0#$##$#94",
-                                R"(0#$#{"adFormat":2,"adRevenue":0.5,"adNetwork":"n"}#$#188)"}) {
+    RZApplication::AppInstance()->onMoreGameEventCallback.Add(
+        [&](MoreGameEvent e) { EXPECT_EQ(e, MoreGameEvent::Close); });
+    for (const char* message : {"0#$#2|banner#$#122", "0#$#3#$#122", "0#$#404#$#185", "0#$##$#142", "0#$##$#69",
+                                "0#$##$#94", R"(0#$#{"adFormat":2,"adRevenue":0.5,"adNetwork":"n"}#$#188)"}) {
         Up(message);
     }
     EXPECT_THAT(heard, ElementsAre("click 2 banner", "click 3 ", "fail 404", "hide", "revenue 2 0.5  n "));

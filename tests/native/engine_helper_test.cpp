@@ -8,9 +8,15 @@ namespace {
 using EngineHelper = support::EngineTest;
 
 TEST_F(EngineHelper, AMissingPartOfAVectorIsZero) {
-    const std::pair<const char*, engine::Vec3> cases[] = {
-        {"(1.5, -2, 3)", {1.5, -2, 3}}, {"{320,50}", {320, 50, 0}}, {"(1,", {1, 0, 0}}, {"(x, 2)", {0, 2, 0}},
-        {"(1, 2,", {1, 2, 0}}, {"(7)", {}}, {",5)", {}}, {"(,", {}}, {"", {}}};
+    const std::pair<const char*, engine::Vec3> cases[] = {{"(1.5, -2, 3)", {1.5, -2, 3}},
+                                                          {"{320,50}", {320, 50, 0}},
+                                                          {"(1,", {1, 0, 0}},
+                                                          {"(x, 2)", {0, 2, 0}},
+                                                          {"(1, 2,", {1, 2, 0}},
+                                                          {"(7)", {}},
+                                                          {",5)", {}},
+                                                          {"(,", {}},
+                                                          {"", {}}};
     for (const auto& [text, vector] : cases) {
         EXPECT_EQ(ParseVector3String(text), vector) << text;
         EXPECT_EQ(ParseVector2String(text), engine::Vec2(vector)) << text;

@@ -10,14 +10,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 std::string Shipped(const char* id, const char* type, const char* price) {
-    return fmt::format("<dict><key>productID</key><string>{}</string><key>productType</key><string>{}</string>"
-                       "<key>productPrice</key><string>{}</string></dict>", id, type, price);
+    return fmt::format(
+        "<dict><key>productID</key><string>{}</string><key>productType</key><string>{}</string>"
+        "<key>productPrice</key><string>{}</string></dict>",
+        id, type, price);
 }
 
 std::string Offered(const char* id) {
-    return fmt::format("<dict><key>productID</key><string>{}</string><key>productPriceNumber</key><real>1.5</real>"
-                       "<key>productCurrencyCode</key><string>EUR</string>"
-                       "<key>productLocalizedPrice</key><string>1,50 €</string></dict>", id);
+    return fmt::format(
+        "<dict><key>productID</key><string>{}</string><key>productPriceNumber</key><real>1.5</real>"
+        "<key>productCurrencyCode</key><string>EUR</string>"
+        "<key>productLocalizedPrice</key><string>1,50 €</string></dict>",
+        id);
 }
 
 class Purchases : public NativeTest {
@@ -34,7 +38,8 @@ protected:
     static bool Owns(const std::string& id) { return engine::Preferences().GetInt("iap_" + id) == 1; }
     static void Store(std::string_view fields) { Up(engine::ReplaceAll(fields, ";", "##@##"), PurchaseTarget); }
     static void WriteCatalogue(const engine::Path& folder, const std::string& products) {
-        support::WriteText(folder / ProductCatalogueFile, "<?xml version=\"1.0\"?><plist><array>" + products + "</array></plist>");
+        support::WriteText(folder / ProductCatalogueFile,
+                           "<?xml version=\"1.0\"?><plist><array>" + products + "</array></plist>");
     }
 
     std::vector<std::string> finished;
@@ -64,8 +69,8 @@ TEST_F(Purchases, TheStoresCatalogueIsLaidOverTheShippedOne) {
 TEST_F(Purchases, OnlyASuccessFinishesItsTransaction) {
     Game().SendCommand(InAppPurchaseCommand("gems", 7));
     EXPECT_THAT(host->Take(), ElementsAre("sync", "purchase gems"));
-    for (const char* message : {"12110;100;gems", "12110;0;gems;;;;;0.99;1700", "12110;220", "12110;1;vip",
-                                "12110;0;lost;;;;;1;soon"}) {
+    for (const char* message :
+         {"12110;100;gems", "12110;0;gems;;;;;0.99;1700", "12110;220", "12110;1;vip", "12110;0;lost;;;;;1;soon"}) {
         Store(message);
     }
     EXPECT_THAT(finished, ElementsAre("gems 100 7 0.99 0", "gems 0 7 0.99 1700", "gems 220 7 0.99 1700",

@@ -64,10 +64,17 @@ TEST_F(Services, AnswersAreRead) {
 
 TEST_F(Services, LanguageCodesAreMapped) {
     using enum OVLanguage;
-    const std::pair<const char*, OVLanguage> cases[] = {
-        {"zh-Hans-CN", ChineseSimplified},  {"zh_CHS", ChineseSimplified}, {"zh_CN", ChineseSimplified},
-        {"zh-Hant-CN", ChineseTraditional}, {"zh-HK", ChineseTraditional}, {"zh", ChineseTraditional},
-        {"pt-BR", Portuguese}, {"JA", Japanese}, {"it", English}, {"unknown", English}, {"", English}};
+    const std::pair<const char*, OVLanguage> cases[] = {{"zh-Hans-CN", ChineseSimplified},
+                                                        {"zh_CHS", ChineseSimplified},
+                                                        {"zh_CN", ChineseSimplified},
+                                                        {"zh-Hant-CN", ChineseTraditional},
+                                                        {"zh-HK", ChineseTraditional},
+                                                        {"zh", ChineseTraditional},
+                                                        {"pt-BR", Portuguese},
+                                                        {"JA", Japanese},
+                                                        {"it", English},
+                                                        {"unknown", English},
+                                                        {"", English}};
     for (const auto& [code, language] : cases) {
         host->answers[113] = code;
         EXPECT_EQ(Native().GetOVSystemLanguage(), language) << code;

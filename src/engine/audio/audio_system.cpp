@@ -74,7 +74,8 @@ void AudioSystem::Render(std::span<Vec2> output) {
 }
 
 void AudioSystem::CatchUpWithRealTime() {
-    const AudioFrame due = std::max<AudioFrame>(std::llround((Time::RealTime() - realTimeAtStart) * OutputRate) - rendered, 0);
+    const AudioFrame due =
+        std::max<AudioFrame>(std::llround((Time::RealTime() - realTimeAtStart) * OutputRate) - rendered, 0);
     if (recording) {
         recording->resize(recording->size() + due);
         Render(std::span(*recording).last(due));

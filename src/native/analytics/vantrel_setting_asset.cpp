@@ -12,7 +12,24 @@ const engine::RegisterAssets<VantrelSettingAsset> registration;
 }  // namespace
 
 void VantrelSettingAsset::Describe(engine::Fields<VantrelSettingAsset>& fields) {
-    fields.Add("appID", &VantrelSettingAsset::appID).Add("appKey", &VantrelSettingAsset::appKey).Add("vantrelUrlPrefix", &VantrelSettingAsset::vantrelUrlPrefix).Add("vantrelUrl", &VantrelSettingAsset::vantrelUrl).Add("domesticActiveUrl", &VantrelSettingAsset::domesticActiveUrl).Add("overrideSendDomesticActiveUser", &VantrelSettingAsset::overrideSendDomesticActiveUser).Add("logEnable", &VantrelSettingAsset::logEnable).Add("maxCacheEventCount", &VantrelSettingAsset::maxCacheEventCount).Add("useSdk", &VantrelSettingAsset::useSdk).Add("facebookId", &VantrelSettingAsset::facebookId).Add("androidAdjustId", &VantrelSettingAsset::androidAdjustId).Add("otherAdjustId", &VantrelSettingAsset::otherAdjustId).Add("sendGapTime", &VantrelSettingAsset::sendGapTime).Add("noNetworkSaveGapTime", &VantrelSettingAsset::noNetworkSaveGapTime).Add("resendNum", &VantrelSettingAsset::resendNum).Add("timeOut", &VantrelSettingAsset::timeOut).Add("isDamnIt", &VantrelSettingAsset::isDamnIt).Add("damnItUid", &VantrelSettingAsset::damnItUid);
+    fields.Add("appID", &VantrelSettingAsset::appID)
+        .Add("appKey", &VantrelSettingAsset::appKey)
+        .Add("vantrelUrlPrefix", &VantrelSettingAsset::vantrelUrlPrefix)
+        .Add("vantrelUrl", &VantrelSettingAsset::vantrelUrl)
+        .Add("domesticActiveUrl", &VantrelSettingAsset::domesticActiveUrl)
+        .Add("overrideSendDomesticActiveUser", &VantrelSettingAsset::overrideSendDomesticActiveUser)
+        .Add("logEnable", &VantrelSettingAsset::logEnable)
+        .Add("maxCacheEventCount", &VantrelSettingAsset::maxCacheEventCount)
+        .Add("useSdk", &VantrelSettingAsset::useSdk)
+        .Add("facebookId", &VantrelSettingAsset::facebookId)
+        .Add("androidAdjustId", &VantrelSettingAsset::androidAdjustId)
+        .Add("otherAdjustId", &VantrelSettingAsset::otherAdjustId)
+        .Add("sendGapTime", &VantrelSettingAsset::sendGapTime)
+        .Add("noNetworkSaveGapTime", &VantrelSettingAsset::noNetworkSaveGapTime)
+        .Add("resendNum", &VantrelSettingAsset::resendNum)
+        .Add("timeOut", &VantrelSettingAsset::timeOut)
+        .Add("isDamnIt", &VantrelSettingAsset::isDamnIt)
+        .Add("damnItUid", &VantrelSettingAsset::damnItUid);
 }
 
 std::shared_ptr<VantrelSettingAsset> VantrelSettingAsset::Instance() {

@@ -29,7 +29,8 @@ void IAPModel::ReadLocalIapInfo() {
     try {
         for (const engine::Value& entry : ReadProductList(engine::AppFolders().readOnly / ProductCatalogueFile)) {
             const auto product = std::make_shared<SkuInfo>(ShippedProduct(entry));
-            if (!skuInfoDict.emplace(product->identifier, product).second) entry.Fail(product->identifier + " is repeated");
+            if (!skuInfoDict.emplace(product->identifier, product).second)
+                entry.Fail(product->identifier + " is repeated");
         }
     } catch (const std::runtime_error& error) {
         LogError(fmt::format("The shipped product catalogue is faulty: {}", error.what()));

@@ -40,8 +40,9 @@ void NativeSharing::RichSharePhoto(std::string_view photoFileName, std::string_v
 void NativeSharing::ShowARCamera(int callbackTag, std::string_view topFileName, bool topTouchAble, bool topFullscreen,
                                  bool bgTouchAble, bool bgFullscreen, NativeCallback callback, bool cameraFrame,
                                  std::string_view otherParams) {
-    const std::string request = fmt::format("{}|{}|{}|{}|{}|{}|{}", topFileName, Flag(topTouchAble), Flag(topFullscreen),
-                                            Flag(bgTouchAble), Flag(bgFullscreen), Flag(cameraFrame), otherParams);
+    const std::string request =
+        fmt::format("{}|{}|{}|{}|{}|{}|{}", topFileName, Flag(topTouchAble), Flag(topFullscreen), Flag(bgTouchAble),
+                    Flag(bgFullscreen), Flag(cameraFrame), otherParams);
     CallAction_Void_Callback(ACTION_VOID_CALLBACK_ARCAMERA, callbackTag, request, std::move(callback));
 }
 

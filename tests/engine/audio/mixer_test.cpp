@@ -64,7 +64,8 @@ TEST_F(Mixer, ChangesOfGainAndStopsDoNotClick) {
     AudioSource& source = NewSource();
     source.Play();
     Record(0.05f);
-    const std::function<void()> changes[] = {[&] { source.settings.mute = true; }, [&] { source.settings.mute = false; },
+    const std::function<void()> changes[] = {[&] { source.settings.mute = true; },
+                                             [&] { source.settings.mute = false; },
                                              [&] { DestroyImmediate(source.Owner()); }};
     float previous = 0.5f;
     for (const auto& change : changes) {
