@@ -13,7 +13,7 @@ using Samples = std::span<const engine::Vec2>;
 /// The loudest left and the loudest right sample.
 inline engine::Vec2 Peak(Samples samples) {
     engine::Vec2 peak(0);
-    for (const engine::Vec2 frame : samples) peak = glm::max(peak, glm::abs(frame));
+    for (const engine::Vec2& frame : samples) peak = glm::max(peak, glm::abs(frame));
     return peak;
 }
 

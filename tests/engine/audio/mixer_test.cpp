@@ -71,7 +71,7 @@ TEST_F(Mixer, ChangesOfGainAndStopsDoNotClick) {
     for (const auto& change : changes) {
         const float before = previous;
         change();
-        for (const Vec2 frame : Record(0.05f)) ASSERT_NEAR(frame.x, std::exchange(previous, frame.x), 0.01);
+        for (const Vec2& frame : Record(0.05f)) ASSERT_NEAR(frame.x, std::exchange(previous, frame.x), 0.01);
         EXPECT_NEAR(previous, 0.5f - before, 0.001);
     }
 }
