@@ -8,7 +8,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "desktop/host/desktop_host.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/platform/system_info.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/application.hpp"
 
@@ -29,6 +31,8 @@ GameRun::GameRun(const GameOptions& options) {
 
         engine::ForceLogEnabled(options.log);
         engine::App().SetDevelopment(options.development);
+        engine::SystemInfo().SetLocale(options.locale);
+        ORVIK::SetHost(std::make_shared<DesktopHost>());
         if (options.size) engine::Screen().SetSize(*options.size);
     } catch (...) {
         End();

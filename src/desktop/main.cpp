@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "desktop/game_run.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/graphics/display.hpp"
 #include "engine/scene/application.hpp"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     try {
         torvane::GameRun game(options);
         engine::OpenDisplay({"Torvane", options.size});
+        engine::Audio().OpenDevice();
         game.Start();
         RunFrames();
         return 0;

@@ -43,6 +43,7 @@ void SettingAsset::Describe(engine::Fields<SettingAsset>& fields) {
         .Add("PromoteGames", &SettingAsset::PromoteGames)
         .Add("IsLogEnabled", &SettingAsset::IsLogEnabled)
         .Add("CommandPostions", &SettingAsset::CommandPostions)
+        .Add("developerDeviceId", &SettingAsset::developerDeviceId)
         .Add("IsParentControlEnable", &SettingAsset::IsParentControlEnable)
         .Add("isChineseStoreEnable", &SettingAsset::isChineseStoreEnable)
         .Add("showHealthNotice", &SettingAsset::showHealthNotice)

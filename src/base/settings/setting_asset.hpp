@@ -66,6 +66,8 @@ public:
     bool IsLogEnabled = false;
     /// The taps that work the hidden debug switch.
     std::vector<CommandPosEnum> CommandPostions;
+    /// The one device on which the map button works: 40 lower-case hexadecimal digits.
+    std::string developerDeviceId;
     bool IsParentControlEnable = false;
     bool isChineseStoreEnable = false;
     bool showHealthNotice = false;
