@@ -89,6 +89,7 @@ public:
     ~HttpStream();
 
     const HttpResponse& Response() const;
+    void SetIdleSeconds(float seconds) { idleSeconds = seconds; }
     /// The next piece of the body, good until the next call; empty at its end.
     ByteSpan Read(std::size_t mostBytes);
 

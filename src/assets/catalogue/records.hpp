@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/bytes.hpp"
+
+namespace VirtualTree {
+
+/// One bundle, as the catalogue describes it.
+struct GroupManifest {
+    /// Throws `engine::FormatError`, also for a name that is no plain file name: it may come from a server, and becomes
+    /// a path that is written and deleted.
+    static GroupManifest FromBytes(engine::ByteReader& reader);
+    void ToBytes(engine::ByteWriter& writer) const;
+
+    /// "name_crc": the bundle's file on the device and on the server.
+    std::string FileName() const;
+
+    bool operator==(const GroupManifest&) const = default;
+
+    std::uint32_t variant = 0;
+    std::uint32_t crc = 0;
+    std::int64_t size = 0;
+    std::string name;
+    /// The package has a copy.
+    bool embedded = false;
+    /// Needed by the launch's first step, and by its second.
+    bool beforeCode = false;
+    bool beforeGame = false;
+    bool isScene = false;
+    /// Only these are loaded with it, and not theirs in turn.
+    std::vector<std::string> dependencies;
+    /// For build tools; not stored.
+    std::vector<std::string> assets;
+};
+
+/// Where one variant of an asset is.
+struct VariantValue {
+    /// With its extension.
+    std::string assetPath;
+    std::string manifestName;
+};
+
+struct VariantItem {
+    std::uint32_t variantKey = 0;
+    VariantValue manifestValue;
+};
+
+/// The variants of one file.
+struct NodeData {
+    static NodeData FromBytes(engine::ByteReader& reader);
+    void ToBytes(engine::ByteWriter& writer) const;
+
+    /// The first item for the key 0; otherwise the exact match, or else the last fallback, or null.
+    const VariantValue* TryGetVariantResult(std::uint32_t globalKey) const;
+
+    std::vector<VariantItem> variants;
+};
+
+/// A variant key is eight hexadecimal digits, of which 0 is each one's default.
+namespace VariantHelper {
+
+struct Match {
+    bool exact;
+    /// The value agrees with the key in its low digits and leaves the rest at their defaults.
+    bool fallback;
+};
+
+Match IsMatch(std::uint32_t globalKey, std::uint32_t variantValue);
+
+}  // namespace VariantHelper
+
+/// A stored count. Throws `engine::FormatError` when the bytes that remain can't hold so many things.
+std::int32_t ReadCount(engine::ByteReader& reader);
+
+}  // namespace VirtualTree

@@ -1,0 +1,130 @@
+#include "assets/catalogue/tree_node.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "assets/catalogue/bundle_file_tree.hpp"
+
+namespace VirtualTree {
+namespace {
+
+/// The two words that say whether a part of a record follows.
+struct Marker {
+    std::uint64_t present;
+    std::uint64_t absent;
+};
+
+constexpr Marker DataMarker{0x2FED2AB6B47B28F7, 0x01B95545A558DFBD};
+constexpr Marker ChildrenMarker{0x095F4F44327DE39B, 0x000000003BAA116B};
+
+[[noreturn]] void FailParsing() {
+    throw engine::FormatError("Error Bytes Parsing");
+}
+
+bool ReadMarker(engine::ByteReader& reader, Marker marker) {
+    const auto word = reader.Read<std::uint64_t>();
+    if (word != marker.present && word != marker.absent) FailParsing();
+    return word == marker.present;
+}
+
+}  // namespace
+
+std::unique_ptr<TreeNode> TreeNode::Create(NodeType type, std::string name) {
+    switch (type) {
+        case NodeType::Default:
+        case NodeType::Directory: return std::make_unique<DirectoryNode>(std::move(name));
+        case NodeType::File: return std::make_unique<FileNode>(std::move(name));
+        case NodeType::Scene: return std::make_unique<SceneNode>(std::move(name));
+    }
+    FailParsing();
+}
+
+std::string TreeNode::GetFullPath() const {
+    return parent ? parent->GetFullPath() + '/' + name : name;
+}
+
+TreeNode& TreeNode::AddChild(std::unique_ptr<TreeNode> child) {
+    child->parent = this;
+    const auto join = [this](TreeNode& node) {
+        node.root = root;
+        if (root) root->AddToAll(node);
+        return false;
+    };
+    if (child->children.empty()) {
+        join(*child);
+    } else {
+        child->WalkNodes(join);
+    }
+    hasChildList = true;
+    return *children.emplace_back(std::move(child));
+}
+
+TreeNode* TreeNode::GetChild(std::string_view childName) const {
+    const auto found = std::ranges::find(children, childName, &TreeNode::name);
+    return found == children.end() ? nullptr : found->get();
+}
+
+TreeNode* TreeNode::FindNodeByName(std::string_view wanted) {
+    TreeNode* found = nullptr;
+    WalkNodes([&](TreeNode& node) {
+        if (node.name == wanted) found = &node;
+        return found != nullptr;
+    });
+    return found;
+}
+
+void TreeNode::WalkNodes(const std::function<bool(TreeNode&)>& stop) {
+    if (!stop || !hasChildList) return;
+    for (std::vector<TreeNode*> pending = {this}; !pending.empty();) {
+        TreeNode& node = *pending.back();
+        pending.pop_back();
+        if (stop(node)) return;
+        for (const auto& child : node.children) pending.push_back(child.get());
+    }
+}
+
+void TreeNode::CopyFrom(TreeNode&& other) {
+    name = std::move(other.name);
+    data = std::move(other.data);
+    hasChildList = other.hasChildList;
+    for (auto& child : std::exchange(other.children, {})) AddChild(std::move(child));
+}
+
+void TreeNode::ToBytes(engine::ByteWriter& writer) const {
+    writer.WriteString(name);
+    writer.Write(Type());
+    writer.Write(data ? DataMarker.present : DataMarker.absent);
+    if (data) data->ToBytes(writer);
+    writer.Write(hasChildList ? ChildrenMarker.present : ChildrenMarker.absent);
+    if (hasChildList) writer.Write(static_cast<std::int32_t>(children.size()));
+    for (const auto& child : children) child->ToBytes(writer);
+}
+
+void TreeNode::ReadContent(engine::ByteReader& reader, int depthLeft) {
+    if (depthLeft == 0) FailParsing();
+    if (ReadMarker(reader, DataMarker)) data = NodeData::FromBytes(reader);
+    hasChildList = false;
+    if (!ReadMarker(reader, ChildrenMarker)) return;
+
+    for (auto left = ReadCount(reader); left > 0; --left) {
+        std::string childName = reader.ReadString();
+        TreeNode& child = AddChild(Create(reader.Read<NodeType>(), std::move(childName)));
+        if (auto* scene = dynamic_cast<SceneNode*>(&child)) root->AddSceneNode(*scene);
+        child.ReadContent(reader, depthLeft - 1);
+    }
+}
+
+TreeNode& FileNode::AddChild(std::unique_ptr<TreeNode> child) {
+    throw std::logic_error(fmt::format("{}(FileNode) Adding {} is Invalid", NodeName(), child->NodeName()));
+}
+
+std::string FileNode::FileNameWithOutExtension() const {
+    return engine::ReplaceAll(NodeName(), '.' + FileExtension(), "");
+}
+
+bool FileNode::IsMatchFileName(std::string_view fileName) const {
+    return fileName == NodeName() || fmt::format("{}.{}", fileName, FileExtension()) == NodeName();
+}
+
+}  // namespace VirtualTree

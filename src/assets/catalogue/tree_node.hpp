@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/catalogue/records.hpp"
+
+namespace VirtualTree {
+
+class BundleFileTree;
+
+/// Stored as these numbers.
+enum class NodeType : std::uint8_t { Default, Directory, File, Scene };
+
+/// One step of an asset path. A node owns its children.
+class TreeNode {
+public:
+    explicit TreeNode(std::string name = {}) : name(std::move(name)) {}
+    virtual ~TreeNode() = default;
+    TreeNode(const TreeNode&) = delete;
+    TreeNode& operator=(const TreeNode&) = delete;
+
+    /// `Default` makes a directory. Throws `engine::FormatError` for a number that is no type.
+    static std::unique_ptr<TreeNode> Create(NodeType type, std::string name);
+
+    virtual NodeType Type() const { return NodeType::Default; }
+    const std::string& NodeName() const { return name; }
+    void SetNodeName(std::string value) { name = std::move(value); }
+    /// Null for a node outside any tree.
+    BundleFileTree* Root() const { return root; }
+    TreeNode* Parent() const { return parent; }
+    std::string GetFullPath() const;
+
+    /// Also enters the child in the tree's index.
+    virtual TreeNode& AddChild(std::unique_ptr<TreeNode> child);
+    std::size_t Count() const { return children.size(); }
+    /// These three give null when there is none.
+    TreeNode* Item(std::size_t index) const { return index < Count() ? children[index].get() : nullptr; }
+    TreeNode* GetChild(std::string_view childName) const;
+    TreeNode* FindNodeByName(std::string_view wanted);
+    /// Depth first from this node, the last child first, until `stop` gives true.
+    void WalkNodes(const std::function<bool(TreeNode&)>& stop);
+
+    /// Takes over the other's name, data and children.
+    void CopyFrom(TreeNode&& other);
+
+    const VariantValue* TryGetVariantResult(std::uint32_t variant) const {
+        return data ? data->TryGetVariantResult(variant) : nullptr;
+    }
+
+    virtual void ToBytes(engine::ByteWriter& writer) const;
+
+    std::optional<NodeData> data;
+
+protected:
+    /// Reads what follows the name and the type in this node's record.
+    void ReadContent(engine::ByteReader& reader, int depthLeft);
+
+    BundleFileTree* root = nullptr;
+
+private:
+    std::string name;
+    TreeNode* parent = nullptr;
+    std::vector<std::unique_ptr<TreeNode>> children;
+    /// The file tells an empty list from none, and a leaf that was read has none.
+    bool hasChildList = true;
+};
+
+class DirectoryNode final : public TreeNode {
+public:
+    using TreeNode::TreeNode;
+
+    NodeType Type() const override { return NodeType::Directory; }
+};
+
+class FileNode : public TreeNode {
+public:
+    using TreeNode::TreeNode;
+
+    NodeType Type() const override { return NodeType::File; }
+    /// Throws `std::logic_error`.
+    TreeNode& AddChild(std::unique_ptr<TreeNode> child) override;
+
+    /// After the last dot; the whole name when it has none.
+    std::string FileExtension() const { return NodeName().substr(NodeName().rfind('.') + 1); }
+    std::string FileNameWithOutExtension() const;
+    /// With or without the extension.
+    bool IsMatchFileName(std::string_view fileName) const;
+};
+
+class SceneNode final : public FileNode {
+public:
+    using FileNode::FileNode;
+
+    NodeType Type() const override { return NodeType::Scene; }
+    std::string SceneName() const { return FileNameWithOutExtension(); }
+};
+
+}  // namespace VirtualTree

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "assets/catalogue/main_manifest.hpp"
+#include "assets/launch/launch_events.hpp"
+#include "engine/core/routine.hpp"
+#include "framework/core/members.hpp"
+
+namespace ORVIK::Addressable {
+
+/// The asset library's start-up, in two steps that report through `LaunchEvents`. `Launch` checks the disk, chooses the
+/// manifest, and brings the bundles that are needed before any game code, falling back on an older manifest if it
+/// must. `Start` asks the update service and brings those that are needed before the game.
+///
+/// It needs a `DiskUtility` and an `AddressableSystem` in its architecture.
+class LaunchSystem final : public Velmora::AbstractSystem {
+public:
+    using Manifest = std::shared_ptr<const MainManifest>;
+
+    /// Null until one has been initialised.
+    static engine::Ref<LaunchSystem> Instance();
+
+    void Launch(bool hotUpdate, bool autoStart, bool forceUpdateCheck);
+    void Start();
+
+    /// The manifest that the game runs with; null until one has been chosen.
+    const Manifest& CurMainManifest() const { return curMainManifest; }
+    const Manifest& PackMainManifest() const { return packMainManifest; }
+    std::string ResourceVersion() const;
+
+private:
+    void OnInit() override;
+    void OnReset() override { detailRegistration.UnRegister(); }
+
+    void OnDetailFinished(const LaunchEvents::DetailFinishEvent& event);
+    void Run(engine::Routine routine);
+    void Finish(LaunchEvents::Detail detail) { SendEvent(LaunchEvents::DetailFinishEvent{detail}); }
+    void Progress(LaunchEvents::Step step, float progress) { SendEvent(LaunchEvents::ProgressEvent{step, progress}); }
+    void Fail(EErrorCode code) { SendEvent(LaunchEvents::FailedEvent{code}); }
+    void Succeed(LaunchEvents::Step step);
+
+    engine::Routine LoadMainManifests();
+    void AddKeptManifest();
+    engine::Routine LoadPackManifest();
+    engine::Routine LoadAwakeAssetBundlesAsync();
+    engine::Routine AppVersionUpdateCheck();
+    engine::Routine VerifyWithServerAsync();
+    engine::Routine AdoptServerManifest(std::string version);
+    void KeepVerifiedManifest();
+    engine::Routine LoadStartAssetBundlesAsync();
+
+    std::vector<GroupManifest> GroupsWith(bool GroupManifest::*flag) const;
+    /// Only the second step may download.
+    engine::Routine Confirm(LaunchEvents::Step step, std::vector<GroupManifest> groups, EErrorCode& result);
+
+    Manifest curMainManifest;
+    Manifest packMainManifest;
+    /// The usable ones, the newest first.
+    std::vector<Manifest> mainManifests;
+    /// Worked out once, so that a retry shows the same total.
+    std::optional<std::vector<GroupManifest>> autoRequestManifests;
+    Velmora::IUnRegister detailRegistration;
+    bool hotUpdate = false;
+    bool autoStart = false;
+    bool forceUpdateCheck = false;
+};
+
+}  // namespace ORVIK::Addressable

@@ -1,0 +1,112 @@
+#include "assets/launch/update_queries.hpp"
+
+#include "assets/loading/addressable_helper.hpp"
+#include "assets/settings/constants.hpp"
+#include "base/net/host_services.hpp"
+#include "base/net/network_system.hpp"
+#include "base/text/json.hpp"
+#include "engine/platform/http.hpp"
+#include "engine/scene/application.hpp"
+
+namespace ORVIK::Addressable::UpdateQueries {
+namespace {
+
+using engine::Value;
+
+std::string QueryUrl(const std::string& service, std::string_view ownKeys) {
+    const AddressableSettings& settings = Constants::Setting();
+    std::string url = fmt::format("{}?bundleId={}&platform={}&channel={}&customId={}&{}", service, settings.bundleId,
+                                  settings.platform, settings.channel, settings.CustomId(), ownKeys);
+    if (settings.mode == EMode::PublicServer) url += "&deviceId=" + HostServices().GetDeviceUID();
+    return url;
+}
+
+engine::Routine Probe(bool& online) {
+    return Velmora::GameArchitecture::Interface().GetSystem<Network::NetworkSystem>()->CheckIsNetworkAvailable(
+        [&online](bool available) { online = available; });
+}
+
+/// Only the body counts, whatever the status.
+engine::Routine Fetch(std::string url, std::string& body) {
+    const engine::HttpRequest get{.url = url, .timeout = Constants::SHORT_TIMEOUT, .secureOnly = true};
+    engine::WebRequest request(get);
+    while (!request.IsDone()) co_await engine::NextFrame();
+    body = request.Text();
+    if (!body.empty()) Logger::Info("获取到服务器信息：{}", body);
+}
+
+template <class T>
+T Optional(const Value& data, std::string_view key, T fallback) {
+    const Value* member = data.Find(key);
+    return member && !member->IsNull() ? engine::ValueAs<T>(*member) : fallback;
+}
+
+AppUpdate ReadAppUpdate(const Value& answer) {
+    const Value* data = answer.Find("data");
+    if (!data) return {};
+    return {Optional(*data, "optionalUpdate", 0) == 1,
+            Optional(*data, "forceUpdate", 0) == 1,
+            Optional<std::string>(*data, "forceText", "")};
+}
+
+HotUpdate ReadHotUpdate(const Value& answer) {
+    const Value& data = answer.At("data");
+    return {Optional<std::string>(data, "resourcesVersion", ""),
+            Optional<std::string>(data, "serverUrl", ""), Optional(data, "timeout", -1)};
+}
+
+template <class Answer>
+std::optional<Answer> Parse(const std::string& url, const std::string& body, Answer (*read)(const Value&)) {
+    try {
+        return read(ParseJson(body));
+    } catch (const std::runtime_error& error) {
+        Logger::Error("解析{}的内容失败，错误为{}", url, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished) {
+    AddressableHelper::Track(EHotUpdateAction::ForceUpdateRequestStart);
+    bool online = false;
+    if (!Constants::ForceUpdateUrl().empty()) co_await Probe(online);
+    if (!online) {
+        Logger::Info("无网络跳过强更配置检查");
+        co_return onFinished({});
+    }
+
+    const std::string url = QueryUrl(Constants::ForceUpdateUrl(),
+                                     fmt::format("appVersionStr={}&languageCode={}", engine::Application::Version(),
+                                                 static_cast<int>(HostServices().GetOVSystemLanguage())));
+    Logger::Info("向服务器请求强更配置，请求链接为：{}", url);
+    std::string body;
+    co_await Fetch(url, body);
+    if (body.empty()) {
+        Logger::Error("从{}获取的内容为空", url);
+        co_return onFinished({});
+    }
+    onFinished(Parse(url, body, ReadAppUpdate).value_or(AppUpdate()));
+}
+
+engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished) {
+    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestStart);
+    bool online = false;
+    if (!Constants::HotUpdateUrl().empty()) co_await Probe(online);
+    if (!online) {
+        Logger::Info("无网络跳过热更新配置检查");
+        co_return onFinished({});
+    }
+
+    const std::string url =
+        QueryUrl(Constants::HotUpdateUrl(),
+                 fmt::format("engineVersion={}&appVersionNum={}&resourceVersion={}", engine::Application::EngineVersion(),
+                             Constants::GetAppVersionNumber(), AddressableHelper::GetPackResourceVersion()));
+    Logger::Info("向服务器请求资源配置，请求链接为：{}", url);
+    std::string body;
+    co_await Fetch(url, body);
+    if (body.empty()) co_return Logger::Info("从{}获取的内容为空", url);
+    if (const auto update = Parse(url, body, ReadHotUpdate)) onFinished(*update);
+}
+
+}  // namespace ORVIK::Addressable::UpdateQueries

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/routine.hpp"
+
+/// The two questions to the update service. Each probes the network first, and no failure of theirs stops the launch.
+namespace ORVIK::Addressable::UpdateQueries {
+
+struct AppUpdate {
+    bool optionalUpdate = false;
+    bool forceUpdate = false;
+    std::string text;
+};
+
+struct HotUpdate {
+    std::string resourceVersion;
+    /// The download domains, separated by commas.
+    std::string serverUrl;
+    /// Seconds; -1 for no change.
+    int timeout = -1;
+};
+
+using AppUpdateCallback = std::function<void(const AppUpdate&)>;
+using HotUpdateCallback = std::function<void(const HotUpdate&)>;
+
+/// Must or may the application be updated? Always answers; with "no" when the service doesn't.
+engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished);
+/// Which resources has the server, and where? Offline the answer is empty; after an unreadable reply there is none.
+engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished);
+
+}  // namespace ORVIK::Addressable::UpdateQueries

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "assets/catalogue/main_manifest.hpp"
+#include "engine/resources/asset_bundle.hpp"
+
+namespace ORVIK::Addressable {
+
+struct AssetBundleInfo {
+    std::shared_ptr<engine::AssetBundle> assetBundle;
+    std::uint32_t crc = 0;
+};
+
+/// Loads bundles from the persistent folder, and keeps each by its name until a manifest asks for another CRC.
+namespace AssetBundleUtility {
+
+using Bundle = std::shared_ptr<engine::AssetBundle>;
+
+/// Creates the folder on the way.
+engine::Path GetSavePath(const GroupManifest& manifest);
+
+/// Null when none is loaded under that name.
+const AssetBundleInfo* TryGetInfoByNameInMemory(std::string_view name);
+bool IsValidInMemory(const GroupManifest& manifest);
+/// An earlier one of that name stays.
+void AddToMemory(Bundle bundle, std::uint32_t crc);
+/// Unloads the group's bundle, and those of its dependencies that are stale. Assets taken from them stay alive.
+void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest);
+
+/// Neither loaded nor on the disk.
+bool IsNeedRequest(const GroupManifest& manifest);
+/// And not in the package either.
+bool IsNeedDownload(const MainManifest& packMainManifest, const GroupManifest& manifest);
+
+/// Each group once, after its direct dependencies unless it came earlier as a dependency itself.
+std::vector<const GroupManifest*> GetManifestsWithDependencies(const MainManifest& mainManifest,
+                                                               std::span<const GroupManifest> manifests);
+
+/// The loads give null on failure. A dependency that fails doesn't stop the group's own load.
+Bundle LoadWithDependencies(const MainManifest& mainManifest, const GroupManifest& targetManifest);
+Bundle Load(const MainManifest& mainManifest, const GroupManifest& manifest);
+Bundle LoadFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest);
+/// A file that fails its CRC is deleted, so that the next request fetches it again.
+Bundle LoadFromPersistentData(const MainManifest& mainManifest, const GroupManifest& manifest);
+
+/// No platform that the game runs on loads straight from the package.
+inline Bundle LoadFromStreamingAssetsInIOS(const MainManifest&, const GroupManifest&) {
+    return nullptr;
+}
+
+}  // namespace AssetBundleUtility
+}  // namespace ORVIK::Addressable

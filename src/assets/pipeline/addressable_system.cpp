@@ -1,0 +1,104 @@
+#include "assets/pipeline/addressable_system.hpp"
+
+#include "assets/loading/asset_bundle_utility.hpp"
+#include "assets/pipeline/asset_bundle_request.hpp"
+#include "assets/pipeline/downloader.hpp"
+#include "framework/core/behaviour_relay.hpp"
+
+namespace ORVIK::Addressable {
+namespace {
+
+/// Those that their callers still hold.
+std::vector<std::shared_ptr<FilesRequests>> BatchesOf(const FileRequest& request) {
+    std::vector<std::shared_ptr<FilesRequests>> batches;
+    for (const auto& batch : request.mainRequests) {
+        if (!batch.expired()) batches.push_back(batch.lock());
+    }
+    return batches;
+}
+
+}  // namespace
+
+engine::Ref<AddressableSystem> AddressableSystem::Instance() {
+    return engine::Global<engine::Ref<AddressableSystem>>();
+}
+
+void AddressableSystem::OnInit() {
+    OnReset();
+    engine::Global<engine::Ref<AddressableSystem>>() = this;
+    // The lookup brings up the relay, whose events drive everything here.
+    GetSystem<Velmora::BehaviourRelaySystem>();
+    downloaderSystem.OnInit();
+    registrations = {
+        RegisterEvent<RequestEvents::SucceedEvent>({this, &AddressableSystem::OnRequestSucceed}),
+        RegisterEvent<RequestEvents::FailedEvent>({this, &AddressableSystem::OnRequestFailed}),
+        RegisterEvent<RequestEvents::ProgressEvent>([](const RequestEvents::ProgressEvent& event) {
+            for (const auto& batch : BatchesOf(*event.task)) batch->OnProgress();
+        }),
+        RegisterEvent<DownloadEvents::SucceedEvent>(
+            [](const DownloadEvents::SucceedEvent& event) { event.task->OnDownloadSucceed(); }),
+        RegisterEvent<DownloadEvents::FailedEvent>([](const DownloadEvents::FailedEvent& event) {
+            event.task->OnDownloadFailed(event.task->downloader->GetFailure()->code);
+        }),
+        RegisterEvent<Velmora::UpdateEvent>({this, &AddressableSystem::OnUpdate}),
+        RegisterEvent<Velmora::DestroyEvent>({this, &AddressableSystem::OnDestroy}),
+    };
+}
+
+void AddressableSystem::OnReset() {
+    downloaderSystem.OnReset();
+    for (const Velmora::IUnRegister& registration : std::exchange(registrations, {})) registration.UnRegister();
+}
+
+std::shared_ptr<AssetBundlesRequest> AddressableSystem::CreateAssetBundlesRequest(
+    bool allowDownload, const MainManifest& mainManifest, std::span<const GroupManifest> manifests) {
+    const auto batch = std::make_shared<AssetBundlesRequest>(*this);
+    for (const GroupManifest* group : AssetBundleUtility::GetManifestsWithDependencies(mainManifest, manifests)) {
+        CreateAssetBundleRequest(allowDownload, mainManifest, *group, *batch);
+    }
+    return batch;
+}
+
+void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest,
+                                                 const GroupManifest& manifest, AssetBundlesRequest& mainRequest) {
+    FileTask& request = requests[manifest.FileName()];
+    if (!request) {
+        request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
+        AddObstructedRoutine(request);
+    }
+    mainRequest.Add(request);
+}
+
+void AddressableSystem::OnUpdate() {
+    if (!waitRequests.empty() && !runningRequest.IsRunning()) {
+        FileTask next = std::move(waitRequests.front());
+        waitRequests.pop_front();
+        runningRequest = engine::StartRoutine(*this, Execute(std::move(next)));
+    }
+    onUpdate.Send();
+}
+
+engine::Routine AddressableSystem::Execute(FileTask request) {
+    co_await request->SendRequest();
+}
+
+void AddressableSystem::OnRequestSucceed(const RequestEvents::SucceedEvent& event) {
+    requests.erase(event.task->fileName);
+    for (const auto& batch : BatchesOf(*event.task)) batch->OnSubRequestSucceed();
+}
+
+void AddressableSystem::OnRequestFailed(const RequestEvents::FailedEvent& event) {
+    requests.erase(event.task->fileName);
+    for (const auto& batch : BatchesOf(*event.task)) batch->OnSubRequestFailed(event.task);
+}
+
+std::string AddressableSystem::GetDownloadSpeedStr() const {
+    if (downloaderSystem.DownloadingTaskCount() == 0) return {};
+    constexpr double Step = 1024;
+    const auto bytes = static_cast<double>(downloaderSystem.DownloadedByteCountPerSecond());
+    if (bytes <= Step) return fmt::format("{}b/s", downloaderSystem.DownloadedByteCountPerSecond());
+    if (bytes <= Step * Step) return fmt::format("{:.2f}kb/s", bytes / Step);
+    return fmt::format("{:.2f}mb/s", bytes / Step / Step);
+}
+
+}  // namespace ORVIK::Addressable

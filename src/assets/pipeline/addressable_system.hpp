@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <span>
+
+#include "assets/catalogue/main_manifest.hpp"
+#include "assets/pipeline/downloader_system.hpp"
+#include "assets/pipeline/files_requests.hpp"
+#include "assets/pipeline/pipeline_events.hpp"
+#include "framework/core/members.hpp"
+
+namespace ORVIK::Addressable {
+
+/// Makes bundle files available on the device. Their requests take turns, at most one beginning in a frame; one that
+/// has to be downloaded ends its turn at once and goes on in the download queue, which this system owns.
+class AddressableSystem final : public Velmora::AbstractSystem {
+public:
+    /// Null until one has been initialised.
+    static engine::Ref<AddressableSystem> Instance();
+
+    /// A batch of the groups and their direct dependencies. Nothing runs before the next update. A file that an earlier
+    /// batch is waiting for is shared, and keeps that batch's `allowDownload`.
+    std::shared_ptr<AssetBundlesRequest> CreateAssetBundlesRequest(bool allowDownload, const MainManifest& mainManifest,
+                                                                   std::span<const GroupManifest> manifests);
+    void CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest, const GroupManifest& manifest,
+                                  AssetBundlesRequest& mainRequest);
+    /// Gives the request a turn after those that are waiting.
+    void AddObstructedRoutine(FileTask request) { waitRequests.push_back(std::move(request)); }
+
+    std::string GetDownloadSpeedStr() const;
+    DownloaderSystem& Downloads() { return downloaderSystem; }
+
+    engine::Listeners<> onUpdate;
+    engine::Listeners<> onDestroy;
+
+private:
+    void OnInit() override;
+    void OnReset() override;
+
+    void OnUpdate();
+    void OnDestroy() { onDestroy.Send(); }
+    /// Keeps the request alive for its turn.
+    static engine::Routine Execute(FileTask request);
+    void OnRequestSucceed(const RequestEvents::SucceedEvent& event);
+    void OnRequestFailed(const RequestEvents::FailedEvent& event);
+
+    /// By file name, those that aren't complete yet.
+    engine::StringMap<FileTask> requests;
+    std::deque<FileTask> waitRequests;
+    engine::RoutineHandle runningRequest;
+    DownloaderSystem downloaderSystem{*this};
+    std::vector<Velmora::IUnRegister> registrations;
+};
+
+}  // namespace ORVIK::Addressable

@@ -1,0 +1,66 @@
+#include "assets/pipeline/asset_bundle_request.hpp"
+
+#include "assets/loading/addressable_helper.hpp"
+#include "assets/loading/asset_bundle_utility.hpp"
+#include "assets/pipeline/addressable_system.hpp"
+#include "assets/pipeline/downloader.hpp"
+#include "assets/settings/constants.hpp"
+#include "engine/core/enum_name.hpp"
+#include "engine/platform/http.hpp"
+
+namespace ORVIK::Addressable {
+
+AssetBundleRequest::AssetBundleRequest(AddressableSystem& system, const MainManifest& mainManifest,
+                                       const GroupManifest& manifest, bool allowDownload)
+    : FileRequest(system, manifest.FileName()), manifest(manifest), allowDownload(allowDownload) {
+    localPath = AssetBundleUtility::GetSavePath(manifest);
+    address = fmt::format("{}/{}/{}", Constants::FolderAddress(), mainManifest.resourceVersion, fileName);
+    totalByteCount = manifest.size;
+}
+
+engine::Routine AssetBundleRequest::SendRequest() {
+    if (!AssetBundleUtility::IsNeedRequest(manifest)) co_return SucceedWhole();
+    Logger::Info("无法同步加载，开始异步请求AB包：{}", fileName);
+    if (totalByteCount > 0 && !AddressableHelper::RequireSpace(totalByteCount)) co_return Failed(EErrorCode::DiskFull);
+
+    if (manifest.embedded) co_await CopyFromPackage();
+    if (IsCompleted()) co_return;
+    if (!allowDownload) co_return Failed(EErrorCode::FileLost);
+    // On its own, so that the files behind this one needn't wait for the update service.
+    engine::StartRoutine(*system, CheckDomainAndNetworkThenCreateDownloader());
+}
+
+engine::Routine AssetBundleRequest::CopyFromPackage() {
+    const std::string packUrl = Constants::PackDomain() + engine::EscapeUrl(fileName);
+    engine::WebRequest request(packUrl);
+    while (!request.IsDone()) co_await engine::NextFrame();
+
+    if (!request.Succeeded()) {
+        Logger::Info("[Android]从StreamingAssets获取AB包失败：{}，失败原因为：{}", packUrl, request.Error());
+    } else if (const std::error_code error = engine::WriteFileAtomically(localPath, request.Body())) {
+        Logger::Info("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), error.message());
+    } else {
+        Logger::Info("[Android]转移AB包成功：{} -> {}", packUrl, localPath.string());
+        SucceedWhole();
+    }
+}
+
+void AssetBundleRequest::OnDownloadSucceed() {
+    Logger::Info("下载AB包成功：{} -> {}", downloader->Url(), localPath.string());
+    SucceedWhole();
+}
+
+void AssetBundleRequest::SucceedWhole() {
+    Progress(totalByteCount);
+    Succeed();
+}
+
+void AssetBundleRequest::LogFailure(EErrorCode code) const {
+    Logger::Info("加载AB包失败：{} {}", fileName, engine::EnumName(code));
+}
+
+void AssetBundleRequest::LogDownloadFailure() const {
+    Logger::Info("下载AB包失败：{}", fileName);
+}
+
+}  // namespace ORVIK::Addressable

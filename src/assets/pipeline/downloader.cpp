@@ -1,0 +1,55 @@
+#include "assets/pipeline/downloader.hpp"
+
+#include "assets/loading/addressable_helper.hpp"
+#include "assets/pipeline/addressable_system.hpp"
+#include "assets/settings/constants.hpp"
+
+namespace ORVIK::Addressable {
+
+std::string Downloader::Url() const {
+    return task.serverDomains.empty() ? task.address : task.serverDomains[domainIndex] + task.address;
+}
+
+engine::Routine Downloader::SendRequest() {
+    isStarted = true;
+    co_await Transfer();
+    isCompleted = true;
+}
+
+void Downloader::MarkFailed(Failure reason) {
+    if (failure) {
+        Logger::Info("重复标记失败：{}，已存在失败原因：{}，新失败原因为：{}，请检查代码", Url(), failure->message, reason.message);
+    } else {
+        failure = std::move(reason);
+    }
+}
+
+void Downloader::MarkCancel(const Failure& reason) {
+    if (isCanceled || isCompleted) return;
+    failure = reason;
+    isCanceled = true;
+    Logger::Info("{}被取消：{}，原因是：{}", isStarted ? "下载过程中" : "等待队列中", Url(), reason.message);
+    Stop();
+}
+
+void Downloader::ReinitializeOnNextDomain() {
+    ++domainIndex;
+    failure.reset();
+    isStarted = isCanceled = isCompleted = false;
+}
+
+bool Downloader::RequireSpace(std::int64_t byteCount) {
+    if (byteCount <= 0 || AddressableHelper::RequireSpace(byteCount)) return true;
+    MarkFailed({EErrorCode::DiskFull, Constants::DISK_FULL});
+    return false;
+}
+
+void Downloader::Report(std::int64_t byteCount) {
+    // The count falls when a server makes the transfer begin again, which is a sign of life too.
+    const std::int64_t fresh = byteCount < downloadedByteCount ? byteCount : byteCount - downloadedByteCount;
+    downloadedByteCount = byteCount;
+    if (fresh > 0) system.MainSystem().SendEvent(DownloadEvents::SpeedUpdateEvent{fresh});
+    if (task.totalByteCount > 0) task.Progress(byteCount);
+}
+
+}  // namespace ORVIK::Addressable

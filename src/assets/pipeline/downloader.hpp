@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "assets/pipeline/file_request.hpp"
+
+namespace ORVIK::Addressable {
+
+class DownloaderSystem;
+
+/// The transfer of one file, which its request owns and the download queue drives. It may run again, on the next
+/// domain.
+class Downloader {
+public:
+    struct Failure {
+        EErrorCode code;
+        std::string message;
+    };
+
+    Downloader(FileRequest& task, DownloaderSystem& system) : task(task), system(system) {}
+    virtual ~Downloader() = default;
+
+    std::string Url() const;
+
+    /// One attempt. When it ends without a failure, the file is at the request's local path.
+    engine::Routine SendRequest();
+    /// The first failure stays.
+    void MarkFailed(Failure reason);
+    /// Nothing of the transfer is running any more when this returns.
+    void MarkCancel(const Failure& reason);
+    bool HasNextDomain() const { return domainIndex + 1 < task.serverDomains.size(); }
+    void ReinitializeOnNextDomain();
+
+    bool IsStarted() const { return isStarted; }
+    bool IsCanceled() const { return isCanceled; }
+    bool IsCompleted() const { return isCompleted; }
+    const std::optional<Failure>& GetFailure() const { return failure; }
+    /// With what an earlier attempt has left.
+    std::int64_t DownloadedByteCount() const { return downloadedByteCount; }
+
+protected:
+    virtual engine::Routine Transfer() = 0;
+    virtual void Stop() = 0;
+
+    /// Fails the transfer when the disk hasn't the room.
+    bool RequireSpace(std::int64_t byteCount);
+    /// Tells the request how far the transfer is, and the queue what has come since the last report.
+    void Report(std::int64_t byteCount);
+
+    FileRequest& task;
+    DownloaderSystem& system;
+    std::int64_t downloadedByteCount = 0;
+
+private:
+    std::size_t domainIndex = 0;
+    std::optional<Failure> failure;
+    bool isStarted = false;
+    bool isCanceled = false;
+    bool isCompleted = false;
+};
+
+}  // namespace ORVIK::Addressable

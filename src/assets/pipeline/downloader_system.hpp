@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "assets/pipeline/downloader.hpp"
+#include "assets/pipeline/pipeline_events.hpp"
+#include "framework/core/unregister.hpp"
+
+namespace ORVIK::Addressable {
+
+/// The download queue, a part of `AddressableSystem`. It runs a few transfers at a time and tries each on one domain
+/// after another. A file that fails for good, or a time-out without any byte, cancels them all.
+class DownloaderSystem {
+public:
+    explicit DownloaderSystem(AddressableSystem& mainSystem) : mainSystem(mainSystem) {}
+
+    void OnInit();
+    /// Forgets its tasks without telling them.
+    void OnReset();
+
+    /// Fails every running and waiting transfer.
+    void Cancel(const Downloader::Failure& failure);
+
+    AddressableSystem& MainSystem() const { return mainSystem; }
+    int DownloadingTaskCount() const { return static_cast<int>(downloadingTasks.size()); }
+    /// The same for the transfers' threads, which share the bandwidth by it.
+    std::shared_ptr<const std::atomic<int>> SharedTaskCount() const { return sharedTaskCount; }
+    /// In the last whole second.
+    std::int64_t DownloadedByteCountPerSecond() const { return downloadedByteCountPerSecond; }
+
+private:
+    void CreateDownloader(const DownloadEvents::CreateEvent& event);
+    void OnUpdate();
+    void Begin(const FileTask& task);
+    engine::Routine Download(FileTask task);
+    void Retry(const FileTask& task);
+    void Succeed(const FileTask& task);
+    void Failed(const FileTask& task);
+    void ReportFailure(const FileTask& task);
+    void Leave(const FileTask& task);
+
+    AddressableSystem& mainSystem;
+    std::deque<FileTask> waitingTasks;
+    std::vector<FileTask> downloadingTasks;
+    std::shared_ptr<std::atomic<int>> sharedTaskCount = std::make_shared<std::atomic<int>>();
+    std::vector<Velmora::IUnRegister> registrations;
+    float timeoutTimer = 0;
+    std::int64_t byteCountThisSecond = 0;
+    std::int64_t downloadedByteCountPerSecond = 0;
+};
+
+}  // namespace ORVIK::Addressable

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "assets/pipeline/downloader.hpp"
+#include "engine/platform/http.hpp"
+
+namespace ORVIK::Addressable {
+
+/// Reads the whole file into memory and writes it in one piece, without resuming. For the local server.
+class EngineWebRequestDownloader final : public Downloader {
+public:
+    using Downloader::Downloader;
+
+private:
+    engine::Routine Transfer() override;
+    void Stop() override;
+
+    std::optional<engine::WebRequest> request;
+};
+
+}  // namespace ORVIK::Addressable

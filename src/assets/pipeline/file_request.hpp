@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/settings/error_code.hpp"
+#include "engine/core/files.hpp"
+#include "engine/core/routine.hpp"
+
+namespace ORVIK::Addressable {
+
+class AddressableSystem;
+class Downloader;
+class FilesRequests;
+
+/// One file to bring to the device. It is shared by the batches that wait for it and by the queue that it is in, and
+/// reports through `RequestEvents`.
+class FileRequest : public std::enable_shared_from_this<FileRequest> {
+public:
+    FileRequest(AddressableSystem& system, std::string fileName);
+    virtual ~FileRequest();
+
+    /// Ends when the request is complete or has been handed to the download queue.
+    virtual engine::Routine SendRequest() = 0;
+    void Succeed();
+    /// The first outcome stays: these two do nothing to a complete request.
+    void Failed(EErrorCode code);
+    void OnDownloadFailed(EErrorCode code);
+    void Progress(std::int64_t byteCount);
+    /// The file is at its local path.
+    virtual void OnDownloadSucceed() = 0;
+
+    bool IsCompleted() const { return isCompleted; }
+    bool IsFaulted() const { return errorCode != EErrorCode::None; }
+    bool IsCompletedSuccessfully() const { return isCompleted && !IsFaulted(); }
+    EErrorCode ErrorCode() const { return errorCode; }
+    std::int64_t LoadedByteCount() const { return loadedByteCount; }
+
+    const std::string fileName;
+    engine::Path localPath;
+    /// The file's path below a download domain.
+    std::string address;
+    /// -1 when it isn't known in advance.
+    std::int64_t totalByteCount = -1;
+    /// The batches that wait for it, in the order of their joining.
+    std::vector<std::weak_ptr<FilesRequests>> mainRequests;
+
+    std::vector<std::string> serverDomains;
+    std::unique_ptr<Downloader> downloader;
+    engine::RoutineHandle downloadRoutine;
+
+protected:
+    /// Chooses the domains, asking the update service if none are known yet, and then asks for a transfer.
+    engine::Routine CheckDomainAndNetworkThenCreateDownloader();
+
+    virtual void LogFailure(EErrorCode code) const = 0;
+    virtual void LogDownloadFailure() const = 0;
+
+    engine::Ref<AddressableSystem> system;
+
+private:
+    void Fault(EErrorCode code);
+
+    std::int64_t loadedByteCount = 0;
+    EErrorCode errorCode = EErrorCode::None;
+    bool isCompleted = false;
+};
+
+using FileTask = std::shared_ptr<FileRequest>;
+
+}  // namespace ORVIK::Addressable

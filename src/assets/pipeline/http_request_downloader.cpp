@@ -1,0 +1,135 @@
+#include "assets/pipeline/http_request_downloader.hpp"
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+
+#include "assets/pipeline/downloader_system.hpp"
+#include "assets/settings/addressable_log.hpp"
+#include "assets/settings/constants.hpp"
+#include "base/io/io_error.hpp"
+#include "engine/platform/http.hpp"
+
+namespace ORVIK::Addressable {
+namespace {
+
+constexpr std::size_t ReadBufferCount = 4096;
+constexpr int PartialContent = 206;
+constexpr int RangeNotSatisfiable = 416;
+
+}  // namespace
+
+/// One try at one URL. The main thread makes it and then only reads the atomics, and the failure once it is done.
+class HttpRequestDownloader::Attempt {
+public:
+    Attempt(std::string url, const FileRequest& task, const DownloaderSystem& system)
+        : url(std::move(url)),
+          target(task.localPath),
+          expectedSize(task.totalByteCount),
+          runningCount(system.SharedTaskCount()) {
+        std::error_code missing;
+        const std::uintmax_t kept = std::filesystem::file_size(partial, missing);
+        if (missing) engine::Files().Remove(target);
+        byteCount = missing ? 0 : static_cast<std::int64_t>(kept);
+    }
+
+    void Run(const std::stop_token& stop) {
+        try {
+            Receive(stop);
+            if (expectedSize > 0 && byteCount != expectedSize) {
+                throw std::runtime_error(fmt::format("received {} of {} bytes", byteCount.load(), expectedSize));
+            }
+            IO::ThrowIfFailed(engine::Files().Flush(partial), partial);
+            IO::ThrowIfFailed(engine::Files().Rename(partial, target), partial);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        done = true;
+    }
+
+    std::atomic<std::int64_t> byteCount;
+    std::atomic<bool> done = false;
+    std::optional<std::string> failure;
+
+private:
+    void Receive(const std::stop_token& stop) {
+        engine::HttpStream stream({.url = url, .rangeStart = byteCount, .secureOnly = true}, timeout, stop);
+        // From here on the queue's watchdog decides what is a stall.
+        stream.SetIdleSeconds(0);
+        CheckAnswer(stream.Response());
+
+        std::ofstream file(partial, std::ios::binary | (byteCount == 0 ? std::ios::trunc : std::ios::app));
+        for (engine::ByteSpan piece; file && !(piece = stream.Read(ReadBufferCount)).empty();) {
+            if (expectedSize > 0 && byteCount + std::ssize(piece) > expectedSize) {
+                engine::Files().Remove(partial);
+                throw std::runtime_error(fmt::format("the server's file is longer than {} bytes", expectedSize));
+            }
+            KeepToCap(piece.size(), stop);
+            file.write(engine::AsText(piece).data(), std::ssize(piece));
+            byteCount += std::ssize(piece);
+        }
+        file.close();
+        if (!file) throw IO::IOError("can't write " + partial.string());
+    }
+
+    void CheckAnswer(const engine::HttpResponse& response) {
+        if (response.status == RangeNotSatisfiable) {
+            Logger::Info("产生416错误：{}", url);
+            if (const std::error_code error = engine::Files().Remove(partial)) {
+                Logger::Info("416错误需要删除文件：{}，但删除失败，错误为：{}", partial.string(), error.message());
+            }
+            throw std::runtime_error(Constants::REQUESTED_RANGE_NOT_SATISFIABLE);
+        }
+        if (!response.IsSuccess()) throw std::runtime_error(fmt::format("HTTP status {}", response.status));
+        if (response.status != PartialContent) {
+            // The server has ignored the range, and sends the whole file.
+            byteCount = 0;
+        } else if (response.rangeStart != static_cast<std::uint64_t>(byteCount)) {
+            throw std::runtime_error("the server sent another range than was asked for");
+        }
+    }
+
+    void KeepToCap(std::size_t received, const std::stop_token& stop) const {
+        if (bytesPerSecond <= 0) return;
+        const double share = static_cast<double>(bytesPerSecond) / std::max(runningCount->load(), 1);
+        const std::chrono::milliseconds pause(static_cast<std::int64_t>(1000 * static_cast<double>(received) / share));
+        if (pause.count() == 0) return;
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, stop, pause, [] { return false; });
+    }
+
+    const std::string url;
+    const engine::Path target;
+    const engine::Path partial = engine::Path(target) += ".ov";
+    const std::int64_t expectedSize;
+    const float timeout = static_cast<float>(Constants::Timeout());
+    const std::int64_t bytesPerSecond = Constants::Setting().maxDownloadBytePerSecond;
+    const std::shared_ptr<const std::atomic<int>> runningCount;
+};
+
+HttpRequestDownloader::HttpRequestDownloader(FileRequest& task, DownloaderSystem& system) : Downloader(task, system) {}
+
+HttpRequestDownloader::~HttpRequestDownloader() = default;
+
+engine::Routine HttpRequestDownloader::Transfer() {
+    attempt = std::make_unique<Attempt>(Url(), task, system);
+    downloadedByteCount = attempt->byteCount;
+    if (!RequireSpace(task.totalByteCount - downloadedByteCount)) co_return;
+
+    thread = std::jthread([running = attempt.get()](const std::stop_token& stop) { running->Run(stop); });
+    for (bool done = false; !done;) {
+        co_await engine::NextFrame();
+        done = attempt->done;
+        Report(attempt->byteCount);
+    }
+    thread.join();
+    if (attempt->failure) MarkFailed({EErrorCode::NetProblem, *attempt->failure});
+}
+
+void HttpRequestDownloader::Stop() {
+    // Stops and joins, so that the partial file is free for the next request.
+    thread = {};
+}
+
+}  // namespace ORVIK::Addressable

@@ -1,0 +1,89 @@
+#include "assets/pipeline/main_manifest_request.hpp"
+
+#include "assets/loading/addressable_helper.hpp"
+#include "assets/pipeline/addressable_system.hpp"
+#include "assets/pipeline/downloader.hpp"
+#include "assets/settings/constants.hpp"
+#include "base/io/io_error.hpp"
+#include "base/io/zip_helper.hpp"
+#include "engine/core/enum_name.hpp"
+#include "engine/platform/http.hpp"
+
+namespace ORVIK::Addressable {
+namespace {
+
+constexpr std::int64_t RoomForManifest = 10 * Constants::MB;
+
+}  // namespace
+
+engine::Routine MainManifestRequest::LoadFromStreamingAssets(ManifestCallback onSucceed) {
+    return Complete(std::make_shared<MainManifestRequest>(*AddressableSystem::Instance(), Pattern::StreamingAssets,
+                                                          MainManifest::GetMainManifestSavePath()),
+                    std::move(onSucceed));
+}
+
+engine::Routine MainManifestRequest::DownloadFromServer(std::string version, ManifestCallback onSucceed) {
+    const engine::Path archive = MainManifest::GetMainManifestSavePath().replace_extension(Constants::ZIP_EXTENSION);
+    const auto request = std::make_shared<MainManifestRequest>(*AddressableSystem::Instance(), Pattern::Server, archive);
+    request->address = fmt::format("{}/{}/{}", Constants::FolderAddress(), version, request->fileName);
+    return Complete(request, std::move(onSucceed));
+}
+
+engine::Routine MainManifestRequest::Complete(std::shared_ptr<MainManifestRequest> request, ManifestCallback onSucceed) {
+    co_await request->SendRequest();
+    while (!request->IsCompleted()) co_await engine::NextFrame();
+    if (request->IsCompletedSuccessfully()) onSucceed(request->result);
+}
+
+MainManifestRequest::MainManifestRequest(AddressableSystem& system, Pattern pattern, const engine::Path& path)
+    : FileRequest(system, path.filename()), pattern(pattern) {
+    localPath = path;
+}
+
+engine::Routine MainManifestRequest::SendRequest() {
+    return pattern == Pattern::Server ? CheckDomainAndNetworkThenCreateDownloader() : ReadFromPackage();
+}
+
+engine::Routine MainManifestRequest::ReadFromPackage() {
+    if (!AddressableHelper::RequireSpace(RoomForManifest)) co_return Failed(EErrorCode::DiskFull);
+    const std::string packUrl = Constants::PackDomain() + fileName;
+    Logger::Info("[Android]开始从安装包加载资源清单：{}", packUrl);
+    engine::WebRequest request(packUrl);
+    while (!request.IsDone()) co_await engine::NextFrame();
+
+    try {
+        if (!request.Succeeded()) throw IO::IOError(request.Error());
+        result = MainManifest::FromBytes(request.Body());
+    } catch (const std::runtime_error& error) {
+        Logger::Info("[Android]从安装包加载资源清单失败：{}，错误为：{}", packUrl, error.what());
+        co_return Failed(EErrorCode::FileLost);
+    }
+    Logger::Info("[Android]从安装包加载资源清单成功：{}", packUrl);
+    Succeed();
+}
+
+void MainManifestRequest::OnDownloadSucceed() {
+    const engine::Path manifestPath = MainManifest::GetMainManifestSavePath();
+    try {
+        // Or an archive without a manifest would pass the old one off as its own.
+        IO::ThrowIfFailed(engine::Files().Remove(manifestPath), manifestPath);
+        ZipHelper::UnzipFile(localPath, manifestPath.parent_path() / "");
+        Logger::Info("解压二进制文件{}到{}", localPath.string(), manifestPath.string());
+        result = MainManifest::FromBytes(IO::ReadAllBytes(manifestPath));
+    } catch (const std::runtime_error& error) {
+        Logger::Error("加载服务器资源清单文件失败：{}，错误为：{}", localPath.string(), error.what());
+        return OnDownloadFailed(EErrorCode::NetProblem);
+    }
+    Logger::Info("加载服务器资源清单文件成功：{}", manifestPath.string());
+    Succeed();
+}
+
+void MainManifestRequest::LogFailure(EErrorCode code) const {
+    Logger::Info("加载清单文件失败，{}", engine::EnumName(code));
+}
+
+void MainManifestRequest::LogDownloadFailure() const {
+    Logger::Info("下载服务器资源清单文件失败：{} -> {}", downloader ? downloader->Url() : address, localPath.string());
+}
+
+}  // namespace ORVIK::Addressable

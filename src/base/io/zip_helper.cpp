@@ -1,0 +1,167 @@
+#include "base/io/zip_helper.hpp"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <zip.h>
+
+#include "base/io/io_error.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+
+namespace ORVIK::ZipHelper {
+namespace {
+
+using engine::Bytes;
+using engine::Path;
+using IO::IOError;
+
+constexpr zip_uint32_t BestCompression = 9;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+using Source = Owned<zip_source_t, &zip_source_free>;
+using Archive = Owned<zip_t, &zip_discard>;
+
+Source SourceOver(engine::ByteSpan bytes) {
+    Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
+    if (!source) throw std::bad_alloc();
+    return source;
+}
+
+Archive Open(const Source& source, int flags) {
+    Archive archive(zip_open_from_source(source.get(), flags, nullptr));
+    if (!archive) throw IOError("not a zip archive");
+    // The archive takes one reference for itself.
+    zip_source_keep(source.get());
+    return archive;
+}
+
+void Require(bool succeeded, const Archive& archive, std::string_view name) {
+    if (!succeeded) throw IOError(fmt::format("{}: {}", zip_strerror(archive.get()), name));
+}
+
+/// Grows with what is read: the size that an archive states isn't trusted.
+template <class Stream>
+Bytes ReadToEnd(Stream* stream, zip_int64_t (*read)(Stream*, void*, zip_uint64_t)) {
+    Bytes content;
+    std::array<std::uint8_t, 16384> piece;
+    while (const zip_int64_t count = read(stream, piece.data(), piece.size())) {
+        if (count < 0) throw IOError("the zip archive is damaged");
+        content.insert(content.end(), piece.begin(), piece.begin() + count);
+    }
+    return content;
+}
+
+std::string EntryName(std::string_view name, std::string_view rootPath) {
+    if (name.starts_with(rootPath)) name.remove_prefix(rootPath.size());
+    std::string entry = engine::ReplaceAll(name, "\\", "/");
+    return entry.erase(0, entry.find_first_not_of('/'));
+}
+
+void Collect(const Path& path, std::vector<MemoryFile>& files) {
+    if (!engine::FolderExists(path)) return files.push_back({path, IO::ReadAllBytes(path)});
+    std::error_code error;
+    std::vector<Path> children(std::filesystem::directory_iterator(path, error), {});
+    IO::ThrowIfFailed(error, path);
+    std::ranges::sort(children);
+    for (const Path& child : children) Collect(child, files);
+}
+
+template <class Action>
+void LoggingFailure(const Action& action) {
+    try {
+        action();
+    } catch (const IOError& error) {
+        engine::LogError(error.what());
+        throw;
+    }
+}
+
+void ForEachEntry(engine::ByteSpan bytes, const std::function<void(MemoryFile)>& visit) {
+    if (bytes.empty()) throw IOError("not a zip archive");
+    const Archive archive = Open(SourceOver(bytes), ZIP_RDONLY);
+    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+    for (zip_uint64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive.get(), i, 0);
+        const Owned<zip_file_t, &zip_fclose> entry(zip_fopen_index(archive.get(), i, 0));
+        Require(name && entry, archive, name ? name : "");
+        visit({name, ReadToEnd(entry.get(), zip_fread)});
+    }
+}
+
+void Unpack(engine::ByteSpan archive, const Path& folder) {
+    IO::ThrowIfFailed(engine::Files().CreateFolders(folder), folder);
+    ForEachEntry(archive, [&](const MemoryFile& entry) {
+        if (entry.name == "./") return;
+        if (!engine::StaysInside(entry.name)) throw IOError("a zip entry leads out of its folder: " + entry.name);
+        const Path target = folder / entry.name;
+        IO::ThrowIfFailed(engine::Files().CreateFolders(target.parent_path()), target);
+        if (target.has_filename()) IO::ThrowIfFailed(engine::WriteFileAtomically(target, entry.content), target);
+    });
+}
+
+}  // namespace
+
+Bytes CreateZip(std::string_view rootPath, std::span<const MemoryFile> memoryFiles) {
+    if (memoryFiles.empty()) {
+        // The library writes nothing for an archive without entries, which is just its end record.
+        Bytes endRecord = {'P', 'K', 5, 6};
+        endRecord.resize(22);
+        return endRecord;
+    }
+    const Source output = SourceOver({});
+    Archive archive = Open(output, ZIP_TRUNCATE);
+    for (const auto& [name, content] : memoryFiles) {
+        Source source = SourceOver(content);
+        const zip_int64_t index =
+            zip_file_add(archive.get(), EntryName(name, rootPath).c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+        Require(index >= 0, archive, name);
+        source.release();
+        zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, BestCompression);
+    }
+    Require(zip_close(archive.get()) == 0, archive, rootPath);
+    archive.release();
+
+    if (zip_source_open(output.get()) != 0) throw IOError("can't read the new zip archive back");
+    return ReadToEnd(output.get(), zip_source_read);
+}
+
+Bytes CreateZip(const Path& sourceFolder) {
+    std::vector<MemoryFile> files;
+    Collect(sourceFolder / "", files);
+    return CreateZip(sourceFolder.string(), files);
+}
+
+void CreateZip(const Path& sourceFolder, const Path& destinationZipFilePath) {
+    IO::ThrowIfFailed(engine::Files().Write(destinationZipFilePath, CreateZip(sourceFolder)), destinationZipFilePath);
+}
+
+void CreateZip(std::span<const Path> files, std::string_view parentPath, const Path& dest) {
+    std::vector<MemoryFile> collected;
+    for (const Path& path : files) Collect(path, collected);
+    IO::ThrowIfFailed(engine::Files().Write(dest, CreateZip(parentPath, collected)), dest);
+}
+
+void UnzipFile(const Path& archiveFile, const Path& destFolder) {
+    LoggingFailure([&] { Unpack(IO::ReadAllBytes(archiveFile), destFolder); });
+}
+
+void UnzipStream(engine::ByteSpan archive, const Path& destFolder) {
+    LoggingFailure([&] { Unpack(archive, destFolder); });
+}
+
+std::vector<MemoryFile> UnzipStream(engine::ByteSpan archive) {
+    std::vector<MemoryFile> files;
+    LoggingFailure([&] {
+        ForEachEntry(archive, [&](MemoryFile entry) {
+            if (!entry.name.ends_with('/')) files.push_back(std::move(entry));
+        });
+    });
+    return files;
+}
+
+}  // namespace ORVIK::ZipHelper
