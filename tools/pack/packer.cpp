@@ -2,15 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "assets/settings/constants.hpp"
 #include "engine/core/scope_exit.hpp"
 #include "engine/resources/asset_type.hpp"
 #include "engine/resources/resources.hpp"
 #include "pack/bundle_plan.hpp"
+#include "pack/manifest.hpp"
 
 namespace pack {
 namespace {
 
-constexpr std::string_view BundleFolder = "AddressableAssetBundles";
+namespace Constants = ORVIK::Addressable::Constants;
+
+std::string InBundleFolder(std::string_view fileName) {
+    return fmt::format("{}/{}", Constants::ASSETBUNDLE_FOLDER_NAME, fileName);
+}
 
 /// Gives a place to the errors that have none, such as those about a payload.
 template <class Load>
@@ -67,11 +73,13 @@ DataFolder Pack(std::vector<engine::Path> contentFolders) {
     DataFolder files = packing.PlainFiles();
     files[std::string(engine::ResourceLibrary::BuiltInFile)] =
         engine::AssetBundle::Encode(plan.builtIn.name, plan.builtIn.assets);
+    ManifestBuilder manifest;
     for (const Group& group : plan.groups) {
         engine::Bytes bundle = engine::AssetBundle::Encode(group.name, group.assets);
-        const std::string path = fmt::format("{}/{}_{}", BundleFolder, group.name, engine::Crc32(bundle));
+        const std::string path = InBundleFolder(manifest.Add(group, bundle));
         files[path] = std::move(bundle);
     }
+    files[InBundleFolder(Constants::MAIN_MANIFEST_NAME)] = manifest.Finish();
     return files;
 }
 

@@ -38,7 +38,8 @@ TreeState CheckTree(const MainManifest& manifest, std::string_view source) {
         Logger::Info("从{}获取到的版本为{}的资源清单文件(Tree File)无效", source, manifest.resourceVersion);
         return TreeState::Empty;
     } catch (const std::exception& error) {
-        Logger::Error("从{}获取到的版本为{}的资源清单文件(Tree File)报错：{}", source, manifest.resourceVersion, error.what());
+        Logger::Error("从{}获取到的版本为{}的资源清单文件(Tree File)报错：{}", source, manifest.resourceVersion,
+                      error.what());
         return TreeState::Damaged;
     }
 }

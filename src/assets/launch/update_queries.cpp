@@ -44,15 +44,14 @@ T Optional(const Value& data, std::string_view key, T fallback) {
 AppUpdate ReadAppUpdate(const Value& answer) {
     const Value* data = answer.Find("data");
     if (!data) return {};
-    return {Optional(*data, "optionalUpdate", 0) == 1,
-            Optional(*data, "forceUpdate", 0) == 1,
+    return {Optional(*data, "optionalUpdate", 0) == 1, Optional(*data, "forceUpdate", 0) == 1,
             Optional<std::string>(*data, "forceText", "")};
 }
 
 HotUpdate ReadHotUpdate(const Value& answer) {
     const Value& data = answer.At("data");
-    return {Optional<std::string>(data, "resourcesVersion", ""),
-            Optional<std::string>(data, "serverUrl", ""), Optional(data, "timeout", -1)};
+    return {Optional<std::string>(data, "resourcesVersion", ""), Optional<std::string>(data, "serverUrl", ""),
+            Optional(data, "timeout", -1)};
 }
 
 template <class Answer>
@@ -98,10 +97,10 @@ engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished) {
         co_return onFinished({});
     }
 
-    const std::string url =
-        QueryUrl(Constants::HotUpdateUrl(),
-                 fmt::format("engineVersion={}&appVersionNum={}&resourceVersion={}", engine::Application::EngineVersion(),
-                             Constants::GetAppVersionNumber(), AddressableHelper::GetPackResourceVersion()));
+    const std::string url = QueryUrl(
+        Constants::HotUpdateUrl(),
+        fmt::format("engineVersion={}&appVersionNum={}&resourceVersion={}", engine::Application::EngineVersion(),
+                    Constants::GetAppVersionNumber(), AddressableHelper::GetPackResourceVersion()));
     Logger::Info("向服务器请求资源配置，请求链接为：{}", url);
     std::string body;
     co_await Fetch(url, body);

@@ -117,7 +117,8 @@ std::shared_ptr<engine::Asset> detail::LoadAsset(std::string_view assetPath) {
 
     const auto value = manifest->TryGetValueByAssetPathAndVariant(path, Constants::ActivatedVariant());
     if (!value) {
-        Logger::Error("资源清单文件中找不到{}变体组下的这个资源 {}, 请检查路径是否正确", Constants::ActivatedVariant(), path);
+        Logger::Error("资源清单文件中找不到{}变体组下的这个资源 {}, 请检查路径是否正确", Constants::ActivatedVariant(),
+                      path);
         return nullptr;
     }
     const GroupManifest& group = *value->manifest;
@@ -148,10 +149,12 @@ engine::Routine WaitUtilSceneIsReady(std::string sceneName, FinishedCallback onF
     if (!IsUsingAssetBundle()) co_return Report(onFinished, EErrorCode::None);
 
     sceneName = ToLower(sceneName);
-    const GroupManifest* group = manifest->TryGetManifestBySceneNameAndVariant(sceneName, Constants::ActivatedVariant());
+    const GroupManifest* group =
+        manifest->TryGetManifestBySceneNameAndVariant(sceneName, Constants::ActivatedVariant());
     if (!group) {
         Logger::Error("没有在资源清单文件中找到场景资源{}", sceneName);
-        co_return Report(onFinished, engine::Resources().FindScene(sceneName) ? EErrorCode::None : EErrorCode::FileLost);
+        co_return Report(onFinished,
+                         engine::Resources().FindScene(sceneName) ? EErrorCode::None : EErrorCode::FileLost);
     }
 
     EErrorCode error = EErrorCode::None;

@@ -18,7 +18,8 @@ engine::Routine Downloader::SendRequest() {
 
 void Downloader::MarkFailed(Failure reason) {
     if (failure) {
-        Logger::Info("重复标记失败：{}，已存在失败原因：{}，新失败原因为：{}，请检查代码", Url(), failure->message, reason.message);
+        Logger::Info("重复标记失败：{}，已存在失败原因：{}，新失败原因为：{}，请检查代码", Url(), failure->message,
+                     reason.message);
     } else {
         failure = std::move(reason);
     }

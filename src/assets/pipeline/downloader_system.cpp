@@ -22,10 +22,14 @@ void DownloaderSystem::OnInit() {
     registrations = {
         mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond),
         mainSystem.onUpdate.Add([this] { OnUpdate(); }),
-        mainSystem.onDestroy.Add([this] { Cancel({EErrorCode::NetProblem, Constants::USER_ABORTED}); }),
+        mainSystem.onDestroy.Add([this] {
+            Cancel({EErrorCode::NetProblem, Constants::USER_ABORTED});
+        }),
         mainSystem.RegisterEvent<DownloadEvents::CreateEvent>({this, &DownloaderSystem::CreateDownloader}),
         mainSystem.RegisterEvent<DownloadEvents::SpeedUpdateEvent>(
-            [this](const DownloadEvents::SpeedUpdateEvent& event) { byteCountThisSecond += event.downloadByteCountPerSecond; }),
+            [this](const DownloadEvents::SpeedUpdateEvent& event) {
+                byteCountThisSecond += event.downloadByteCountPerSecond;
+            }),
     };
 }
 
@@ -92,7 +96,8 @@ engine::Routine DownloaderSystem::Download(FileTask task) {
 
 void DownloaderSystem::Retry(const FileTask& task) {
     Downloader& downloader = *task->downloader;
-    Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(), downloader.GetFailure()->message);
+    Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(),
+                 downloader.GetFailure()->message);
     TrackDownloadFailed(downloader);
     downloader.ReinitializeOnNextDomain();
     Logger::Info("重试下载任务：{}", downloader.Url());

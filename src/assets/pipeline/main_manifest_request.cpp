@@ -24,12 +24,14 @@ engine::Routine MainManifestRequest::LoadFromStreamingAssets(ManifestCallback on
 
 engine::Routine MainManifestRequest::DownloadFromServer(std::string version, ManifestCallback onSucceed) {
     const engine::Path archive = MainManifest::GetMainManifestSavePath().replace_extension(Constants::ZIP_EXTENSION);
-    const auto request = std::make_shared<MainManifestRequest>(*AddressableSystem::Instance(), Pattern::Server, archive);
+    const auto request =
+        std::make_shared<MainManifestRequest>(*AddressableSystem::Instance(), Pattern::Server, archive);
     request->address = fmt::format("{}/{}/{}", Constants::FolderAddress(), version, request->fileName);
     return Complete(request, std::move(onSucceed));
 }
 
-engine::Routine MainManifestRequest::Complete(std::shared_ptr<MainManifestRequest> request, ManifestCallback onSucceed) {
+engine::Routine MainManifestRequest::Complete(std::shared_ptr<MainManifestRequest> request,
+                                              ManifestCallback onSucceed) {
     co_await request->SendRequest();
     while (!request->IsCompleted()) co_await engine::NextFrame();
     if (request->IsCompletedSuccessfully()) onSucceed(request->result);

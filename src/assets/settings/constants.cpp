@@ -115,7 +115,8 @@ const std::string& FolderAddress() {
     std::string& address = Current().folderAddress;
     if (address.empty()) {
         const AddressableSettings& settings = Setting();
-        address = fmt::format("{}/{}/{}/{}", settings.bundleId, settings.platform, settings.channel, settings.CustomId());
+        address =
+            fmt::format("{}/{}/{}/{}", settings.bundleId, settings.platform, settings.channel, settings.CustomId());
     }
     return address;
 }

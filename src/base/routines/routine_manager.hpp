@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/routines/routine_runner.hpp"
+#include "base/singletons/singleton.hpp"
+
+namespace ORVIK {
+
+/// Runs routines and queued actions for code that has no scene object, on a runner that survives scene loads.
+class RoutineManager final : public Singleton<RoutineManager> {
+public:
+    using Action = RoutineRunner::Action;
+
+    RoutineManager();
+
+    void DoAction(engine::Routine routine) { hoster->StartRoutine(std::move(routine)); }
+    void DoAction(std::vector<Action> actionList) { DoAction(RoutineRunner::ActionOneByOne(std::move(actionList))); }
+    void DoActionWithDelay(std::vector<Action> actionList, float delay) {
+        DoAction(RoutineRunner::ActionOneByOneWithDelay(std::move(actionList), delay));
+    }
+
+    void QueueAction(const std::string& taskName, Action action) {
+        hoster->AddActionToQueue(taskName, std::move(action));
+    }
+    void ImmediateAction(Action action) { hoster->AddActionToImmediate(std::move(action)); }
+    void ClearQueue(const std::string& taskName) { hoster->ClearQueue(taskName); }
+
+    /// Destroys the runner, with its routines and queues.
+    void Dispose() override;
+
+private:
+    engine::Ref<RoutineRunner> hoster;
+};
+
+}  // namespace ORVIK

@@ -1,0 +1,99 @@
+#include "base/time/server_time.hpp"
+
+#include <fmt/chrono.h>
+
+#include "base/net/service_addresses.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/http.hpp"
+
+namespace ORVIK::Time::ServerTime {
+namespace {
+
+using engine::CalendarTime;
+
+/// The end of the year 9999, in Unix seconds.
+constexpr double LatestTime = 253'402'300'799;
+
+struct State {
+    bool isFetched = false;
+    bool isCACertificateError = false;
+    CalendarTime gameStartLocalTime;
+    CalendarTime gameStartUtcTime;
+};
+
+State& Current() {
+    return engine::Global<State>();
+}
+
+std::chrono::milliseconds Span(double seconds) {
+    return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+}
+
+std::string Text(CalendarTime time) {
+    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(seconds));
+}
+
+void Adopt(double serverTime) {
+    const CalendarTime local = ParseToLocalTime(serverTime);
+    const CalendarTime utc = ParseToUtcTime(serverTime);
+    const auto sinceStart = Span(engine::Time::RealTime());
+    Current() = {.isFetched = true, .gameStartLocalTime = local - sinceStart, .gameStartUtcTime = utc - sinceStart};
+    engine::LogInfo("[Time]获取到服务器本地区时间：" + Text(local));
+    engine::LogInfo("[Time]获取到服务器UTC时间：" + Text(utc));
+}
+
+void ReportFailure(const std::string& error) {
+    engine::LogError("[Time]TIME_SYNC_FAILED");
+    engine::LogError("[Time]Error: " + error);
+    Current().isCACertificateError = error.find("certificate") != std::string::npos;
+    if (IsCACertificateError()) engine::LogError("[Time]检测到证书错误");
+}
+
+}  // namespace
+
+CalendarTime Now() {
+    return IsFetchedServerTime() ? GameStartLocalTime() + Span(engine::Time::RealTime()) : engine::Time::LocalNow();
+}
+
+engine::Routine FetchNow() {
+    Current().isFetched = false;
+    const std::string url = ServiceAddresses::Instance().timeUrl;
+    if (url.empty()) co_return;
+
+    const double asked = engine::Time::RealTime();
+    engine::WebRequest request(url);
+    while (!request.IsDone()) co_await engine::NextFrame();
+    if (!request.Succeeded()) co_return ReportFailure(request.Error());
+
+    const std::optional answer = engine::ParseNumber<double>(request.Text());
+    if (!answer || !(*answer >= 0 && *answer <= LatestTime)) co_return ReportFailure("the answer is no time");
+    Adopt(*answer + (engine::Time::RealTime() - asked));
+}
+
+bool IsFetchedServerTime() {
+    return Current().isFetched;
+}
+
+bool IsCACertificateError() {
+    return Current().isCACertificateError;
+}
+
+CalendarTime GameStartLocalTime() {
+    return Current().gameStartLocalTime;
+}
+
+CalendarTime GameStartUtcTime() {
+    return Current().gameStartUtcTime;
+}
+
+CalendarTime ParseToLocalTime(double time) {
+    const CalendarTime utc = ParseToUtcTime(time);
+    return utc + engine::Time::UtcOffset(utc);
+}
+
+CalendarTime ParseToUtcTime(double time) {
+    return CalendarTime(Span(time));
+}
+
+}  // namespace ORVIK::Time::ServerTime
