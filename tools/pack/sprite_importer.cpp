@@ -5,6 +5,7 @@
 
 #include "engine/scene/field_codecs.hpp"
 #include "pack/importer.hpp"
+#include "pack/model_photo.hpp"
 #include "pack/svg.hpp"
 
 namespace pack {
@@ -21,6 +22,8 @@ struct SheetSettings {
     static void Describe(engine::Fields<SheetSettings>& fields) {
         fields.Add("filter", &SheetSettings::filter).Add("scale", &SheetSettings::scale);
         fields.Add("borders", &SheetSettings::borders).Add("borrow", &SheetSettings::borrow);
+        fields.Add("photos", &SheetSettings::photos).Add("camera", &SheetSettings::camera);
+        fields.Add("backdrop", &SheetSettings::backdrop);
     }
 
     std::string filter = "Trilinear";
@@ -28,6 +31,10 @@ struct SheetSettings {
     std::map<std::string, Value> borders;
     /// By the name that it has here, the path of a picture in another folder.
     std::map<std::string, Value> borrow;
+    /// By name, the meshes that are pictured, all with one camera and over one of the sheet's own pictures.
+    std::map<std::string, Value> photos;
+    PhotoSettings camera;
+    std::string backdrop;
 };
 
 struct Sheet {
@@ -83,6 +90,20 @@ void PasteWithPadding(engine::Bitmap& sheet, const Placed& sprite) {
     }
 }
 
+engine::Bitmap Photograph(const Packing& packing, const Value& address, const PhotoSettings& camera,
+                          const engine::Bitmap& backdrop) {
+    const engine::AssetRecord* record = packing.FindAsset(address.Text());
+    if (!record || record->type != "Mesh") address.Fail(fmt::format("there is no mesh '{}'", address.Text()));
+    try {
+        engine::Mesh mesh;
+        engine::ReadValue(mesh, record->fields);
+        mesh.OnLoaded(record->payload);
+        return PhotographModel(mesh, camera, backdrop);
+    } catch (const std::runtime_error& error) {
+        address.Fail(error.what());
+    }
+}
+
 void AddSheet(Packing& packing, const std::string& address, const Sheet& sheet, std::string_view styleSheet) {
     for (const auto& [name, border] : sheet.settings.borders) {
         if (!sheet.pictures.contains(name)) border.Fail(fmt::format("there is no picture '{}' in this sheet", name));
@@ -90,6 +111,11 @@ void AddSheet(Packing& packing, const std::string& address, const Sheet& sheet, 
     std::vector<Placed> sprites;
     for (const auto& [name, source] : sheet.pictures) {
         sprites.push_back({name, RenderSvg(source, styleSheet, sheet.settings.scale)});
+    }
+    const auto found = std::ranges::find(sprites, sheet.settings.backdrop, &Placed::name);
+    const engine::Bitmap backdrop = found == sprites.end() ? engine::Bitmap() : found->pixels;
+    for (const auto& [name, mesh] : sheet.settings.photos) {
+        sprites.push_back({name, Photograph(packing, mesh, sheet.settings.camera, backdrop)});
     }
     engine::Bitmap pixels(Arrange(sprites));
 
@@ -144,7 +170,7 @@ void ImportSprites(Packing& packing) {
     for (const auto& [address, sheet] : sheets) AddSheet(packing, address, sheet, styleSheet);
 }
 
-const RegisterStep step(Stage::Import, "sprites", ImportSprites);
+const RegisterStep step(Stage::Derive, "sprites", ImportSprites);
 
 }  // namespace
 }  // namespace pack

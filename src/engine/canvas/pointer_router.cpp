@@ -50,11 +50,11 @@ void PointerRouter::Press(Touch& touch) {
     Deliver(touch.event.dragTarget.Get(), &DragHandler::OnPotentialDrag, touch.event);
 }
 
-void PointerRouter::Drag(Touch& touch) {
+void PointerRouter::Drag(Touch& touch) const {
     PointerEvent& event = touch.event;
     if (!event.dragTarget) return;
     if (!event.dragging) {
-        if (glm::distance(event.position, event.pressPosition) < DragThreshold) return;
+        if (glm::distance(event.position, event.pressPosition) < dragThreshold) return;
         event.dragging = true;
         Deliver(event.dragTarget.Get(), &DragHandler::OnBeginDrag, event);
         if (touch.clickTarget != event.dragTarget) touch.clickTarget = nullptr;

@@ -12,7 +12,7 @@ struct Pointer;
 class PointerRouter final : public Referable {
 public:
     /// How many pixels a pointer moves before that counts as a drag.
-    static constexpr float DragThreshold = 10;
+    float dragThreshold = 10;
 
     PointerRouter();
 
@@ -29,7 +29,7 @@ private:
     void Route(const Pointer& pointer);
     static void Hover(Touch& touch, SceneObject* object);
     static void Press(Touch& touch);
-    static void Drag(Touch& touch);
+    void Drag(Touch& touch) const;
     static void Release(Touch& touch, bool mayClick);
 
     std::vector<Touch> touches;

@@ -64,6 +64,8 @@ public:
     Listeners<> polling;
     /// Straight after, when the frame's state is ready.
     Listeners<> polled;
+    /// The game wants the device to vibrate once. A desktop has nothing to shake, so there nobody listens.
+    Listeners<> vibrationRequested;
 
 private:
     struct PointerEvent {

@@ -1,0 +1,194 @@
+#include "render/spritesheet/dynamic_texture_holder.hpp"
+
+#include "engine/canvas/ui_rect.hpp"
+#include "render/spritesheet/dynamic_texture_settings.hpp"
+
+namespace OVLibraryDynamicTexture {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+using Holder = DynamicTextureHolder;
+
+constexpr float WorldUnitsPerPixel = 0.01f;
+
+const engine::RegisterComponents<Holder> registration;
+
+}  // namespace
+
+void Holder::Describe(engine::Fields<Holder>& fields) {
+    fields.Add("dynamicTexture", &Holder::dynamicTexture).Add("spriteName", &Holder::spriteName);
+    fields.Add("materialIndex", &Holder::materialIndex).Add("nameId", &Holder::nameId);
+    fields.Add("isAutoNativeSize", &Holder::isAutoNativeSize).Add("useOriginSize", &Holder::useOriginSize);
+    fields.Add("isForPreview", &Holder::isForPreview).Add("dynAssetPath", &Holder::dynAssetPath);
+    fields.Add("ignoreSetByGivenAssetOnAwake", &Holder::ignoreSetByGivenAssetOnAwake);
+    fields.Add("offsetMode", &Holder::offsetMode).Add("applyOffset", &Holder::applyOffset);
+    // A clone has to know where its original stood, or it would add the offset a second time.
+    fields.Add("originalPosition", &Holder::originalPosition);
+    fields.Add("normalChildOffsetInfos", &Holder::normalChildOffsetInfos);
+}
+
+void Holder::NormalChildOffsetInfo::Describe(engine::Fields<NormalChildOffsetInfo>& fields) {
+    fields.Add("child", &NormalChildOffsetInfo::child)
+        .Add("originalPosition", &NormalChildOffsetInfo::originalPosition);
+}
+
+Holder::Loader& Holder::SetByGivenAssetOnAwake() {
+    return engine::Global<Loader>();
+}
+
+Holder::DynamicTextureHolder() = default;
+Holder::~DynamicTextureHolder() = default;
+
+void Holder::OnObjectCreated() {
+    if (DynamicTextureSettings::Instance().enableSetByGivenAssetOnAwake && !ignoreSetByGivenAssetOnAwake) {
+        const Loader& load = SetByGivenAssetOnAwake();
+        SetContent(load ? load(dynAssetPath, *this) : nullptr, spriteName);
+    }
+    if (!HoldsSinglePicture()) return;
+    if (offsetMode == EOffsetMode::Complex) {
+        UpdateOriginalPositionComplex(false);
+    } else if (offsetMode == EOffsetMode::Simple) {
+        ClearNormalChildOffsetInfosRecursively();
+        OriginalPosition();
+    }
+    ApplyOffsetIfWanted();
+}
+
+void Holder::SetDynamicTextureAsset(std::shared_ptr<DynamicTexture> sheet) {
+    if (sheet != dynamicTexture) {
+        spriteName.clear();
+        spriteInfo = nullptr;
+    }
+    dynamicTexture = std::move(sheet);
+    if (dynamicTexture && CurrentAdapter() && MainTexture()) adapter->SetTexture(MainTexture(), isAutoNativeSize);
+}
+
+void Holder::SetSpriteName(std::string name) {
+    spriteName = std::move(name);
+    if (!dynamicTexture || !CurrentAdapter()) return;
+    const auto entry = dynamicTexture->GetSpriteInfo(spriteName);
+    adapter->SetSprite(entry ? entry->sprite : nullptr, isAutoNativeSize);
+}
+
+void Holder::SetContent(std::shared_ptr<DynamicTexture> dt, std::string setSpriteName) {
+    SetDynamicTextureAsset(std::move(dt));
+    if (dynamicTexture) SetSpriteName(setSpriteName.empty() ? dynamicTexture->Name() : std::move(setSpriteName));
+}
+
+IAdapter* Holder::CurrentAdapter() {
+    const auto& create = DynamicTextureSettings::Instance().createAdapterDelegate;
+    if (!adapter && create) adapter = create(*this);
+    return adapter.get();
+}
+
+void Holder::ResetAdapter() {
+    adapter = nullptr;
+    CurrentAdapter();
+    SetDynamicTextureAsset(dynamicTexture);
+    SetSpriteName(spriteName);
+}
+
+engine::Rect Holder::Rect() {
+    if (!spriteInfo || spriteInfo->name != spriteName) {
+        spriteInfo = dynamicTexture && !spriteName.empty() ? dynamicTexture->GetSpriteInfo(spriteName) : nullptr;
+    }
+    return spriteInfo ? spriteInfo->rect : engine::Rect();
+}
+
+Vec2 Holder::Offset() const {
+    if (!dynamicTexture) return Vec2(0);
+    return dynamicTexture->GetCenterOffset(dynamic_cast<TextureViewAdapter*>(adapter.get()) != nullptr);
+}
+
+void Holder::ComputeOffset() {
+    const float unit = Owner().GetComponent<engine::UiRect>() ? 1 : WorldUnitsPerPixel;
+    calculateOffset = unit * Offset() * Vec2(GetTransform().LocalScale());
+}
+
+Vec3 Holder::OriginalPosition() {
+    if (!originalPosition) originalPosition = GetTransform().LocalPosition();
+    return *originalPosition;
+}
+
+void Holder::ApplyOffsetIfWanted() {
+    if (applyOffset && offsetMode == EOffsetMode::Simple) ApplyOffsetToPositionSimple();
+    if (applyOffset && offsetMode == EOffsetMode::Complex) ApplyOffsetToPositionComplex();
+}
+
+void Holder::ApplyOffsetToPositionSimple() {
+    if (!HoldsSinglePicture()) return;
+    ComputeOffset();
+    GetTransform().SetLocalPosition(OriginalPosition() + Vec3(calculateOffset, 0));
+    if (!Owner().GetComponent<engine::UiRect>()) GetTransform().SetLocalScale(Vec3(dynamicTexture->texSizeScale));
+}
+
+void Holder::RevertToOriginalPositionSimple() {
+    if (HoldsSinglePicture()) GetTransform().SetLocalPosition(OriginalPosition());
+}
+
+void Holder::UpdateOriginalPositionComplex(bool updateOriginalPosition) {
+    if (!HoldsSinglePicture()) return;
+    if (updateOriginalPosition) originalPosition.reset();
+    OriginalPosition();
+
+    auto& records = normalChildOffsetInfos;
+    records.resize(std::min(records.size(), Owner().Children().size()));
+    std::erase_if(records,
+                  [](const auto& record) { return !record.child || record.child->template GetComponent<Holder>(); });
+    for (SceneObject* child : Owner().Children()) {
+        if (child->GetComponent<Holder>()) continue;
+        const Vec3 position = child->GetTransform().LocalPosition();
+        if (NormalChildOffsetInfo* record = RecordOf(*child); !record) {
+            records.push_back({child, position});
+        } else if (updateOriginalPosition) {
+            record->originalPosition = position;
+        }
+    }
+}
+
+void Holder::ApplyOffsetToPositionComplex() {
+    if (!HoldsSinglePicture()) return;
+    ComputeOffset();
+    GetTransform().SetLocalPosition(OriginalPosition() + Vec3(2.0f * calculateOffset, 0));
+    const Vec2 scale = GetTransform().LocalScale();
+    const Vec2 back(scale.x == 0 ? 0 : calculateOffset.x / scale.x, scale.y == 0 ? 0 : calculateOffset.y / scale.y);
+    PlaceChildren(&Holder::ApplyOffsetToPositionComplex, -back);
+}
+
+void Holder::RevertToOriginalPositionComplex() {
+    if (!HoldsSinglePicture()) return;
+    GetTransform().SetLocalPosition(OriginalPosition());
+    PlaceChildren(&Holder::RevertToOriginalPositionComplex, Vec2(0));
+}
+
+void Holder::PlaceChildren(void (Holder::*placeHolder)(), Vec2 shift) {
+    for (SceneObject* child : Owner().Children()) {
+        if (auto* holder = child->GetComponent<Holder>()) {
+            (holder->*placeHolder)();
+        } else if (const NormalChildOffsetInfo* record = RecordOf(*child)) {
+            child->GetTransform().SetLocalPosition(record->originalPosition + Vec3(shift, 0));
+        }
+    }
+}
+
+Holder::NormalChildOffsetInfo* Holder::RecordOf(const SceneObject& child) {
+    const auto found =
+        std::ranges::find_if(normalChildOffsetInfos, [&](const auto& record) { return record.child.Get() == &child; });
+    return found == normalChildOffsetInfos.end() ? nullptr : &*found;
+}
+
+Holder& Holder::FindRootHolderExpensive() {
+    Holder* above = Owner().Parent() ? Owner().Parent()->GetComponentInParent<Holder>() : nullptr;
+    return above ? above->FindRootHolderExpensive() : *this;
+}
+
+void Holder::ClearNormalChildOffsetInfosRecursively() {
+    for (Holder* holder :
+         FindRootHolderExpensive().Owner().GetComponentsInChildren<Holder>(engine::Inactive::Include)) {
+        holder->normalChildOffsetInfos.clear();
+    }
+}
+
+}  // namespace OVLibraryDynamicTexture

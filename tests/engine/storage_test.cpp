@@ -1,0 +1,58 @@
+#include "engine/core/preferences.hpp"
+#include "engine/resources/resources.hpp"
+#include "support/engine_test.hpp"
+
+namespace engine {
+namespace {
+
+using StorageTest = support::EngineTest;
+
+TEST_F(StorageTest, PreferencesAreFlushedAtQuitAndADamagedFileGivesDefaults) {
+    Preferences().SetInt("count", 3);
+    Preferences().SetString("name", "otter");
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("count"), 3);
+    EXPECT_EQ(Preferences().GetString("name"), "otter");
+    EXPECT_EQ(Preferences().GetFloat("count", 1.5f), 1.5f);
+
+    const Path file = AppFolders().persistent / "preferences.dat";
+    support::WriteText(file, ReplaceAll(support::ReadText(file), "otter", "other"));
+    Restart();
+    EXPECT_FALSE(Preferences().HasKey("count"));
+}
+
+TEST_F(StorageTest, AFailedSaveKeepsTheOldPreferences) {
+    struct FullDisk : FileOperations {
+        std::error_code Write(const Path& file, ByteSpan content) override {
+            FileOperations::Write(file, content.first(1));
+            return std::make_error_code(std::errc::no_space_on_device);
+        }
+    };
+    Preferences().SetInt("count", 1);
+    ASSERT_TRUE(Preferences().Save());
+    SetFileOperations(std::make_shared<FullDisk>());
+    Preferences().SetInt("count", 2);
+    EXPECT_FALSE(Preferences().Save());
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("count"), 1);
+}
+
+TEST_F(StorageTest, ABundleGivesTheSameAssetAgainAndRefusesEveryTruncation) {
+    const AssetRecord records[] = {
+        {"UI/Box", "ObjectTemplate", support::Yaml("{name: box}"), {}, "Game/UI/Box.template"}};
+    const Bytes bytes = AssetBundle::Encode("ui", records);
+    const auto bundle = AssetBundle::Decode(bytes);
+    ASSERT_TRUE(bundle->Load<ObjectTemplate>("game/ui/box.template"));
+    EXPECT_EQ(bundle->Load("ui/box"), bundle->Load("Game/UI/Box.template"));
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_THROW(AssetBundle::Decode(ByteSpan(bytes).first(length)), FormatError) << length;
+    }
+}
+
+TEST(Files, PathsFromOutsideMustStayInside) {
+    for (const char* path : {"a", "a/b", "a..b"}) EXPECT_TRUE(StaysInside(path)) << path;
+    for (const char* path : {"", ".", "/a", "..", "a/../../b"}) EXPECT_FALSE(StaysInside(path)) << path;
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/scene/destruction.hpp"
+#include "engine/scene/scenes.hpp"
+#include "framework/core/architecture_proxy.hpp"
+#include "framework/core/command.hpp"
+#include "framework/core/event_bus.hpp"
+#include "framework/core/members.hpp"
+#include "support/engine_test.hpp"
+
+namespace Velmora {
+namespace {
+
+struct Diary {
+    std::string text;
+};
+
+std::string& Notes() {
+    return engine::Global<Diary>().text;
+}
+
+struct Ping {
+    int value = 0;
+};
+
+struct IGreeter : IUtility {
+    virtual int Greet() const = 0;
+};
+
+template <int Number>
+struct Greeter final : IGreeter {
+    using Interfaces = Implements<IGreeter>;
+    int Greet() const override { return Number; }
+};
+
+struct Purse final : AbstractModel {
+    void OnInit() override { Notes() += "purse "; }
+    void OnReset() override { Notes() += "-purse "; }
+    int coins = 0;
+};
+
+struct Clerk final : AbstractSystem {
+    void OnInit() override { Notes() += "clerk "; }
+    void OnReset() override { Notes() += "-clerk "; }
+};
+
+struct Inner final : ArchitectureProxy<Inner> {
+    void Init() override { RegisterSystem(std::make_shared<Clerk>()); }
+};
+
+struct Outer final : ArchitectureProxy<Outer> {
+    void Init() override {
+        Notes() += "outer ";
+        Outer::Interface();
+        Inner::Interface();
+        RegisterModel(std::make_shared<Purse>());
+    }
+};
+
+struct CoinsQuery final : AbstractQuery<int> {
+    int OnDo() override { return GetModel<Purse>()->coins; }
+};
+
+struct EarnCmd final : AbstractCommand<int> {
+    int OnExecute() override {
+        SendEvent(Ping{++GetModel<Purse>()->coins});
+        return SendQuery(CoinsQuery());
+    }
+};
+
+using ArchitectureTest = support::EngineTest;
+
+TEST_F(ArchitectureTest, NestedModulesInitialiseOnceUntilEverythingIsCleared) {
+    const IArchitecture& shared = Outer::Interface();
+    EXPECT_EQ(&shared, &Inner::Interface());
+    EXPECT_EQ(std::exchange(Notes(), ""), "outer clerk purse ");
+
+    Outer::Interface().Reset();
+    Outer::Interface().Reinit();
+    Outer::Interface().Reinit();
+    EXPECT_EQ(std::exchange(Notes(), ""), "-clerk -purse purse clerk ");
+
+    Outer::Interface().ClearAll();
+    Outer::Interface();
+    EXPECT_EQ(Notes(), "-clerk -purse outer clerk purse ");
+}
+
+TEST_F(ArchitectureTest, FindsMembersByClassAndInterface) {
+    IArchitecture& architecture = GameArchitecture::Interface();
+    EXPECT_FALSE(architecture.GetSystem<Clerk>(false));
+    const Ref<Clerk> clerk = architecture.GetSystem<Clerk>();
+    architecture.RegisterSystem(std::make_shared<Clerk>());
+    EXPECT_EQ(architecture.GetSystem<Clerk>(), clerk);
+    EXPECT_EQ(Notes(), "clerk ");
+    EXPECT_EQ(log.Count("Already registered type:"), 1);
+
+    architecture.RegisterUtility(std::make_shared<Greeter<1>>());
+    architecture.RegisterUtility(std::make_shared<Greeter<2>>());
+    architecture.RegisterUtility<IGreeter>(std::make_shared<Greeter<3>>());
+    EXPECT_EQ(architecture.GetUtility<IGreeter>()->Greet(), 2);
+    EXPECT_EQ(architecture.GetUtility<Greeter<1>>()->Greet(), 1);
+
+    EXPECT_FALSE(architecture.GetModel<Purse>());
+    EXPECT_EQ(log.Count("Purse from container failed"), 1);
+    EXPECT_THROW(architecture.GetSystem(ClassOf<Purse>()), std::invalid_argument);
+}
+
+TEST_F(ArchitectureTest, ACommandsEventsAreDeliveredBeforeItReturns) {
+    int heard = 0;
+    Outer::Interface().RegisterEvent<Ping>([&](Ping ping) { heard = ping.value; });
+    Orvik::EventBus::GetOrCreate("other").RegisterEvent<Ping>([&] { heard = -1; });
+    EXPECT_EQ(Outer::Interface().SendCommand<EarnCmd>(), 1);
+    EXPECT_EQ(heard, 1);
+
+    Outer::Interface().SendEventToMainThread(Ping{7});
+    Outer::Interface().SendEventToMainThread(Ping{8});
+    Outer::Interface().HandleMainThreadEvents();
+    EXPECT_EQ(heard, 7);
+}
+
+TEST_F(ArchitectureTest, ATiedListenerEndsWithItsObject) {
+    IArchitecture& architecture = GameArchitecture::Interface();
+    const auto listen = [&](const char* name) { return architecture.RegisterEvent<Ping>([name] { Notes() += name; }); };
+    engine::SceneObject& doomed = engine::SceneObject::Create("doomed");
+    engine::SceneObject& hidden = engine::SceneObject::Create("hidden");
+    engine::SceneObject& dormant = Spawn("{name: dormant, active: false}");
+    const IUnRegister killer = architecture.RegisterEvent<Ping>([&] { engine::DestroyImmediate(doomed); });
+    listen("doomed ").UnRegisterWhenObjectDestroyed(doomed);
+    listen("hidden ").UnRegisterWhenDisabled(hidden);
+    listen("dormant ").UnRegisterWhenObjectDestroyed(dormant);
+    CustomUnRegister([] { Notes() += "undone "; }).UnRegisterWhenObjectDestroyed(dormant);
+
+    architecture.SendEvent<Ping>();
+    killer.UnRegister();
+    hidden.SetActive(false);
+    architecture.SendEvent<Ping>();
+    engine::Scenes().Unload(engine::Scenes().Active());
+    architecture.SendEvent<Ping>();
+    EXPECT_EQ(Notes(), "hidden dormant dormant undone ");
+}
+
+TEST(MultipleKeysDictionary, AValueGoesWithItsLastKey) {
+    ORVIK::Collections::MultipleKeysDictionary<char, int> dictionary;
+    for (const auto& [key, value] : {std::pair('a', 1), {'b', 1}, {'a', 2}, {'a', 2}}) dictionary.Set(key, value);
+    EXPECT_EQ(*dictionary.TryGetValue('b'), 1);
+    dictionary.Set('b', 2);
+    ASSERT_EQ(dictionary.Entry().size(), 1u);
+    EXPECT_THAT(dictionary.Entry().front().keys, testing::ElementsAre('a', 'b'));
+}
+
+}  // namespace
+}  // namespace Velmora
