@@ -1,14 +1,9 @@
 #include "assets/util/extensions.hpp"
 
 #include "assets/settings/addressable_log.hpp"
-#include "engine/core/strings.hpp"
 #include "engine/platform/http.hpp"
 
 namespace ORVIK::Addressable::Extensions {
-
-std::string FormatPath(std::string_view path) {
-    return engine::ReplaceAll(engine::ReplaceAll(path, "\\", "/"), "//", "/");
-}
 
 std::string ToURL(const std::string& path) {
     if (path.find("://") != std::string::npos) return path;

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/extensions/folder_extensions.hpp"
+
 namespace ORVIK::Addressable::Extensions {
 
-/// Backslashes become slashes, and then pairs of slashes one.
-std::string FormatPath(std::string_view path);
+using ORVIK::Extensions::FormatPath;
+
 /// A path becomes an escaped file URL, and a URL stays as it is.
 std::string ToURL(const std::string& path);
 /// The path from the folder that holds the read-only folder; empty for a path elsewhere.
