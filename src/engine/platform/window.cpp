@@ -8,6 +8,13 @@
 #include "engine/platform/screen.hpp"
 #include "engine/scene/application.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL never shuts D-Bus down, since another library in the process might be using it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace engine {
 namespace {
 
