@@ -1,0 +1,41 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <vector>
+#include "engine/core/global.hpp"
+#include "engine/core/handler.hpp"
+
+namespace OVLibrarySound {
+
+enum class CodeEventType {
+    SelectAudioElement, MultipleSoundSelection, SelectEvent, SelectEventByID, OnDataChange_EventListAsset,
+    OnDataChange_Container, OnDataChange_MixerListAsset, OnDataChange_Event, OnDataChange_SubEvent, CreateContainer,
+    DeleteContainer, EventBindContainer, RenameContainer, RefreshAllContainerEventMap, DeleteEvent, RenameMixer,
+    DeleteMixer, RefreshAllMixerContainerMap, UpdateToolBarWindow,
+};
+
+struct CodeEventArg {
+    std::any data;
+    bool isImport = false;
+};
+
+using CodeEventDelegate = engine::Handler<CodeEventArg>;
+
+/// Tells the windows of the authoring tool what has changed. In the game nobody listens.
+class CodeEventManager {
+public:
+    static CodeEventManager& Instance() { return engine::Global<CodeEventManager>(); }
+
+    /// A callback that is already there gets a warning instead.
+    void RegisterEvent(CodeEventType type, CodeEventDelegate callBack);
+    void UnRegisterEvent(CodeEventType type, const CodeEventDelegate& callBack);
+    /// The latest callback first. One may remove itself.
+    void ExecuteCodeEvent(CodeEventType type, const CodeEventArg& arg = {});
+    void Clear();
+
+private:
+    std::map<CodeEventType, std::vector<CodeEventDelegate>> callbacks;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sound/model/containers/property_boxes.hpp"
+#include "sound/model/syncs/rtpc_box.hpp"
+
+namespace OVLibrarySound {
+
+enum class PlayModeType { Step, Continue };
+
+/// The asset of one node of the container tree. Every play of the container reads the same object, so the little
+/// run-time state that some kinds keep in it is shared by them all, until the project is loaded again.
+class ContainerBase : public engine::Asset {
+public:
+    static void Describe(engine::Fields<ContainerBase>& fields) { fields.Add("source", &ContainerBase::source).Add("rtpcBox", &ContainerBase::rtpcBox).Add("targetStates", &ContainerBase::targetStates); }
+
+    ContainerType GetContainerType() const { return containerType; }
+    virtual PlayModeType GetPlayMode() const { return PlayModeType::Step; }
+
+    std::shared_ptr<engine::AudioMixerGroup> GetMixerGroup() const { return source.output.AudioGroup(); }
+    const std::string& GetMixerGroupName() const { return source.output.audioGroupName; }
+    void SetMixerGroup(std::string_view name) { source.output.audioGroupName = name; }
+    void SetMixerGroup(const engine::AudioMixerGroup& group) { SetMixerGroup(group.Name()); }
+    void RefreshMixerName(std::string_view name) { SetMixerGroup(name); }
+
+    /// Null when it has no groups.
+    const StatesBox* GetStateBox() const { return targetStates.groupData.empty() ? nullptr : &targetStates; }
+    void MarkDirty() const { engine::LogInfo("这里也冒泡"); }
+
+    SoundSourceConfig source;
+    RTPCBox rtpcBox;
+    StatesBox targetStates;
+
+protected:
+    explicit ContainerBase(ContainerType type) : containerType(type) {}
+
+private:
+    ContainerType containerType;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,58 @@
+#include "sound/model/containers/group_containers.hpp"
+
+#include "engine/resources/asset_type.hpp"
+#include "sound/model/util/find.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+const engine::RegisterAssets<MixerContainer, BlendContainer, RandomContainer, SequenceContainer, SwitchContainer> registration;
+
+}  // namespace
+
+void GroupContainer::Describe(engine::Fields<GroupContainer>& fields) {
+    fields.Inherit<ContainerBase>().Add("playModeType", &GroupContainer::playModeType);
+}
+
+void RandomContainer::Describe(engine::Fields<RandomContainer>& fields) {
+    fields.Inherit<GroupContainer>();
+    fields.Add("randomMode", &RandomContainer::randomMode).Add("avoidRepeatingLast", &RandomContainer::avoidRepeatingLast).Add("lastCount", &RandomContainer::lastCount).Add("loop", &RandomContainer::loop);
+}
+
+void SequenceContainer::Describe(engine::Fields<SequenceContainer>& fields) {
+    fields.Inherit<GroupContainer>();
+    fields.Add("sequenceMode", &SequenceContainer::sequenceMode).Add("loop", &SequenceContainer::loop).Add("playListBox", &SequenceContainer::playListBox);
+}
+
+int SequenceContainer::GetStepIndex() {
+    const int index = GetPlayIndex();
+    playListBox.NextIndex(sequenceMode);
+    return index;
+}
+
+int SequenceContainer::ModifyPlayIconIndex() {
+    return sequenceMode == SequenceMode::Restart ? playListBox.GetIndexRestartMode() : playListBox.ReverseIndex();
+}
+
+void AssignedObjectsBoxData::Describe(engine::Fields<AssignedObjectsBoxData>& fields) {
+    fields.Add("switchOrStateGuid", &AssignedObjectsBoxData::switchOrStateGuid).Add("containerGuid", &AssignedObjectsBoxData::containerGuid);
+}
+
+void SwitchContainerChildState::Describe(engine::Fields<SwitchContainerChildState>& fields) {
+    fields.Add("childContainerUid", &SwitchContainerChildState::childContainerUid).Add("playFirstOnly", &SwitchContainerChildState::playFirstOnly).Add("continuePlay", &SwitchContainerChildState::continuePlay);
+}
+
+void SwitchContainer::Describe(engine::Fields<SwitchContainer>& fields) {
+    fields.Inherit<GroupContainer>();
+    fields.Add("selectElementType", &SwitchContainer::selectElementType).Add("selectGroupGuid", &SwitchContainer::selectGroupGuid).Add("selectMinUnitGuid", &SwitchContainer::selectMinUnitGuid).Add("assignedObjects", &SwitchContainer::assignedObjects).Add("childStates", &SwitchContainer::childStates);
+}
+
+const AssignedObjectsBoxData* SwitchContainer::GetBoxData(std::string_view switchOrStateGuid) const {
+    return FindBy(assignedObjects, switchOrStateGuid, &AssignedObjectsBoxData::switchOrStateGuid);
+}
+
+const SwitchContainerChildState* SwitchContainer::GetTargetChildState(std::string_view childUid) const {
+    return FindBy(childStates, childUid, &SwitchContainerChildState::childContainerUid);
+}
+
+}  // namespace OVLibrarySound

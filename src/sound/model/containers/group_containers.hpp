@@ -1,0 +1,112 @@
+#pragma once
+
+#include "sound/model/containers/container_base.hpp"
+#include "sound/model/containers/random_picker.hpp"
+#include "sound/model/containers/sequence_play_list.hpp"
+
+namespace OVLibrarySound {
+
+/// Plays nothing itself; its settings reach the containers below it.
+class MixerContainer final : public ContainerBase {
+public:
+    MixerContainer() : ContainerBase(ContainerType::ActorMixer) {}
+};
+
+/// The base of the containers that play their children.
+class GroupContainer : public ContainerBase {
+public:
+    static void Describe(engine::Fields<GroupContainer>& fields);
+
+    PlayModeType GetPlayMode() const override { return playModeType; }
+
+    PlayModeType playModeType = PlayModeType::Step;
+
+protected:
+    using ContainerBase::ContainerBase;
+};
+
+/// Plays all its children together.
+class BlendContainer final : public GroupContainer {
+public:
+    BlendContainer() : GroupContainer(ContainerType::BlendContainer) {}
+};
+
+/// A step plays one child. Otherwise a play goes on until every child has had a turn, and then loops.
+class RandomContainer final : public GroupContainer {
+public:
+    static void Describe(engine::Fields<RandomContainer>& fields);
+
+    RandomContainer() : GroupContainer(ContainerType::RandomContainer) {}
+
+    void ResetRandomIndex() { stepPicker = {}; }
+
+    RandomMode randomMode = RandomMode::Standard;
+    bool avoidRepeatingLast = false;
+    int lastCount = 1;
+    LoopModeBox loop;
+    /// Shared by the steps; a play that continues has its own.
+    RandomPicker stepPicker;
+};
+
+/// A step plays the next entry of the list. Otherwise a play walks through it, and then loops.
+class SequenceContainer final : public GroupContainer {
+public:
+    static void Describe(engine::Fields<SequenceContainer>& fields);
+
+    SequenceContainer() : GroupContainer(ContainerType::SequenceContainer) {}
+
+    int GetPlayIndex() const { return playListBox.PlayStepIndex(); }
+    /// Answers the entry of this step, and moves on to the next.
+    int GetStepIndex();
+    void ResetIndex() { playListBox.ResetPlayStepIndex(); }
+    int ModifyPlayIconIndex();
+
+    SequenceMode sequenceMode = SequenceMode::Restart;
+    LoopModeBox loop;
+    SequencePlayListBox playListBox;
+};
+
+/// The children that play for one switch or state.
+struct AssignedObjectsBoxData {
+    static void Describe(engine::Fields<AssignedObjectsBoxData>& fields);
+
+    bool HadContainer() const { return !containerGuid.empty(); }
+
+    std::string switchOrStateGuid;
+    std::vector<std::string> containerGuid;
+    /// In the authoring tool.
+    bool expand = true;
+};
+
+struct SwitchContainerChildState {
+    static void Describe(engine::Fields<SwitchContainerChildState>& fields);
+
+    std::string childContainerUid;
+    /// It doesn't start again until the selection has changed.
+    bool playFirstOnly = false;
+    /// It plays on through a change to a selection that also has it.
+    bool continuePlay = false;
+};
+
+/// Plays the children that are assigned to the current switch or state of a group. One that continues selects anew
+/// whenever that changes.
+class SwitchContainer final : public GroupContainer {
+public:
+    static void Describe(engine::Fields<SwitchContainer>& fields);
+
+    SwitchContainer() : GroupContainer(ContainerType::SwitchContainer) {}
+
+    const AssignedObjectsBoxData* GetBoxData(std::string_view switchOrStateGuid) const;
+    const SwitchContainerChildState* GetTargetChildState(std::string_view childUid) const;
+
+    /// "Switch" or "State".
+    std::string selectElementType;
+    std::string selectGroupGuid;
+    /// Selected while the group has never been set.
+    std::string selectMinUnitGuid;
+    std::vector<AssignedObjectsBoxData> assignedObjects;
+    std::vector<SwitchContainerChildState> childStates;
+    std::optional<std::string> preStateOrSwitchUid;
+};
+
+}  // namespace OVLibrarySound

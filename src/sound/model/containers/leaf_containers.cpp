@@ -1,0 +1,96 @@
+#include "sound/model/containers/leaf_containers.hpp"
+
+#include "engine/resources/asset_type.hpp"
+#include "sound/model/runtime_links.hpp"
+#include "sound/model/util/sound_log.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+using ORVIK::OVLanguage;
+
+const engine::RegisterAssets<SoundSfxContainer, BGMContainer, SoundVoiceContainer, SoundEmptyContainer> registration;
+
+}  // namespace
+
+void OVSoundConfig::Describe(engine::Fields<OVSoundConfig>& fields) {
+    fields.Inherit<ContainerBase>();
+    fields.Add("source3D", &OVSoundConfig::source3D).Add("loop", &OVSoundConfig::loop);
+}
+
+ReferenceAudioClipItemInfo* OVSoundConfig::GetAudioClipItemInfo(int index) {
+    ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->GetAudioClipItemInfo(index) : nullptr;
+}
+
+std::string OVSoundConfig::GetClipName() {
+    const auto* reference = GetAudioClipItemInfo();
+    return reference ? reference->nameStr : "";
+}
+
+float OVSoundConfig::GetClipLength() {
+    const auto* reference = GetAudioClipItemInfo();
+    return reference ? reference->GetAudioClipLength() : 0;
+}
+
+std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip() {
+    const auto* reference = GetAudioClipItemInfo();
+    return reference ? reference->GetReferenceClip() : nullptr;
+}
+
+void SoundSfxContainer::Describe(engine::Fields<SoundSfxContainer>& fields) {
+    fields.Inherit<OVSoundConfig>().Add("clips", &SoundSfxContainer::clips);
+}
+
+BGMContainer::BGMContainer() : SoundSfxContainer(ContainerType::BGM) {
+    source.limit.limitSound = true;
+    InitBGMLoop();
+}
+
+void SoundVoiceContainer::Describe(engine::Fields<SoundVoiceContainer>& fields) {
+    fields.Inherit<OVSoundConfig>().Add("languages", &SoundVoiceContainer::languages);
+}
+
+SoundVoiceContainer::SoundVoiceContainer() : OVSoundConfig(ContainerType::SoundVoice) {
+    source.limit.limitSound = true;
+}
+
+bool SoundVoiceContainer::HasUseEnglishVoice() {
+    if (const OVLanguage language = RuntimeUtils::GetNowLanguage(); language != lastSeenLanguage) {
+        lastSeenLanguage = Runtime().voiceLanguage = language;
+        useEnglishVoice = false;
+    }
+    return useEnglishVoice;
+}
+
+OVLanguage SoundVoiceContainer::GetVoiceLanguage() {
+    return HasUseEnglishVoice() ? OVLanguage::English : RuntimeUtils::GetNowLanguage();
+}
+
+void SoundEmptyContainer::Describe(engine::Fields<SoundEmptyContainer>& fields) {
+    fields.Inherit<OVSoundConfig>().Add("emptyLength", &SoundEmptyContainer::emptyLength);
+}
+
+bool RuntimeUtils::HasEnglishVoice(std::string_view elementName, OVSoundConfig& soundConfig) {
+    auto* voice = dynamic_cast<SoundVoiceContainer*>(&soundConfig);
+    if (!voice) return false;
+    if (voice->HasUseEnglishVoice()) {
+        SoundLog::Log(LogTag::SystemLog, "使用英语配音");
+        return true;
+    }
+    if (GetNowLanguage() == OVLanguage::English) {
+        SoundLog::LogError(LogTag::SystemLog, "未找到容器 {} 当前English版本的配音资源", elementName);
+        return false;
+    }
+    SoundLog::LogWarning(LogTag::SystemLog, "未找到容器 {} 当前{}版本的配音资源,将尝试寻找English版本的配音资源", elementName,
+                         engine::EnumName(GetNowLanguage()));
+    if (voice->GetEnglishClipName().empty()) {
+        SoundLog::LogError(LogTag::SystemLog, "未找到容器 {} English版本的配音资源", elementName);
+        return false;
+    }
+    SoundLog::LogWarning(LogTag::SystemLog, "找到容器 {} English版本的配音资源,将使用该资源", elementName);
+    voice->SetUseEnglishVoice();
+    return true;
+}
+
+}  // namespace OVLibrarySound

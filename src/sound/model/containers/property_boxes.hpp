@@ -1,0 +1,165 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/scene/field_codecs.hpp"
+#include "sound/model/containers/container_type.hpp"
+
+namespace OVLibrarySound {
+
+/// A random amount that is added to a property.
+struct AdditionBasicData {
+    static void Describe(engine::Fields<AdditionBasicData>& fields);
+
+    /// A new draw at every call; 0 when the bounds are the same.
+    float GetAddition() const;
+
+    /// The range of the authoring tool's slider.
+    void SetValueArea(float min, float max) { std::tie(minValue, maxValue) = std::pair(min, max); }
+    float GetMinMaxOffset() const { return maxValue - minValue; }
+    AdditionBasicData Clone() const { return {addMin, addMax, isRandom}; }
+
+    float addMin = 0;
+    float addMax = 0;
+    bool isRandom = false;
+    float minValue = 0;
+    float maxValue = 0;
+};
+
+enum class DiscardType { DiscardOldest, DiscardNewest };
+
+/// How many sounds may play at once at and below a container.
+struct AudioLimitBox {
+    static void Describe(engine::Fields<AudioLimitBox>& fields);
+
+    /// The limits of the ancestors neither apply to it nor count it.
+    bool ignoreParent = false;
+    bool limitSound = false;
+    int limitCount = 1;
+    DiscardType discardType = DiscardType::DiscardOldest;
+};
+
+struct AudioMixerGroupBox {
+    static void Describe(engine::Fields<AudioMixerGroupBox>& fields);
+
+    /// Null when the project mixer has no such group.
+    std::shared_ptr<engine::AudioMixerGroup> AudioGroup() const;
+
+    /// Also keeps the container from taking its parent's priority.
+    bool isNoParentMixer = false;
+    bool overrideParent = false;
+    std::string audioGroupName = "Master";
+    mutable std::shared_ptr<engine::AudioMixerGroup> cachedGroup;
+};
+
+struct AudioPassFilter {
+    static void Describe(engine::Fields<AudioPassFilter>& fields);
+
+    AudioPassFilter Clone() const { return {lpfPercent, hpfPercent, lpfAdd, hpfAdd}; }
+
+    float lpfPercent = 0;
+    float hpfPercent = 0;
+    AdditionBasicData lpfAdd;
+    AdditionBasicData hpfAdd;
+    float cutOffLowPercent = 0;
+    float cutOffHighPercent = 0;
+};
+
+/// The settings that every kind of container has.
+struct SoundSourceConfig {
+    static constexpr float MINVOLUME = -96;
+    static constexpr float MAXVOLUME = 0;
+    static constexpr float MINPITCH = 0;
+    static constexpr float MAXPITCH = 3;
+
+    static void Describe(engine::Fields<SoundSourceConfig>& fields);
+
+    void SetBasicVolume(float value) { volume = std::clamp(value, MINVOLUME, MAXVOLUME); }
+    void SetBasicPitch(float value) { pitch = std::clamp(value, MINPITCH, MAXPITCH); }
+
+    float Authored(SoundProperty property) const;
+    const AdditionBasicData& Addition(SoundProperty property) const;
+
+    /// In seconds; the delays of a sound and its ancestors add up.
+    float delay = 0;
+    bool priorityOverrideParent = false;
+    int priority = 128;
+    float volume = 0;
+    float pitch = 1;
+    AdditionBasicData volumeAdd;
+    AdditionBasicData pitchAdd;
+    AdditionBasicData delayAdd;
+    AudioMixerGroupBox output;
+    AudioLimitBox limit;
+    AudioPassFilter passFilter;
+};
+
+struct SoundSourceConfig3D {
+    static constexpr float DEFAULTMIN = 1;
+    static constexpr float DEFAULTMAX = 500;
+    static constexpr float DEFAULTSPERAD = 180;
+
+    static void Describe(engine::Fields<SoundSourceConfig3D>& fields);
+
+    /// These two warn of distances in the wrong order, and store them all the same.
+    void SetMinDistance(float value);
+    void SetMaxDistance(float value);
+
+    float minDistance = DEFAULTMIN;
+    float maxDistance = DEFAULTMAX;
+    bool isSound3D = false;
+    float spread = DEFAULTSPERAD;
+    int customRolloff = 0;
+};
+
+enum class LoopsType { Inifinite, NoOfLoops };
+
+struct LoopModeBox {
+    static void Describe(engine::Fields<LoopModeBox>& fields);
+
+    /// Asked after each pass, which it counts: whether another follows.
+    bool GetIsLoop(int& passesPlayed) const;
+
+    bool isLoop = false;
+    LoopsType loopsType = LoopsType::Inifinite;
+    /// The passes in all, for `NoOfLoops`.
+    int loopsCount = 0;
+};
+
+/// What one state adds to a container's properties.
+struct ContainerStateData {
+    static void Describe(engine::Fields<ContainerStateData>& fields);
+
+    float Offset(SoundProperty property) const { return PerProperty<float>{{volume, pitch, lpf, hpf}}[property]; }
+    void PasteValue(const ContainerStateData& from) { *this = {stateElementGuid, from.volume, from.pitch, from.lpf, from.hpf}; }
+
+    std::string stateElementGuid;
+    float volume = 0;
+    float pitch = 0;
+    float lpf = 0;
+    float hpf = 0;
+};
+
+struct ContainerStateGroup {
+    static void Describe(engine::Fields<ContainerStateGroup>& fields);
+
+    const ContainerStateData* GetStateData(std::string_view childGuid) const;
+
+    std::string stateGroupGuid;
+    std::vector<ContainerStateData> statesData;
+    /// In the authoring tool.
+    bool isExpand = true;
+};
+
+struct StatesBox {
+    static void Describe(engine::Fields<StatesBox>& fields);
+
+    const ContainerStateGroup* GetGroupData(std::string_view groupGuid) const;
+    const ContainerStateData* GetContainerStateData(std::string_view parentGuid, std::string_view childGuid) const;
+
+    std::vector<ContainerStateGroup> groupData;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,49 @@
+#include "sound/model/project/event_list_asset.hpp"
+
+#include "engine/resources/asset_type.hpp"
+#include "sound/model/project/sound_file_util.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+const engine::RegisterAssets<EventListAsset> registration;
+
+}  // namespace
+
+void EventListAsset::Describe(engine::Fields<EventListAsset>& fields) {
+    fields.Inherit<ListAsset>().Add("noEnterTreeList", &EventListAsset::noEnterTreeList);
+}
+
+void EventListAsset::Init() {
+    elements = {std::make_shared<EventElement>(std::string(SoundFileUtil::EventRootName))};
+}
+
+std::shared_ptr<SoundEvent> EventListAsset::GetDefaultSoundEventByName(std::string_view eventName) const {
+    return FindShared(noEnterTreeList, true, [&](const auto& event) { return event && event->Name() == eventName; });
+}
+
+std::shared_ptr<SoundEvent> EventListAsset::GetSoundEventByName(std::string_view eventName) const {
+    const NodePtr node = GetElementByName(eventName);
+    return node ? node->ReferenceEvent() : nullptr;
+}
+
+EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent& soundEvent) const {
+    return FindShared(elements, &soundEvent, [](const NodePtr& node) { return node->ReferenceEvent().get(); });
+}
+
+EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {
+    const auto event = std::make_shared<SoundEvent>();
+    event->SetName(SoundFileUtil::GetSoundEventPath(nameDefault).name);
+    return Adopt(parent, std::make_shared<EventElement>(event->Name(), GetChildDepth(&parent), SoundEventType::SoundEvent, event));
+}
+
+void EventListAsset::AddEventToNoEnterTree(std::shared_ptr<SoundEvent> event) {
+    if (std::ranges::count(noEnterTreeList, event) == 0) noEnterTreeList.push_back(std::move(event));
+}
+
+void EventListAsset::DeleteAllEventAssets() {
+    Init();
+    RefreshModel();
+}
+
+}  // namespace OVLibrarySound

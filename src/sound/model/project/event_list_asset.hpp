@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sound/model/project/list_asset.hpp"
+#include "sound/model/tree/event_element.hpp"
+
+namespace OVLibrarySound {
+
+/// The project's events, in folders, and beside them the default ones that mute and unmute the buses.
+class EventListAsset final : public ListAsset<EventElement, CodeEventType::OnDataChange_EventListAsset> {
+public:
+    static void Describe(engine::Fields<EventListAsset>& fields);
+
+    /// Leaves only a root.
+    void Init();
+
+    std::shared_ptr<SoundEvent> GetDefaultSoundEventByName(std::string_view eventName) const;
+    /// Among those of the tree.
+    std::shared_ptr<SoundEvent> GetSoundEventByName(std::string_view eventName) const;
+    NodePtr GetElementBySoundEvent(const SoundEvent& soundEvent) const;
+    NodeList<EventElement> GetEventListClone() const { return TreeElementExtension::GetCloneList(elements); }
+
+    NodePtr AddSoundEvent(EventElement& parent, std::string_view nameDefault = {});
+    void AddEventToNoEnterTree(std::shared_ptr<SoundEvent> event);
+    void DeleteAllEventAssets();
+
+    std::vector<std::shared_ptr<SoundEvent>> noEnterTreeList;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "sound/model/authoring/code_event_manager.hpp"
+#include "sound/model/tree/tree_utility.hpp"
+#include "sound/model/util/find.hpp"
+#include "sound/model/util/sound_strings.hpp"
+
+namespace OVLibrarySound {
+
+/// An asset that holds one flat tree, whose first node is its root. Lookups give null when they find nothing.
+template <class Node, CodeEventType ChangeEvent>
+class ListAsset : public engine::Asset {
+public:
+    using NodePtr = std::shared_ptr<Node>;
+
+    static void Describe(engine::Fields<ListAsset>& fields) { fields.Add("elements", &ListAsset::elements); }
+
+    NodePtr GetRootItem() const { return elements.empty() ? nullptr : elements.front(); }
+    NodePtr GetElementByID(int elementID) const { return FindShared(elements, elementID, &TreeElement::TreeTempID); }
+    NodePtr GetElementByName(std::string_view name) const { return FindShared(elements, name, &TreeElement::name); }
+    static int GetChildDepth(const TreeElement* parent) { return parent ? parent->depth + 1 : 0; }
+
+    /// Whatever the case.
+    virtual bool IsRepeatName(std::string_view name) const {
+        return std::ranges::any_of(elements, [&](const NodePtr& node) { return StringExtension::LowerIsEqual(node->name, name); });
+    }
+
+    /// For display: clones of the nodes below it, under a hidden root.
+    virtual NodeList<Node> GetSubTreeByElement(const Node& element) const {
+        NodeList<Node> list{NewHiddenRoot("Root")};
+        TreeElementExtension::AddRecursion(list, element, TreeElement::HiddenRootDepth);
+        return list;
+    }
+
+    void TreeToList() {
+        if (!elements.empty()) TreeElementUtility::TreeToList(elements.front(), elements);
+    }
+
+    void ListToTree() {
+        if (!elements.empty()) TreeElementUtility::ListToSubTree(elements);
+    }
+
+    void OnDataChangeNeedBroadcast() const { CodeEventManager::Instance().ExecuteCodeEvent(ChangeEvent); }
+
+    /// After the linked tree has been edited.
+    void RefreshModel() {
+        TreeToList();
+        OnDataChangeNeedBroadcast();
+    }
+
+    NodeList<Node> elements;
+
+protected:
+    static NodePtr NewHiddenRoot(std::string name) {
+        auto root = std::make_shared<Node>();
+        root->name = std::move(name);
+        root->depth = TreeElement::HiddenRootDepth;
+        return root;
+    }
+
+    NodePtr Adopt(Node& parent, NodePtr child) {
+        parent.searchData.isShowAllChildren = true;
+        parent.AddChild(child, true);
+        RefreshModel();
+        return child;
+    }
+};
+
+}  // namespace OVLibrarySound

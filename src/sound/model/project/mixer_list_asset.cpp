@@ -1,0 +1,37 @@
+#include "sound/model/project/mixer_list_asset.hpp"
+
+#include "engine/resources/asset_type.hpp"
+#include "sound/model/project/sound_file_util.hpp"
+#include "sound/model/util/sound_log.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+const engine::RegisterAssets<MixerListAsset> registration;
+
+}  // namespace
+
+int MixerListAsset::GetMasterID() const {
+    if (elements.size() < 2) {
+        SoundLog::LogError(LogTag::SystemLog, "获取Master的id失败!");
+        return -1;
+    }
+    const MixerTreeElement& master = *elements[1];
+    if (master.depth == 1 && master.name == SoundFileUtil::DefaultMixerMasterName) return master.TreeTempID();
+    SoundLog::LogError(LogTag::SystemLog, "Master的名字或者depth不正确 name:{}  depth:{}", master.name, master.depth);
+    return -1;
+}
+
+void MixerListAsset::DeleteMixerElement(MixerTreeElement& mixers) {
+    if (&mixers == GetRootItem().get()) throw std::invalid_argument("不能删除容器的根节点");
+    mixers.LeaveParent();
+    RefreshModel();
+}
+
+void SoundFileUtil::CreateAudioGroups(engine::AudioMixer& mixer) {
+    const auto master = mixer.FindGroup(DefaultMixerMasterName);
+    if (!master) return SoundLog::LogError(LogTag::SystemLog, "未在mixer中找到materGroup");
+    for (const std::string_view name : AudioMixerGroupNameArray) mixer.AddGroup(std::string(name), master);
+}
+
+}  // namespace OVLibrarySound

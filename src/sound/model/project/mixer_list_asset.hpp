@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sound/model/project/list_asset.hpp"
+#include "sound/model/tree/audio_tree_element.hpp"
+
+namespace OVLibrarySound {
+
+/// Mirrors the groups of the project mixer: a root, the master group, and the others below that.
+class MixerListAsset final : public ListAsset<MixerTreeElement, CodeEventType::OnDataChange_MixerListAsset> {
+public:
+    /// -1, with an error, when the master group isn't in its place.
+    int GetMasterID() const;
+    /// Throws for the root.
+    void DeleteMixerElement(MixerTreeElement& mixers);
+};
+
+namespace SoundFileUtil {
+
+/// Gives the mixer's master group the three buses.
+void CreateAudioGroups(engine::AudioMixer& mixer);
+
+}  // namespace SoundFileUtil
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include "sound/model/containers/container_type.hpp"
+#include "sound/model/events/execute_sound_type.hpp"
+
+namespace OVLibrarySound {
+
+/// Where the project's assets lie below the audio root, and what new ones are called.
+namespace SoundFileUtil {
+
+inline constexpr std::string_view SoundEventName = "SoundEvent";
+inline constexpr std::string_view AudioMixerName = "AudioMixer";
+inline constexpr std::string_view DefaultMixerMasterName = "Master";
+inline constexpr std::string_view AudioMixerGroupNameArray[] = {"BGM", "SFX", "VO"};
+inline constexpr std::string_view AssetSuffix = ".asset";
+
+/// The names of the top nodes of the container tree and the event list.
+inline constexpr std::string_view ContainerRootName = "Audio_Mixer";
+inline constexpr std::string_view EventRootName = "Event";
+
+/// Every project has an event for each of these actions, named like it.
+inline constexpr ExecuteSoundType DefaultEventTypes[] = {
+    ExecuteSoundType::MuteBGM, ExecuteSoundType::UnMuteBGM, ExecuteSoundType::MuteOther, ExecuteSoundType::UnMuteOther,
+    ExecuteSoundType::MuteSFX, ExecuteSoundType::UnMuteSFX, ExecuteSoundType::MuteVO, ExecuteSoundType::UnMuteVO,
+};
+
+inline constexpr std::string_view ContainerFolder = "OVSound/Containers/";
+inline constexpr std::string_view EventFolder = "OVSound/Events/";
+inline constexpr std::string_view MixerFolder = "OVSound/AudioMixers/";
+inline constexpr std::string_view GameSyncsFolder = "OVSound/GameSyncs/";
+
+std::string GetAudioClipFolder();
+std::string GetContainerFolder();
+std::string GetEventFolder();
+std::string GetAudioMixerFolder();
+std::string SoundMixerPath();
+std::string OVSoundResourecesPath();
+std::string TreeAssetPath();
+std::string EventListAssetPath();
+std::string MixerListAssetPath();
+/// Empty, with an error, when there is no audio root.
+std::string AssetPathBelowRoot(std::string_view folder, std::string_view name);
+
+struct PathAndName {
+    std::string path;
+    std::string name;
+};
+
+std::string_view GetContainerName(ContainerType type);
+/// These give the name a number, or raise the one that it ends in. No file is looked at.
+PathAndName GetContainerPath(ContainerType type, std::string_view nameDefault);
+PathAndName GetContainerPath(std::string_view parentFolder, std::string_view containerName);
+PathAndName GetSoundEventPath(std::string_view nameDefault);
+PathAndName GetMixerPath(std::string_view nameDefault);
+PathAndName RecursionName(long long index, std::string_view folder, std::string_view nameStr, std::string_view suffix);
+
+/// Raises the number after the first "_", or else appends "_0".
+std::string GetNotRepeatingName(std::string_view name);
+
+/// Bumps the name for as long as `isTaken` says so.
+template <class IsTaken>
+std::string GetNoRepeatingName(std::string name, IsTaken isTaken) {
+    while (isTaken(name)) name = GetNotRepeatingName(name);
+    return name;
+}
+
+}  // namespace SoundFileUtil
+
+namespace RuntimeUtils {
+
+/// Of an asset that only the authoring tool has.
+inline std::string GetAssetPath(std::string_view assetName) {
+    return SoundFileUtil::AssetPathBelowRoot("OVSound/Editor/", assetName);
+}
+
+}  // namespace RuntimeUtils
+
+}  // namespace OVLibrarySound

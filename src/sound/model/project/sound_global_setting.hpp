@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/field_codecs.hpp"
+
+namespace OVLibrarySound {
+
+/// Says where the sound project lies and whether the library logs. It comes from the built-in store.
+class SoundGlobalSetting final : public engine::Asset {
+public:
+    static void Describe(engine::Fields<SoundGlobalSetting>& fields);
+
+    /// When the store has none, that is logged once and the defaults serve.
+    static SoundGlobalSetting& Instance();
+
+    /// Makes it the setting of a new project.
+    void Reset();
+    void DefaultInit(std::string path) { rootPath = std::move(path); }
+    void VerifyPath(std::string path) { rootPath = std::move(path); }
+
+    /// While it is on, plays of a container that has children aren't limited.
+    bool audioLog = false;
+    float timeToBGM = 15;
+    /// Ends in "/".
+    std::string rootPath = "Assets/Game/";
+    std::string soundUpmPath;
+};
+
+}  // namespace OVLibrarySound

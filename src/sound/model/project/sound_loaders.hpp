@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
+
+namespace OVLibrarySound {
+
+/// Every asset of the project is loaded through these, at once; one that is missing gives null.
+namespace SoundLoaders {
+
+std::shared_ptr<engine::Asset> GetAssetBundleSubAssetByPathAndName(std::string_view path, std::string_view name);
+
+template <class T>
+std::shared_ptr<T> LoadAsset(std::string_view path) {
+    return std::dynamic_pointer_cast<T>(GetAssetBundleSubAssetByPathAndName(path, ""));
+}
+
+std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path);
+
+/// The project mixer's group of that name: the cached one if it has that name, else a load, which is cached.
+std::shared_ptr<engine::AudioMixerGroup> MixerGroup(std::shared_ptr<engine::AudioMixerGroup>& cache, std::string_view name);
+
+}  // namespace SoundLoaders
+
+}  // namespace OVLibrarySound

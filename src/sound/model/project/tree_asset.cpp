@@ -1,0 +1,110 @@
+#include "sound/model/project/tree_asset.hpp"
+
+#include "engine/resources/asset_type.hpp"
+#include "sound/model/containers/group_containers.hpp"
+#include "sound/model/containers/leaf_containers.hpp"
+#include "sound/model/project/sound_file_util.hpp"
+#include "sound/model/util/sound_log.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+const engine::RegisterAssets<TreeAsset> registration;
+
+void AddForDisplay(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element, int depth) {
+    for (const auto& child : element.children) {
+        const auto& container = static_cast<const ContainerTreeElement&>(*child);
+        list.push_back(TreeElementExtension::GetCloneTreeElement(container));
+        list.back()->depth = depth + 1;
+        AddForDisplay(list, container, depth + 1);
+    }
+    auto* sound = element.HasChildren() ? nullptr : element.ContainerAs<OVSoundConfig>();
+    const ReferenceAudioClipBox* clips = sound ? sound->AudioClipBox() : nullptr;
+    for (std::size_t i = 0; clips && i < clips->clipInfoList.size(); ++i) {
+        list.push_back(std::make_shared<ContainerTreeElement>(element.ReferenceContainer(), sound->Name(), depth + 1,
+                                                              ContainerType::AudioClipContainer));
+    }
+}
+
+}  // namespace
+
+void TreeAsset::Init() {
+    elements = {std::make_shared<ContainerTreeElement>(nullptr, std::string(SoundFileUtil::ContainerRootName), 0, ContainerType::Root)};
+}
+
+ContainerNode TreeAsset::GetElementByUniqueID(std::string_view uniqueID) const {
+    ContainerNode node = FindShared(elements, uniqueID, &ContainerTreeElement::GetUniqueID);
+    if (!node) SoundLog::LogWarning(LogTag::SystemLog, "根据id:{} 查找Element失败,该容器可能已被删除", uniqueID);
+    return node;
+}
+
+ContainerNode TreeAsset::GetContainerTreeElementByContainer(const ContainerBase& container) const {
+    return FindShared(elements, &container, [](const ContainerNode& node) { return node->ReferenceContainer().get(); });
+}
+
+int TreeAsset::GetCurMaxID() const {
+    int largest = std::numeric_limits<int>::min();
+    for (const ContainerNode& node : elements) largest = std::max(largest, node->TreeTempID());
+    return largest;
+}
+
+NodeList<ContainerTreeElement> TreeAsset::GetSubTreeByElement(const ContainerTreeElement& element) const {
+    NodeList<ContainerTreeElement> list{NewHiddenRoot("root")};
+    AddForDisplay(list, element, TreeElement::HiddenRootDepth);
+    return list;
+}
+
+void TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element) {
+    list.push_back(TreeElementExtension::GetCloneTreeElement(element));
+    list.back()->depth = 0;
+    TreeElementExtension::AddRecursion(list, element, 0);
+}
+
+std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type) {
+    // A container's default name is that of its class.
+    const engine::AssetType* assetType = engine::FindAssetType(SoundFileUtil::GetContainerName(type));
+    return assetType ? std::dynamic_pointer_cast<ContainerBase>(assetType->create()) : nullptr;
+}
+
+ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {
+    std::string name = SoundFileUtil::GetContainerPath(type, nameStr).name;
+    if (type == ContainerType::VirtualFolder) {
+        name = SoundFileUtil::GetNoRepeatingName(name, [this](const std::string& tried) { return IsRepeatName(tried); });
+    }
+    const auto container = CreateProjectAsset(type);
+    if (container) container->SetName(name);
+    return Adopt(parent, std::make_shared<ContainerTreeElement>(container, name, GetChildDepth(&parent), type));
+}
+
+ContainerNode TreeAsset::AddContainerInRoot(ContainerType type, std::string_view nameStr) {
+    if (elements.empty()) Init();
+    return AddContainer(*GetRootItem(), type, nameStr);
+}
+
+void TreeAsset::DeleteContainer(TreeElement& container) {
+    if (container.depth <= 0) return SoundLog::LogError(LogTag::SystemLog, "不能删除容器的根节点");
+    container.LeaveParent();
+    RefreshModel();
+}
+
+void TreeAsset::DeleteContainers(const NodeList<TreeElement>& containers) {
+    for (const auto& container : containers) {
+        if (container->depth > 0) {
+            container->LeaveParent();
+        } else {
+            SoundLog::LogWarning(LogTag::SystemLog, "不能删除root,已跳过此操作");
+        }
+    }
+    RefreshModel();
+}
+
+void TreeAsset::DeleteElement(const TreeElement& element) {
+    if (const ContainerNode node = GetElementByName(element.name)) DeleteContainer(*node);
+}
+
+void TreeAsset::DeleteAllContainerAssets() {
+    Init();
+    RefreshModel();
+}
+
+}  // namespace OVLibrarySound

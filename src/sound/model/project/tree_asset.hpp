@@ -1,0 +1,41 @@
+#pragma once
+
+#include "sound/model/project/list_asset.hpp"
+#include "sound/model/tree/container_tree_element.hpp"
+
+namespace OVLibrarySound {
+
+/// The container tree. The running game only looks nodes up; the rest is for authoring.
+class TreeAsset final : public ListAsset<ContainerTreeElement, CodeEventType::OnDataChange_Container> {
+public:
+    /// Leaves only a root.
+    void Init();
+
+    /// A missing one is logged.
+    ContainerNode GetElementByUniqueID(std::string_view uniqueID) const;
+    ContainerNode GetContainerTreeElementByName(std::string_view nameStr) const { return GetElementByName(nameStr); }
+    ContainerNode GetContainerTreeElementByContainer(const ContainerBase& container) const;
+    /// Here the case counts.
+    bool IsRepeatName(std::string_view name) const override { return GetElementByName(name) != nullptr; }
+    int GetCurMaxID() const;
+
+    /// Each sound also gets a node for each of its clips.
+    NodeList<ContainerTreeElement> GetSubTreeByElement(const ContainerTreeElement& element) const override;
+    /// Appends clones of the node, at depth 0, and of those below it.
+    static void AddSubTreeByElement(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element);
+
+    /// Null for a kind without an asset.
+    static std::shared_ptr<ContainerBase> CreateProjectAsset(ContainerType type);
+    /// An empty name stands for the kind's default.
+    ContainerNode AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr = {});
+    ContainerNode AddContainerInRoot(ContainerType type, std::string_view nameStr = {});
+
+    /// The root is never deleted.
+    void DeleteContainer(TreeElement& container);
+    void DeleteContainers(const NodeList<TreeElement>& containers);
+    /// Deletes the node that has the same name.
+    void DeleteElement(const TreeElement& element);
+    void DeleteAllContainerAssets();
+};
+
+}  // namespace OVLibrarySound

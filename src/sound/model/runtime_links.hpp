@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include "base/settings/language.hpp"
+#include "engine/core/global.hpp"
+#include "engine/scene/component.hpp"
+#include "framework/core/architecture.hpp"
+
+namespace OVLibrarySound {
+
+/// Where a state group stands.
+struct CurrentState {
+    /// Empty for no state.
+    std::string CurrentUid;
+    /// How far the transition into it has come, from 0 to 1.
+    float Percent = 0;
+};
+
+class ICurrentStates {
+public:
+    virtual ~ICurrentStates() = default;
+
+    /// Null for a group that has never been set.
+    virtual const CurrentState* GetGroupTargetState(std::string_view groupUid) const = 0;
+};
+
+/// What the project's data needs of the runtime above it. It is all empty while that hasn't been built.
+struct RuntimeLinks {
+    engine::Ref<const ICurrentStates> states;
+    /// Runs the glides of game parameters.
+    engine::Ref<engine::Component> driver;
+    ORVIK::OVLanguage voiceLanguage = ORVIK::OVLanguage::English;
+    /// Set by an authoring tool that wants the capture log and the monitor events. The game never sets it.
+    bool isMonitored = false;
+};
+
+inline RuntimeLinks& Runtime() {
+    return engine::Global<RuntimeLinks>();
+}
+
+/// These give the architecture to classes that are no members of it.
+template <class Event>
+void MySendEvent(const Event& event = {}) {
+    Velmora::GameArchitecture::Interface().SendEvent(event);
+}
+
+template <class Event>
+void MySendEditorEvent(const Event& event = {}) {
+    if (Runtime().isMonitored) MySendEvent(event);
+}
+
+template <class Model>
+engine::Ref<Model> MyGetModel() {
+    return Velmora::GameArchitecture::Interface().GetModel<Model>();
+}
+
+template <class Model>
+engine::Ref<Model> MyEditorGetModel() {
+    return Runtime().isMonitored ? MyGetModel<Model>() : nullptr;
+}
+
+}  // namespace OVLibrarySound

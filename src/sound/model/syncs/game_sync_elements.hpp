@@ -1,0 +1,106 @@
+#pragma once
+
+#include "sound/model/syncs/rtpc_axis.hpp"
+#include "sound/model/tree/tree_element.hpp"
+
+namespace OVLibrarySound {
+
+/// A `Group` is a state group, a switch group or a game parameter; a `MinUnit` is a state or a switch.
+enum class GameSyncsElementType { Root, VirtualFolder, Group, MinUnit };
+
+class GameSyncsTreeElement : public TreeElement {
+public:
+    static void Describe(engine::Fields<GameSyncsTreeElement>& fields);
+
+    GameSyncsTreeElement() = default;
+    GameSyncsTreeElement(std::string name, int depth, GameSyncsElementType type);
+
+    const std::string& UniqueID() const { return uniqueID; }
+    void SetUniqueID(std::string id) { uniqueID = std::move(id); }
+
+    GameSyncsElementType elementType = GameSyncsElementType::Root;
+
+protected:
+    /// Empty for a kind that has none.
+    std::string_view IconName(std::string_view ofGroup, std::string_view ofUnit) const;
+
+    /// A clone is a new game sync, with an id of its own.
+    template <class T>
+    std::shared_ptr<T> CloneWithNewId(const T& original) const {
+        auto copy = CloneOf(original);
+        copy->SetUniqueID(IDHelper::CreateUniqueID());
+        return copy;
+    }
+
+private:
+    std::string uniqueID;
+};
+
+/// How long a state group takes to go from one state to another, by their names; "None" is no state.
+struct TransitionData {
+    static void Describe(engine::Fields<TransitionData>& fields);
+
+    std::string fromName;
+    float time = 0;
+    std::string toName;
+    bool bidirectional = false;
+};
+
+struct StateGroupTransition {
+    static void Describe(engine::Fields<StateGroupTransition>& fields);
+
+    const TransitionData* GetTargetTransitionData(std::string_view from, std::string_view to) const;
+
+    /// For new entries in the authoring tool. A change without an entry takes no time.
+    float defaultTransitionTime = 1;
+    std::vector<TransitionData> transitionList;
+};
+
+class StateElement final : public GameSyncsTreeElement {
+public:
+    static void Describe(engine::Fields<StateElement>& fields);
+    using GameSyncsTreeElement::GameSyncsTreeElement;
+
+    std::string_view GetIconName() const;
+    std::shared_ptr<TreeElement> Clone() const override { return CloneWithNewId(*this); }
+
+    StateGroupTransition stateGroupTransition;
+};
+
+/// The values of a game parameter that select a switch.
+struct SwitchUseGameParameterData {
+    static void Describe(engine::Fields<SwitchUseGameParameterData>& fields);
+
+    std::string switchGuid;
+    /// Each from its x up to but not including its y.
+    std::vector<engine::Vec2> valueArea;
+};
+
+class SwitchElement final : public GameSyncsTreeElement {
+public:
+    static void Describe(engine::Fields<SwitchElement>& fields);
+    using GameSyncsTreeElement::GameSyncsTreeElement;
+
+    std::string_view GetIconName() const;
+    std::shared_ptr<TreeElement> Clone() const override { return CloneWithNewId(*this); }
+
+    /// The group's switch follows that parameter, and can't be set by name.
+    bool useGameParameter = false;
+    std::string selectGameParameter;
+    std::vector<SwitchUseGameParameterData> useGameParameterData;
+};
+
+class GameParameterElement final : public GameSyncsTreeElement {
+public:
+    static void Describe(engine::Fields<GameParameterElement>& fields);
+    using GameSyncsTreeElement::GameSyncsTreeElement;
+
+    std::string_view GetIconName() const;
+    bool IsSame(std::string_view id) const { return UniqueID() == id; }
+    /// The clone's axis has the defaults.
+    std::shared_ptr<TreeElement> Clone() const override;
+
+    std::shared_ptr<RTPCXAxis> xAxis = std::make_shared<RTPCXAxis>();
+};
+
+}  // namespace OVLibrarySound

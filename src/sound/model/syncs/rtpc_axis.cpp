@@ -1,0 +1,56 @@
+#include "sound/model/syncs/rtpc_axis.hpp"
+
+#include "sound/model/runtime_links.hpp"
+#include "sound/model/util/sound_math.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+constexpr float SlewPerFrame = 0.02f;
+
+}  // namespace
+
+void RTPCXAxis::Describe(engine::Fields<RTPCXAxis>& fields) {
+    fields.Add("minValue", &RTPCXAxis::minValue).Add("maxValue", &RTPCXAxis::maxValue).Add("defaultValue", &RTPCXAxis::defaultValue).Add("interpolationMode", &RTPCXAxis::interpolationMode).Add("slewRateAttack", &RTPCXAxis::slewRateAttack).Add("slewRateRelease", &RTPCXAxis::slewRateRelease).Add("filteringAttack", &RTPCXAxis::filteringAttack).Add("filteringRelease", &RTPCXAxis::filteringRelease);
+}
+
+float RTPCXAxis::GetValueRatio(float value) const {
+    return Length() == 0 ? 0 : engine::Clamp01((value - minValue) / Length());
+}
+
+float RTPCXAxis::Clamp(float value) const {
+    return RuntimeUtils::GetTheLimitValue(value, minValue, maxValue);
+}
+
+void RTPCXAxis::ModifyCurValue(float value) {
+    const float from = CurValue();
+    if (CustomEquals(value, from)) return;
+    const float target = Clamp(value);
+    const bool slews = interpolationMode == InterpolationMode::SlewRate;
+    const float rate = target > from ? (slews ? slewRateAttack : filteringAttack) : (slews ? slewRateRelease : filteringRelease);
+
+    glide.Stop();
+    if (interpolationMode == InterpolationMode::None || !Runtime().driver || CustomEquals(rate, 0)) {
+        current = target;
+        return;
+    }
+    glide = Runtime().driver->StartRoutine(slews ? SlewRate(from, target, rate * 0.01f)
+                                                 : FilteringOverTime(target, std::abs((target - from) / rate)));
+}
+
+engine::Routine RTPCXAxis::SlewRate(float from, float target, float time) {
+    for (float counter = SlewPerFrame; counter < time; counter += SlewPerFrame) {
+        current = engine::Lerp(from, target, counter / time);
+        co_await engine::NextFrame();
+    }
+    current = target;
+}
+
+engine::Routine RTPCXAxis::FilteringOverTime(float target, float delta) {
+    while (CurValue() != target) {
+        current = std::clamp(target, CurValue() - delta, CurValue() + delta);
+        co_await engine::NextFrame();
+    }
+}
+
+}  // namespace OVLibrarySound

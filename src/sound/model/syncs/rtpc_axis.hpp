@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/routine.hpp"
+#include "sound/model/util/shared_record.hpp"
+
+namespace OVLibrarySound {
+
+enum class InterpolationMode { None, SlewRate, FilteringOverTime };
+
+/// The range and the current value of a game parameter, which every curve that names the parameter reads.
+///
+/// A change may glide. Glides count frames, not time: a slew rate of 100 takes 50 of them, a filtering rate of 100 takes
+/// 100. The attack is the rate for a rise, the release that for a fall.
+class RTPCXAxis : public SharedRecord {
+public:
+    static void Describe(engine::Fields<RTPCXAxis>& fields);
+
+    RTPCXAxis() = default;
+    RTPCXAxis(const RTPCXAxis&) = delete;
+    RTPCXAxis& operator=(const RTPCXAxis&) = delete;
+    ~RTPCXAxis() { glide.Stop(); }
+
+    float CurValue() const { return current.value_or(defaultValue); }
+    float CurValueRatio() const { return GetValueRatio(CurValue()); }
+    /// From 0 to 1; 0 for an empty range.
+    float GetValueRatio(float value) const;
+    float Clamp(float value) const;
+    float Length() const { return maxValue - minValue; }
+
+    void ModifyCurValue(float value);
+
+    void SetSlewRateAttack(float rate) { slewRateAttack = ClampRate(rate); }
+    void SetSlewRateRelease(float rate) { slewRateRelease = ClampRate(rate); }
+    void SetFilteringAttack(float rate) { filteringAttack = ClampRate(rate); }
+    void SetFilteringRelease(float rate) { filteringRelease = ClampRate(rate); }
+
+    float minValue = 0;
+    float maxValue = 100;
+    float defaultValue = 50;
+    InterpolationMode interpolationMode = InterpolationMode::None;
+    float slewRateAttack = 0;
+    float slewRateRelease = 0;
+    float filteringAttack = 0;
+    float filteringRelease = 0;
+
+private:
+    static float ClampRate(float rate) { return std::clamp(rate, 0.0f, 100.0f); }
+
+    engine::Routine SlewRate(float from, float target, float time);
+    engine::Routine FilteringOverTime(float target, float delta);
+
+    std::optional<float> current;
+    engine::RoutineHandle glide;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,173 @@
+#include "sound/model/syncs/rtpc_box.hpp"
+
+#include "sound/model/syncs/game_syncs_asset.hpp"
+#include "sound/model/util/find.hpp"
+#include "sound/model/util/sound_math.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+using Kind = CurveYAxisType::Kind;
+
+constexpr CurveYAxisType YAxisTypes[] = {
+    {"", Kind::None, -1, 0, 0, 0},
+    {"Initial Delay", Kind::InitialDelay, -360, 360, 0, 0},
+    {"Priority", Kind::Priority, -256, 256, 0, 0},
+    {"Speaker Panning", Kind::SpeakerPanning, -100, 100, 0, 0},
+    {"Voice High-pass Filter", Kind::HighPassFilter, -100, 100, 50, 50},
+    {"Voice Low-pass Filter", Kind::LowPassFilter, -100, 100, 50, 50},
+    {"Voice Pitch", Kind::Pitch, -3, 3, -3, 0},
+    {"Voice Volume", Kind::Volume, -96, 96, 0, 0},
+};
+
+constexpr int ColorCount = std::ssize(RTPCBox::ColorArray);
+
+}  // namespace
+
+const CurveYAxisType& CurveYAxisType::ConvertToCurveYAxisType(Kind index) {
+    const CurveYAxisType* type = FindBy(YAxisTypes, index, &CurveYAxisType::index);
+    return type ? *type : YAxisTypes[0];
+}
+
+std::span<const CurveYAxisType> CurveYAxisType::MenuItems() {
+    return std::span(YAxisTypes).subspan(1);
+}
+
+Kind CurveYAxisType::KindOf(SoundProperty property) {
+    return PerProperty<Kind>{{Kind::Volume, Kind::Pitch, Kind::LowPassFilter, Kind::HighPassFilter}}[property];
+}
+
+engine::Vec2 CurveYAxisType::GetNormalizeDefaultYExtremum() const {
+    return maxValue > minValue ? (engine::Vec2(defaultMin, defaultMax) - minValue) / (maxValue - minValue) : engine::Vec2(0);
+}
+
+void RTPCItem::Describe(engine::Fields<RTPCItem>& fields) {
+    fields.Add("xAxisUniqueID", &RTPCItem::xAxisUniqueID).Add("rtpcYAxisType", &RTPCItem::rtpcYAxisType).Add("notesUniqueID", &RTPCItem::notesUniqueID).Add("animationCurve", &RTPCItem::animationCurve).Add("colorIndex", &RTPCItem::colorIndex);
+}
+
+float RTPCItem::GetValue(Kind kind) const {
+    if (kind != rtpcYAxisType || !IsInit() || !CurveXAxis()) return 0;
+    if (!cachedAt || !CustomEquals(axis->CurValue(), *cachedAt)) {
+        cachedAt = axis->CurValue();
+        cachedValue = GetCurveYAxisType().NormalizeToValue(EvaluateByCurXAxis());
+        if (kind == Kind::SpeakerPanning) cachedValue *= 0.01f;
+    }
+    return cachedValue;
+}
+
+std::shared_ptr<RTPCXAxis> RTPCItem::CurveXAxis() const {
+    if (!axis) axis = GameSyncsAsset::Instance().TryGetXAxisByUniqueID(xAxisUniqueID);
+    return axis;
+}
+
+float RTPCItem::EvaluateByCurXAxis() const {
+    return Evaluate(CurveXAxis() ? axis->CurValueRatio() : 0);
+}
+
+std::string RTPCItem::GetXAxisName() const {
+    return GameSyncsAsset::Instance().TryGetAxisNameByUniqueID(xAxisUniqueID).value_or("");
+}
+
+engine::Color RTPCItem::Color() const {
+    return RTPCBox::ColorArray[std::clamp(colorIndex, 0, ColorCount - 1)];
+}
+
+bool RTPCItem::IsBoth() const {
+    return !xAxisUniqueID.empty() && GetCurveYAxisType().index != Kind::None;
+}
+
+void RTPCItem::SetXUniqueID(std::string id) {
+    xAxisUniqueID = std::move(id);
+    InitCurveIfNeed();
+}
+
+void RTPCItem::SetYType(const CurveYAxisType& kind) {
+    rtpcYAxisType = kind.index;
+    cachedAt.reset();
+    InitCurveIfNeed();
+}
+
+void RTPCItem::InitCurve() {
+    const engine::Vec2 ends = GetCurveYAxisType().GetNormalizeDefaultYExtremum();
+    if (!IsInit()) SetKeys({{0, ends.x}, {1, ends.y}});
+}
+
+void RTPCItem::InitCurveIfNeed() {
+    if (IsBoth()) InitCurve();
+}
+
+bool RTPCItem::AddNormalizePos(float key) {
+    AddNormalizePos({engine::Clamp01(key), Evaluate(engine::Clamp01(key))});
+    return IsInit();
+}
+
+int RTPCItem::AddNormalizePos(engine::Vec2 pos) {
+    if (!IsInit()) return 0;
+    auto keys = animationCurve.Keys();
+    const auto place = keys.insert(std::ranges::upper_bound(keys, pos.x, {}, &engine::Keyframe::time), {pos.x, pos.y});
+    const auto index = static_cast<int>(place - keys.begin());
+    SetKeys(std::move(keys));
+    return index;
+}
+
+bool RTPCItem::RemoveNormalizePointPos(int index) {
+    auto keys = animationCurve.Keys();
+    if (index <= 0 || index >= std::ssize(keys) - 1) return false;
+    keys.erase(keys.begin() + index);
+    SetKeys(std::move(keys));
+    return true;
+}
+
+RTPCItem RTPCItem::Clone() const {
+    RTPCItem copy;
+    engine::FieldTableOf<RTPCItem>().Copy(this, &copy);
+    return copy;
+}
+
+void RTPCItem::SetKeys(std::vector<engine::Keyframe> keys) {
+    animationCurve = engine::Curve(std::move(keys));
+    cachedAt.reset();
+}
+
+void RTPCBox::Describe(engine::Fields<RTPCBox>& fields) {
+    fields.Add("curveDataList", &RTPCBox::curveDataList).Add("curColorIndex", &RTPCBox::curColorIndex);
+}
+
+float RTPCBox::GetValue(Kind kind) const {
+    float sum = 0;
+    for (const RTPCItem& item : curveDataList) sum += item.GetValue(kind);
+    return sum;
+}
+
+RTPCItem& RTPCBox::CreateCurveData() {
+    RTPCItem& item = curveDataList.emplace_back();
+    item.colorIndex = curColorIndex = (curColorIndex + 1) % ColorCount;
+    return item;
+}
+
+RTPCItem* RTPCBox::GetDataItemByIndex(int index) {
+    return HasIndex(curveDataList, index) ? &curveDataList[index] : nullptr;
+}
+
+RTPCItem* RTPCBox::TryGetOrCreateItem(int index) {
+    return index == std::ssize(curveDataList) ? &CreateCurveData() : GetDataItemByIndex(index);
+}
+
+void RTPCBox::RemoveItems(std::vector<int> indexes) {
+    std::ranges::sort(indexes, std::greater());
+    for (const int index : indexes) {
+        if (HasIndex(curveDataList, index)) curveDataList.erase(curveDataList.begin() + index);
+    }
+}
+
+std::vector<int> RTPCBox::TryPasteItems(std::span<const int> indexes) {
+    std::vector<int> pasted;
+    for (const int index : indexes) {
+        if (!HasIndex(curveDataList, index)) continue;
+        pasted.push_back(static_cast<int>(curveDataList.size()));
+        curveDataList.push_back(curveDataList[index].Clone());
+    }
+    return pasted;
+}
+
+}  // namespace OVLibrarySound

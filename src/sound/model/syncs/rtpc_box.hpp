@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+#include "engine/core/log.hpp"
+#include "engine/motion/curve.hpp"
+#include "sound/model/containers/container_type.hpp"
+#include "sound/model/syncs/rtpc_axis.hpp"
+
+namespace OVLibrarySound {
+
+/// A property that a curve can move, with the offsets that the curve's 0 and 1 stand for.
+struct CurveYAxisType {
+    enum class Kind { None = -1, InitialDelay, Priority, SpeakerPanning, HighPassFilter, LowPassFilter, Pitch, Volume };
+
+    /// That of `None` for a number that is no kind.
+    static const CurveYAxisType& ConvertToCurveYAxisType(Kind index);
+    /// All but `None`, as the authoring tool's menu lists them.
+    static std::span<const CurveYAxisType> MenuItems();
+    static Kind KindOf(SoundProperty property);
+
+    float NormalizeToValue(float normalized) const { return engine::Lerp(minValue, maxValue, normalized); }
+    /// The first and the last point of a new curve.
+    engine::Vec2 GetNormalizeDefaultYExtremum() const;
+    bool operator==(const CurveYAxisType& other) const { return index == other.index; }
+
+    std::string_view editorShowName;
+    Kind index;
+    float minValue;
+    float maxValue;
+    float defaultMin;
+    float defaultMax;
+};
+
+/// A curve, from 0 to 1 both ways, through which a game parameter moves one property.
+class RTPCItem {
+public:
+    static void Describe(engine::Fields<RTPCItem>& fields);
+
+    /// The offset for that kind: 0 unless it is the item's own, and there is a curve and a parameter. Panning comes
+    /// out from -1 to 1.
+    float GetValue(CurveYAxisType::Kind kind) const;
+    /// Looked up until it is found, and then kept.
+    std::shared_ptr<RTPCXAxis> CurveXAxis() const;
+    float Evaluate(float time) const { return animationCurve.Evaluate(time); }
+    float EvaluateByCurXAxis() const;
+
+    const CurveYAxisType& GetCurveYAxisType() const { return CurveYAxisType::ConvertToCurveYAxisType(rtpcYAxisType); }
+    std::string GetXAxisName() const;
+    engine::Color Color() const;
+    bool IsInit() const { return !animationCurve.Keys().empty(); }
+    /// Whether both the parameter and the property have been chosen.
+    bool IsBoth() const;
+
+    /// These two give it the default curve once it has both.
+    void SetXUniqueID(std::string id);
+    void SetYType(const CurveYAxisType& kind);
+    void InitCurve();
+    void InitCurveIfNeed();
+    /// Adds a point on the curve; false without a curve.
+    bool AddNormalizePos(float key);
+    /// Answers the new point's position; 0 without a curve.
+    int AddNormalizePos(engine::Vec2 pos);
+    /// The two ends can't be removed.
+    bool RemoveNormalizePointPos(int index);
+    RTPCItem Clone() const;
+
+    std::string xAxisUniqueID;
+    CurveYAxisType::Kind rtpcYAxisType = CurveYAxisType::Kind::None;
+    std::string notesUniqueID;
+    engine::Curve animationCurve;
+    int colorIndex = 0;
+    bool isCheck = false;
+
+private:
+    void SetKeys(std::vector<engine::Keyframe> keys);
+
+    mutable std::shared_ptr<RTPCXAxis> axis;
+    /// The axis value at which `cachedValue` was worked out.
+    mutable std::optional<float> cachedAt;
+    mutable float cachedValue = 0;
+};
+
+/// The curves of one container. Those for the same property add up.
+class RTPCBox {
+public:
+    static constexpr engine::Color ColorArray[] = {{1, 0, 0, 1}, {0.6627f, 0.2705f, 0.2705f, 1}, {0.8316f, 0.6431f, 0.467f, 1}};
+
+    static void Describe(engine::Fields<RTPCBox>& fields);
+
+    float GetValue(CurveYAxisType::Kind kind) const;
+    bool HasRTPC() const { return !curveDataList.empty(); }
+
+    RTPCItem& CreateCurveData();
+    RTPCItem* GetDataItemByIndex(int index);
+    /// The position just past the end makes a new one.
+    RTPCItem* TryGetOrCreateItem(int index);
+    /// From the highest position to the lowest.
+    void RemoveItems(std::vector<int> indexes);
+    /// Appends copies, and answers their positions.
+    std::vector<int> TryPasteItems(std::span<const int> indexes);
+
+    std::vector<RTPCItem> curveDataList;
+
+private:
+    int curColorIndex = 0;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,15 @@
+#include "sound/model/tree/audio_tree_element.hpp"
+
+#include "sound/model/project/sound_loaders.hpp"
+
+namespace OVLibrarySound {
+
+void MixerTreeElement::Describe(engine::Fields<MixerTreeElement>& fields) {
+    fields.Inherit<TreeElement>().Add("audioMixerType", &MixerTreeElement::audioMixerType);
+}
+
+std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::AudioMixer() const {
+    return SoundLoaders::MixerGroup(group, name);
+}
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/audio/audio_mixer.hpp"
+#include "sound/model/tree/tree_element.hpp"
+
+namespace OVLibrarySound {
+
+enum class AudioTreeType { Root, Mixers, Containers };
+
+/// A node of the tree that joins the mixer's groups and the containers under one hidden root.
+class AudioTreeElement : public TreeElement {
+public:
+    explicit AudioTreeElement(std::string name = {}, int depth = 0, AudioTreeType type = AudioTreeType::Root)
+        : TreeElement(std::move(name), depth), audioTreeType(type) {}
+
+    std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+
+    AudioTreeType audioTreeType;
+    /// In the authoring tool.
+    bool canSelect = true;
+};
+
+enum class AudioMixerType { Root, Mixer, GroupMaster, Group };
+
+/// Stands for the project mixer's group of its name.
+class MixerTreeElement final : public AudioTreeElement {
+public:
+    static void Describe(engine::Fields<MixerTreeElement>& fields);
+
+    explicit MixerTreeElement(std::string name = {}, int depth = 0, AudioMixerType type = AudioMixerType::Root)
+        : AudioTreeElement(std::move(name), depth, AudioTreeType::Mixers), audioMixerType(type) {}
+
+    std::shared_ptr<engine::AudioMixerGroup> AudioMixer() const;
+    bool MixerIsNull() const { return !group; }
+    std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+
+    AudioMixerType audioMixerType;
+
+private:
+    mutable std::shared_ptr<engine::AudioMixerGroup> group;
+};
+
+}  // namespace OVLibrarySound

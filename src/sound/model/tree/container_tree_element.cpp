@@ -1,0 +1,115 @@
+#include "sound/model/tree/container_tree_element.hpp"
+
+#include "sound/model/containers/group_containers.hpp"
+#include "sound/model/containers/leaf_containers.hpp"
+#include "sound/model/project/sound_file_util.hpp"
+#include "sound/model/project/sound_loaders.hpp"
+#include "sound/model/project/sound_resources.hpp"
+#include "sound/model/util/sound_log.hpp"
+
+namespace OVLibrarySound {
+
+float StateBoxProperty::Blend(SoundProperty property, const CurrentState& state, float target) {
+    if (stateUid != state.CurrentUid) {
+        stateUid = state.CurrentUid;
+        start = last;
+    }
+    return last[property] = state.Percent >= 1 ? target : engine::Lerp(start[property], target, state.Percent);
+}
+
+void ContainerTreeElement::Describe(engine::Fields<ContainerTreeElement>& fields) {
+    fields.Inherit<TreeElement>();
+    fields.Add("containerType", &ContainerTreeElement::containerType).Add("uniqueID", &ContainerTreeElement::uniqueID);
+}
+
+ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth, ContainerType type)
+    : AudioTreeElement(std::move(name), depth, AudioTreeType::Containers), containerType(type),
+      uniqueID(IDHelper::CreateUniqueID()), container(std::move(container)) {}
+
+bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
+    return type == ContainerType::SoundSFX || type == ContainerType::SoundVoice || type == ContainerType::BGM;
+}
+
+const std::shared_ptr<ContainerBase>& ContainerTreeElement::ReferenceContainer() const {
+    if (HasAsset() && (!container || container->Name() != name)) {
+        container = SoundLoaders::LoadAsset<ContainerBase>(FullPath());
+        if (!container) SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", FullPath());
+    }
+    return container;
+}
+
+bool ContainerTreeElement::ContainerIsNull() const {
+    if (containerType != ContainerType::VirtualFolder) return HasAsset() && !container;
+    const TreeAsset* tree = OVSoundResources::Tree();
+    return !tree || !tree->GetContainerTreeElementByName(name);
+}
+
+std::string ContainerTreeElement::FullPath() const {
+    return containerType == ContainerType::Root ? "" : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, name);
+}
+
+ContainerNode ContainerTreeElement::ParentContainer() const {
+    auto above = std::dynamic_pointer_cast<ContainerTreeElement>(Parent());
+    return above && above->HasAsset() ? above : nullptr;
+}
+
+ContainerNode ContainerTreeElement::ChildContainer(int index) const {
+    return std::dynamic_pointer_cast<ContainerTreeElement>(children.at(index));
+}
+
+bool ContainerTreeElement::HasLogicChildren() const {
+    const auto* sequence = ContainerAs<SequenceContainer>();
+    return sequence ? sequence->playListBox.HasPlayList() : HasChildren();
+}
+
+bool ContainerTreeElement::HasChildrenInSequencePlayList() const {
+    return containerType != ContainerType::BlendContainer && HasLogicChildren();
+}
+
+const SoundSourceConfig& ContainerTreeElement::Source() const {
+    static const SoundSourceConfig neutral;
+    return ReferenceContainer() ? container->source : neutral;
+}
+
+const AudioLimitBox* ContainerTreeElement::GetAudioLimitBox() const {
+    return ReferenceContainer() ? &container->source.limit : nullptr;
+}
+
+int ContainerTreeElement::GetPriority() const {
+    const SoundSourceConfig& source = Source();
+    const ContainerNode above = source.priorityOverrideParent || source.output.isNoParentMixer ? nullptr : ParentContainer();
+    return above && above->ReferenceContainer() ? above->GetPriority() : source.priority;
+}
+
+float ContainerTreeElement::GetAuthored(SoundProperty property) const {
+    return Source().Authored(property);
+}
+
+float ContainerTreeElement::GetAddition(SoundProperty property) const {
+    return Source().Addition(property).GetAddition();
+}
+
+float ContainerTreeElement::GetRTPC(CurveYAxisType::Kind kind) const {
+    return container ? container->rtpcBox.GetValue(kind) : 0;
+}
+
+float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
+    const ICurrentStates* states = Runtime().states.Get();
+    if (!container || !states) return 0;
+    float sum = 0;
+    for (const ContainerStateGroup& group : container->targetStates.groupData) {
+        const CurrentState* state = states->GetGroupTargetState(group.stateGroupGuid);
+        if (!state) continue;
+        const ContainerStateData* entry = group.GetStateData(state->CurrentUid);
+        if (!entry && !state->CurrentUid.empty()) continue;
+        sum += stateBoxProperties[group.stateGroupGuid].Blend(property, *state, entry ? entry->Offset(property) : 0);
+    }
+    return sum;
+}
+
+ReferenceAudioClipItemInfo* ContainerTreeElement::GetAudioClipItemInfo() const {
+    auto* sound = ContainerAs<OVSoundConfig>();
+    return sound ? sound->GetAudioClipItemInfo() : nullptr;
+}
+
+}  // namespace OVLibrarySound

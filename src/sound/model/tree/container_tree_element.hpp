@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/strings.hpp"
+#include "sound/model/containers/container_base.hpp"
+#include "sound/model/runtime_links.hpp"
+#include "sound/model/tree/audio_tree_element.hpp"
+
+namespace OVLibrarySound {
+
+struct ReferenceAudioClipItemInfo;
+class ContainerTreeElement;
+
+using ContainerNode = std::shared_ptr<ContainerTreeElement>;
+
+/// What one state group adds to one node, which it remembers so that a transition starts from where the last stood.
+class StateBoxProperty {
+public:
+    /// The offset on the way to `target`, that of the group's current state.
+    float Blend(SoundProperty property, const CurrentState& state, float target);
+
+private:
+    std::optional<std::string> stateUid;
+    PerProperty<float> start;
+    PerProperty<float> last;
+};
+
+/// A node of the container tree. It loads its container by its name when that is first needed. Unless they say
+/// otherwise, its answers come from that container alone, and are neutral when it has none.
+class ContainerTreeElement final : public AudioTreeElement {
+public:
+    static void Describe(engine::Fields<ContainerTreeElement>& fields);
+
+    ContainerTreeElement() : AudioTreeElement({}, 0, AudioTreeType::Containers) {}
+    /// With a new unique id.
+    ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth, ContainerType type);
+
+    /// The kinds that play a clip.
+    static bool IsNormalContainer(ContainerType type);
+
+    /// Null for the root and for a folder; also, with a warning, when the load fails.
+    const std::shared_ptr<ContainerBase>& ReferenceContainer() const;
+    template <class T>
+    T* ContainerAs() const {
+        return dynamic_cast<T*>(ReferenceContainer().get());
+    }
+    /// Loads nothing.
+    bool ContainerIsNull() const;
+    std::string FullPath() const;
+
+    /// What events and play lists know it by, whatever its name.
+    const std::string& GetUniqueID() const { return uniqueID; }
+    void CreateUniqueID() { uniqueID = IDHelper::CreateUniqueID(); }
+
+    /// Null where the parent is the root or a folder.
+    ContainerNode ParentContainer() const;
+    ContainerNode ChildContainer(int index) const;
+    /// A sequence has the entries of its play list for children.
+    bool HasLogicChildren() const;
+    /// As the authoring tool unfolds it in a play list, where a blend stays folded.
+    bool HasChildrenInSequencePlayList() const;
+
+    const AudioLimitBox* GetAudioLimitBox() const;
+    /// That of the nearest container that doesn't take its parent's, or else of the topmost.
+    int GetPriority() const;
+    float GetAuthored(SoundProperty property) const;
+    /// A new draw at every call.
+    float GetAddition(SoundProperty property) const;
+    float GetRTPC(CurveYAxisType::Kind kind) const;
+    /// The sum over the state groups, each as far as its transition has come.
+    float GetStateBoxOffset(SoundProperty property) const;
+    /// The reference in use.
+    ReferenceAudioClipItemInfo* GetAudioClipItemInfo() const;
+
+    std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+
+    ContainerType containerType = ContainerType::Root;
+
+private:
+    bool HasAsset() const { return containerType != ContainerType::Root && containerType != ContainerType::VirtualFolder; }
+    const SoundSourceConfig& Source() const;
+
+    std::string uniqueID;
+    mutable std::shared_ptr<ContainerBase> container;
+    /// By the group's unique id.
+    mutable engine::StringMap<StateBoxProperty> stateBoxProperties;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,36 @@
+#include "sound/model/tree/tree_element.hpp"
+
+#include "engine/core/strings.hpp"
+
+namespace OVLibrarySound {
+
+void TreeElement::Describe(engine::Fields<TreeElement>& fields) {
+    fields.Add("name", &TreeElement::name).Add("depth", &TreeElement::depth).Add("iconName", &TreeElement::iconName);
+}
+
+int TreeElement::TreeTempID() const {
+    if (depth == HiddenRootDepth) return 0;
+    if (tempId <= 0) tempId = IDHelper::TreeElementTempID();
+    return tempId;
+}
+
+void TreeElement::AddChild(std::shared_ptr<TreeElement> child, bool orderByName) {
+    child->parent = weak_from_this();
+    children.push_back(std::move(child));
+    if (orderByName) ChildrenOrderByName();
+}
+
+void TreeElement::ChildrenOrderByName() {
+    std::ranges::stable_sort(children, {}, [](const auto& child) { return engine::ToLower(child->name); });
+}
+
+void TreeElement::LeaveParent() {
+    if (const auto former = std::exchange(parent, {}).lock()) std::erase(former->children, shared_from_this());
+}
+
+std::optional<int> TreeElement::TryGetChildIndex(const TreeElement& child) const {
+    const auto found = std::ranges::find(children, child.TreeTempID(), &TreeElement::TreeTempID);
+    return found == children.end() ? std::nullopt : std::optional(static_cast<int>(found - children.begin()));
+}
+
+}  // namespace OVLibrarySound

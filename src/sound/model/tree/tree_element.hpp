@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "sound/model/util/id_helper.hpp"
+#include "sound/model/util/shared_record.hpp"
+
+namespace OVLibrarySound {
+
+template <class T>
+using NodeList = std::vector<std::shared_ptr<T>>;
+
+/// The state of a node in the authoring tool's search.
+struct SearchData {
+    bool isSearched = false;
+    bool isShowAllChildren = false;
+    bool isShowSelfNotSearch = false;
+    int childCount = 0;
+};
+
+/// A node of one of the project's trees. They are stored flat, depth first, and linked by their depths after a load.
+/// Nodes are shared, since a sound that is playing outlives a reload of the project; it then finds no parent.
+class TreeElement : public SharedRecord, public std::enable_shared_from_this<TreeElement> {
+public:
+    /// That of a root which is never shown.
+    static constexpr int HiddenRootDepth = -1;
+
+    static void Describe(engine::Fields<TreeElement>& fields);
+
+    TreeElement() = default;
+    TreeElement(std::string name, int depth) : name(std::move(name)), depth(depth) {}
+    virtual ~TreeElement() = default;
+
+    /// Tells nodes apart within one run; drawn when it is first asked for.
+    int TreeTempID() const;
+    void ReSetTempID() { tempId = IDHelper::TreeElementTempID(); }
+
+    std::shared_ptr<TreeElement> Parent() const { return parent.lock(); }
+    bool HasChildren() const { return !children.empty(); }
+    /// Also becomes the child's parent.
+    void AddChild(std::shared_ptr<TreeElement> child, bool orderByName = false);
+    void ChildrenOrderByName();
+    void LeaveParent();
+    /// A clone finds its original.
+    std::optional<int> TryGetChildIndex(const TreeElement& child) const;
+
+    /// Has the same `TreeTempID`, but no parent, children or cached assets.
+    virtual std::shared_ptr<TreeElement> Clone() const { return CloneOf(*this); }
+
+    std::string name;
+    int depth = 0;
+    std::string iconName;
+    SearchData searchData;
+    std::weak_ptr<TreeElement> parent;
+    NodeList<TreeElement> children;
+
+protected:
+    template <class T>
+    static std::shared_ptr<T> CloneOf(const T& original) {
+        const auto copy = std::make_shared<T>();
+        engine::FieldTableOf<T>().Copy(&original, copy.get());
+        copy->searchData = original.searchData;
+        copy->tempId = original.TreeTempID();
+        return copy;
+    }
+
+private:
+    mutable int tempId = -1;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include "sound/model/runtime_links.hpp"
+#include "sound/model/tree/tree_element.hpp"
+#include "sound/model/util/find.hpp"
+
+namespace OVLibrarySound {
+
+struct RefreshContainerTreeViewEvent {};
+
+/// Between the two forms of a tree: the flat list, depth first, and the linked nodes.
+namespace TreeElementUtility {
+
+using Nodes = std::span<const std::shared_ptr<TreeElement>>;
+
+/// These two throw `std::invalid_argument` for depths that make no tree. The first also wants a hidden root.
+void ValidateDepthValues(Nodes list);
+void ValidateSubTreeDepthValues(Nodes list);
+/// Sets every parent and child from the depths.
+void Link(Nodes list);
+void UpdateDepthValues(TreeElement& root);
+/// Visits the nodes below it, depth first.
+void GetAllChild(const TreeElement& element, const std::function<void(const std::shared_ptr<TreeElement>&)>& call);
+
+template <class T>
+std::shared_ptr<T> ListToTree(const NodeList<T>& list) {
+    const NodeList<TreeElement> nodes(list.begin(), list.end());
+    ValidateDepthValues(nodes);
+    Link(nodes);
+    return list.front();
+}
+
+template <class T>
+std::shared_ptr<T> ListToSubTree(const NodeList<T>& list) {
+    const NodeList<TreeElement> nodes(list.begin(), list.end());
+    ValidateSubTreeDepthValues(nodes);
+    Link(nodes);
+    return list.front();
+}
+
+template <class T>
+void TreeToList(std::shared_ptr<T> root, NodeList<T>& result) {
+    result = {root};
+    GetAllChild(*root, [&](const auto& node) {
+        if (auto typed = std::dynamic_pointer_cast<T>(node)) result.push_back(std::move(typed));
+    });
+    MySendEvent<RefreshContainerTreeViewEvent>();
+}
+
+/// Whether one of its ancestors is among the elements.
+template <class T>
+bool IsChildOf(const TreeElement& child, const NodeList<T>& elements) {
+    const auto parent = child.Parent();
+    return parent && (std::ranges::count(elements, parent) > 0 || IsChildOf(*parent, elements));
+}
+
+/// The topmost of them.
+template <class T>
+NodeList<T> FindCommonAncestorsWithinList(const NodeList<T>& elements) {
+    NodeList<T> topmost = elements;
+    std::erase_if(topmost, [&](const auto& element) { return IsChildOf(*element, elements); });
+    return topmost;
+}
+
+}  // namespace TreeElementUtility
+
+namespace TreeElementExtension {
+
+/// Of all the nodes below it.
+int GetChildrenCount(const TreeElement& element);
+
+/// The same in a flat list.
+template <class T>
+int GetChildrenCount(const T& element, const NodeList<T>& elementList) {
+    const auto after = elementList | std::views::drop(PositionOf(elementList, element) + 1);
+    const auto end = std::ranges::find_if(after, [&](const auto& node) { return node->depth <= element.depth; });
+    return static_cast<int>(end - after.begin());
+}
+
+template <class T>
+std::shared_ptr<T> GetCloneTreeElement(const T& element) {
+    return std::dynamic_pointer_cast<T>(element.Clone());
+}
+
+template <std::ranges::range Range>
+auto GetCloneList(const Range& elements) {
+    std::vector<std::ranges::range_value_t<Range>> clones;
+    for (const auto& element : elements) clones.push_back(GetCloneTreeElement(*element));
+    return clones;
+}
+
+/// Clones of the nodes below it in a flat list.
+template <class T>
+NodeList<T> GetChildren(const T& element, const NodeList<T>& elementList) {
+    return GetCloneList(elementList | std::views::drop(PositionOf(elementList, element) + 1) |
+                        std::views::take(GetChildrenCount(element, elementList)));
+}
+
+/// Appends clones of the nodes below it, as if its own depth were `depth`.
+template <class T>
+void AddRecursion(NodeList<T>& list, const TreeElement& element, int depth) {
+    TreeElementUtility::GetAllChild(element, [&](const auto& node) {
+        list.push_back(std::static_pointer_cast<T>(node->Clone()));
+        list.back()->depth = node->depth - element.depth + depth;
+    });
+}
+
+/// Gives the node another parent and rewrites the list. A root doesn't move, nor a node to below itself.
+template <class T>
+void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement& targetParent, bool orderByName) {
+    const bool isIntoItself = moveElement.get() == &targetParent || TreeElementUtility::IsChildOf(targetParent, NodeList<T>{moveElement});
+    if (!moveElement->Parent() || isIntoItself) return;
+    moveElement->LeaveParent();
+    targetParent.AddChild(std::move(moveElement), orderByName);
+    TreeElementUtility::UpdateDepthValues(*scrElements.front());
+    TreeElementUtility::TreeToList(scrElements.front(), scrElements);
+}
+
+inline void RefreshChildrenDepth(TreeElement& element) {
+    TreeElementUtility::UpdateDepthValues(element);
+}
+
+}  // namespace TreeElementExtension
+
+}  // namespace OVLibrarySound

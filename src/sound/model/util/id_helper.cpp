@@ -1,0 +1,34 @@
+#include "sound/model/util/id_helper.hpp"
+
+#include <limits>
+#include "engine/core/global.hpp"
+#include "engine/core/guid.hpp"
+#include "sound/model/util/sound_log.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+struct LastTempId {
+    int value = 0;
+};
+
+}  // namespace
+
+int IDHelper::TreeElementTempID() {
+    int& id = engine::Global<LastTempId>().value;
+    if (++id == std::numeric_limits<int>::max()) {
+        id = 0;
+        SoundLog::LogError(LogTag::SystemLog, "id超过int范围的上限");
+    }
+    return id;
+}
+
+void IDHelper::Clean() {
+    engine::Global<LastTempId>().value = -1;
+}
+
+std::string IDHelper::CreateUniqueID() {
+    return engine::Guid::New().ToString();
+}
+
+}  // namespace OVLibrarySound
