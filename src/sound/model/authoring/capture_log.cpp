@@ -1,0 +1,96 @@
+#include "sound/model/authoring/capture_log.hpp"
+
+
+namespace OVLibrarySound {
+
+void CaptureLogUtility::SendEvent(const CaptureLogArg& arg) {
+    if (Runtime().isMonitored) MySendEvent(CaptureLogEvent{CaptureLogItem::From(arg)});
+}
+
+void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element) {
+    if (!Runtime().isMonitored) return;
+    CaptureLogArg arg{chainArg, CaptureLogType::Notification, description};
+    if (element) {
+        arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType);
+        arg.bindName = element->name;
+    }
+    SendEvent(arg);
+}
+
+void CaptureLogModel::AddItemData(const CaptureLogItem& item) {
+    dataList.push_back(item);
+    SendEvent<CaptureLogDataChangedEvent>();
+}
+
+void CaptureLogModel::CleanData() {
+    dataList.clear();
+    SendEvent<CaptureLogDataChangedEvent>();
+}
+
+void CaptureLogModel::RegisterCaptureLogData(const ExecutionTag& chainArg, int count) {
+    if (!executions.emplace(chainArg, CaptureLogData{count}).second) {
+        SoundLog::LogError(LogTag::SystemLog, "重复使用了PropagationChainArg进行字典存储");
+    }
+}
+
+void CaptureLogModel::AddTargetChainArgDataCount(const ExecutionTag& chainArg) {
+    if (CaptureLogData* data = Find(chainArg)) ++data->count;
+}
+
+void CaptureLogModel::ReduceTargetChainArgDataCount(const ExecutionTag& chainArg) {
+    CaptureLogData* data = Find(chainArg);
+    if (!data || --data->count > 0) return;
+    executions.erase(chainArg);
+    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::EventFinished, nullptr);
+}
+
+void CaptureLogModel::PlayingEvent(const ExecutionTag& chainArg, const ContainerNode& element) {
+    CaptureLogData* data = Find(chainArg);
+    if (!data || std::erase(data->continueElementName, element->name) > 0) return;
+    data->lastPlayElement = element;
+    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::Playing, element);
+}
+
+void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
+    CaptureLogData* data = Find(event.ChainArg);
+    if (!data) return;
+    if (event.IsContinue && event.Element->HasChildren()) {
+        data->needSendContinueEvent = true;
+    } else if (event.IsContinue || std::exchange(data->needSendContinueEvent, false)) {
+        data->continueElementName.push_back(event.Element->name);
+        data->lastPlayElement = event.Element;
+        CaptureLogUtility::SendNotification(event.ChainArg, CaptureDescription::PlayContinue, event.Element);
+    }
+}
+
+void CaptureLogModel::EndReachedEvent(const ExecutionTag& chainArg, bool continuePlay) {
+    if (const CaptureLogData* data = Find(chainArg)) {
+        const auto description = continuePlay ? CaptureDescription::EndReachedAndContinue : CaptureDescription::EndReached;
+        CaptureLogUtility::SendNotification(chainArg, description, data->lastPlayElement);
+    }
+}
+
+void CaptureLogModel::OnReset() {
+    dataList.clear();
+    executions.clear();
+}
+
+CaptureLogModel::CaptureLogData* CaptureLogModel::Find(const ExecutionTag& chainArg) {
+    if (const auto found = executions.find(chainArg); found != executions.end()) return &found->second;
+    SoundLog::LogWarning(LogTag::SystemLog, "当前的guid : {}没有在字典中注册过", chainArg->soundEventTempID.ToString());
+    return nullptr;
+}
+
+void CaptureLogSystem::OnInit() {
+    const auto model = GetModel<CaptureLogModel>();
+    Listen<CaptureLogEvent>([model](const auto& e) { model->AddItemData(e.itemData); });
+    Listen<RegisterOneCaptureLogData>([model](const auto& e) { model->RegisterCaptureLogData(e.ChainArg, e.Count); });
+    Listen<AddChainArgDataCount>([model](const auto& e) { model->AddTargetChainArgDataCount(e.ChainArg); });
+    Listen<ReduceChainArgDataCount>([model](const auto& e) { model->ReduceTargetChainArgDataCount(e.ChainArg); });
+    Listen<SendCaptureLogContinueEvent>([model](const auto& e) { model->ContinueEvent(e); });
+    Listen<SendCaptureLogPlayingEvent>([model](const auto& e) { model->PlayingEvent(e.ChainArg, e.Element); });
+    Listen<SendCaptureLogEndReachedEvent>([model](const auto& e) { model->EndReachedEvent(e.ChainArg, false); });
+    Listen<SendCaptureLogEndReachedAndContinueEvent>([model](const auto& e) { model->EndReachedEvent(e.ChainArg, true); });
+}
+
+}  // namespace OVLibrarySound

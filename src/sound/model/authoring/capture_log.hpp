@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include "framework/core/command.hpp"
+#include "sound/model/util/listening_system.hpp"
+#include "sound/model/authoring/monitor_events.hpp"
+
+namespace OVLibrarySound {
+
+/// Writes lines to the capture log, but only while an authoring tool monitors the runtime.
+namespace CaptureLogUtility {
+
+void SendEvent(const CaptureLogArg& arg);
+void SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element);
+
+}  // namespace CaptureLogUtility
+
+/// The lines of the capture log, and how far each execution has come. An execution that isn't registered gets a warning.
+class CaptureLogModel final : public Velmora::AbstractModel {
+public:
+    const std::vector<CaptureLogItem>& DataList() const { return dataList; }
+    void AddItemData(const CaptureLogItem& item);
+    void CleanData();
+
+    void RegisterCaptureLogData(const ExecutionTag& chainArg, int count);
+    bool CheckContains(const ExecutionTag& chainArg) { return Find(chainArg) != nullptr; }
+    void AddTargetChainArgDataCount(const ExecutionTag& chainArg);
+    void ReduceTargetChainArgDataCount(const ExecutionTag& chainArg);
+    void PlayingEvent(const ExecutionTag& chainArg, const ContainerNode& element);
+    void ContinueEvent(const SendCaptureLogContinueEvent& event);
+    void EndReachedEvent(const ExecutionTag& chainArg, bool continuePlay);
+
+private:
+    struct CaptureLogData {
+        /// The actions that are still to finish.
+        int count = 0;
+        /// Already announced as continuing, and so not again as playing.
+        std::vector<std::string> continueElementName;
+        ContainerNode lastPlayElement;
+        bool needSendContinueEvent = false;
+    };
+
+    void OnInit() override {}
+    void OnReset() override;
+    CaptureLogData* Find(const ExecutionTag& chainArg);
+
+    std::vector<CaptureLogItem> dataList;
+    std::map<ExecutionTag, CaptureLogData> executions;
+};
+
+/// Hands the runtime's reports to the model.
+class CaptureLogSystem final : public ListeningSystem {
+    void OnInit() override;
+};
+
+class CleanCaptureLogData final : public Velmora::AbstractCommand<> {
+    void OnExecute() override { GetModel<CaptureLogModel>()->CleanData(); }
+};
+
+}  // namespace OVLibrarySound

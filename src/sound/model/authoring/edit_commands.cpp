@@ -1,0 +1,30 @@
+#include "sound/model/authoring/edit_commands.hpp"
+
+#include "sound/model/containers/group_containers.hpp"
+#include "sound/model/project/sound_resources.hpp"
+
+namespace OVLibrarySound {
+
+void CreateContainerCommand::OnExecute() {
+    TreeAsset* tree = OVSoundResources::Tree();
+    if (!tree) return;
+    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::CreateContainer, {tree->AddContainer(*parent, type)});
+    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::RefreshAllMixerContainerMap);
+}
+
+void DeleteContainerCommand::OnExecute() {
+    TreeAsset* tree = OVSoundResources::Tree();
+    if (!tree) return;
+    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::DeleteContainer, {elements});
+    tree->DeleteContainers(elements);
+    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::RefreshAllMixerContainerMap);
+}
+
+void CopyContainerPostProcessCommand::OnExecute() {
+    auto* sequence = pasted->ContainerAs<SequenceContainer>();
+    if (!sequence) return;
+    if (!sequence->playListBox.TryParseCloneIndexToPlayList(*pasted)) return LogError("复制顺序容器后,PlayList解析失败");
+    sequence->playListBox.cloneChildIndexList.clear();
+}
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/core/command.hpp"
+#include "sound/model/authoring/code_event_manager.hpp"
+#include "sound/model/tree/container_tree_element.hpp"
+
+namespace OVLibrarySound {
+
+// Through these the authoring tool edits the project, and tells its windows.
+
+class CreateContainerCommand final : public Velmora::AbstractCommand<> {
+public:
+    CreateContainerCommand(ContainerNode parent, ContainerType type) : parent(std::move(parent)), type(type) {}
+
+private:
+    void OnExecute() override;
+
+    ContainerNode parent;
+    ContainerType type;
+};
+
+class DeleteContainerCommand final : public Velmora::AbstractCommand<> {
+public:
+    explicit DeleteContainerCommand(NodeList<TreeElement> elements) : elements(std::move(elements)) {}
+
+private:
+    void OnExecute() override;
+
+    NodeList<TreeElement> elements;
+};
+
+struct RenameContainerArg {
+    std::string containerGuid;
+    std::string newName;
+};
+
+class RenameContainerCommand final : public Velmora::AbstractCommand<> {
+public:
+    RenameContainerCommand(std::string guid, std::string newName) : arg{std::move(guid), std::move(newName)} {}
+
+private:
+    void OnExecute() override { CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::RenameContainer, {arg}); }
+
+    RenameContainerArg arg;
+};
+
+/// Gives a pasted sequence the play list of its original.
+class CopyContainerPostProcessCommand final : public Velmora::AbstractCommand<> {
+public:
+    explicit CopyContainerPostProcessCommand(ContainerNode pasted) : pasted(std::move(pasted)) {}
+
+private:
+    void OnExecute() override;
+
+    ContainerNode pasted;
+};
+
+template <CodeEventType Type>
+class BroadcastCommand final : public Velmora::AbstractCommand<> {
+    void OnExecute() override { CodeEventManager::Instance().ExecuteCodeEvent(Type); }
+};
+
+using DeleteEventCommand = BroadcastCommand<CodeEventType::DeleteEvent>;
+using DropContainerCommand = BroadcastCommand<CodeEventType::RefreshAllMixerContainerMap>;
+using ParseContainerCommand = DropContainerCommand;
+using RefreshAllContainerEventMapCommand = BroadcastCommand<CodeEventType::RefreshAllContainerEventMap>;
+using ParseEventCommand = RefreshAllContainerEventMapCommand;
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,72 @@
+#include "sound/model/authoring/tool_support.hpp"
+
+#include "sound/model/authoring/monitor_events.hpp"
+#include "sound/model/project/sound_resources.hpp"
+
+namespace OVLibrarySound {
+
+void ContainerAudioClipModel::InitAudioData() {
+    const TreeAsset* tree = OVSoundResources::Tree();
+    if (!tree) return;
+    for (const ContainerNode& node : tree->elements) {
+        const auto addBox = [&](const ReferenceAudioClipBox& box) {
+            for (const auto& reference : box.clipInfoList) {
+                if (!RuntimeUtils::IsNullOrEmpty(reference.audioClipGuid)) AddContainerAudioData(reference.audioClipGuid, node);
+            }
+        };
+        if (const auto* sound = node->ContainerAs<SoundSfxContainer>()) addBox(sound->clips);
+        if (const auto* voice = node->ContainerAs<SoundVoiceContainer>()) {
+            for (const auto& language : voice->languages.clipInfoList) addBox(language.infoBox);
+        }
+    }
+}
+
+void ContainerAudioClipModel::AddContainerAudioData(const std::string& audioGuid, const ContainerNode& element) {
+    auto& list = users[audioGuid];
+    if (std::ranges::count(list, element) == 0) list.push_back(element);
+}
+
+void ContainerAudioClipModel::RemoveContainerAudioData(const std::string& audioGuid, const ContainerNode& element) {
+    if (const auto found = users.find(audioGuid); found != users.end()) std::erase(found->second, element);
+}
+
+const std::vector<ContainerNode>* ContainerAudioClipModel::GetElementsByGuid(const std::string& audioGuid) const {
+    const auto found = users.find(audioGuid);
+    return found == users.end() ? nullptr : &found->second;
+}
+
+void EventElementSystem::OnInit() {
+    Listen<ElementStateCheck>({this, &EventElementSystem::CheckElementState});
+    Listen<CurrentSelectElement>([this](const CurrentSelectElement& data) { currentSelectElement = data.Element; });
+}
+
+void EventElementSystem::CheckElementState() const {
+    const EventListAsset* events = currentSelectElement ? OVSoundResources::Events() : nullptr;
+    const auto node = events ? events->GetElementByID(currentSelectElement->TreeTempID()) : nullptr;
+    if (!node || !node->ReferenceEvent()) return;
+    SoundEvent& event = *node->ReferenceEvent();
+    auto enabled = std::views::filter(event.elementList, &SubSoundEvent::enableSelf);
+    event.isShowRed = enabled.empty() || std::ranges::any_of(enabled, [](const SubSoundEvent& action) {
+        return !RuntimeUtils::IsControlAll(action.executeSoundType) && !action.GetContainerTreeElement();
+    });
+}
+
+void AudioRangeInspector::InitFunc(std::shared_ptr<OVSoundConfig> container) {
+    soundContainer = std::move(container);
+    minRadius = soundContainer->GetMinDistance();
+    maxRadius = soundContainer->GetMaxDistance();
+}
+
+void RuntimeUtils::SelectElement(std::shared_ptr<TreeElement> element, bool isImport) {
+    if (element) CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::SelectAudioElement, {std::move(element), isImport});
+}
+
+void RuntimeUtils::MultipleSoundSelection(std::vector<int> idInts) {
+    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::MultipleSoundSelection, {std::move(idInts)});
+}
+
+void RuntimeUtils::EventBindContainer(EventBindContainerArg arg) {
+    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::EventBindContainer, {std::move(arg)});
+}
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include "sound/model/containers/leaf_containers.hpp"
+#include "sound/model/tree/event_element.hpp"
+#include "sound/model/util/listening_system.hpp"
+
+namespace OVLibrarySound {
+
+/// Which containers use each clip, by the clip's guid. It stays empty until an authoring tool has it built.
+class ContainerAudioClipModel final : public Velmora::AbstractModel {
+public:
+    void InitAudioData();
+    void AddContainerAudioData(const std::string& audioGuid, const ContainerNode& element);
+    void RemoveContainerAudioData(const std::string& audioGuid, const ContainerNode& element);
+    void RemoveAudioData(const std::string& audioGuid) { users.erase(audioGuid); }
+    /// Null for an unknown clip.
+    const std::vector<ContainerNode>* GetElementsByGuid(const std::string& audioGuid) const;
+
+private:
+    void OnInit() override {}
+    void OnReset() override { users.clear(); }
+
+    std::map<std::string, std::vector<ContainerNode>> users;
+};
+
+/// Marks the event that the tool has selected when it has no enabled action, or one that lacks its container.
+class EventElementSystem final : public ListeningSystem {
+    void OnInit() override;
+    void CheckElementState() const;
+
+    std::shared_ptr<EventElement> currentSelectElement;
+};
+
+/// Whether the project has assets that the tool hasn't saved.
+struct EditorPerfSave {
+    static constexpr std::string_view HasAssetDontSaveStr = "SoundHasAssetDontSave";
+
+    static void SetHasAssetDontSave(bool hasNoSave) { engine::Global<EditorPerfSave>().hasAssetDontSave = hasNoSave; }
+    static bool GetHasAssetDontSave() { return engine::Global<EditorPerfSave>().hasAssetDontSave; }
+
+    bool hasAssetDontSave = false;
+};
+
+/// Holds the two distances of a sound while the tool shows them in a scene.
+class AudioRangeInspector final : public engine::Component {
+public:
+    static constexpr float MINDISTANCE = 0.1f;
+    static constexpr float MINOFFSET = 1;
+
+    void InitFunc(std::shared_ptr<OVSoundConfig> container);
+
+    std::shared_ptr<OVSoundConfig> soundContainer;
+    float minRadius = 0;
+    float maxRadius = 0;
+};
+
+struct EventBindContainerArg {
+    std::string containerGuid;
+    std::shared_ptr<SoundEvent> soundEvent;
+};
+
+/// These three broadcast to the tool's windows.
+namespace RuntimeUtils {
+
+void SelectElement(std::shared_ptr<TreeElement> element, bool isImport);
+void MultipleSoundSelection(std::vector<int> idInts);
+void EventBindContainer(EventBindContainerArg arg);
+
+}  // namespace RuntimeUtils
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,29 @@
+#include "sound/runtime/instance_ids.hpp"
+
+#include "sound/model/util/sound_log.hpp"
+
+namespace OVLibrarySound {
+
+int TempPlayContainerID::GetTempID(const std::function<bool(int)>& isInUse) {
+    do {
+        lastId = lastId == std::numeric_limits<int>::max() ? 0 : lastId + 1;
+    } while (isInUse(lastId));
+    return lastId;
+}
+
+void ExecuteSoundEventReturnData::AddItem(const std::string& containerName, int id) {
+    if (id == AllInstances) throw std::invalid_argument("ID is not allowed to be set to -1");
+    if (!ids.emplace(containerName, id).second) SoundLog::LogError(LogTag::EventLog, "事件中不能包含对同一个容器的多次play");
+}
+
+int ExecuteSoundEventReturnData::GetID(const std::string& containerName) const {
+    if (const auto found = ids.find(containerName); found != ids.end()) return found->second;
+    if (ids.empty()) {
+        SoundLog::LogError(LogTag::EventLog, "数据包内没有任何可用数据");
+    } else {
+        SoundLog::LogError(LogTag::EventLog, "数据包中没有容器 {} 的数据", containerName);
+    }
+    return AllInstances;
+}
+
+}  // namespace OVLibrarySound

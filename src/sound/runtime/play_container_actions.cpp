@@ -1,0 +1,83 @@
+#include "sound/model/authoring/capture_log.hpp"
+#include "sound/runtime/play_container_system.hpp"
+
+namespace OVLibrarySound {
+
+void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const PlayContext& context) {
+    using enum ExecuteSoundType;
+    using enum SoundProperty;
+    const ExecuteSoundType type = action.executeSoundType;
+    const SubEventDataArg& arg = context.arg;
+    const int id = context.instanceId;
+    const ContainerNode target = action.GetContainerTreeElement();
+    // A reload during the wait may have taken the container away.
+    if (!target && !RuntimeUtils::IsControlAll(type)) return MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
+    CaptureLogUtility::SendEvent({context.chainArg, CaptureLogType::ActionTriggered, CaptureDescription::GetDescription(type), {}, action.GetContainerName()});
+
+    const auto stop = [&](ContainerPlayerBase& player) { player.StopContainer(arg, player.ContainerCacheID(), &action); };
+    const auto pause = [&](ContainerPlayerBase& player) { player.PauseContainer(arg, player.ContainerCacheID()); };
+    const auto resume = [&](ContainerPlayerBase& player) { player.ResumeContainer(arg, player.ContainerCacheID()); };
+    switch (type) {
+        case Play:
+            // A play that starts is finished only when its player is.
+            if (ExecutePlaySound(action, target, context)) return;
+            break;
+        case Stop: VisitUnlessIgnored(*target, id, action, stop); break;
+        case StopAll: cache->StopAll(arg); break;
+        case Pause: VisitUnlessIgnored(*target, id, action, pause); break;
+        case PauseAll: cache->ExecuteAll(pause); break;
+        case Resume: VisitSubtree(*target, id, resume); break;
+        case ResumeAll: cache->ExecuteAll(resume); break;
+        case Break: VisitSubtree(*target, id, &ContainerPlayerBase::StopContainerLoop); break;
+
+        case SetVolume: SetProperty(target, Volume, arg); break;
+        case SetPitch: SetProperty(target, Pitch, arg); break;
+        case SetLPF: SetProperty(target, Lpf, arg); break;
+        case SetHPF: SetProperty(target, Hpf, arg); break;
+        case ResetVolume: fades->AddResetState(target, Volume, arg); break;
+        case ResetPitch: fades->AddResetState(target, Pitch, arg); break;
+        case ResetLPF: fades->AddResetState(target, Lpf, arg); break;
+        case ResetHPF: fades->AddResetState(target, Hpf, arg); break;
+        case ResetVolumeAll: fades->AddResetState(nullptr, Volume, arg); break;
+        case ResetPitchAll: fades->AddResetState(nullptr, Pitch, arg); break;
+        case ResetLPFAll: fades->AddResetState(nullptr, Lpf, arg); break;
+        case ResetHPFAll: fades->AddResetState(nullptr, Hpf, arg); break;
+        case Mute: fades->AddMuteState(target, arg); break;
+        case UnMute: fades->AddUnMuteState(target, arg); break;
+        case UnMuteAll: fades->AddUnMuteState(nullptr, arg); break;
+
+        case MuteBGM:
+        case UnMuteBGM: GameSaveCacheModel::SetMute(ContainerType::BGM, type == MuteBGM); break;
+        case MuteSFX:
+        case UnMuteSFX: GameSaveCacheModel::SetMute(ContainerType::SoundSFX, type == MuteSFX); break;
+        case MuteVO:
+        case UnMuteVO: GameSaveCacheModel::SetMute(ContainerType::SoundVoice, type == MuteVO); break;
+        case MuteOther:
+        case UnMuteOther: GameSaveCacheModel::SetOtherMute(type == MuteOther); break;
+    }
+    MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
+}
+
+void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg) {
+    if (arg.valueType == SetValueType::Relative) arg.setData += values->ValueOf(*target, property).VaryValue();
+    if (property == SoundProperty::Pitch) arg.setData = std::clamp(arg.setData, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH);
+    fades->AddSetState(target, property, arg);
+}
+
+void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call) {
+    cache->ExecuteByID(node.name, id, call);
+    for (const auto& child : node.children) VisitSubtree(*child, AllInstances, call);
+}
+
+void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
+                                             const PlayContainerCacheModel::Visit& call) {
+    if (action.TraverseAllElementCheckIsIgnore(node)) {
+        const bool isStop = action.executeSoundType == ExecuteSoundType::Stop;
+        return SoundLog::Log(LogTag::EventLog, "{} {}", node.name, isStop ? "被停止事件忽略" : "被暂停事件忽略");
+    }
+    cache->ExecuteByID(node.name, id, call);
+    if (id != AllInstances) return;
+    for (const auto& child : node.children) VisitUnlessIgnored(*child, id, action, call);
+}
+
+}  // namespace OVLibrarySound

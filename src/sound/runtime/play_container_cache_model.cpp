@@ -1,0 +1,111 @@
+#include "sound/runtime/play_container_cache_model.hpp"
+
+#include "engine/core/scope_exit.hpp"
+#include "framework/core/list_pool.hpp"
+#include "sound/model/util/find.hpp"
+#include "sound/model/util/sound_log.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+bool IsLeaf(const PlayerPtr& player) {
+    return !player->Element()->HasChildren();
+}
+
+/// The next container up whose limit applies, and counts the node's sounds; null at the end.
+ContainerNode LimitParentOf(const ContainerTreeElement& node) {
+    const AudioLimitBox* box = node.GetAudioLimitBox();
+    return box && !box->ignoreParent ? node.ParentContainer() : nullptr;
+}
+
+bool CountsTowards(const ContainerTreeElement& limitNode, ContainerNode sound) {
+    while (sound && sound->name != limitNode.name) sound = LimitParentOf(*sound);
+    return sound != nullptr;
+}
+
+void VisitNewestFirst(const PlayContainerCacheModel::Players& players, const PlayContainerCacheModel::Visit& call) {
+    for (const PlayerPtr& player : std::views::reverse(players)) {
+        if (!player->HasEnded()) call(*player);
+    }
+}
+
+}  // namespace
+
+void PlayContainerCacheModel::RemoveContainer(const ContainerPlayerBase& player) {
+    std::erase_if(players, [&](const PlayerPtr& held) { return held.get() == &player; });
+}
+
+PlayContainerCacheModel::Players PlayContainerCacheModel::GetContainerCache(std::string_view name) const {
+    Players named;
+    std::ranges::copy_if(players, std::back_inserter(named), [&](const auto& player) { return player->ContainerName() == name; });
+    return named;
+}
+
+PlayerPtr PlayContainerCacheModel::GetContainer(std::string_view name, int id) const {
+    return FindShared(GetContainerCache(name), id, &ContainerPlayerBase::ContainerCacheID);
+}
+
+bool PlayContainerCacheModel::HasPlay(std::string_view name) const {
+    return FindBy(players, name, &ContainerPlayerBase::ContainerName) != nullptr;
+}
+
+bool PlayContainerCacheModel::HasPause(std::string_view name) const {
+    return std::ranges::any_of(GetContainerCache(name), &ContainerPlayerBase::IsPause);
+}
+
+bool PlayContainerCacheModel::HasAudioPlay() const {
+    return std::ranges::any_of(players, IsLeaf);
+}
+
+bool PlayContainerCacheModel::HasMutex(std::string_view name, float mutexLength) const {
+    return std::ranges::any_of(GetContainerCache(name), [&](const PlayerPtr& player) {
+        return mutexLength <= 0 || player->ContainerPlayerTimeLength() <= mutexLength;
+    });
+}
+
+std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindFullLimit(const ContainerNode& element) const {
+    for (ContainerNode node = element; node; node = LimitParentOf(*node)) {
+        const AudioLimitBox* box = node->GetAudioLimitBox();
+        if (!box || !box->limitSound) continue;
+        Players counted;
+        std::ranges::copy_if(players, std::back_inserter(counted),
+                             [&](const PlayerPtr& player) { return IsLeaf(player) && CountsTowards(*node, player->Element()); });
+        if (std::ssize(counted) < std::max(box->limitCount, 1)) continue;
+        std::ranges::stable_sort(counted, {}, [](const PlayerPtr& player) {
+            return std::pair(player->StartPlayTime(), player->ContainerCacheID());
+        });
+        return FullLimit{*box, std::move(counted)};
+    }
+    return std::nullopt;
+}
+
+void PlayContainerCacheModel::OnUpdate() {
+    Players copy = Velmora::ListPool<PlayerPtr>::Get();
+    copy = players;
+    for (const PlayerPtr& player : copy) player->OnUpdate();
+    Velmora::Release2Pool(std::move(copy));
+}
+
+void PlayContainerCacheModel::ExecuteAll(const Visit& call) {
+    VisitNewestFirst(Players(players), call);
+}
+
+void PlayContainerCacheModel::ExecuteByID(std::string_view name, int id, const Visit& call) {
+    if (id == AllInstances) return VisitNewestFirst(GetContainerCache(name), call);
+    if (const PlayerPtr player = GetContainer(name, id)) return call(*player);
+    if (HasPlay(name)) SoundLog::LogError(LogTag::EventLog, "id为 {} 的 {} 容器没有处于播放状态", id, name);
+}
+
+void PlayContainerCacheModel::StopAll(const SubEventDataArg& arg) {
+    isStopAll = arg.timeLength <= 0;
+    const engine::ScopeExit done([this] { isStopAll = false; });
+    ExecuteAll([&](ContainerPlayerBase& player) { player.StopContainer(arg, AllInstances, nullptr); });
+}
+
+void PlayContainerCacheModel::StopByLimit(const PlayerPtr& player) {
+    player->stopByLimit = player->hasLimitMark = true;
+    SendEvent(RemovePlayerFromPool{player});
+    player->StopContainer({}, player->ContainerCacheID(), nullptr);
+}
+
+}  // namespace OVLibrarySound

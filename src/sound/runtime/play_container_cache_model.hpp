@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include "framework/core/members.hpp"
+#include "sound/runtime/players/container_player.hpp"
+
+namespace OVLibrarySound {
+
+/// Every player that is playing, the oldest first. An instance is addressed by its container's name and its id.
+///
+/// Players end while they are being walked, so every walk is over a copy, and passes over those that have ended.
+class PlayContainerCacheModel final : public Velmora::AbstractModel {
+public:
+    using Players = std::vector<PlayerPtr>;
+    using Visit = std::function<void(ContainerPlayerBase&)>;
+
+    /// A limit that has no room, and the sounds that fill it, the earliest first.
+    struct FullLimit {
+        AudioLimitBox box;
+        Players instances;
+    };
+
+    void AddContainerCache(PlayerPtr player) { players.push_back(std::move(player)); }
+    void RemoveContainer(const ContainerPlayerBase& player);
+    void Clear() { players.clear(); }
+
+    const Players& All() const { return players; }
+    Players GetContainerCache(std::string_view name) const;
+    PlayerPtr GetContainer(std::string_view name, int id) const;
+    bool HasPlay(std::string_view name) const;
+    bool HasPause(std::string_view name) const;
+    /// Whether any leaf is playing.
+    bool HasAudioPlay() const;
+    /// Whether an instance has played for no longer than that; any instance, for a length that isn't above 0.
+    bool HasMutex(std::string_view name, float mutexLength) const;
+    /// The nearest of the limits that apply to the node which has no room for one more sound.
+    std::optional<FullLimit> FindFullLimit(const ContainerNode& element) const;
+
+    void OnUpdate();
+    /// The newest first.
+    void ExecuteAll(const Visit& call);
+    /// An id that no instance of a playing container has is logged.
+    void ExecuteByID(std::string_view name, int id, const Visit& call);
+
+    void StopAll(const SubEventDataArg& arg);
+    /// While everything is being stopped without a fade.
+    bool IsStopAll() const { return isStopAll; }
+    void StopByLimit(const PlayerPtr& player);
+
+private:
+    void OnInit() override {}
+    void OnReset() override { Clear(); }
+
+    Players players;
+    bool isStopAll = false;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,51 @@
+#include "sound/runtime/players/blend_player.hpp"
+
+
+namespace OVLibrarySound {
+
+void PlayContainerPoolModel::PlayPoolContainer() {
+    while (!held.empty()) {
+        const PlayerPtr player = std::move(held.front());
+        held.pop_front();
+        if (!player->HasEnded()) player->PlayContainer();
+    }
+}
+
+void PlayContainerPoolModel::RemovePlayerFromPool(const PlayerPtr& player) {
+    if (std::erase(held, player) > 0) player->CurPlayOver();
+}
+
+void PlayContainerPoolModel::Clear() {
+    needPutInPool = false;
+    held.clear();
+}
+
+void BlendContainerPlayer::PlayOtherContainer() {
+    const auto pool = MyGetModel<PlayContainerPoolModel>();
+    const bool isOutermost = !std::exchange(pool->needPutInPool, true);
+    canPlayChildCount = static_cast<int>(element->children.size());
+    isStarting = true;
+    for (int i = 0; i < canPlayChildCount; ++i) PlayChildContainer(element->ChildContainer(i));
+    isStarting = false;
+    if (isOutermost) {
+        // What is started from here on is not held, or a loop of children that end at once would never stop.
+        pool->needPutInPool = false;
+        pool->PlayPoolContainer();
+    }
+    TriggerPropagationEnd();
+    EndIfDone();
+}
+
+void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
+    if (!RemoveChild(child)) return;
+    if (child.stopByLimit) ++childStopByLimitCount;
+    EndIfDone();
+}
+
+void BlendContainerPlayer::EndIfDone() {
+    if (isStarting || !children.empty()) return;
+    if (childStopByLimitCount >= canPlayChildCount) stopByLimit = true;
+    CurPlayOver();
+}
+
+}  // namespace OVLibrarySound

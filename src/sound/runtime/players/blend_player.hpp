@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include "framework/core/members.hpp"
+#include "sound/runtime/players/group_player.hpp"
+
+namespace OVLibrarySound {
+
+/// Holds the leaves below a blend back until all of them have been admitted, and then starts them together.
+class PlayContainerPoolModel final : public Velmora::AbstractModel {
+public:
+    void AddPlayerInPool(PlayerPtr player) { held.push_back(std::move(player)); }
+    void PlayPoolContainer();
+    /// It ends without having started.
+    void RemovePlayerFromPool(const PlayerPtr& player);
+    void Clear();
+
+    bool needPutInPool = false;
+
+private:
+    void OnInit() override {}
+    void OnReset() override { Clear(); }
+
+    std::deque<PlayerPtr> held;
+};
+
+/// Plays all the children at once, and ends with the last.
+class BlendContainerPlayer final : public OtherContainerPlayer {
+public:
+    using OtherContainerPlayer::OtherContainerPlayer;
+
+private:
+    void PlayOtherContainer() override;
+    void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
+    void EndIfDone();
+
+    bool isStarting = false;
+    int childStopByLimitCount = 0;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,67 @@
+#include "sound/runtime/players/container_player.hpp"
+
+#include "engine/audio/audio_system.hpp"
+#include "sound/model/authoring/monitor_events.hpp"
+#include "sound/runtime/play_container_system.hpp"
+
+namespace OVLibrarySound {
+
+ContainerPlayerBase::ContainerPlayerBase(PlayContext context, ContainerNode node, const PlayerPtr& parent)
+    : context(std::move(context)), element(std::move(node)), containerName(element->name), parent(parent), isRoot(!parent),
+      startPlayTime(engine::Audio().Now()) {}
+
+void ContainerPlayerBase::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
+    isStopped = true;
+    if (id != AllInstances) StopAllChildren(arg, action);
+    if (!IsSounding()) CurPlayOver();
+}
+
+void ContainerPlayerBase::StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) {
+    for (const PlayerPtr& child : std::vector(children)) {
+        if (action && action->TraverseAllElementCheckIsIgnore(*child->element)) {
+            SoundLog::Log(LogTag::EventLog, "{} 被停止事件忽略", child->containerName);
+        } else {
+            child->StopContainer(arg, child->ContainerCacheID(), action);
+        }
+    }
+}
+
+void ContainerPlayerBase::StopContainerLoop() {
+    isStopped = true;
+    for (const PlayerPtr& child : std::vector(children)) child->StopContainerLoop();
+    if (!IsSounding()) CurPlayOver();
+}
+
+void ContainerPlayerBase::PauseContainer(const SubEventDataArg& arg, int id) {
+    isPaused = true;
+    for (const PlayerPtr& child : children) child->PauseContainer(arg, id);
+}
+
+void ContainerPlayerBase::ResumeContainer(const SubEventDataArg& arg, int id) {
+    isPaused = false;
+    for (const PlayerPtr& child : children) child->ResumeContainer(arg, id);
+}
+
+void ContainerPlayerBase::CurPlayOver() {
+    if (std::exchange(hasEnded, true)) return;
+    const PlayerPtr self = shared_from_this();
+    if (context.system) context.system->OnPlayerOver(*this);
+    MySendEditorEvent(PlayElementCountChange{false, ContainerCacheID()});
+    if (const PlayerPtr above = parent.lock()) above->OnChildrenPlayerOverCallBack(*this);
+    if (!isRoot) return;
+    MySendEditorEvent(SendCaptureLogEndReachedEvent{context.chainArg});
+    MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
+}
+
+PlayerPtr ContainerPlayerBase::RootPlayer() {
+    const PlayerPtr above = parent.lock();
+    return above ? above->RootPlayer() : shared_from_this();
+}
+
+ContainerBase* ContainerPlayerBase::GetContainerBase() const {
+    ContainerBase* container = element->ReferenceContainer().get();
+    if (!container) SoundLog::LogError(LogTag::SystemLog, "播放的Element为null");
+    return container;
+}
+
+}  // namespace OVLibrarySound

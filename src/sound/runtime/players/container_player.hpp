@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+#include "sound/runtime/sound_events.hpp"
+
+namespace OVLibrarySound {
+
+class PlayContainerSystem;
+
+using PlayerPtr = std::shared_ptr<ContainerPlayerBase>;
+
+/// What all the players of one play have in common.
+struct PlayContext {
+    engine::Ref<PlayContainerSystem> system;
+    ExecutionTag chainArg;
+    int instanceId = AllInstances;
+    /// Of the action that started it.
+    SubEventDataArg arg;
+    /// Where its 3D sounds come from; may be null.
+    engine::Ref<engine::SceneObject> parentObject;
+    std::shared_ptr<PropagationContainerPlayer> propagation = std::make_shared<PropagationContainerPlayer>();
+};
+
+/// Plays one container. The players of one play form a tree like that of their containers; the cache owns them all.
+///
+/// Each reports its end exactly once, first to the system and then to its parent, and may do so inside any of its own
+/// operations, so whoever calls one holds it. This base plays nothing, and ends as soon as it is started.
+class ContainerPlayerBase : public std::enable_shared_from_this<ContainerPlayerBase> {
+public:
+    /// The parent is null for the root of a play.
+    ContainerPlayerBase(PlayContext context, ContainerNode element, const PlayerPtr& parent);
+    virtual ~ContainerPlayerBase() = default;
+
+    virtual void PlayContainer() { CurPlayOver(); }
+    virtual void OnUpdate() {}
+    /// With `AllInstances` its children aren't told, since each is stopped for itself. Those on the action's ignore
+    /// list play on.
+    virtual void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action);
+    /// What plays goes on to its end, and nothing follows.
+    virtual void StopContainerLoop();
+    virtual void PauseContainer(const SubEventDataArg& arg, int id);
+    virtual void ResumeContainer(const SubEventDataArg& arg, int id);
+    /// How long its sound has played.
+    virtual float ContainerPlayerTimeLength() const { return 0; }
+
+    void CurPlayOver();
+    bool HasEnded() const { return hasEnded; }
+    bool IsPause() const { return isPaused; }
+
+    const ContainerNode& Element() const { return element; }
+    const std::string& ContainerName() const { return containerName; }
+    int ContainerCacheID() const { return context.instanceId; }
+    /// On the audio clock.
+    double StartPlayTime() const { return startPlayTime; }
+
+    /// A playback limit has ended it, or all that it was to play.
+    bool stopByLimit = false;
+    /// Its parent is to count it as a child that failed.
+    bool hasLimitMark = false;
+
+protected:
+    virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& /*child*/) {}
+    /// Whether it has a sound or a child to wait for.
+    virtual bool IsSounding() const { return !children.empty(); }
+
+    PlayerPtr RootPlayer();
+    /// Null, with an error, when the node has none.
+    ContainerBase* GetContainerBase() const;
+    void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
+    void TriggerPropagationEnd() const { context.propagation->StopPropagation(element->GetUniqueID()); }
+
+    PlayContext context;
+    ContainerNode element;
+    /// Those that count as playing.
+    std::vector<PlayerPtr> children;
+    /// It starts nothing more.
+    bool isStopped = false;
+
+private:
+    std::string containerName;
+    std::weak_ptr<ContainerPlayerBase> parent;
+    bool isRoot;
+    double startPlayTime;
+    bool isPaused = false;
+    bool hasEnded = false;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,46 @@
+#include "sound/runtime/players/group_player.hpp"
+
+#include "sound/model/authoring/capture_log.hpp"
+#include "sound/runtime/play_container_system.hpp"
+
+namespace OVLibrarySound {
+
+void OtherContainerPlayer::PlayContainer() {
+    if (!GetContainerBase() || !element->HasLogicChildren()) return CurPlayOver();
+    PlayOtherContainer();
+}
+
+void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
+    if (child) MySendEditorEvent(SendCaptureLogContinueEvent{context.chainArg, child, isContinuation});
+    const PlayerPtr player = child ? context.system->PlayChildContainer(context, child, shared_from_this()) : nullptr;
+    if (player && !player->HasEnded()) return children.push_back(player);
+
+    CaptureLogUtility::SendNotification(context.chainArg, CaptureDescription::PlayFailed, child);
+    if (++failedCount < canPlayChildCount) return;
+    hasLimitMark = true;
+    CurPlayOver();
+}
+
+bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
+    return std::erase_if(children, [&](const PlayerPtr& held) { return held.get() == &child; }) > 0;
+}
+
+void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
+    if (!RemoveChild(child) || HasEnded()) return;
+    if (child.hasLimitMark && ++failedCount >= canPlayChildCount) isStopped = child.stopByLimit = true;
+    if (child.stopByLimit || context.system->IsStoppingAll()) {
+        stopByLimit = child.stopByLimit;
+        children.clear();
+        CurPlayOver();
+    } else if (children.empty()) {
+        CurPlayerAllChildrenOver();
+    }
+}
+
+void OtherContainerPlayer::CurPlayerAllChildrenOver() {
+    if (isStopped || !IsContinuePlay()) return CurPlayOver();
+    MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
+    PlayNextChild(true);
+}
+
+}  // namespace OVLibrarySound

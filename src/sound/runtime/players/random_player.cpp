@@ -1,0 +1,28 @@
+#include "sound/runtime/players/random_player.hpp"
+
+#include "sound/model/util/sound_log.hpp"
+
+namespace OVLibrarySound {
+
+ContainerNode RandomContainerPlayer::GetAChild() {
+    auto* random = element->ContainerAs<RandomContainer>();
+    if (!random) {
+        SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
+        return nullptr;
+    }
+    RandomPicker& inUse = random->GetPlayMode() == PlayModeType::Step ? random->stepPicker : picker;
+    const int index = inUse.Pick(static_cast<int>(element->children.size()), random->randomMode,
+                                 random->avoidRepeatingLast ? random->lastCount : 0);
+    played.insert(index);
+    return element->ChildContainer(index);
+}
+
+bool RandomContainerPlayer::IsContinuePlay() {
+    const auto* random = element->ContainerAs<RandomContainer>();
+    if (!random || random->GetPlayMode() == PlayModeType::Step) return false;
+    if (played.size() < element->children.size()) return true;
+    played.clear();
+    return random->loop.GetIsLoop(cycles);
+}
+
+}  // namespace OVLibrarySound

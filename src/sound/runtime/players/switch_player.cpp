@@ -1,0 +1,59 @@
+#include "sound/runtime/players/switch_player.hpp"
+
+#include "sound/model/project/sound_resources.hpp"
+#include "sound/runtime/syncs/game_syncs_runtime_model.hpp"
+
+namespace OVLibrarySound {
+
+void SwitchContainerPlayer::PlayOtherContainer() {
+    container = std::dynamic_pointer_cast<SwitchContainer>(element->ReferenceContainer());
+    container ? ChangePlayChildContainer() : CurPlayOver();
+}
+
+void SwitchContainerPlayer::OnGroupChanged(std::string_view groupUid) {
+    if (container && container->selectGroupGuid == groupUid && Continues() && !isStopped && !HasEnded()) ChangePlayChildContainer();
+}
+
+void SwitchContainerPlayer::ChangePlayChildContainer() {
+    const std::string unit = SelectedUnit();
+    const bool isUnchanged = std::exchange(container->preStateOrSwitchUid, unit) == unit;
+    const AssignedObjectsBoxData* assigned = container->GetBoxData(unit);
+
+    std::vector<PlayerPtr> retained;
+    std::vector<ContainerNode> toStart;
+    for (const std::string& id : assigned ? std::span(assigned->containerGuid) : std::span<const std::string>()) {
+        const SwitchContainerChildState* settings = container->GetTargetChildState(id);
+        if (settings && settings->playFirstOnly && isUnchanged) continue;
+        const PlayerPtr playing = FindShared(children, id, [](const PlayerPtr& child) { return child->Element()->GetUniqueID(); });
+        if (playing && settings && settings->continuePlay) {
+            retained.push_back(playing);
+            RemoveChild(*playing);
+        } else {
+            toStart.push_back(OVSoundResources::FindContainer(id));
+        }
+    }
+
+    StopAllChildren({}, nullptr);
+    children = std::move(retained);
+    for (const ContainerNode& child : toStart) PlayChildContainer(child);
+    if (children.empty()) CurPlayerAllChildrenOver();
+}
+
+std::string SwitchContainerPlayer::SelectedUnit() const {
+    const auto syncs = MyGetModel<GameSyncsRuntimeModel>();
+    if (container->selectElementType == "Switch") {
+        const std::string current = syncs->GetGroupTargetSwitch(container->selectGroupGuid);
+        return current.empty() ? container->selectMinUnitGuid : current;
+    }
+    if (container->selectElementType == "State") {
+        const CurrentState* state = syncs->GetGroupTargetState(container->selectGroupGuid);
+        return state ? state->CurrentUid : container->selectMinUnitGuid;
+    }
+    return "";
+}
+
+void SwitchContainerPlayer::CurPlayerAllChildrenOver() {
+    if (isStopped || !Continues()) CurPlayOver();
+}
+
+}  // namespace OVLibrarySound

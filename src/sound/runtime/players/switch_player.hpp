@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sound/model/containers/group_containers.hpp"
+#include "sound/runtime/players/group_player.hpp"
+
+namespace OVLibrarySound {
+
+/// One that continues outlasts its children, and waits for the next change until it is stopped.
+class SwitchContainerPlayer final : public OtherContainerPlayer {
+public:
+    using OtherContainerPlayer::OtherContainerPlayer;
+
+    /// Selects anew, if it continues and follows that group.
+    void OnGroupChanged(std::string_view groupUid);
+
+private:
+    void PlayOtherContainer() override;
+    void CurPlayerAllChildrenOver() override;
+    void ChangePlayChildContainer();
+    std::string SelectedUnit() const;
+    bool Continues() const { return container->GetPlayMode() == PlayModeType::Continue; }
+
+    /// Set when it starts.
+    std::shared_ptr<SwitchContainer> container;
+};
+
+}  // namespace OVLibrarySound

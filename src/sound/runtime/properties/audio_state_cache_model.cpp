@@ -1,0 +1,89 @@
+#include "sound/runtime/properties/audio_state_cache_model.hpp"
+
+#include "sound/model/authoring/monitor_events.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+constexpr PerProperty<std::string_view> SetNames{{"SetVolume", "SetPitch", "SetLpf", "SetHpf"}};
+constexpr PerProperty<std::string_view> ResetNames{{"ResetVolume", "ResetPitch", "ResetLpf", "ResetHpf"}};
+constexpr std::string_view MuteName = "Mute";
+constexpr std::string_view UnMuteName = "UnMute";
+
+}  // namespace
+
+void AudioTweenData::SetState(SoundProperty property, const SubEventDataArg& arg) {
+    const SoundTween& tween = propertyTweens[property];
+    if (tween.Name() == SetNames[property] && tween.GetEndValue() == arg.setData) return;
+    MySendEditorEvent(SetVoiceProperty{element, property, arg.setData});
+    FadeProperty(property, SetNames[property], arg.setData, arg);
+}
+
+void AudioTweenData::ResetState(SoundProperty property, const SubEventDataArg& arg) {
+    if (propertyTweens[property].Name() != SetNames[property]) return;
+    FadeProperty(property, ResetNames[property], values->ValueOf(*element, property).SrcValue(), arg);
+}
+
+void AudioTweenData::MuteState(const SubEventDataArg& arg) {
+    if (muteTween.Name() == MuteName) return;
+    MySendEditorEvent(SetMute{element});
+    FadeMute(MuteName, 0, arg);
+}
+
+void AudioTweenData::UnMuteState(const SubEventDataArg& arg) {
+    if (muteTween.Name() == MuteName) FadeMute(UnMuteName, 1, arg);
+}
+
+void AudioTweenData::OnUpdate() {
+    for (const SoundProperty property : SoundProperties) propertyTweens[property].OnUpdate();
+    muteTween.OnUpdate();
+}
+
+void AudioTweenData::FadeProperty(SoundProperty property, std::string_view name, float target, const SubEventDataArg& arg) {
+    const auto set = [this, property](float value) { values->ValueOf(*element, property).SetVaryValue(value); };
+    const float current = values->ValueOf(*element, property).VaryValue();
+    propertyTweens[property].Start(std::string(name), current, target, arg, set, std::bind_front(set, target));
+}
+
+void AudioTweenData::FadeMute(std::string_view name, float target, const SubEventDataArg& arg) {
+    const auto set = [this](float value) { values->UnMutePercentOf(*element) = value; };
+    muteTween.Start(std::string(name), values->UnMutePercentOf(*element), target, arg, set, std::bind_front(set, target));
+}
+
+AudioTweenData* AudioStateCacheModel::GetAudioTweenData(const std::string& elementName) {
+    const auto found = tweens.find(elementName);
+    return found == tweens.end() ? nullptr : &found->second;
+}
+
+void AudioStateCacheModel::AddSetState(const ContainerNode& element, SoundProperty property, const SubEventDataArg& arg) {
+    if (AudioTweenData* data = RegisterCache(element)) data->SetState(property, arg);
+}
+
+void AudioStateCacheModel::AddMuteState(const ContainerNode& element, const SubEventDataArg& arg) {
+    if (AudioTweenData* data = RegisterCache(element)) data->MuteState(arg);
+}
+
+void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProperty property, const SubEventDataArg& arg) {
+    for (auto& [name, data] : tweens) {
+        if (!element || element->name == name) data.ResetState(property, arg);
+    }
+}
+
+void AudioStateCacheModel::AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg) {
+    for (auto& [name, data] : tweens) {
+        if (!element || element->name == name) data.UnMuteState(arg);
+    }
+}
+
+void AudioStateCacheModel::OnUpdate() {
+    for (auto& [name, data] : tweens) data.OnUpdate();
+}
+
+AudioTweenData* AudioStateCacheModel::RegisterCache(const ContainerNode& element) {
+    if (!element || !element->ReferenceContainer()) return nullptr;
+    AudioTweenData& data = tweens.try_emplace(element->name, element, values).first->second;
+    data.element = element;
+    return &data;
+}
+
+}  // namespace OVLibrarySound

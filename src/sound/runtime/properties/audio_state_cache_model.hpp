@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include "sound/runtime/properties/game_save_cache_model.hpp"
+#include "sound/runtime/properties/sound_tween.hpp"
+
+namespace OVLibrarySound {
+
+/// The fades of one container's properties and of its mute. A new one replaces that of the same property.
+class AudioTweenData {
+public:
+    AudioTweenData(ContainerNode element, engine::Ref<GameSaveCacheModel> values) : element(std::move(element)), values(values) {}
+    AudioTweenData(const AudioTweenData&) = delete;
+    AudioTweenData& operator=(const AudioTweenData&) = delete;
+
+    /// To `arg.setData`, unless that is where it was last sent.
+    void SetState(SoundProperty property, const SubEventDataArg& arg);
+    /// Only after a set, and an unmute only after a mute.
+    void ResetState(SoundProperty property, const SubEventDataArg& arg);
+    void MuteState(const SubEventDataArg& arg);
+    void UnMuteState(const SubEventDataArg& arg);
+    void OnUpdate();
+
+    /// After a reload of the project, the container has another node.
+    ContainerNode element;
+
+private:
+    void FadeProperty(SoundProperty property, std::string_view name, float target, const SubEventDataArg& arg);
+    void FadeMute(std::string_view name, float target, const SubEventDataArg& arg);
+
+    engine::Ref<GameSaveCacheModel> values;
+    PerProperty<SoundTween> propertyTweens;
+    SoundTween muteTween;
+};
+
+/// The fades of every container that has been set or muted, by name.
+class AudioStateCacheModel final : public Velmora::AbstractModel {
+public:
+    void SetGameSaveCacheModel(engine::Ref<GameSaveCacheModel> model) { values = model; }
+
+    /// Null for a container that has never been set or muted.
+    AudioTweenData* GetAudioTweenData(const std::string& elementName);
+    void AddSetState(const ContainerNode& element, SoundProperty property, const SubEventDataArg& arg);
+    void AddMuteState(const ContainerNode& element, const SubEventDataArg& arg);
+    /// For these two, no element stands for every container.
+    void AddResetState(const ContainerNode& element, SoundProperty property, const SubEventDataArg& arg);
+    void AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg);
+
+    void OnUpdate();
+    void Clear() { tweens.clear(); }
+
+private:
+    void OnInit() override {}
+    void OnReset() override { Clear(); }
+    /// Null for a node without a container.
+    AudioTweenData* RegisterCache(const ContainerNode& element);
+
+    engine::Ref<GameSaveCacheModel> values;
+    std::map<std::string, AudioTweenData> tweens;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,104 @@
+#include "sound/runtime/properties/game_save_cache_model.hpp"
+
+#include "engine/core/preferences.hpp"
+#include "sound/model/util/sound_math.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+/// A stored 0 is muted.
+std::string_view PreferenceKeyOf(ContainerType bus) {
+    switch (bus) {
+        case ContainerType::BGM: return "OVSOUNDDISKCACHE_BGM";
+        case ContainerType::SoundSFX: return "OVSOUNDDISKCACHE_SFX";
+        case ContainerType::SoundVoice: return "OVSOUNDDISKCACHE_VO";
+        default: return "";
+    }
+}
+
+template <class Map>
+auto KeysOf(const Map& map) {
+    const auto keys = std::views::keys(map);
+    return std::vector(keys.begin(), keys.end());
+}
+
+}  // namespace
+
+UndoBasicData<float>& GameSaveCacheModel::ValueOf(const ContainerTreeElement& element, SoundProperty property) {
+    if (property == SoundProperty::Volume) return RecordOf(element).volume;
+    if (property == SoundProperty::Pitch) return RecordOf(element).pitch;
+    return property == SoundProperty::Lpf ? FiltersOf(element).lpf : FiltersOf(element).hpf;
+}
+
+float GameSaveCacheModel::GetEffective(const ContainerTreeElement& element, SoundProperty property, float addition) {
+    const float sum = element.GetRTPC(CurveYAxisType::KindOf(property)) + element.GetStateBoxOffset(property) +
+                      ValueOf(element, property).VaryValue() + addition;
+    if (property != SoundProperty::Volume) return sum;
+    return IsMute(element.containerType) ? 0 : RuntimeUtils::DBToVolume(sum) * UnMutePercentOf(element);
+}
+
+float GameSaveCacheModel::GetDelay(const ContainerTreeElement& element, float delayOffset) {
+    const auto& container = element.ReferenceContainer();
+    const float total = std::max(delayOffset, 0.0f) + (container ? container->source.delay : 0);
+    const ContainerNode parent = element.ParentContainer();
+    return parent ? GetDelay(*parent, total) : total;
+}
+
+void GameSaveCacheModel::ResetAllPassFilter(bool resetLpf, bool resetHpf) {
+    for (auto& [name, filter] : filters) {
+        if (resetLpf) filter.lpf.ResetValue();
+        if (resetHpf) filter.hpf.ResetValue();
+    }
+}
+
+std::vector<int> GameSaveCacheModel::GetSoundCacheKeyDic() const {
+    return KeysOf(records);
+}
+
+std::vector<std::string> GameSaveCacheModel::GetPassFilterKeyDic() const {
+    return KeysOf(filters);
+}
+
+bool GameSaveCacheModel::IsMute(ContainerType bus) {
+    const std::string_view key = PreferenceKeyOf(bus);
+    return !key.empty() && engine::Preferences().GetInt(key, 1) == 0;
+}
+
+void GameSaveCacheModel::SetMute(ContainerType bus, bool isMuted) {
+    const std::string_view key = PreferenceKeyOf(bus);
+    if (key.empty()) return;
+    engine::Preferences().SetInt(key, isMuted ? 0 : 1);
+    engine::Preferences().Save();
+}
+
+void GameSaveCacheModel::SetOtherMute(bool isMuted) {
+    SetMute(ContainerType::SoundSFX, isMuted);
+    SetMute(ContainerType::SoundVoice, isMuted);
+}
+
+void GameSaveCacheModel::ClearCache() {
+    records.clear();
+    filters.clear();
+    SetOtherMute(false);
+    SetMute(ContainerType::BGM, false);
+}
+
+GameSaveCacheModel::TemporaryGameData& GameSaveCacheModel::RecordOf(const ContainerTreeElement& element) {
+    const auto [place, isNew] = records.try_emplace(element.TreeTempID());
+    if (isNew) {
+        place->second.volume.Init(element.GetAuthored(SoundProperty::Volume));
+        place->second.pitch.Init(element.GetAuthored(SoundProperty::Pitch));
+    }
+    return place->second;
+}
+
+GameSaveCacheModel::PassFilterData& GameSaveCacheModel::FiltersOf(const ContainerTreeElement& element) {
+    const auto [place, isNew] = filters.try_emplace(element.name);
+    if (isNew) {
+        place->second.lpf.Init(element.GetAuthored(SoundProperty::Lpf));
+        place->second.hpf.Init(element.GetAuthored(SoundProperty::Hpf));
+    }
+    return place->second;
+}
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+#include "sound/model/events/execute_sound_type.hpp"
+
+namespace OVLibrarySound {
+
+/// A fade of one value on the real-time clock, which its owner steps once a frame. It stands still while the time scale
+/// is 0. Each step gives the value for the time that the step before it measured. Its callbacks may clear or restart it.
+class SoundTween {
+public:
+    using UpdateCall = std::function<void(float)>;
+
+    /// Replaces what it was doing. Without a length or a distance it completes at once.
+    void Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
+               std::function<void()> onComplete);
+    void OnUpdate();
+    void OnComplete(bool killCompleteCall = false);
+    /// Keeps the name and the end value.
+    void Clear();
+
+    void PauseTween();
+    void ResumeTween() { isPaused = false; }
+    /// Discounts that many seconds, unless it is paused itself.
+    void GameResume(double offset);
+
+    /// Of what it does, or last did.
+    const std::string& Name() const { return name; }
+    bool IsUpdate() const { return isRunning; }
+    float GetEndValue() const { return end; }
+    float RemainTime() const { return isRunning ? duration - time : 0; }
+    float GetTweenPercent() const { return duration == 0 ? 1 : engine::Clamp01(1 - RemainTime() / duration); }
+
+private:
+    std::string name;
+    CurveEase ease = CurveEase::Linear;
+    float start = 0;
+    float end = 0;
+    float duration = 0;
+    float time = 0;
+    /// Moved on by every pause.
+    double startTime = 0;
+    std::optional<double> pauseTime;
+    bool isRunning = false;
+    bool isPaused = false;
+    UpdateCall updateCall;
+    std::function<void()> completeCall;
+};
+
+/// Discounts the game's pauses from tweens that nobody steps during them. The runtime's own need none of this.
+class AudioTweenManager {
+public:
+    void Register(std::weak_ptr<SoundTween> tween) { tweens.push_back(std::move(tween)); }
+    void UnRegister(const SoundTween& tween);
+    void CheckGameState();
+    void NotifyPause();
+    void NotifyResume();
+    bool GamePause() const { return pauseTime.has_value(); }
+
+private:
+    std::vector<std::weak_ptr<SoundTween>> tweens;
+    std::optional<double> pauseTime;
+};
+
+}  // namespace OVLibrarySound

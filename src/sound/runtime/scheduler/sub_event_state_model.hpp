@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include "engine/core/strings.hpp"
+#include "framework/core/members.hpp"
+#include "sound/model/tree/tree_element.hpp"
+
+namespace OVLibrarySound {
+
+/// The key of the actions that have no one container. It never has a record, so nothing holds them up.
+inline constexpr std::string_view ControlAllKey = "Control_All_Event";
+
+enum class EventSpecialState { Normal, Pause, Stop };
+
+/// What a fired action does to the others that wait for the same container, and which action that was.
+struct SpecialStateCache {
+    EventSpecialState State = EventSpecialState::Normal;
+    int TriggerIndex = -1;
+    float DelayTime = 0;
+};
+
+/// The records, by the names of the containers. Those that an action for everything leaves are one shared record, so
+/// they are lifted together.
+class SubEventStateModel final : public Velmora::AbstractModel {
+public:
+    /// For the node and those below it that have a record; without a node, for every record that is normal.
+    void AddSpecialState(const TreeElement* element, const SpecialStateCache& record);
+    /// A normal record replaces none.
+    void ChangeState(const std::string& key, const SpecialStateCache& record, bool canRegister);
+    void RemoveSpecialState(std::string_view key);
+    /// For the node and those below it.
+    void RemovePauseState(const TreeElement& element);
+    void RemoveAllPauseState();
+    /// A normal one for a key that has none.
+    SpecialStateCache GetSpecialState(std::string_view key) const;
+    void ClearSpecialState() { records.clear(); }
+
+private:
+    void OnInit() override {}
+    void OnReset() override { ClearSpecialState(); }
+
+    engine::StringMap<std::shared_ptr<SpecialStateCache>> records;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,72 @@
+#include "sound/runtime/sound_manager.hpp"
+
+#include "sound/model/project/sound_resources.hpp"
+#include "sound/model/util/sound_log.hpp"
+#include "sound/runtime/play_container_system.hpp"
+#include "sound/runtime/sound_system.hpp"
+#include "sound/runtime/syncs/game_syncs_system.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+std::shared_ptr<SoundEvent> FindEvent(std::string_view name) {
+    auto& known = engine::Global<engine::StringMap<std::weak_ptr<SoundEvent>>>();
+    if (const auto found = known.find(name); found != known.end() && !found->second.expired()) return found->second.lock();
+    const auto project = OVSoundResources::Instance();
+    const auto event = project ? project->GetSoundEventByName(name) : nullptr;
+    if (event) known[std::string(name)] = event;
+    return event;
+}
+
+}  // namespace
+
+void SoundManager::SoundInit() {
+    OVSoundArchitecture::Interface();
+}
+
+std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(std::string_view eventName, engine::SceneObject* parent,
+                                                                      const ExecuteSoundEventReturnData* data) {
+    if (eventName.empty()) {
+        SoundLog::LogError(LogTag::EventLog, "注意! 传入了一个空的事件名称");
+        return std::nullopt;
+    }
+    const auto event = FindEvent(eventName);
+    if (!event) {
+        SoundLog::LogError(LogTag::SystemLog, "不存在 {} 这个事件,请检查是否写错了事件名", eventName);
+        return std::nullopt;
+    }
+    // Nothing would run the actions if the driver had been destroyed.
+    OVSoundSystem::Instance().Behaviour();
+    return OVSoundArchitecture::Interface().GetSystem<PlayContainerSystem>()->ExecuteSoundEvent(*event, data, parent);
+}
+
+void SoundManager::ModifyGameParameter(const std::string& gpName, float value) {
+    OVSoundArchitecture::Interface().SendEvent(ChangeGameParameterValue{gpName, value});
+    OVSoundArchitecture::Interface().SendCommand(ModifyGameParameterCommand(gpName, value));
+}
+
+void SoundManager::ModifyStateChange(const std::string& groupName, const std::string& stateName) {
+    OVSoundArchitecture::Interface().SendEvent(ChangeGroupState{groupName, stateName});
+}
+
+void SoundManager::ModifySwitchChange(const std::string& groupName, const std::string& switchName) {
+    OVSoundArchitecture::Interface().SendEvent(ChangeGroupSwitch{groupName, switchName});
+}
+
+bool SoundManager::IsBGMMute() {
+    return GameSaveCacheModel::IsMute(ContainerType::BGM);
+}
+
+bool SoundManager::IsSfxMute() {
+    return GameSaveCacheModel::IsMute(ContainerType::SoundSFX);
+}
+
+bool SoundManager::IsVoMute() {
+    return GameSaveCacheModel::IsMute(ContainerType::SoundVoice);
+}
+
+bool SoundManager::IsOtherMute() {
+    return GameSaveCacheModel::IsOtherMute();
+}
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include "sound/model/project/sound_loaders.hpp"
+#include "sound/runtime/instance_ids.hpp"
+
+namespace OVLibrarySound {
+
+/// All that the game needs of the sound library. Any call that needs the runtime builds it.
+namespace SoundManager {
+
+void SoundInit();
+
+/// Schedules the actions of the project's event of that name, which run from the next update on. 3D sounds come from
+/// the parent. With the answer of an earlier call as `data`, stops and the like reach only what that call started.
+/// Nothing for an unknown event.
+std::optional<ExecuteSoundEventReturnData> ExecuteEvent(std::string_view eventName, engine::SceneObject* parent = nullptr,
+                                                        const ExecuteSoundEventReturnData* data = nullptr);
+
+void ModifyGameParameter(const std::string& gpName, float value);
+void ModifyStateChange(const std::string& groupName, const std::string& stateName);
+void ModifySwitchChange(const std::string& groupName, const std::string& switchName);
+
+bool IsBGMMute();
+bool IsSfxMute();
+bool IsVoMute();
+/// Both the effects and the voices.
+bool IsOtherMute();
+
+/// Idle voices hold no clips, so there is never any to release.
+inline void ReleaseAllInActiveAudioClips() {}
+
+using SoundLoaders::GetAssetBundleSubAssetByPathAndName;
+using SoundLoaders::LoadAsset;
+using SoundLoaders::LoadAudioClip;
+
+}  // namespace SoundManager
+
+}  // namespace OVLibrarySound

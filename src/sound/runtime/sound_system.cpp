@@ -1,0 +1,66 @@
+#include "sound/runtime/sound_system.hpp"
+
+#include "assets/launch/launch_events.hpp"
+#include "framework/core/extensions.hpp"
+#include "sound/model/authoring/capture_log.hpp"
+#include "sound/model/authoring/tool_support.hpp"
+#include "sound/model/project/sound_resources.hpp"
+#include "sound/runtime/play_container_system.hpp"
+#include "sound/runtime/scheduler/sub_event_system.hpp"
+#include "sound/runtime/syncs/game_syncs_system.hpp"
+
+namespace OVLibrarySound {
+
+void OVSoundArchitecture::Init() {
+    RegisterModel(std::make_shared<PlayContainerPoolModel>());
+    RegisterModel(std::make_shared<AudioObjectPoolModel>());
+    RegisterModel(std::make_shared<PlayContainerCacheModel>());
+    RegisterModel(std::make_shared<GameSaveCacheModel>());
+    RegisterModel(std::make_shared<AudioStateCacheModel>());
+    RegisterModel(std::make_shared<SubEventCacheModel>());
+    RegisterModel(std::make_shared<SubEventStateModel>());
+    RegisterModel(std::make_shared<ContainerAudioClipModel>());
+    RegisterModel(std::make_shared<CaptureLogModel>());
+    RegisterModel(std::make_shared<GameSyncsRuntimeModel>());
+
+    RegisterSystem(std::make_shared<EventElementSystem>());
+    RegisterSystem(std::make_shared<PlayContainerSystem>());
+    RegisterSystem(std::make_shared<SubEventSystem>());
+    RegisterSystem(std::make_shared<GameSyncsSystem>());
+    RegisterSystem(std::make_shared<OVSoundSystem>());
+    RegisterSystem(std::make_shared<CaptureLogSystem>());
+}
+
+void OVSoundSystem::OnInit() {
+    Runtime().voiceLanguage = RuntimeUtils::GetNowLanguage();
+    pool = GetModel<AudioObjectPoolModel>();
+    scheduler = GetSystem<SubEventSystem>();
+    players = GetSystem<PlayContainerSystem>();
+    syncs = GetSystem<GameSyncsSystem>();
+    Behaviour();
+    Listen<ORVIK::Addressable::LaunchEvents::SucceedEvent>(&OVSoundResources::ResetOvSoundResources);
+}
+
+OVSoundSystemScript& OVSoundSystem::Behaviour() {
+    if (!driver) {
+        driver = Velmora::KeepAcrossScenes(engine::SceneObject::Create("OV_Audio_2D")).AddComponent<OVSoundSystemScript>();
+        driver->updated.Add({this, &OVSoundSystem::OnUpdate});
+        driver->selfDestroy.Add({&*pool, &AudioObjectPoolModel::Clear});
+        Runtime().driver = driver;
+    }
+    return *driver;
+}
+
+std::shared_ptr<AudioObject> OVSoundSystem::SpawnAudioObject(engine::SceneObject& parent, bool isOtherParent) {
+    auto voice = pool->Spawn();
+    voice->SetParent(parent, isOtherParent);
+    return voice;
+}
+
+void OVSoundSystem::OnUpdate() {
+    scheduler->OnUpdate();
+    players->OnUpdate();
+    syncs->OnUpdate();
+}
+
+}  // namespace OVLibrarySound

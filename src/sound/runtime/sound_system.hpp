@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/core/architecture_proxy.hpp"
+#include "sound/model/util/listening_system.hpp"
+#include "sound/runtime/voice/audio_object_pool_model.hpp"
+
+namespace OVLibrarySound {
+
+class GameSyncsSystem;
+class PlayContainerSystem;
+class SubEventSystem;
+
+/// The sound runtime's registrations.
+class OVSoundArchitecture final : public Velmora::ArchitectureProxy<OVSoundArchitecture> {
+    void Init() override;
+};
+
+/// Drives the runtime, from an object that survives scene loads and is the parent of every voice without a place.
+class OVSoundSystemScript final : public engine::Component {
+public:
+    engine::Listeners<> updated;
+    engine::Listeners<> selfDestroy;
+
+private:
+    void OnUpdate() override { updated.Send(); }
+    void OnObjectDestroyed() override { selfDestroy.Send(); }
+};
+
+/// Once a frame it advances the waiting actions, then the players and the fades, then the transitions of states.
+class OVSoundSystem final : public ListeningSystem {
+public:
+    static OVSoundSystem& Instance() { return *OVSoundArchitecture::Interface().GetSystem<OVSoundSystem>(); }
+
+    /// Made anew if it has been destroyed.
+    OVSoundSystemScript& Behaviour();
+    ORVIK::OVLanguage VoiceLanguage() const { return Runtime().voiceLanguage; }
+
+    std::shared_ptr<AudioObject> SpawnAudioObject(engine::SceneObject& parent, bool isOtherParent);
+    void UnSpawnAudioObject(const std::shared_ptr<AudioObject>& audioObject) { pool->UnSpawn(audioObject); }
+
+private:
+    void OnInit() override;
+    void OnUpdate();
+
+    engine::Ref<OVSoundSystemScript> driver;
+    engine::Ref<AudioObjectPoolModel> pool;
+    engine::Ref<SubEventSystem> scheduler;
+    engine::Ref<PlayContainerSystem> players;
+    engine::Ref<GameSyncsSystem> syncs;
+};
+
+}  // namespace OVLibrarySound

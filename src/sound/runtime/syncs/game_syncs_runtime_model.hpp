@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include "framework/core/members.hpp"
+#include "sound/model/runtime_links.hpp"
+#include "sound/model/syncs/game_syncs_asset.hpp"
+#include "sound/runtime/properties/sound_tween.hpp"
+
+namespace OVLibrarySound {
+
+/// The current state of every state group, with its transition, the current switch of every switch group, and the value
+/// last given to every game parameter. Groups and parameters are known by their unique ids.
+class GameSyncsRuntimeModel final : public Velmora::AbstractModel, public ICurrentStates {
+public:
+    /// The name for no state, whose id is empty.
+    static constexpr std::string_view NoState = "None";
+
+    void ChangeGroupState(const StateElement& group, const std::string& stateUid);
+    const CurrentState* GetGroupTargetState(std::string_view groupUid) const override;
+    static std::string GetStateName(std::string_view uid);
+
+    void ChangeGroupSwitch(const SwitchElement& group, const std::string& switchUid);
+    /// Empty for a group that has never been set.
+    std::string GetGroupTargetSwitch(std::string_view groupUid) const;
+    static bool SwitchGroupUseGameParameter(std::string_view groupUid);
+
+    /// Unlike that of the parameter's axis, this value is neither clamped nor glides.
+    void ChangeGameParameterValue(const std::string& uid, float value) { parameters[uid] = value; }
+    /// The default until one is given; 0, with a warning, for an unknown parameter.
+    float GetGameParameterValue(std::string_view uid) const;
+    float GetGameParameterValueByName(std::string_view name) const;
+
+    void OnUpdate();
+    /// The axes keep their values.
+    void Clear();
+
+private:
+    struct CurrentStateGroupData : CurrentState {
+        SoundTween tween;
+    };
+
+    void OnInit() override;
+    void OnReset() override { Clear(); }
+    float ValueOf(const GameParameterElement* parameter) const;
+
+    engine::StringMap<CurrentStateGroupData> states;
+    engine::StringMap<std::string> switches;
+    engine::StringMap<float> parameters;
+};
+
+}  // namespace OVLibrarySound

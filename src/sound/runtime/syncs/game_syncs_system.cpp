@@ -1,0 +1,69 @@
+#include "sound/runtime/syncs/game_syncs_system.hpp"
+
+
+namespace OVLibrarySound {
+namespace {
+
+const GameSyncsTreeElement* FindUnit(const TreeElement& group, std::string_view name) {
+    return dynamic_cast<const GameSyncsTreeElement*>(FindShared(group.children, name, &TreeElement::name).get());
+}
+
+}  // namespace
+
+void GameSyncsSystem::OnInit() {
+    model = GetModel<GameSyncsRuntimeModel>();
+    Listen<ChangeGroupState>({this, &GameSyncsSystem::OnChangeGroupState});
+    Listen<ChangeGroupSwitch>({this, &GameSyncsSystem::OnChangeGroupSwitch});
+    Listen<ChangeGameParameterValue>({this, &GameSyncsSystem::OnChangeGameParameterValue});
+    Listen<ResetGameSyncsSetting>([this] { model->Clear(); });
+}
+
+void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {
+    const auto& [groupName, stateName] = event;
+    const auto group = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().stateElements, groupName);
+    if (!group) return SoundLog::LogError(LogTag::SystemLog, "不存在State Group: {}", groupName);
+    if (!group->HasChildren()) return SoundLog::LogError(LogTag::SystemLog, "State Group: {}不存在子物体", groupName);
+    const auto* state = FindUnit(*group, stateName);
+    if (!state && stateName != GameSyncsRuntimeModel::NoState) {
+        return SoundLog::LogError(LogTag::SystemLog, "{}不是State Group: {}的子物体", stateName, groupName);
+    }
+    model->ChangeGroupState(*group, state ? state->UniqueID() : "");
+}
+
+void GameSyncsSystem::OnChangeGroupSwitch(const ChangeGroupSwitch& event) {
+    const auto& [groupName, switchName] = event;
+    const auto group = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().switchElements, groupName);
+    if (!group) return SoundLog::LogError(LogTag::SystemLog, "不存在Switch Group: {}", groupName);
+    if (group->useGameParameter) {
+        return SoundLog::LogWarning(LogTag::SystemLog, "Switch Group: {}应用了GameParameter,不能直接切换switch", groupName);
+    }
+    if (!group->HasChildren()) return SoundLog::LogError(LogTag::SystemLog, "不是Switch Group: {}不存在子物体", groupName);
+    const auto* unit = FindUnit(*group, switchName);
+    if (!unit) return SoundLog::LogError(LogTag::SystemLog, "{}不是Switch Group: {}的子物体", switchName, groupName);
+    model->ChangeGroupSwitch(*group, unit->UniqueID());
+}
+
+void GameSyncsSystem::OnChangeGameParameterValue(const ChangeGameParameterValue& event) {
+    const GameSyncsAsset& syncs = GameSyncsAsset::Instance();
+    const auto parameter = GameSyncsAsset::GetElementByName(syncs.gameParameterElements, event.GpName);
+    if (!parameter) return;
+    model->ChangeGameParameterValue(parameter->UniqueID(), event.TargetValue);
+    for (const auto& group : syncs.switchElements) {
+        const bool follows = group->useGameParameter && parameter->IsSame(group->selectGameParameter);
+        if (follows && group->elementType == GameSyncsElementType::Group) CheckSwitchGroupChangeSwitch(*group, event.TargetValue);
+    }
+}
+
+void GameSyncsSystem::CheckSwitchGroupChangeSwitch(const SwitchElement& group, float value) {
+    const auto holdsValue = [value](engine::Vec2 range) { return range.x <= value && value < range.y; };
+    for (const SwitchUseGameParameterData& entry : group.useGameParameterData) {
+        if (entry.valueArea.empty()) return;
+        if (std::ranges::any_of(entry.valueArea, holdsValue)) return model->ChangeGroupSwitch(group, entry.switchGuid);
+    }
+}
+
+void ModifyGameParameterCommand::OnExecute() {
+    if (const auto axis = GameSyncsAsset::Instance().TryGetXAxisByName(parameterName)) axis->ModifyCurValue(value);
+}
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,204 @@
+#include "sound/runtime/voice/audio_object.hpp"
+
+#include "engine/scene/scene_object.hpp"
+#include "sound/model/authoring/capture_log.hpp"
+#include "sound/runtime/voice/audio_object_pool_model.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+constexpr const char* IdleName = "(idle voice)";
+/// A stop's fade ends as soon as it has come down to this.
+constexpr float StopThreshold = 0.01f;
+constexpr float SilenceThreshold = 0.0001f;
+
+std::string PauseName(std::string_view playerName, int id) {
+    return fmt::format("Pause:{}_{}", playerName, id);
+}
+
+std::optional<int> PassCountOf(const OVSoundConfig& container) {
+    if (!container.IsLoop() || container.GetContainerType() == ContainerType::SoundEmpty) return std::nullopt;
+    return container.loop.loopsType == LoopsType::Inifinite ? std::numeric_limits<int>::max() : std::max(container.loop.loopsCount, 1);
+}
+
+template <class Filter>
+void SetFilter(Filter& filter, float percent, float (*toFrequency)(float)) {
+    filter.SetEnabled(percent > 0);
+    filter.cutoffFrequency = toFrequency(percent);
+}
+
+}  // namespace
+
+void EndOfLifeTrigger::OnObjectDestroyed() {
+    if (const auto call = std::exchange(callback, nullptr)) call();
+}
+
+AudioObject::AudioObject() {
+    auto& owner = engine::SceneObject::Create(IdleName);
+    emitter = owner.AddComponent<engine::AudioSource>();
+    lowPassFilter = owner.AddComponent<engine::AudioLowPassFilter>();
+    highPassFilter = owner.AddComponent<engine::AudioHighPassFilter>();
+    endOfLifeTrigger = owner.AddComponent<EndOfLifeTrigger>();
+}
+
+void AudioObject::SetParent(engine::SceneObject& parent, bool isOtherParent) {
+    emitter->Owner().SetParent(&parent, engine::Keep::Local);
+    emitter->GetTransform().SetLocalPosition(engine::Vec3(0));
+    isSpatial = isOtherParent;
+    endOfLifeTrigger->AddCallBack([weak = weak_from_this()] {
+        if (const auto voice = weak.lock()) voice->ReleaseAudioObject(true);
+    });
+}
+
+void AudioObject::Play(VoiceRequest request) {
+    play = std::move(request);
+    emitter->Owner().SetName(play->container->GetClipName());
+    SetSoundSetting();
+    DrawAdditions();
+    PlayFade();
+}
+
+void AudioObject::SetSoundSetting() {
+    OVSoundConfig& container = *play->container;
+    engine::AudioSourceSettings& settings = emitter->settings;
+    settings = {.clip = container.GetClip(), .outputGroup = container.GetMixerGroup()};
+    if (!settings.outputGroup) SoundLog::LogError(LogTag::SystemLog, "当前声音的mixer为空");
+    emitter->SetPitch(1);
+    if (!isSpatial) return;
+    settings.spatialBlend = 1;
+    settings.minDistance = container.GetMinDistance();
+    settings.maxDistance = container.GetMaxDistance();
+    settings.spread = container.GetSpread();
+}
+
+void AudioObject::DrawAdditions() {
+    for (ContainerNode node = play->element; node && node->ReferenceContainer(); node = node->ParentContainer()) {
+        auto& link = chain.emplace_back(ContainerAndAddition{node});
+        for (const SoundProperty property : SoundProperties) link.additions[property] = node->GetAddition(property);
+    }
+}
+
+void AudioObject::PlayFade() {
+    OVSoundConfig& container = *play->container;
+    AudioClipInfo timing;
+    if (auto* reference = container.GetAudioClipItemInfo()) {
+        timing = reference->GetAudioClipInfo();
+    } else if (container.GetContainerType() == ContainerType::SoundEmpty) {
+        timing.endTime = container.GetClipLength();
+    } else {
+        SoundLog::LogError(LogTag::SystemLog, "没有获取到该容器的AudioClipInfo");
+        return ReleaseAudioObject(false);
+    }
+    const float delay = GameSaveCacheModel::GetDelay(*play->element) + play->element->GetRTPC(CurveYAxisType::Kind::InitialDelay);
+    timeline.emplace(*emitter, timing, play->fade, delay, PassCountOf(container));
+    if (delay > 0) Notify(CaptureDescription::DelayStarted);
+    UpdateAllData();
+}
+
+void AudioObject::OnUpdate() {
+    if (!timeline) return;
+    const bool wasInDelay = timeline->InDelay();
+    timeline->OnUpdate();
+    if (wasInDelay && !timeline->InDelay()) MySendEditorEvent(SendCaptureLogPlayingEvent{play->chainArg, play->element});
+    if (timeline->HasEnded()) return ReleaseAudioObject(false);
+    UpdateAllData();
+    stopTween.OnUpdate();
+    pauseTween.OnUpdate();
+}
+
+void AudioObject::UpdateAllData() {
+    const ContainerTreeElement& element = *play->element;
+    if (element.containerType == ContainerType::SoundEmpty) return;
+    using enum CurveYAxisType::Kind;
+    timeline->SetPriorityAndPan(element.GetPriority() + engine::ToInt(element.GetRTPC(Priority)), element.GetRTPC(SpeakerPanning));
+
+    const float volume = engine::Clamp01(Combined(SoundProperty::Volume));
+    timeline->volumeSaveValue = volume <= SilenceThreshold ? 0 : volume;
+    timeline->SetPitch(std::clamp(Combined(SoundProperty::Pitch), SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
+    SetFilter(*lowPassFilter, Combined(SoundProperty::Lpf), RuntimeUtils::PercentToCutOffHighFrequency);
+    SetFilter(*highPassFilter, Combined(SoundProperty::Hpf), RuntimeUtils::PercentToCutOffLowFrequency);
+}
+
+float AudioObject::Combined(SoundProperty property) const {
+    // Volumes and pitches multiply down the tree; of the filters, the strongest counts.
+    const bool multiplies = property == SoundProperty::Volume || property == SoundProperty::Pitch;
+    float combined = multiplies ? 1 : 0;
+    for (const auto& [element, additions] : chain) {
+        const float value = play->values->GetEffective(*element, property, additions[property]);
+        combined = multiplies ? combined * value : std::max(combined, value);
+    }
+    return combined;
+}
+
+void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName, int id) {
+    const std::string name = PauseName(playerName, id);
+    if (!timeline || pauseTween.Name() == name) return;
+    pauseTween.Start(name, timeline->resumePercent, 0, arg, [this](float value) { timeline->resumePercent = value; }, [this] {
+        timeline->PauseAudio();
+        timeline->resumePercent = 0;
+        stopTween.PauseTween();
+        Notify(CaptureDescription::Paused);
+        MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
+    });
+}
+
+void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName, int id) {
+    if (!timeline || pauseTween.Name() != PauseName(playerName, id)) return;
+    timeline->ResumeAudio();
+    stopTween.ResumeTween();
+    Notify(CaptureDescription::Resumed);
+    MySendEditorEvent(ChangeAudioPauseState{play->instanceId, false});
+    const auto set = [this](float value) { timeline->resumePercent = value; };
+    pauseTween.Start("Resume", timeline->resumePercent, 1, arg, set, std::bind_front(set, 1.0f));
+}
+
+void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
+    const std::string name = fmt::format("StopAudio:{}", id);
+    if (!timeline || (stopTween.Name() == name && stopTween.RemainTime() <= arg.timeLength)) return;
+    const auto step = [this](float value) {
+        timeline->playPercent = value;
+        if (value <= StopThreshold) stopTween.OnComplete();
+    };
+    stopTween.Start(name, 1, 0, arg, step, [this, byLimit] { StopSound(byLimit); });
+}
+
+void AudioObject::StopSound(bool byLimit) {
+    if (!timeline) return;
+    if (timeline->IsPause()) Notify(CaptureDescription::PausedAborted);
+    if (timeline->InDelay()) Notify(CaptureDescription::DelayAborted);
+    Notify(byLimit ? CaptureDescription::StoppedDueToPlaybackLimit : CaptureDescription::Stopped);
+    ReleaseAudioObject(false);
+}
+
+void AudioObject::BreakLoop() {
+    if (timeline) timeline->BreakLoop();
+}
+
+float AudioObject::GetAudioPlayLengthRemain() const {
+    return timeline ? static_cast<float>(timeline->GetTimer()) - play->container->source.delay : 0;
+}
+
+void AudioObject::ReleaseAudioObject(bool isDestroy) {
+    if (!play) return;
+    const auto self = shared_from_this();
+    const auto onPlayOver = std::exchange(play, std::nullopt)->onPlayOver;
+    const bool finished = timeline && timeline->HasEnded();
+    timeline.reset();
+    chain.clear();
+    pauseTween = {};
+    stopTween = {};
+    if (emitter) {
+        emitter->Stop();
+        emitter->settings = {};
+        emitter->Owner().SetName(IdleName);
+    }
+    // It goes back last, so that whatever its player starts next gets another voice.
+    onPlayOver(finished, isDestroy);
+    if (const auto pool = MyGetModel<AudioObjectPoolModel>()) pool->UnSpawn(self);
+}
+
+void AudioObject::Notify(std::string_view description) const {
+    CaptureLogUtility::SendNotification(play->chainArg, description, play->element);
+}
+
+}  // namespace OVLibrarySound

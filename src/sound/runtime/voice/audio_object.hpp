@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include "sound/model/containers/leaf_containers.hpp"
+#include "sound/model/events/execution_tag.hpp"
+#include "sound/runtime/properties/game_save_cache_model.hpp"
+#include "sound/runtime/properties/sound_tween.hpp"
+#include "sound/runtime/voice/sound_fade.hpp"
+
+namespace OVLibrarySound {
+
+/// Calls back when its object is destroyed.
+class EndOfLifeTrigger final : public engine::Component {
+public:
+    void AddCallBack(std::function<void()> value) { callback = std::move(value); }
+
+private:
+    void OnObjectDestroyed() override;
+
+    std::function<void()> callback;
+};
+
+/// What a leaf player has a voice play.
+struct VoiceRequest {
+    ExecutionTag chainArg;
+    ContainerNode element;
+    std::shared_ptr<OVSoundConfig> container;
+    int instanceId = 0;
+    SubEventDataArg fade;
+    engine::Ref<GameSaveCacheModel> values;
+    /// Called exactly once. `isDestroy`: the object that it sounded from was destroyed.
+    std::function<void(bool finished, bool isDestroy)> onPlayOver;
+};
+
+/// A voice: the scene object, with its source and filters, that sounds while a leaf container plays. It reads the
+/// properties of its container and of those above it anew in every frame. The pool owns it and gets it back at its end.
+class AudioObject final : public std::enable_shared_from_this<AudioObject> {
+public:
+    AudioObject();
+
+    /// False once its object has been destroyed, with the one that it was attached to.
+    bool MakeSureObject() const { return static_cast<bool>(emitter); }
+    /// Under an object of the game's it is heard from there, and ends with it.
+    void SetParent(engine::SceneObject& parent, bool isOtherParent);
+    void Play(VoiceRequest request);
+    void OnUpdate();
+
+    /// A resume undoes only the pause that was given the same name and id.
+    void Pause(const SubEventDataArg& arg, std::string_view playerName, int id);
+    void Resume(const SubEventDataArg& arg, std::string_view playerName, int id);
+    /// Ignored while a stop for the same id runs that ends no later. Without a fade, it has ended when this returns.
+    void FadeStop(const SubEventDataArg& arg, int id, bool byLimit);
+    void StopSound(bool byLimit);
+    void BreakLoop();
+
+    /// The time since the start of the pass, less the container's own delay.
+    float GetAudioPlayLengthRemain() const;
+    /// Null while it is idle.
+    engine::AudioSource* GetTargetAudioEmitter() const { return timeline ? &timeline->CurrentSource() : nullptr; }
+
+private:
+    /// A container above the voice, and the random additions that it has drawn for this play.
+    struct ContainerAndAddition {
+        ContainerNode element;
+        PerProperty<float> additions;
+    };
+
+    void SetSoundSetting();
+    void DrawAdditions();
+    void PlayFade();
+    void UpdateAllData();
+    float Combined(SoundProperty property) const;
+    void ReleaseAudioObject(bool isDestroy);
+    void Notify(std::string_view description) const;
+
+    engine::Ref<engine::AudioSource> emitter;
+    engine::Ref<engine::AudioLowPassFilter> lowPassFilter;
+    engine::Ref<engine::AudioHighPassFilter> highPassFilter;
+    engine::Ref<EndOfLifeTrigger> endOfLifeTrigger;
+    bool isSpatial = false;
+
+    /// Nothing while it is idle.
+    std::optional<VoiceRequest> play;
+    std::optional<OVSoundFade> timeline;
+    std::vector<ContainerAndAddition> chain;
+    SoundTween pauseTween;
+    SoundTween stopTween;
+};
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include "engine/audio/audio_source.hpp"
+#include "sound/model/containers/clip_reference.hpp"
+#include "sound/model/events/execute_sound_type.hpp"
+
+namespace OVLibrarySound {
+
+enum class OVAudioSoundState { Default, Delay, FadeEnter, Normal, FadeOut, EndBlank };
+
+/// The timeline of one play, on the audio clock: its delay, fade-in, steady part, fade-out and end blank.
+///
+/// A loop takes turns between two sources, so that each pass is scheduled on the very sample on which the last ends.
+/// Passes after the first have neither the delay nor the action's fade. The timer is that of the end of the last
+/// update, so volumes run a frame behind the clock.
+class OVSoundFade {
+public:
+    /// `passCount` is nothing for a play that isn't a loop. A loop adds its second source to the first one's object.
+    OVSoundFade(engine::AudioSource& source, const AudioClipInfo& clipInfo, const SubEventDataArg& actionFade, double delay,
+                std::optional<int> passCount);
+    ~OVSoundFade();
+    OVSoundFade(const OVSoundFade&) = delete;
+    OVSoundFade& operator=(const OVSoundFade&) = delete;
+
+    void OnUpdate();
+    bool InDelay() const { return state == OVAudioSoundState::Delay; }
+    /// The last pass has run through its end blank.
+    bool HasEnded() const { return state == OVAudioSoundState::Default; }
+    /// Since the start of the pass, or of its delay.
+    double GetTimer() const { return timer; }
+
+    /// Makes this pass the last.
+    void BreakLoop();
+    void PauseAudio();
+    void ResumeAudio();
+    bool IsPause() const { return isPaused; }
+
+    /// What is left of the pass gets shorter or longer.
+    void SetPitch(float pitch);
+    void SetPriorityAndPan(int priority, float pan);
+    engine::AudioSource& CurrentSource() const { return *current; }
+
+    /// The volume is the first of these times the lesser of the other two, the factors of a pause and of a stop.
+    float volumeSaveValue = 1;
+    float resumePercent = 1;
+    float playPercent = 1;
+
+private:
+    void StartFirstPass();
+    void StartNextPass();
+    /// Of the clip, from the position to the end of the pass.
+    void BeginPass(double startTime, float fromPosition);
+    void ScheduleNextPass();
+    void AdvanceState();
+    float FadeFactor() const;
+    void ApplyVolume();
+
+    bool HasNextPass() const { return passesLeft > 0; }
+    float LoopStart() const { return info.overrideWavLoopPoints ? info.loopStart : info.startTime; }
+    double AudibleLength() const { return trueLength - info.endBlankLength; }
+    double FadeOutLength() const;
+
+    AudioClipInfo info;
+    SubEventDataArg actionFade;
+    engine::Ref<engine::AudioSource> current;
+    /// Null unless it is a loop.
+    engine::Ref<engine::AudioSource> next;
+    engine::Ref<engine::AudioSource> addedSource;
+    int passesLeft;
+
+    OVAudioSoundState state = OVAudioSoundState::Delay;
+    bool isPaused = false;
+    /// When the timer was 0; it is taken at the first update.
+    std::optional<double> origin;
+    double timer = 0;
+    double delay;
+    /// Of this pass with its end blank, in real seconds.
+    double trueLength = 0;
+    double fadeEnterLength = 0;
+    /// Where in the clip's fade-in this pass begins.
+    float fadeInOffset = 0;
+    /// The latest pitch that wasn't 0, by which the lengths are reckoned.
+    float timedPitch = 1;
+};
+
+}  // namespace OVLibrarySound
