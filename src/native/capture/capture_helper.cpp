@@ -2,6 +2,8 @@
 
 #include "base/io/io_error.hpp"
 #include "base/io/text_files.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/raw_image.hpp"
 #include "engine/core/global.hpp"
 #include "engine/core/scope_exit.hpp"
 #include "engine/graphics/display.hpp"
@@ -187,6 +189,14 @@ void LateUpdateAppendWatermark() {
     const Screenshot picture = Render(*pass->camera, Captures().isTransparent);
     EndWatermarkPass();
     if (onOver) onOver(picture);
+}
+
+engine::SceneObject* GetWatermarkTemplateTexture(const engine::SceneObject* watermarkTemplate) {
+    if (!watermarkTemplate) return nullptr;
+    for (engine::SceneObject* child : watermarkTemplate->Children()) {
+        if (child->GetComponent<engine::Image>() || child->GetComponent<engine::RawImage>()) return child;
+    }
+    return nullptr;
 }
 
 }  // namespace ORVIK::OVCaptureHelper

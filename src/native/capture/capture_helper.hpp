@@ -44,5 +44,7 @@ void AppendWatermarkTemplate(engine::SceneObject& watermarkTemplate, EventAppend
                              float cameraDepth);
 /// Whoever arms a pass calls this once a frame, after the updates.
 void LateUpdateAppendWatermark();
+/// The first child that shows a picture; null when there is none.
+engine::SceneObject* GetWatermarkTemplateTexture(const engine::SceneObject* watermarkTemplate);
 
 }  // namespace ORVIK::OVCaptureHelper

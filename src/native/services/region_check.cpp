@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/net/service_addresses.hpp"
 #include "engine/platform/http.hpp"
 #include "native/rz_application.hpp"
 
@@ -19,7 +20,7 @@ constexpr float RetryUnitSeconds = 30;
 engine::Routine RegionCheck::CheckMainlandIP4GooglePlay(engine::Ref<RZApplication> application) {
     if (GetChannelName() != CheckedChannel || verdict != RegionVerdict::Unknown) co_return;
 
-    engine::WebRequest request(MAINLAND_IP_CHECK_URL);
+    engine::WebRequest request(ServiceAddresses::Instance().mainlandIPCheckUrl);
     while (!request.IsDone()) co_await engine::NextFrame();
     if (!request.Succeeded()) {
         const std::string error = request.Error();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/routine.hpp"
 #include "native/services/native_device.hpp"
 
@@ -20,8 +18,6 @@ public:
 
     RegionVerdict IsMainlandIPChecked() const { return verdict; }
     int MainlandIPCheckTimes() const { return retryCount; }
-
-    std::string MAINLAND_IP_CHECK_URL = "https://region.orvik.example/cn";
 
 private:
     engine::Routine Retry(engine::Ref<RZApplication> application);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "base/settings/language.hpp"
 #include "engine/core/global.hpp"
 #include "engine/scene/component.hpp"

@@ -13,7 +13,8 @@ int TempPlayContainerID::GetTempID(const std::function<bool(int)>& isInUse) {
 
 void ExecuteSoundEventReturnData::AddItem(const std::string& containerName, int id) {
     if (id == AllInstances) throw std::invalid_argument("ID is not allowed to be set to -1");
-    if (!ids.emplace(containerName, id).second) SoundLog::LogError(LogTag::EventLog, "事件中不能包含对同一个容器的多次play");
+    if (!ids.emplace(containerName, id).second)
+        SoundLog::LogError(LogTag::EventLog, "事件中不能包含对同一个容器的多次play");
 }
 
 int ExecuteSoundEventReturnData::GetID(const std::string& containerName) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+
 #include "sound/runtime/sound_events.hpp"
 
 namespace OVLibrarySound {

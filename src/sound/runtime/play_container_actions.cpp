@@ -11,10 +11,17 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
     const int id = context.instanceId;
     const ContainerNode target = action.GetContainerTreeElement();
     // A reload during the wait may have taken the container away.
-    if (!target && !RuntimeUtils::IsControlAll(type)) return MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
-    CaptureLogUtility::SendEvent({context.chainArg, CaptureLogType::ActionTriggered, CaptureDescription::GetDescription(type), {}, action.GetContainerName()});
+    if (!target && !RuntimeUtils::IsControlAll(type))
+        return MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
+    CaptureLogUtility::SendEvent({context.chainArg,
+                                  CaptureLogType::ActionTriggered,
+                                  CaptureDescription::GetDescription(type),
+                                  {},
+                                  action.GetContainerName()});
 
-    const auto stop = [&](ContainerPlayerBase& player) { player.StopContainer(arg, player.ContainerCacheID(), &action); };
+    const auto stop = [&](ContainerPlayerBase& player) {
+        player.StopContainer(arg, player.ContainerCacheID(), &action);
+    };
     const auto pause = [&](ContainerPlayerBase& player) { player.PauseContainer(arg, player.ContainerCacheID()); };
     const auto resume = [&](ContainerPlayerBase& player) { player.ResumeContainer(arg, player.ContainerCacheID()); };
     switch (type) {
@@ -60,7 +67,8 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
 
 void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg) {
     if (arg.valueType == SetValueType::Relative) arg.setData += values->ValueOf(*target, property).VaryValue();
-    if (property == SoundProperty::Pitch) arg.setData = std::clamp(arg.setData, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH);
+    if (property == SoundProperty::Pitch)
+        arg.setData = std::clamp(arg.setData, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH);
     fades->AddSetState(target, property, arg);
 }
 

@@ -37,7 +37,8 @@ void PlayContainerCacheModel::RemoveContainer(const ContainerPlayerBase& player)
 
 PlayContainerCacheModel::Players PlayContainerCacheModel::GetContainerCache(std::string_view name) const {
     Players named;
-    std::ranges::copy_if(players, std::back_inserter(named), [&](const auto& player) { return player->ContainerName() == name; });
+    std::ranges::copy_if(players, std::back_inserter(named),
+                         [&](const auto& player) { return player->ContainerName() == name; });
     return named;
 }
 
@@ -63,13 +64,15 @@ bool PlayContainerCacheModel::HasMutex(std::string_view name, float mutexLength)
     });
 }
 
-std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindFullLimit(const ContainerNode& element) const {
+std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindFullLimit(
+    const ContainerNode& element) const {
     for (ContainerNode node = element; node; node = LimitParentOf(*node)) {
         const AudioLimitBox* box = node->GetAudioLimitBox();
         if (!box || !box->limitSound) continue;
         Players counted;
-        std::ranges::copy_if(players, std::back_inserter(counted),
-                             [&](const PlayerPtr& player) { return IsLeaf(player) && CountsTowards(*node, player->Element()); });
+        std::ranges::copy_if(players, std::back_inserter(counted), [&](const PlayerPtr& player) {
+            return IsLeaf(player) && CountsTowards(*node, player->Element());
+        });
         if (std::ssize(counted) < std::max(box->limitCount, 1)) continue;
         std::ranges::stable_sort(counted, {}, [](const PlayerPtr& player) {
             return std::pair(player->StartPlayTime(), player->ContainerCacheID());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "framework/core/members.hpp"
 #include "sound/runtime/players/container_player.hpp"
 

@@ -7,7 +7,8 @@ namespace {
 
 bool HasItsTarget(const std::string& eventName, const SubSoundEvent& action) {
     if (RuntimeUtils::IsControlAll(action.executeSoundType) || action.GetContainerTreeElement()) return true;
-    SoundLog::LogError(LogTag::EventLog, "{} 中的{}事件没有设置容器", eventName, engine::EnumName(action.executeSoundType));
+    SoundLog::LogError(LogTag::EventLog, "{} 中的{}事件没有设置容器", eventName,
+                       engine::EnumName(action.executeSoundType));
     return false;
 }
 
@@ -19,8 +20,10 @@ bool WinsItsChance(const SubSoundEvent& action) {
 
 }  // namespace
 
-std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::ExecuteSoundEvent(
-    const SoundEvent& event, const ReturnData* earlier, engine::SceneObject* parent, int targetId, ExecutionTag chainArg) {
+std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::ExecuteSoundEvent(const SoundEvent& event,
+                                                                                  const ReturnData* earlier,
+                                                                                  engine::SceneObject* parent,
+                                                                                  int targetId, ExecutionTag chainArg) {
     if (event.elementList.empty()) {
         SoundLog::LogError(LogTag::SystemLog, "事件 {} 没有设置子事件", event.Name());
         return std::nullopt;
@@ -28,21 +31,23 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::ExecuteSoundEven
     if (!chainArg) chainArg = std::make_shared<PropagationChainArg>();
     MySendEditorEvent(RegisterOneCaptureLogData{chainArg, static_cast<int>(event.elementList.size())});
     CaptureLogUtility::SendEvent({chainArg, CaptureLogType::Event, CaptureDescription::EventTriggered,
-                                  CaptureLogObjectType::ConvertCaptureLogObjectType(SoundEventType::SoundEvent), event.Name()});
+                                  CaptureLogObjectType::ConvertCaptureLogObjectType(SoundEventType::SoundEvent),
+                                  event.Name()});
 
     ReturnData result;
     for (const SubSoundEvent& action : event.elementList) {
-        const bool isScheduled =
-            action.enableSelf && WinsItsChance(action) && HasItsTarget(event.Name(), action) &&
-            ExecuteSubSoundEvent(event.Name(), action,
-                                 {this, chainArg, GetTempID(action, result, earlier, targetId), action.GetSubEventDataArg(), parent});
+        const bool isScheduled = action.enableSelf && WinsItsChance(action) && HasItsTarget(event.Name(), action) &&
+                                 ExecuteSubSoundEvent(event.Name(), action,
+                                                      {this, chainArg, GetTempID(action, result, earlier, targetId),
+                                                       action.GetSubEventDataArg(), parent});
         if (!isScheduled) MySendEditorEvent(ReduceChainArgDataCount{chainArg});
     }
     return result;
 }
 
-std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(const std::string& eventName, const SubSoundEvent& action,
-                                                                             const ReturnData* earlier) {
+std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(const std::string& eventName,
+                                                                              const SubSoundEvent& action,
+                                                                              const ReturnData* earlier) {
     if (!HasItsTarget(eventName, action)) return std::nullopt;
     SubSoundEvent unconditional = action;
     unconditional.mutexList.clear();
@@ -53,18 +58,22 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(co
     return result;
 }
 
-int PlayContainerSystem::GetTempID(const SubSoundEvent& action, ReturnData& result, const ReturnData* earlier, int targetId) {
+int PlayContainerSystem::GetTempID(const SubSoundEvent& action, ReturnData& result, const ReturnData* earlier,
+                                   int targetId) {
     const ContainerNode target = action.GetContainerTreeElement();
     if (!target || target->name.empty()) return AllInstances;
     if (action.executeSoundType != ExecuteSoundType::Play) return earlier ? earlier->GetID(target->name) : AllInstances;
 
-    const auto isInUse = [this](int id) { return std::ranges::count(cache->All(), id, &ContainerPlayerBase::ContainerCacheID) > 0; };
+    const auto isInUse = [this](int id) {
+        return std::ranges::count(cache->All(), id, &ContainerPlayerBase::ContainerCacheID) > 0;
+    };
     const int id = targetId == AllInstances ? instanceIds.GetTempID(isInUse) : targetId;
     result.AddItem(target->name, id);
     return id;
 }
 
-bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, const SubSoundEvent& action, const PlayContext& context) {
+bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, const SubSoundEvent& action,
+                                               const PlayContext& context) {
     const ExecuteSoundType type = action.executeSoundType;
     const ContainerNode target = action.GetContainerTreeElement();
     const bool needsTarget = !RuntimeUtils::IsControlAll(type);
@@ -78,7 +87,8 @@ bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, con
     // The action is copied, since its event may be unloaded during the wait.
     const auto run = [action, context, delay, shownTarget = needsTarget ? "(" + target->name + ")" : ""] {
         if (delay > 0) MySendEditorEvent(DelayStateChange{false, context.instanceId});
-        SoundLog::Log(LogTag::SubEventLog, "{}{}子事件正式触发", engine::EnumName(action.executeSoundType), shownTarget);
+        SoundLog::Log(LogTag::SubEventLog, "{}{}子事件正式触发", engine::EnumName(action.executeSoundType),
+                      shownTarget);
         context.system->ExecuteSoundByType(action, context);
     };
     SendEvent(AddSubEventUnit{context.chainArg, target, context.instanceId, type, delay, run, eventName});

@@ -35,12 +35,14 @@ void PlayContainerSystem::OnInit() {
     fades = GetModel<AudioStateCacheModel>();
     fades->SetGameSaveCacheModel(values);
 
-    Listen<RemovePlayerFromPool>([this](const RemovePlayerFromPool& event) { pool->RemovePlayerFromPool(event.Player); });
+    Listen<RemovePlayerFromPool>(
+        [this](const RemovePlayerFromPool& event) { pool->RemovePlayerFromPool(event.Player); });
     Listen<StopAllSoundEvent>({this, &PlayContainerSystem::StopAllSound});
     Listen<ClearPlaySoundCache>({this, &PlayContainerSystem::ClearCache});
     Listen<StateOrSwitchHasChange>([this](const StateOrSwitchHasChange& event) {
         cache->ExecuteAll([&](ContainerPlayerBase& player) {
-            if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(&player)) selector->OnGroupChanged(event.GroupUid);
+            if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(&player))
+                selector->OnGroupChanged(event.GroupUid);
         });
     });
 }
@@ -62,7 +64,8 @@ void PlayContainerSystem::ClearCache() {
     fades->Clear();
 }
 
-bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target, const PlayContext& context) {
+bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target,
+                                           const PlayContext& context) {
     auto* sound = target->ContainerAs<OVSoundConfig>();
     if (sound && !SoundContainerPlayer::EnsureClip(*target, *sound)) return false;
     const Admission admission = CheckLimits(context.chainArg, target);
@@ -76,12 +79,14 @@ bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const Co
     return CreateAndTriggerPlayer(context, target, nullptr, admission.displaced) != nullptr;
 }
 
-PlayerPtr PlayContainerSystem::PlayChildContainer(const PlayContext& context, const ContainerNode& element, const PlayerPtr& parent) {
+PlayerPtr PlayContainerSystem::PlayChildContainer(const PlayContext& context, const ContainerNode& element,
+                                                  const PlayerPtr& parent) {
     const Admission admission = CheckLimits(context.chainArg, element);
     return admission.isRefused ? nullptr : CreateAndTriggerPlayer(context, element, parent, admission.displaced);
 }
 
-PlayContainerSystem::Admission PlayContainerSystem::CheckLimits(const ExecutionTag& chainArg, const ContainerNode& element) const {
+PlayContainerSystem::Admission PlayContainerSystem::CheckLimits(const ExecutionTag& chainArg,
+                                                                const ContainerNode& element) const {
     if (SoundGlobalSetting::Instance().audioLog && element->HasChildren()) return {};
     const auto full = cache->FindFullLimit(element);
     if (!full) return {};
@@ -98,10 +103,12 @@ bool PlayContainerSystem::HasMutex(const SubSoundEvent& action, bool isRandomCon
     });
 }
 
-bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mutexLength, bool isRandomContainer) const {
+bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mutexLength,
+                                     bool isRandomContainer) const {
     if (auto* reference = node.GetAudioClipItemInfo()) {
         const AudioClipInfo& timing = reference->GetAudioClipInfo();
-        const bool blocks = cache->HasMutex(node.name, std::min(timing.ClipLength(), mutexLength) + timing.endBlankLength);
+        const bool blocks =
+            cache->HasMutex(node.name, std::min(timing.ClipLength(), mutexLength) + timing.endBlankLength);
         if (blocks && isRandomContainer) SoundLog::Log(LogTag::EventLog, "随机容器中的子容器 {} 被互斥掉了", node.name);
         return blocks;
     }
@@ -112,7 +119,9 @@ bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mut
 
 PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element,
                                                       const PlayerPtr& parent, const PlayerPtr& displaced) {
-    const PlayerPtr player = element->ReferenceContainer() ? CreateContainerPlayer(element->containerType, context, element, parent) : nullptr;
+    const PlayerPtr player = element->ReferenceContainer()
+                                 ? CreateContainerPlayer(element->containerType, context, element, parent)
+                                 : nullptr;
     if (!player) return nullptr;
     if (displaced) {
         SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", displaced->ContainerName());

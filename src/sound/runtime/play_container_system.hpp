@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "sound/model/util/listening_system.hpp"
 #include "sound/runtime/instance_ids.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
@@ -17,10 +18,12 @@ public:
 
     /// Nothing for an event without actions. `earlier` aims the other actions at the instances that it names. Plays get
     /// `targetId`, or new ids for `AllInstances`.
-    std::optional<ReturnData> ExecuteSoundEvent(const SoundEvent& event, const ReturnData* earlier, engine::SceneObject* parent,
-                                                int targetId = AllInstances, ExecutionTag chainArg = nullptr);
+    std::optional<ReturnData> ExecuteSoundEvent(const SoundEvent& event, const ReturnData* earlier,
+                                                engine::SceneObject* parent, int targetId = AllInstances,
+                                                ExecutionTag chainArg = nullptr);
     /// One action by itself: without its chance, its fade and its mutual exclusions.
-    std::optional<ReturnData> PlayContainer(const std::string& eventName, const SubSoundEvent& action, const ReturnData* earlier);
+    std::optional<ReturnData> PlayContainer(const std::string& eventName, const SubSoundEvent& action,
+                                            const ReturnData* earlier);
 
     void OnUpdate();
     void StopAllSound();
@@ -48,7 +51,8 @@ private:
     void ExecuteSoundByType(const SubSoundEvent& action, const PlayContext& context);
     void SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg);
     void VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call);
-    void VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action, const PlayContainerCacheModel::Visit& call);
+    void VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
+                            const PlayContainerCacheModel::Visit& call);
 
     bool ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target, const PlayContext& context);
     Admission CheckLimits(const ExecutionTag& chainArg, const ContainerNode& element) const;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+
 #include "sound/model/events/execution_tag.hpp"
 #include "sound/model/events/sound_event.hpp"
 

@@ -11,7 +11,8 @@ namespace {
 
 std::shared_ptr<SoundEvent> FindEvent(std::string_view name) {
     auto& known = engine::Global<engine::StringMap<std::weak_ptr<SoundEvent>>>();
-    if (const auto found = known.find(name); found != known.end() && !found->second.expired()) return found->second.lock();
+    if (const auto found = known.find(name); found != known.end() && !found->second.expired())
+        return found->second.lock();
     const auto project = OVSoundResources::Instance();
     const auto event = project ? project->GetSoundEventByName(name) : nullptr;
     if (event) known[std::string(name)] = event;
@@ -24,7 +25,8 @@ void SoundManager::SoundInit() {
     OVSoundArchitecture::Interface();
 }
 
-std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(std::string_view eventName, engine::SceneObject* parent,
+std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(std::string_view eventName,
+                                                                      engine::SceneObject* parent,
                                                                       const ExecuteSoundEventReturnData* data) {
     if (eventName.empty()) {
         SoundLog::LogError(LogTag::EventLog, "注意! 传入了一个空的事件名称");

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "sound/model/project/sound_loaders.hpp"
 #include "sound/runtime/instance_ids.hpp"
 
@@ -15,7 +16,8 @@ void SoundInit();
 /// Schedules the actions of the project's event of that name, which run from the next update on. 3D sounds come from
 /// the parent. With the answer of an earlier call as `data`, stops and the like reach only what that call started.
 /// Nothing for an unknown event.
-std::optional<ExecuteSoundEventReturnData> ExecuteEvent(std::string_view eventName, engine::SceneObject* parent = nullptr,
+std::optional<ExecuteSoundEventReturnData> ExecuteEvent(std::string_view eventName,
+                                                        engine::SceneObject* parent = nullptr,
                                                         const ExecuteSoundEventReturnData* data = nullptr);
 
 void ModifyGameParameter(const std::string& gpName, float value);

@@ -43,7 +43,8 @@ void OVSoundSystem::OnInit() {
 
 OVSoundSystemScript& OVSoundSystem::Behaviour() {
     if (!driver) {
-        driver = Velmora::KeepAcrossScenes(engine::SceneObject::Create("OV_Audio_2D")).AddComponent<OVSoundSystemScript>();
+        driver =
+            Velmora::KeepAcrossScenes(engine::SceneObject::Create("OV_Audio_2D")).AddComponent<OVSoundSystemScript>();
         driver->updated.Add({this, &OVSoundSystem::OnUpdate});
         driver->selfDestroy.Add({&*pool, &AudioObjectPoolModel::Clear});
         Runtime().driver = driver;

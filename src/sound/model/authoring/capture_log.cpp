@@ -1,13 +1,13 @@
 #include "sound/model/authoring/capture_log.hpp"
 
-
 namespace OVLibrarySound {
 
 void CaptureLogUtility::SendEvent(const CaptureLogArg& arg) {
     if (Runtime().isMonitored) MySendEvent(CaptureLogEvent{CaptureLogItem::From(arg)});
 }
 
-void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element) {
+void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description,
+                                         const ContainerNode& element) {
     if (!Runtime().isMonitored) return;
     CaptureLogArg arg{chainArg, CaptureLogType::Notification, description};
     if (element) {
@@ -65,7 +65,8 @@ void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
 
 void CaptureLogModel::EndReachedEvent(const ExecutionTag& chainArg, bool continuePlay) {
     if (const CaptureLogData* data = Find(chainArg)) {
-        const auto description = continuePlay ? CaptureDescription::EndReachedAndContinue : CaptureDescription::EndReached;
+        const auto description =
+            continuePlay ? CaptureDescription::EndReachedAndContinue : CaptureDescription::EndReached;
         CaptureLogUtility::SendNotification(chainArg, description, data->lastPlayElement);
     }
 }
@@ -90,7 +91,8 @@ void CaptureLogSystem::OnInit() {
     Listen<SendCaptureLogContinueEvent>([model](const auto& e) { model->ContinueEvent(e); });
     Listen<SendCaptureLogPlayingEvent>([model](const auto& e) { model->PlayingEvent(e.ChainArg, e.Element); });
     Listen<SendCaptureLogEndReachedEvent>([model](const auto& e) { model->EndReachedEvent(e.ChainArg, false); });
-    Listen<SendCaptureLogEndReachedAndContinueEvent>([model](const auto& e) { model->EndReachedEvent(e.ChainArg, true); });
+    Listen<SendCaptureLogEndReachedAndContinueEvent>(
+        [model](const auto& e) { model->EndReachedEvent(e.ChainArg, true); });
 }
 
 }  // namespace OVLibrarySound

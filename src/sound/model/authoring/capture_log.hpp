@@ -1,9 +1,10 @@
 #pragma once
 
 #include <map>
+
 #include "framework/core/command.hpp"
-#include "sound/model/util/listening_system.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
+#include "sound/model/util/listening_system.hpp"
 
 namespace OVLibrarySound {
 
@@ -15,7 +16,8 @@ void SendNotification(const ExecutionTag& chainArg, std::string_view description
 
 }  // namespace CaptureLogUtility
 
-/// The lines of the capture log, and how far each execution has come. An execution that isn't registered gets a warning.
+/// The lines of the capture log, and how far each execution has come. An execution that isn't registered gets a
+/// warning.
 class CaptureLogModel final : public Velmora::AbstractModel {
 public:
     const std::vector<CaptureLogItem>& DataList() const { return dataList; }

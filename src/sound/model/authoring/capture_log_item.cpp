@@ -1,6 +1,7 @@
 #include "sound/model/authoring/capture_log_item.hpp"
 
 #include <fmt/chrono.h>
+
 #include "engine/core/clock.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_strings.hpp"
@@ -8,13 +9,37 @@
 namespace OVLibrarySound {
 namespace {
 
-constexpr std::string_view ActionLabels[] = {
-    "Play", "Stop", "Stop All", "Pause", "Pause All", "Resume", "Resume All", "Break", "Set Voice Volume",
-    "Reset Voice Volume", "Reset Voice Volume All", "Set Voice Pitch", "Reset Voice Pitch", "Reset Voice Pitch All",
-    "Mute", "UnMute", "UnMute All", "", "", "", "", "Set LPF", "Reset LPF", "Reset LPF All", "Set HPF", "Reset HPF", "Reset HPF All"};
+constexpr std::string_view ActionLabels[] = {"Play",
+                                             "Stop",
+                                             "Stop All",
+                                             "Pause",
+                                             "Pause All",
+                                             "Resume",
+                                             "Resume All",
+                                             "Break",
+                                             "Set Voice Volume",
+                                             "Reset Voice Volume",
+                                             "Reset Voice Volume All",
+                                             "Set Voice Pitch",
+                                             "Reset Voice Pitch",
+                                             "Reset Voice Pitch All",
+                                             "Mute",
+                                             "UnMute",
+                                             "UnMute All",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "Set LPF",
+                                             "Reset LPF",
+                                             "Reset LPF All",
+                                             "Set HPF",
+                                             "Reset HPF",
+                                             "Reset HPF All"};
 
 using namespace IconUtils;
-constexpr std::string_view ContainerIcons[] = {Root_Icon, Mixer_Icon, Switch_Icon, Random_Icon, Sequence_Icon, Blend_Icon, Sfx_Icon, Voice_Icon, "", BGM_Icon};
+constexpr std::string_view ContainerIcons[] = {Root_Icon,  Mixer_Icon, Switch_Icon, Random_Icon, Sequence_Icon,
+                                               Blend_Icon, Sfx_Icon,   Voice_Icon,  "",          BGM_Icon};
 constexpr std::string_view EventIcons[] = {Root_Icon, VirtualFolder_Icon, Event_Icon};
 
 template <class Enum>
@@ -28,7 +53,8 @@ CaptureLogObjectType ObjectType(std::string_view icon, CaptureLogObjectCategorie
 }
 
 bool HoldsName(const CaptureLogSelectionItem& item, std::string_view name) {
-    return item.itemName == name || std::ranges::any_of(item.children, [&](const auto& child) { return HoldsName(child, name); });
+    return item.itemName == name ||
+           std::ranges::any_of(item.children, [&](const auto& child) { return HoldsName(child, name); });
 }
 
 }  // namespace
@@ -49,7 +75,8 @@ CaptureLogItem CaptureLogItem::From(const CaptureLogArg& arg) {
     const engine::CalendarTime now = engine::Time::LocalNow();
     return {
         arg.chainArg ? arg.chainArg->soundEventTempID : engine::Guid{},
-        fmt::format("{:%F %T}.{:03}", fmt::gmtime(std::chrono::system_clock::to_time_t(now)), now.time_since_epoch().count() % 1000),
+        fmt::format("{:%F %T}.{:03}", fmt::gmtime(std::chrono::system_clock::to_time_t(now)),
+                    now.time_since_epoch().count() % 1000),
         arg.type,
         std::string(arg.description) + arg.addition,
         arg.bindName,
@@ -58,12 +85,15 @@ CaptureLogItem CaptureLogItem::From(const CaptureLogArg& arg) {
 }
 
 bool CaptureLogItem::IsMatchTextFilter(std::string_view filterStr) const {
-    const std::string_view texts[] = {timeStamp, TextAt(CaptureLogTypeTexts, captureLogType), captureLogDescription, bindName};
-    return std::ranges::any_of(texts, [&](std::string_view text) { return StringExtension::ContainsStr(text, filterStr); });
+    const std::string_view texts[] = {timeStamp, TextAt(CaptureLogTypeTexts, captureLogType), captureLogDescription,
+                                      bindName};
+    return std::ranges::any_of(texts,
+                               [&](std::string_view text) { return StringExtension::ContainsStr(text, filterStr); });
 }
 
 bool CaptureLogItem::IsMatchObject(const CaptureLogSelectionItem& objectFilter) const {
-    return objectFilter.IsNull() || (objectFilter.type.IsSameCategories(captureLogObjectType) && HoldsName(objectFilter, bindName));
+    return objectFilter.IsNull() ||
+           (objectFilter.type.IsSameCategories(captureLogObjectType) && HoldsName(objectFilter, bindName));
 }
 
 bool CaptureLogItem::IsMatchLayer(const std::vector<bool>& layerMask) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "sound/model/authoring/icon_utils.hpp"
 #include "sound/model/events/execution_tag.hpp"
 #include "sound/model/tree/event_element.hpp"
@@ -11,7 +12,8 @@ namespace OVLibrarySound {
 /// The kind of a line of the capture log; its number is its bit in the layer filter.
 enum class CaptureLogType { Notification, Event, ActionTriggered, ActionDelayed, ParameterChanged };
 
-inline constexpr std::string_view CaptureLogTypeTexts[] = {"Notification", "Event", "Action Triggered", "Action Delayed", "Parameter Changed"};
+inline constexpr std::string_view CaptureLogTypeTexts[] = {"Notification", "Event", "Action Triggered",
+                                                           "Action Delayed", "Parameter Changed"};
 /// Those that the layer filter offers.
 inline constexpr auto FilteredCaptureLogTypeTexts = std::span(CaptureLogTypeTexts).first<4>();
 

@@ -3,16 +3,32 @@
 #include <any>
 #include <map>
 #include <vector>
+
 #include "engine/core/global.hpp"
 #include "engine/core/handler.hpp"
 
 namespace OVLibrarySound {
 
 enum class CodeEventType {
-    SelectAudioElement, MultipleSoundSelection, SelectEvent, SelectEventByID, OnDataChange_EventListAsset,
-    OnDataChange_Container, OnDataChange_MixerListAsset, OnDataChange_Event, OnDataChange_SubEvent, CreateContainer,
-    DeleteContainer, EventBindContainer, RenameContainer, RefreshAllContainerEventMap, DeleteEvent, RenameMixer,
-    DeleteMixer, RefreshAllMixerContainerMap, UpdateToolBarWindow,
+    SelectAudioElement,
+    MultipleSoundSelection,
+    SelectEvent,
+    SelectEventByID,
+    OnDataChange_EventListAsset,
+    OnDataChange_Container,
+    OnDataChange_MixerListAsset,
+    OnDataChange_Event,
+    OnDataChange_SubEvent,
+    CreateContainer,
+    DeleteContainer,
+    EventBindContainer,
+    RenameContainer,
+    RefreshAllContainerEventMap,
+    DeleteEvent,
+    RenameMixer,
+    DeleteMixer,
+    RefreshAllMixerContainerMap,
+    UpdateToolBarWindow,
 };
 
 struct CodeEventArg {

@@ -23,7 +23,8 @@ void DeleteContainerCommand::OnExecute() {
 void CopyContainerPostProcessCommand::OnExecute() {
     auto* sequence = pasted->ContainerAs<SequenceContainer>();
     if (!sequence) return;
-    if (!sequence->playListBox.TryParseCloneIndexToPlayList(*pasted)) return LogError("复制顺序容器后,PlayList解析失败");
+    if (!sequence->playListBox.TryParseCloneIndexToPlayList(*pasted))
+        return LogError("复制顺序容器后,PlayList解析失败");
     sequence->playListBox.cloneChildIndexList.clear();
 }
 

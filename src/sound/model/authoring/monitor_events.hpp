@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+
 #include "sound/model/authoring/capture_log_item.hpp"
 #include "sound/model/util/sound_log.hpp"
 

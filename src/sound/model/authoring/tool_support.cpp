@@ -11,7 +11,8 @@ void ContainerAudioClipModel::InitAudioData() {
     for (const ContainerNode& node : tree->elements) {
         const auto addBox = [&](const ReferenceAudioClipBox& box) {
             for (const auto& reference : box.clipInfoList) {
-                if (!RuntimeUtils::IsNullOrEmpty(reference.audioClipGuid)) AddContainerAudioData(reference.audioClipGuid, node);
+                if (!RuntimeUtils::IsNullOrEmpty(reference.audioClipGuid))
+                    AddContainerAudioData(reference.audioClipGuid, node);
             }
         };
         if (const auto* sound = node->ContainerAs<SoundSfxContainer>()) addBox(sound->clips);
@@ -46,9 +47,10 @@ void EventElementSystem::CheckElementState() const {
     if (!node || !node->ReferenceEvent()) return;
     SoundEvent& event = *node->ReferenceEvent();
     auto enabled = std::views::filter(event.elementList, &SubSoundEvent::enableSelf);
-    event.isShowRed = enabled.empty() || std::ranges::any_of(enabled, [](const SubSoundEvent& action) {
-        return !RuntimeUtils::IsControlAll(action.executeSoundType) && !action.GetContainerTreeElement();
-    });
+    event.isShowRed =
+        enabled.empty() || std::ranges::any_of(enabled, [](const SubSoundEvent& action) {
+            return !RuntimeUtils::IsControlAll(action.executeSoundType) && !action.GetContainerTreeElement();
+        });
 }
 
 void AudioRangeInspector::InitFunc(std::shared_ptr<OVSoundConfig> container) {
@@ -58,7 +60,9 @@ void AudioRangeInspector::InitFunc(std::shared_ptr<OVSoundConfig> container) {
 }
 
 void RuntimeUtils::SelectElement(std::shared_ptr<TreeElement> element, bool isImport) {
-    if (element) CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::SelectAudioElement, {std::move(element), isImport});
+    if (element)
+        CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::SelectAudioElement,
+                                                      {std::move(element), isImport});
 }
 
 void RuntimeUtils::MultipleSoundSelection(std::vector<int> idInts) {

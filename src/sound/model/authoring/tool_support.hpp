@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/tree/event_element.hpp"
 #include "sound/model/util/listening_system.hpp"

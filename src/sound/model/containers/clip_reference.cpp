@@ -10,11 +10,23 @@ namespace OVLibrarySound {
 using ORVIK::OVLanguage;
 
 void AudioClipInfo::Describe(engine::Fields<AudioClipInfo>& fields) {
-    fields.Add("startTime", &AudioClipInfo::startTime).Add("endTime", &AudioClipInfo::endTime).Add("fadeInTime", &AudioClipInfo::fadeInTime).Add("fadeOutTime", &AudioClipInfo::fadeOutTime).Add("overrideWavLoopPoints", &AudioClipInfo::overrideWavLoopPoints).Add("loopStart", &AudioClipInfo::loopStart).Add("loopEnd", &AudioClipInfo::loopEnd).Add("endBlankLength", &AudioClipInfo::endBlankLength).Add("fadeInEase", &AudioClipInfo::fadeInEase).Add("fadeOutEase", &AudioClipInfo::fadeOutEase);
+    fields.Add("startTime", &AudioClipInfo::startTime)
+        .Add("endTime", &AudioClipInfo::endTime)
+        .Add("fadeInTime", &AudioClipInfo::fadeInTime)
+        .Add("fadeOutTime", &AudioClipInfo::fadeOutTime)
+        .Add("overrideWavLoopPoints", &AudioClipInfo::overrideWavLoopPoints)
+        .Add("loopStart", &AudioClipInfo::loopStart)
+        .Add("loopEnd", &AudioClipInfo::loopEnd)
+        .Add("endBlankLength", &AudioClipInfo::endBlankLength)
+        .Add("fadeInEase", &AudioClipInfo::fadeInEase)
+        .Add("fadeOutEase", &AudioClipInfo::fadeOutEase);
 }
 
 void ReferenceAudioClipItemInfo::Describe(engine::Fields<ReferenceAudioClipItemInfo>& fields) {
-    fields.Add("nameStr", &ReferenceAudioClipItemInfo::nameStr).Add("audioClipInfo", &ReferenceAudioClipItemInfo::audioClipInfo).Add("audioClipFullPath", &ReferenceAudioClipItemInfo::audioClipFullPath).Add("audioClipGuid", &ReferenceAudioClipItemInfo::audioClipGuid);
+    fields.Add("nameStr", &ReferenceAudioClipItemInfo::nameStr)
+        .Add("audioClipInfo", &ReferenceAudioClipItemInfo::audioClipInfo)
+        .Add("audioClipFullPath", &ReferenceAudioClipItemInfo::audioClipFullPath)
+        .Add("audioClipGuid", &ReferenceAudioClipItemInfo::audioClipGuid);
 }
 
 std::shared_ptr<engine::AudioClip> ReferenceAudioClipItemInfo::GetReferenceClip() const {
@@ -83,7 +95,8 @@ void ReferenceAudioClipBox::RemoveByIndex(int index) {
 }
 
 void ReferenceMultiAudioClipInfo::Describe(engine::Fields<ReferenceMultiAudioClipInfo>& fields) {
-    fields.Add("language", &ReferenceMultiAudioClipInfo::language).Add("infoBox", &ReferenceMultiAudioClipInfo::infoBox);
+    fields.Add("language", &ReferenceMultiAudioClipInfo::language)
+        .Add("infoBox", &ReferenceMultiAudioClipInfo::infoBox);
 }
 
 void ReferenceMultiAudioClipBox::Describe(engine::Fields<ReferenceMultiAudioClipBox>& fields) {
@@ -112,7 +125,8 @@ std::string ReferenceMultiAudioClipBox::GetClipName(OVLanguage language) {
 }
 
 bool ReferenceMultiAudioClipBox::RefreshClipIfSame(std::string_view audioGuid) const {
-    return std::ranges::any_of(clipInfoList, [&](const auto& entry) { return entry.infoBox.RefreshClipIfSame(audioGuid); });
+    return std::ranges::any_of(clipInfoList,
+                               [&](const auto& entry) { return entry.infoBox.RefreshClipIfSame(audioGuid); });
 }
 
 MultiLanguageConfig::MultiLanguageConfig() : clips(RuntimeUtils::GetSoundLanguageCount()) {}

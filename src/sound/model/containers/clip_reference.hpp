@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "base/settings/language.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "sound/model/util/sound_math.hpp"

@@ -11,7 +11,11 @@ enum class PlayModeType { Step, Continue };
 /// run-time state that some kinds keep in it is shared by them all, until the project is loaded again.
 class ContainerBase : public engine::Asset {
 public:
-    static void Describe(engine::Fields<ContainerBase>& fields) { fields.Add("source", &ContainerBase::source).Add("rtpcBox", &ContainerBase::rtpcBox).Add("targetStates", &ContainerBase::targetStates); }
+    static void Describe(engine::Fields<ContainerBase>& fields) {
+        fields.Add("source", &ContainerBase::source)
+            .Add("rtpcBox", &ContainerBase::rtpcBox)
+            .Add("targetStates", &ContainerBase::targetStates);
+    }
 
     ContainerType GetContainerType() const { return containerType; }
     virtual PlayModeType GetPlayMode() const { return PlayModeType::Step; }

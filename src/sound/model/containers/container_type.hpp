@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace OVLibrarySound {
 
 enum class ContainerType {
@@ -23,7 +22,8 @@ enum class ContainerType {
 /// decibels, pitch a factor, and the filters are in percent.
 enum class SoundProperty { Volume, Pitch, Lpf, Hpf };
 
-inline constexpr SoundProperty SoundProperties[] = {SoundProperty::Volume, SoundProperty::Pitch, SoundProperty::Lpf, SoundProperty::Hpf};
+inline constexpr SoundProperty SoundProperties[] = {SoundProperty::Volume, SoundProperty::Pitch, SoundProperty::Lpf,
+                                                    SoundProperty::Hpf};
 
 /// One `T` for each property.
 template <class T>

@@ -6,7 +6,8 @@
 namespace OVLibrarySound {
 namespace {
 
-const engine::RegisterAssets<MixerContainer, BlendContainer, RandomContainer, SequenceContainer, SwitchContainer> registration;
+const engine::RegisterAssets<MixerContainer, BlendContainer, RandomContainer, SequenceContainer, SwitchContainer>
+    registration;
 
 }  // namespace
 
@@ -16,12 +17,17 @@ void GroupContainer::Describe(engine::Fields<GroupContainer>& fields) {
 
 void RandomContainer::Describe(engine::Fields<RandomContainer>& fields) {
     fields.Inherit<GroupContainer>();
-    fields.Add("randomMode", &RandomContainer::randomMode).Add("avoidRepeatingLast", &RandomContainer::avoidRepeatingLast).Add("lastCount", &RandomContainer::lastCount).Add("loop", &RandomContainer::loop);
+    fields.Add("randomMode", &RandomContainer::randomMode)
+        .Add("avoidRepeatingLast", &RandomContainer::avoidRepeatingLast)
+        .Add("lastCount", &RandomContainer::lastCount)
+        .Add("loop", &RandomContainer::loop);
 }
 
 void SequenceContainer::Describe(engine::Fields<SequenceContainer>& fields) {
     fields.Inherit<GroupContainer>();
-    fields.Add("sequenceMode", &SequenceContainer::sequenceMode).Add("loop", &SequenceContainer::loop).Add("playListBox", &SequenceContainer::playListBox);
+    fields.Add("sequenceMode", &SequenceContainer::sequenceMode)
+        .Add("loop", &SequenceContainer::loop)
+        .Add("playListBox", &SequenceContainer::playListBox);
 }
 
 int SequenceContainer::GetStepIndex() {
@@ -35,16 +41,23 @@ int SequenceContainer::ModifyPlayIconIndex() {
 }
 
 void AssignedObjectsBoxData::Describe(engine::Fields<AssignedObjectsBoxData>& fields) {
-    fields.Add("switchOrStateGuid", &AssignedObjectsBoxData::switchOrStateGuid).Add("containerGuid", &AssignedObjectsBoxData::containerGuid);
+    fields.Add("switchOrStateGuid", &AssignedObjectsBoxData::switchOrStateGuid)
+        .Add("containerGuid", &AssignedObjectsBoxData::containerGuid);
 }
 
 void SwitchContainerChildState::Describe(engine::Fields<SwitchContainerChildState>& fields) {
-    fields.Add("childContainerUid", &SwitchContainerChildState::childContainerUid).Add("playFirstOnly", &SwitchContainerChildState::playFirstOnly).Add("continuePlay", &SwitchContainerChildState::continuePlay);
+    fields.Add("childContainerUid", &SwitchContainerChildState::childContainerUid)
+        .Add("playFirstOnly", &SwitchContainerChildState::playFirstOnly)
+        .Add("continuePlay", &SwitchContainerChildState::continuePlay);
 }
 
 void SwitchContainer::Describe(engine::Fields<SwitchContainer>& fields) {
     fields.Inherit<GroupContainer>();
-    fields.Add("selectElementType", &SwitchContainer::selectElementType).Add("selectGroupGuid", &SwitchContainer::selectGroupGuid).Add("selectMinUnitGuid", &SwitchContainer::selectMinUnitGuid).Add("assignedObjects", &SwitchContainer::assignedObjects).Add("childStates", &SwitchContainer::childStates);
+    fields.Add("selectElementType", &SwitchContainer::selectElementType)
+        .Add("selectGroupGuid", &SwitchContainer::selectGroupGuid)
+        .Add("selectMinUnitGuid", &SwitchContainer::selectMinUnitGuid)
+        .Add("assignedObjects", &SwitchContainer::assignedObjects)
+        .Add("childStates", &SwitchContainer::childStates);
 }
 
 const AssignedObjectsBoxData* SwitchContainer::GetBoxData(std::string_view switchOrStateGuid) const {

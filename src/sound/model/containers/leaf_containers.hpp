@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "sound/model/containers/clip_reference.hpp"
 #include "sound/model/containers/container_base.hpp"
 
@@ -60,7 +61,9 @@ public:
 
     SoundVoiceContainer();
 
-    ReferenceAudioClipBox* AudioClipBox() override { return languages.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage()); }
+    ReferenceAudioClipBox* AudioClipBox() override {
+        return languages.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
+    }
     std::shared_ptr<engine::AudioClip> GetClip() override { return languages.GetClip(GetVoiceLanguage()); }
     std::string GetEnglishClipName() { return languages.GetClipName(ORVIK::OVLanguage::English); }
 

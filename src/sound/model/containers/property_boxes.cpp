@@ -8,20 +8,28 @@
 namespace OVLibrarySound {
 
 void AdditionBasicData::Describe(engine::Fields<AdditionBasicData>& fields) {
-    fields.Add("addMin", &AdditionBasicData::addMin).Add("addMax", &AdditionBasicData::addMax).Add("isRandom", &AdditionBasicData::isRandom);
+    fields.Add("addMin", &AdditionBasicData::addMin)
+        .Add("addMax", &AdditionBasicData::addMax)
+        .Add("isRandom", &AdditionBasicData::isRandom);
 }
 
 float AdditionBasicData::GetAddition() const {
-    const float tolerance = std::max(1e-6f * std::max(std::abs(addMin), std::abs(addMax)), 8 * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(addMin), std::abs(addMax)), 8 * std::numeric_limits<float>::denorm_min());
     return isRandom && std::abs(addMax - addMin) >= tolerance ? engine::Random().Range(addMin, addMax) : 0;
 }
 
 void AudioLimitBox::Describe(engine::Fields<AudioLimitBox>& fields) {
-    fields.Add("ignoreParent", &AudioLimitBox::ignoreParent).Add("limitSound", &AudioLimitBox::limitSound).Add("limitCount", &AudioLimitBox::limitCount).Add("discardType", &AudioLimitBox::discardType);
+    fields.Add("ignoreParent", &AudioLimitBox::ignoreParent)
+        .Add("limitSound", &AudioLimitBox::limitSound)
+        .Add("limitCount", &AudioLimitBox::limitCount)
+        .Add("discardType", &AudioLimitBox::discardType);
 }
 
 void AudioMixerGroupBox::Describe(engine::Fields<AudioMixerGroupBox>& fields) {
-    fields.Add("isNoParentMixer", &AudioMixerGroupBox::isNoParentMixer).Add("overrideParent", &AudioMixerGroupBox::overrideParent).Add("audioGroupName", &AudioMixerGroupBox::audioGroupName);
+    fields.Add("isNoParentMixer", &AudioMixerGroupBox::isNoParentMixer)
+        .Add("overrideParent", &AudioMixerGroupBox::overrideParent)
+        .Add("audioGroupName", &AudioMixerGroupBox::audioGroupName);
 }
 
 std::shared_ptr<engine::AudioMixerGroup> AudioMixerGroupBox::AudioGroup() const {
@@ -29,11 +37,26 @@ std::shared_ptr<engine::AudioMixerGroup> AudioMixerGroupBox::AudioGroup() const 
 }
 
 void AudioPassFilter::Describe(engine::Fields<AudioPassFilter>& fields) {
-    fields.Add("lpfPercent", &AudioPassFilter::lpfPercent).Add("hpfPercent", &AudioPassFilter::hpfPercent).Add("lpfAdd", &AudioPassFilter::lpfAdd).Add("hpfAdd", &AudioPassFilter::hpfAdd).Add("cutOffLowPercent", &AudioPassFilter::cutOffLowPercent).Add("cutOffHighPercent", &AudioPassFilter::cutOffHighPercent);
+    fields.Add("lpfPercent", &AudioPassFilter::lpfPercent)
+        .Add("hpfPercent", &AudioPassFilter::hpfPercent)
+        .Add("lpfAdd", &AudioPassFilter::lpfAdd)
+        .Add("hpfAdd", &AudioPassFilter::hpfAdd)
+        .Add("cutOffLowPercent", &AudioPassFilter::cutOffLowPercent)
+        .Add("cutOffHighPercent", &AudioPassFilter::cutOffHighPercent);
 }
 
 void SoundSourceConfig::Describe(engine::Fields<SoundSourceConfig>& fields) {
-    fields.Add("delay", &SoundSourceConfig::delay).Add("priorityOverrideParent", &SoundSourceConfig::priorityOverrideParent).Add("priority", &SoundSourceConfig::priority).Add("volume", &SoundSourceConfig::volume).Add("pitch", &SoundSourceConfig::pitch).Add("volumeAdd", &SoundSourceConfig::volumeAdd).Add("pitchAdd", &SoundSourceConfig::pitchAdd).Add("delayAdd", &SoundSourceConfig::delayAdd).Add("output", &SoundSourceConfig::output).Add("limit", &SoundSourceConfig::limit).Add("passFilter", &SoundSourceConfig::passFilter);
+    fields.Add("delay", &SoundSourceConfig::delay)
+        .Add("priorityOverrideParent", &SoundSourceConfig::priorityOverrideParent)
+        .Add("priority", &SoundSourceConfig::priority)
+        .Add("volume", &SoundSourceConfig::volume)
+        .Add("pitch", &SoundSourceConfig::pitch)
+        .Add("volumeAdd", &SoundSourceConfig::volumeAdd)
+        .Add("pitchAdd", &SoundSourceConfig::pitchAdd)
+        .Add("delayAdd", &SoundSourceConfig::delayAdd)
+        .Add("output", &SoundSourceConfig::output)
+        .Add("limit", &SoundSourceConfig::limit)
+        .Add("passFilter", &SoundSourceConfig::passFilter);
 }
 
 float SoundSourceConfig::Authored(SoundProperty property) const {
@@ -41,11 +64,16 @@ float SoundSourceConfig::Authored(SoundProperty property) const {
 }
 
 const AdditionBasicData& SoundSourceConfig::Addition(SoundProperty property) const {
-    return *PerProperty<const AdditionBasicData*>{{&volumeAdd, &pitchAdd, &passFilter.lpfAdd, &passFilter.hpfAdd}}[property];
+    return *PerProperty<const AdditionBasicData*>{
+        {&volumeAdd, &pitchAdd, &passFilter.lpfAdd, &passFilter.hpfAdd}}[property];
 }
 
 void SoundSourceConfig3D::Describe(engine::Fields<SoundSourceConfig3D>& fields) {
-    fields.Add("minDistance", &SoundSourceConfig3D::minDistance).Add("maxDistance", &SoundSourceConfig3D::maxDistance).Add("isSound3D", &SoundSourceConfig3D::isSound3D).Add("spread", &SoundSourceConfig3D::spread).Add("customRolloff", &SoundSourceConfig3D::customRolloff);
+    fields.Add("minDistance", &SoundSourceConfig3D::minDistance)
+        .Add("maxDistance", &SoundSourceConfig3D::maxDistance)
+        .Add("isSound3D", &SoundSourceConfig3D::isSound3D)
+        .Add("spread", &SoundSourceConfig3D::spread)
+        .Add("customRolloff", &SoundSourceConfig3D::customRolloff);
 }
 
 void SoundSourceConfig3D::SetMinDistance(float value) {
@@ -59,7 +87,9 @@ void SoundSourceConfig3D::SetMaxDistance(float value) {
 }
 
 void LoopModeBox::Describe(engine::Fields<LoopModeBox>& fields) {
-    fields.Add("isLoop", &LoopModeBox::isLoop).Add("loopsType", &LoopModeBox::loopsType).Add("loopsCount", &LoopModeBox::loopsCount);
+    fields.Add("isLoop", &LoopModeBox::isLoop)
+        .Add("loopsType", &LoopModeBox::loopsType)
+        .Add("loopsCount", &LoopModeBox::loopsCount);
 }
 
 bool LoopModeBox::GetIsLoop(int& passesPlayed) const {
@@ -69,11 +99,16 @@ bool LoopModeBox::GetIsLoop(int& passesPlayed) const {
 }
 
 void ContainerStateData::Describe(engine::Fields<ContainerStateData>& fields) {
-    fields.Add("stateElementGuid", &ContainerStateData::stateElementGuid).Add("volume", &ContainerStateData::volume).Add("pitch", &ContainerStateData::pitch).Add("lpf", &ContainerStateData::lpf).Add("hpf", &ContainerStateData::hpf);
+    fields.Add("stateElementGuid", &ContainerStateData::stateElementGuid)
+        .Add("volume", &ContainerStateData::volume)
+        .Add("pitch", &ContainerStateData::pitch)
+        .Add("lpf", &ContainerStateData::lpf)
+        .Add("hpf", &ContainerStateData::hpf);
 }
 
 void ContainerStateGroup::Describe(engine::Fields<ContainerStateGroup>& fields) {
-    fields.Add("stateGroupGuid", &ContainerStateGroup::stateGroupGuid).Add("statesData", &ContainerStateGroup::statesData);
+    fields.Add("stateGroupGuid", &ContainerStateGroup::stateGroupGuid)
+        .Add("statesData", &ContainerStateGroup::statesData);
 }
 
 const ContainerStateData* ContainerStateGroup::GetStateData(std::string_view childGuid) const {
@@ -88,7 +123,8 @@ const ContainerStateGroup* StatesBox::GetGroupData(std::string_view groupGuid) c
     return FindBy(groupData, groupGuid, &ContainerStateGroup::stateGroupGuid);
 }
 
-const ContainerStateData* StatesBox::GetContainerStateData(std::string_view parentGuid, std::string_view childGuid) const {
+const ContainerStateData* StatesBox::GetContainerStateData(std::string_view parentGuid,
+                                                           std::string_view childGuid) const {
     const ContainerStateGroup* group = GetGroupData(parentGuid);
     return group ? group->GetStateData(childGuid) : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/scene/field_codecs.hpp"
 #include "sound/model/containers/container_type.hpp"
@@ -133,7 +134,9 @@ struct ContainerStateData {
     static void Describe(engine::Fields<ContainerStateData>& fields);
 
     float Offset(SoundProperty property) const { return PerProperty<float>{{volume, pitch, lpf, hpf}}[property]; }
-    void PasteValue(const ContainerStateData& from) { *this = {stateElementGuid, from.volume, from.pitch, from.lpf, from.hpf}; }
+    void PasteValue(const ContainerStateData& from) {
+        *this = {stateElementGuid, from.volume, from.pitch, from.lpf, from.hpf};
+    }
 
     std::string stateElementGuid;
     float volume = 0;

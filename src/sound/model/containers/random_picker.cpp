@@ -1,6 +1,7 @@
 #include "sound/model/containers/random_picker.hpp"
 
 #include <numeric>
+
 #include "engine/core/random.hpp"
 
 namespace OVLibrarySound {
@@ -18,7 +19,8 @@ int RandomPicker::Pick(int childCount, RandomMode mode, int avoidLast) {
         std::iota(candidates.begin(), candidates.end(), 0);
     }
     const auto barred = std::ranges::stable_partition(candidates, std::not_fn(isBarred));
-    const auto picked = candidates.begin() + engine::Random().Range(0, static_cast<int>(candidates.size() - barred.size()));
+    const auto picked =
+        candidates.begin() + engine::Random().Range(0, static_cast<int>(candidates.size() - barred.size()));
     history.push_back(*picked);
     candidates.erase(picked);
     return history.back();

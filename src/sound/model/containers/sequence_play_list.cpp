@@ -120,7 +120,8 @@ std::vector<int> SequencePlayListBox::CloneChildIndexList() const {
 
 bool SequencePlayListBox::TryParseCloneIndexToPlayList(const ContainerTreeElement& node) {
     if (cloneChildIndexList.empty()) return true;
-    if (!std::ranges::all_of(cloneChildIndexList, [&](int index) { return HasIndex(node.children, index); })) return false;
+    if (!std::ranges::all_of(cloneChildIndexList, [&](int index) { return HasIndex(node.children, index); }))
+        return false;
     for (const int index : cloneChildIndexList) {
         if (const auto child = node.ChildContainer(index)) playList.push_back(child->GetUniqueID());
     }

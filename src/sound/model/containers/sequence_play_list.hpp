@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <vector>
+
 #include "engine/scene/field_codecs.hpp"
 
 namespace OVLibrarySound {

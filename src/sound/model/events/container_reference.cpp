@@ -13,7 +13,9 @@ ContainerNode RunTimeReferenceContainerManager::GetElementByUniqueID(const std::
 }
 
 void ReferenceContainerBox::Describe(engine::Fields<ReferenceContainerBox>& fields) {
-    fields.Add("containerTreeElementUniqueID", &ReferenceContainerBox::containerTreeElementUniqueID).Add("referenceName", &ReferenceContainerBox::referenceName).Add("containerType", &ReferenceContainerBox::containerType);
+    fields.Add("containerTreeElementUniqueID", &ReferenceContainerBox::containerTreeElementUniqueID)
+        .Add("referenceName", &ReferenceContainerBox::referenceName)
+        .Add("containerType", &ReferenceContainerBox::containerType);
 }
 
 ReferenceContainerBox ReferenceContainerBox::To(const ContainerNode& node) {

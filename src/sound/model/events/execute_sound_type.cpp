@@ -7,7 +7,8 @@ namespace OVLibrarySound {
 
 bool RuntimeUtils::IsExecuteAllSound(ExecuteSoundType type) {
     using enum ExecuteSoundType;
-    constexpr ExecuteSoundType types[] = {StopAll, PauseAll, ResumeAll, ResetVolumeAll, ResetPitchAll, UnMuteAll, ResetLPFAll, ResetHPFAll};
+    constexpr ExecuteSoundType types[] = {StopAll,       PauseAll,  ResumeAll,   ResetVolumeAll,
+                                          ResetPitchAll, UnMuteAll, ResetLPFAll, ResetHPFAll};
     return std::ranges::count(types, type) > 0;
 }
 

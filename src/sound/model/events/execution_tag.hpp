@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+
 #include "engine/core/guid.hpp"
 
 namespace OVLibrarySound {
@@ -17,7 +18,8 @@ using ExecutionTag = std::shared_ptr<const PropagationChainArg>;
 /// Shared by the players of one play; tells its owner, once, where the play has been set going.
 class PropagationContainerPlayer {
 public:
-    explicit PropagationContainerPlayer(std::function<void(const std::string&)> endAction = {}) : endAction(std::move(endAction)) {}
+    explicit PropagationContainerPlayer(std::function<void(const std::string&)> endAction = {})
+        : endAction(std::move(endAction)) {}
 
     void StopPropagation(const std::string& containerTreeElementUniqueID) {
         if (const auto action = std::exchange(endAction, nullptr)) action(containerTreeElementUniqueID);

@@ -13,24 +13,38 @@ const engine::RegisterAssets<SoundEvent> registration;
 
 template <class Entry>
 void RemoveAt(std::vector<Entry>& list, int index) {
-    if (!HasIndex(list, index)) return SoundLog::LogError(LogTag::SystemLog, "移除的下标越界:{}   all:{}", index, list.size());
+    if (!HasIndex(list, index))
+        return SoundLog::LogError(LogTag::SystemLog, "移除的下标越界:{}   all:{}", index, list.size());
     list.erase(list.begin() + index);
 }
 
 template <class Entry>
 void ReplaceAt(std::vector<Entry>& list, int index, Entry entry) {
-    if (!HasIndex(list, index)) return SoundLog::LogError(LogTag::SystemLog, "设置的下标越界:{}   all:{}", index, list.size());
+    if (!HasIndex(list, index))
+        return SoundLog::LogError(LogTag::SystemLog, "设置的下标越界:{}   all:{}", index, list.size());
     list[index] = std::move(entry);
 }
 
 bool HoldsName(const TreeElement& top, std::string_view name) {
-    return top.name == name || std::ranges::any_of(top.children, [&](const auto& child) { return HoldsName(*child, name); });
+    return top.name == name ||
+           std::ranges::any_of(top.children, [&](const auto& child) { return HoldsName(*child, name); });
 }
 
 }  // namespace
 
 void SubSoundEvent::Describe(engine::Fields<SubSoundEvent>& fields) {
-    fields.Add("executeSoundType", &SubSoundEvent::executeSoundType).Add("target", &SubSoundEvent::target).Add("enableSelf", &SubSoundEvent::enableSelf).Add("delay", &SubSoundEvent::delay).Add("fade", &SubSoundEvent::fade).Add("delayAdd", &SubSoundEvent::delayAdd).Add("fadeAdd", &SubSoundEvent::fadeAdd).Add("setData", &SubSoundEvent::setData).Add("valueType", &SubSoundEvent::valueType).Add("probability", &SubSoundEvent::probability).Add("mutexList", &SubSoundEvent::mutexList).Add("ignoreList", &SubSoundEvent::ignoreList);
+    fields.Add("executeSoundType", &SubSoundEvent::executeSoundType)
+        .Add("target", &SubSoundEvent::target)
+        .Add("enableSelf", &SubSoundEvent::enableSelf)
+        .Add("delay", &SubSoundEvent::delay)
+        .Add("fade", &SubSoundEvent::fade)
+        .Add("delayAdd", &SubSoundEvent::delayAdd)
+        .Add("fadeAdd", &SubSoundEvent::fadeAdd)
+        .Add("setData", &SubSoundEvent::setData)
+        .Add("valueType", &SubSoundEvent::valueType)
+        .Add("probability", &SubSoundEvent::probability)
+        .Add("mutexList", &SubSoundEvent::mutexList)
+        .Add("ignoreList", &SubSoundEvent::ignoreList);
 }
 
 bool SubSoundEvent::IsProbability() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "sound/model/events/container_reference.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
 

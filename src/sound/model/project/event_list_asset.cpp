@@ -34,7 +34,8 @@ EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent&
 EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {
     const auto event = std::make_shared<SoundEvent>();
     event->SetName(SoundFileUtil::GetSoundEventPath(nameDefault).name);
-    return Adopt(parent, std::make_shared<EventElement>(event->Name(), GetChildDepth(&parent), SoundEventType::SoundEvent, event));
+    return Adopt(parent, std::make_shared<EventElement>(event->Name(), GetChildDepth(&parent),
+                                                        SoundEventType::SoundEvent, event));
 }
 
 void EventListAsset::AddEventToNoEnterTree(std::shared_ptr<SoundEvent> event) {

@@ -22,7 +22,8 @@ public:
 
     /// Whatever the case.
     virtual bool IsRepeatName(std::string_view name) const {
-        return std::ranges::any_of(elements, [&](const NodePtr& node) { return StringExtension::LowerIsEqual(node->name, name); });
+        return std::ranges::any_of(
+            elements, [&](const NodePtr& node) { return StringExtension::LowerIsEqual(node->name, name); });
     }
 
     /// For display: clones of the nodes below it, under a hidden root.

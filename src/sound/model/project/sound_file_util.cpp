@@ -7,8 +7,18 @@ namespace OVLibrarySound::SoundFileUtil {
 namespace {
 
 constexpr std::string_view ContainerNames[] = {
-    "Root", "MixerContainer", "SwitchContainer", "RandomContainer", "SequenceContainer", "BlendContainer",
-    "SoundSfxContainer", "SoundVoiceContainer", "SoundEmptyContainer", "BGMContainer", "", "New Virtual Folder",
+    "Root",
+    "MixerContainer",
+    "SwitchContainer",
+    "RandomContainer",
+    "SequenceContainer",
+    "BlendContainer",
+    "SoundSfxContainer",
+    "SoundVoiceContainer",
+    "SoundEmptyContainer",
+    "BGMContainer",
+    "",
+    "New Virtual Folder",
 };
 
 }  // namespace

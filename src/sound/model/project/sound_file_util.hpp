@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "sound/model/containers/container_type.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
 
@@ -23,7 +24,7 @@ inline constexpr std::string_view EventRootName = "Event";
 /// Every project has an event for each of these actions, named like it.
 inline constexpr ExecuteSoundType DefaultEventTypes[] = {
     ExecuteSoundType::MuteBGM, ExecuteSoundType::UnMuteBGM, ExecuteSoundType::MuteOther, ExecuteSoundType::UnMuteOther,
-    ExecuteSoundType::MuteSFX, ExecuteSoundType::UnMuteSFX, ExecuteSoundType::MuteVO, ExecuteSoundType::UnMuteVO,
+    ExecuteSoundType::MuteSFX, ExecuteSoundType::UnMuteSFX, ExecuteSoundType::MuteVO,    ExecuteSoundType::UnMuteVO,
 };
 
 inline constexpr std::string_view ContainerFolder = "OVSound/Containers/";

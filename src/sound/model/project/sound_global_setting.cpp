@@ -12,7 +12,10 @@ const engine::RegisterAssets<SoundGlobalSetting> registration;
 }  // namespace
 
 void SoundGlobalSetting::Describe(engine::Fields<SoundGlobalSetting>& fields) {
-    fields.Add("audioLog", &SoundGlobalSetting::audioLog).Add("timeToBGM", &SoundGlobalSetting::timeToBGM).Add("rootPath", &SoundGlobalSetting::rootPath).Add("soundUpmPath", &SoundGlobalSetting::soundUpmPath);
+    fields.Add("audioLog", &SoundGlobalSetting::audioLog)
+        .Add("timeToBGM", &SoundGlobalSetting::timeToBGM)
+        .Add("rootPath", &SoundGlobalSetting::rootPath)
+        .Add("soundUpmPath", &SoundGlobalSetting::soundUpmPath);
 }
 
 SoundGlobalSetting& SoundGlobalSetting::Instance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/field_codecs.hpp"
 
 namespace OVLibrarySound {

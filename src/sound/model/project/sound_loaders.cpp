@@ -5,7 +5,8 @@
 
 namespace OVLibrarySound {
 
-std::shared_ptr<engine::Asset> SoundLoaders::GetAssetBundleSubAssetByPathAndName(std::string_view path, std::string_view name) {
+std::shared_ptr<engine::Asset> SoundLoaders::GetAssetBundleSubAssetByPathAndName(std::string_view path,
+                                                                                 std::string_view name) {
     return ORVIK::Addressable::AddressableHelper::LoadAssetAtPath<engine::Asset>(path, name);
 }
 
@@ -13,7 +14,8 @@ std::shared_ptr<engine::AudioClip> SoundLoaders::LoadAudioClip(std::string_view 
     return path.empty() ? nullptr : LoadAsset<engine::AudioClip>(path);
 }
 
-std::shared_ptr<engine::AudioMixerGroup> SoundLoaders::MixerGroup(std::shared_ptr<engine::AudioMixerGroup>& cache, std::string_view name) {
+std::shared_ptr<engine::AudioMixerGroup> SoundLoaders::MixerGroup(std::shared_ptr<engine::AudioMixerGroup>& cache,
+                                                                  std::string_view name) {
     if (!cache || cache->Name() != name) {
         cache = std::dynamic_pointer_cast<engine::AudioMixerGroup>(
             GetAssetBundleSubAssetByPathAndName(SoundFileUtil::SoundMixerPath(), name));

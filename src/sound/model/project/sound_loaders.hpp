@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 
@@ -20,7 +21,8 @@ std::shared_ptr<T> LoadAsset(std::string_view path) {
 std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path);
 
 /// The project mixer's group of that name: the cached one if it has that name, else a load, which is cached.
-std::shared_ptr<engine::AudioMixerGroup> MixerGroup(std::shared_ptr<engine::AudioMixerGroup>& cache, std::string_view name);
+std::shared_ptr<engine::AudioMixerGroup> MixerGroup(std::shared_ptr<engine::AudioMixerGroup>& cache,
+                                                    std::string_view name);
 
 }  // namespace SoundLoaders
 

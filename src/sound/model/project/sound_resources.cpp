@@ -16,7 +16,9 @@ std::shared_ptr<OVSoundResources>& Held() {
 }  // namespace
 
 void OVSoundResources::Describe(engine::Fields<OVSoundResources>& fields) {
-    fields.Add("treeAsset", &OVSoundResources::treeAsset).Add("eventListAsset", &OVSoundResources::eventListAsset).Add("mixerListAsset", &OVSoundResources::mixerListAsset);
+    fields.Add("treeAsset", &OVSoundResources::treeAsset)
+        .Add("eventListAsset", &OVSoundResources::eventListAsset)
+        .Add("mixerListAsset", &OVSoundResources::mixerListAsset);
 }
 
 std::shared_ptr<OVSoundResources> OVSoundResources::Instance() {

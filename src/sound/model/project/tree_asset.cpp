@@ -29,7 +29,8 @@ void AddForDisplay(NodeList<ContainerTreeElement>& list, const ContainerTreeElem
 }  // namespace
 
 void TreeAsset::Init() {
-    elements = {std::make_shared<ContainerTreeElement>(nullptr, std::string(SoundFileUtil::ContainerRootName), 0, ContainerType::Root)};
+    elements = {std::make_shared<ContainerTreeElement>(nullptr, std::string(SoundFileUtil::ContainerRootName), 0,
+                                                       ContainerType::Root)};
 }
 
 ContainerNode TreeAsset::GetElementByUniqueID(std::string_view uniqueID) const {
@@ -69,7 +70,8 @@ std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type)
 ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {
     std::string name = SoundFileUtil::GetContainerPath(type, nameStr).name;
     if (type == ContainerType::VirtualFolder) {
-        name = SoundFileUtil::GetNoRepeatingName(name, [this](const std::string& tried) { return IsRepeatName(tried); });
+        name =
+            SoundFileUtil::GetNoRepeatingName(name, [this](const std::string& tried) { return IsRepeatName(tried); });
     }
     const auto container = CreateProjectAsset(type);
     if (container) container->SetName(name);

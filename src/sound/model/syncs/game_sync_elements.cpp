@@ -24,11 +24,15 @@ std::string_view GameSyncsTreeElement::IconName(std::string_view ofGroup, std::s
 }
 
 void TransitionData::Describe(engine::Fields<TransitionData>& fields) {
-    fields.Add("fromName", &TransitionData::fromName).Add("time", &TransitionData::time).Add("toName", &TransitionData::toName).Add("bidirectional", &TransitionData::bidirectional);
+    fields.Add("fromName", &TransitionData::fromName)
+        .Add("time", &TransitionData::time)
+        .Add("toName", &TransitionData::toName)
+        .Add("bidirectional", &TransitionData::bidirectional);
 }
 
 void StateGroupTransition::Describe(engine::Fields<StateGroupTransition>& fields) {
-    fields.Add("defaultTransitionTime", &StateGroupTransition::defaultTransitionTime).Add("transitionList", &StateGroupTransition::transitionList);
+    fields.Add("defaultTransitionTime", &StateGroupTransition::defaultTransitionTime)
+        .Add("transitionList", &StateGroupTransition::transitionList);
 }
 
 const TransitionData* StateGroupTransition::GetTargetTransitionData(std::string_view from, std::string_view to) const {
@@ -50,12 +54,15 @@ std::string_view StateElement::GetIconName() const {
 }
 
 void SwitchUseGameParameterData::Describe(engine::Fields<SwitchUseGameParameterData>& fields) {
-    fields.Add("switchGuid", &SwitchUseGameParameterData::switchGuid).Add("valueArea", &SwitchUseGameParameterData::valueArea);
+    fields.Add("switchGuid", &SwitchUseGameParameterData::switchGuid)
+        .Add("valueArea", &SwitchUseGameParameterData::valueArea);
 }
 
 void SwitchElement::Describe(engine::Fields<SwitchElement>& fields) {
     fields.Inherit<GameSyncsTreeElement>();
-    fields.Add("useGameParameter", &SwitchElement::useGameParameter).Add("selectGameParameter", &SwitchElement::selectGameParameter).Add("useGameParameterData", &SwitchElement::useGameParameterData);
+    fields.Add("useGameParameter", &SwitchElement::useGameParameter)
+        .Add("selectGameParameter", &SwitchElement::selectGameParameter)
+        .Add("useGameParameterData", &SwitchElement::useGameParameterData);
 }
 
 std::string_view SwitchElement::GetIconName() const {

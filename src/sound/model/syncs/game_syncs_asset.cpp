@@ -19,7 +19,9 @@ struct HeldSyncs {
 }  // namespace
 
 void GameSyncsAsset::Describe(engine::Fields<GameSyncsAsset>& fields) {
-    fields.Add("switchElements", &GameSyncsAsset::switchElements).Add("stateElements", &GameSyncsAsset::stateElements).Add("gameParameterElements", &GameSyncsAsset::gameParameterElements);
+    fields.Add("switchElements", &GameSyncsAsset::switchElements)
+        .Add("stateElements", &GameSyncsAsset::stateElements)
+        .Add("gameParameterElements", &GameSyncsAsset::gameParameterElements);
 }
 
 const GameSyncsAsset& GameSyncsAsset::Instance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "sound/model/syncs/game_sync_elements.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_log.hpp"

@@ -11,7 +11,14 @@ constexpr float SlewPerFrame = 0.02f;
 }  // namespace
 
 void RTPCXAxis::Describe(engine::Fields<RTPCXAxis>& fields) {
-    fields.Add("minValue", &RTPCXAxis::minValue).Add("maxValue", &RTPCXAxis::maxValue).Add("defaultValue", &RTPCXAxis::defaultValue).Add("interpolationMode", &RTPCXAxis::interpolationMode).Add("slewRateAttack", &RTPCXAxis::slewRateAttack).Add("slewRateRelease", &RTPCXAxis::slewRateRelease).Add("filteringAttack", &RTPCXAxis::filteringAttack).Add("filteringRelease", &RTPCXAxis::filteringRelease);
+    fields.Add("minValue", &RTPCXAxis::minValue)
+        .Add("maxValue", &RTPCXAxis::maxValue)
+        .Add("defaultValue", &RTPCXAxis::defaultValue)
+        .Add("interpolationMode", &RTPCXAxis::interpolationMode)
+        .Add("slewRateAttack", &RTPCXAxis::slewRateAttack)
+        .Add("slewRateRelease", &RTPCXAxis::slewRateRelease)
+        .Add("filteringAttack", &RTPCXAxis::filteringAttack)
+        .Add("filteringRelease", &RTPCXAxis::filteringRelease);
 }
 
 float RTPCXAxis::GetValueRatio(float value) const {
@@ -27,7 +34,8 @@ void RTPCXAxis::ModifyCurValue(float value) {
     if (CustomEquals(value, from)) return;
     const float target = Clamp(value);
     const bool slews = interpolationMode == InterpolationMode::SlewRate;
-    const float rate = target > from ? (slews ? slewRateAttack : filteringAttack) : (slews ? slewRateRelease : filteringRelease);
+    const float rate =
+        target > from ? (slews ? slewRateAttack : filteringAttack) : (slews ? slewRateRelease : filteringRelease);
 
     glide.Stop();
     if (interpolationMode == InterpolationMode::None || !Runtime().driver || CustomEquals(rate, 0)) {

@@ -9,8 +9,8 @@ enum class InterpolationMode { None, SlewRate, FilteringOverTime };
 
 /// The range and the current value of a game parameter, which every curve that names the parameter reads.
 ///
-/// A change may glide. Glides count frames, not time: a slew rate of 100 takes 50 of them, a filtering rate of 100 takes
-/// 100. The attack is the rate for a rise, the release that for a fall.
+/// A change may glide. Glides count frames, not time: a slew rate of 100 takes 50 of them, a filtering rate of 100
+/// takes 100. The attack is the rate for a rise, the release that for a fall.
 class RTPCXAxis : public SharedRecord {
 public:
     static void Describe(engine::Fields<RTPCXAxis>& fields);

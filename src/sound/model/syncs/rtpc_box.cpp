@@ -38,11 +38,16 @@ Kind CurveYAxisType::KindOf(SoundProperty property) {
 }
 
 engine::Vec2 CurveYAxisType::GetNormalizeDefaultYExtremum() const {
-    return maxValue > minValue ? (engine::Vec2(defaultMin, defaultMax) - minValue) / (maxValue - minValue) : engine::Vec2(0);
+    return maxValue > minValue ? (engine::Vec2(defaultMin, defaultMax) - minValue) / (maxValue - minValue)
+                               : engine::Vec2(0);
 }
 
 void RTPCItem::Describe(engine::Fields<RTPCItem>& fields) {
-    fields.Add("xAxisUniqueID", &RTPCItem::xAxisUniqueID).Add("rtpcYAxisType", &RTPCItem::rtpcYAxisType).Add("notesUniqueID", &RTPCItem::notesUniqueID).Add("animationCurve", &RTPCItem::animationCurve).Add("colorIndex", &RTPCItem::colorIndex);
+    fields.Add("xAxisUniqueID", &RTPCItem::xAxisUniqueID)
+        .Add("rtpcYAxisType", &RTPCItem::rtpcYAxisType)
+        .Add("notesUniqueID", &RTPCItem::notesUniqueID)
+        .Add("animationCurve", &RTPCItem::animationCurve)
+        .Add("colorIndex", &RTPCItem::colorIndex);
 }
 
 float RTPCItem::GetValue(Kind kind) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <vector>
+
 #include "engine/core/log.hpp"
 #include "engine/motion/curve.hpp"
 #include "sound/model/containers/container_type.hpp"
@@ -87,7 +88,8 @@ private:
 /// The curves of one container. Those for the same property add up.
 class RTPCBox {
 public:
-    static constexpr engine::Color ColorArray[] = {{1, 0, 0, 1}, {0.6627f, 0.2705f, 0.2705f, 1}, {0.8316f, 0.6431f, 0.467f, 1}};
+    static constexpr engine::Color ColorArray[] = {
+        {1, 0, 0, 1}, {0.6627f, 0.2705f, 0.2705f, 1}, {0.8316f, 0.6431f, 0.467f, 1}};
 
     static void Describe(engine::Fields<RTPCBox>& fields);
 

@@ -22,9 +22,12 @@ void ContainerTreeElement::Describe(engine::Fields<ContainerTreeElement>& fields
     fields.Add("containerType", &ContainerTreeElement::containerType).Add("uniqueID", &ContainerTreeElement::uniqueID);
 }
 
-ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth, ContainerType type)
-    : AudioTreeElement(std::move(name), depth, AudioTreeType::Containers), containerType(type),
-      uniqueID(IDHelper::CreateUniqueID()), container(std::move(container)) {}
+ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth,
+                                           ContainerType type)
+    : AudioTreeElement(std::move(name), depth, AudioTreeType::Containers),
+      containerType(type),
+      uniqueID(IDHelper::CreateUniqueID()),
+      container(std::move(container)) {}
 
 bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
     return type == ContainerType::SoundSFX || type == ContainerType::SoundVoice || type == ContainerType::BGM;
@@ -33,7 +36,8 @@ bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
 const std::shared_ptr<ContainerBase>& ContainerTreeElement::ReferenceContainer() const {
     if (HasAsset() && (!container || container->Name() != name)) {
         container = SoundLoaders::LoadAsset<ContainerBase>(FullPath());
-        if (!container) SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", FullPath());
+        if (!container)
+            SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", FullPath());
     }
     return container;
 }
@@ -45,7 +49,9 @@ bool ContainerTreeElement::ContainerIsNull() const {
 }
 
 std::string ContainerTreeElement::FullPath() const {
-    return containerType == ContainerType::Root ? "" : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, name);
+    return containerType == ContainerType::Root
+               ? ""
+               : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, name);
 }
 
 ContainerNode ContainerTreeElement::ParentContainer() const {
@@ -77,7 +83,8 @@ const AudioLimitBox* ContainerTreeElement::GetAudioLimitBox() const {
 
 int ContainerTreeElement::GetPriority() const {
     const SoundSourceConfig& source = Source();
-    const ContainerNode above = source.priorityOverrideParent || source.output.isNoParentMixer ? nullptr : ParentContainer();
+    const ContainerNode above =
+        source.priorityOverrideParent || source.output.isNoParentMixer ? nullptr : ParentContainer();
     return above && above->ReferenceContainer() ? above->GetPriority() : source.priority;
 }
 

@@ -76,7 +76,9 @@ public:
     ContainerType containerType = ContainerType::Root;
 
 private:
-    bool HasAsset() const { return containerType != ContainerType::Root && containerType != ContainerType::VirtualFolder; }
+    bool HasAsset() const {
+        return containerType != ContainerType::Root && containerType != ContainerType::VirtualFolder;
+    }
     const SoundSourceConfig& Source() const;
 
     std::string uniqueID;

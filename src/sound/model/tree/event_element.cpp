@@ -13,13 +13,16 @@ void EventElement::Describe(engine::Fields<EventElement>& fields) {
 const std::shared_ptr<SoundEvent>& EventElement::ReferenceEvent() const {
     if (soundEventType == SoundEventType::SoundEvent && (!event || event->Name() != name)) {
         event = SoundLoaders::LoadAsset<SoundEvent>(FullPath());
-        if (!event) SoundLog::LogWarning(LogTag::SystemLog, "事件根据路径{}未加载到,将自动从EventListAsset中删除", FullPath());
+        if (!event)
+            SoundLog::LogWarning(LogTag::SystemLog, "事件根据路径{}未加载到,将自动从EventListAsset中删除", FullPath());
     }
     return event;
 }
 
 std::string EventElement::FullPath() const {
-    return soundEventType == SoundEventType::SoundEvent ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, name) : "";
+    return soundEventType == SoundEventType::SoundEvent
+               ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, name)
+               : "";
 }
 
 void EventElement::OnContainerDelete(std::string_view uniqueID) const {

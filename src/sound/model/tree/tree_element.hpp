@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "sound/model/util/id_helper.hpp"
 #include "sound/model/util/shared_record.hpp"
 

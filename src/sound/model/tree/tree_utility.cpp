@@ -1,26 +1,29 @@
 #include "sound/model/tree/tree_utility.hpp"
 
-
 namespace OVLibrarySound {
 namespace {
 
 using TreeElementUtility::Nodes;
 
 void Validate(Nodes list, bool isWholeTree) {
-    if (list.empty()) throw std::invalid_argument("list should have items, count is 0, check before calling ValidateDepthValues");
+    if (list.empty())
+        throw std::invalid_argument("list should have items, count is 0, check before calling ValidateDepthValues");
     if (isWholeTree && list.front()->depth != TreeElement::HiddenRootDepth) {
-        throw std::invalid_argument(fmt::format(
-            "list item at index 0 should have a depth of -1 (since this should be the hidden root of the tree). Depth is: {}",
-            list.front()->depth));
+        throw std::invalid_argument(
+            fmt::format("list item at index 0 should have a depth of -1 (since this should be the hidden root of the "
+                        "tree). Depth is: {}",
+                        list.front()->depth));
     }
     for (std::size_t i = 1; i < list.size(); ++i) {
         const TreeElement& above = *list[i - 1];
         const TreeElement& node = *list[i];
         if (node.depth <= above.depth + 1LL) continue;
-        if (isWholeTree) engine::LogError(fmt::format("depth异常 : {} {} -- {} {}", above.name, above.depth, node.name, node.depth));
-        throw std::invalid_argument(fmt::format(
-            "Invalid depth info in input list. Depth cannot increase more than 1 per row. Index {} has depth {} while index {} has depth {}",
-            i - 1, above.depth, i, node.depth));
+        if (isWholeTree)
+            engine::LogError(fmt::format("depth异常 : {} {} -- {} {}", above.name, above.depth, node.name, node.depth));
+        throw std::invalid_argument(
+            fmt::format("Invalid depth info in input list. Depth cannot increase more than 1 per row. Index {} has "
+                        "depth {} while index {} has depth {}",
+                        i - 1, above.depth, i, node.depth));
     }
     for (std::size_t i = 1; i < list.size(); ++i) {
         if (list[i]->depth >= 0) continue;
@@ -58,7 +61,8 @@ void TreeElementUtility::UpdateDepthValues(TreeElement& root) {
     }
 }
 
-void TreeElementUtility::GetAllChild(const TreeElement& element, const std::function<void(const std::shared_ptr<TreeElement>&)>& call) {
+void TreeElementUtility::GetAllChild(const TreeElement& element,
+                                     const std::function<void(const std::shared_ptr<TreeElement>&)>& call) {
     for (const auto& child : element.children) {
         call(child);
         GetAllChild(*child, call);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+
 #include "sound/model/runtime_links.hpp"
 #include "sound/model/tree/tree_element.hpp"
 #include "sound/model/util/find.hpp"
@@ -109,8 +110,10 @@ void AddRecursion(NodeList<T>& list, const TreeElement& element, int depth) {
 
 /// Gives the node another parent and rewrites the list. A root doesn't move, nor a node to below itself.
 template <class T>
-void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement& targetParent, bool orderByName) {
-    const bool isIntoItself = moveElement.get() == &targetParent || TreeElementUtility::IsChildOf(targetParent, NodeList<T>{moveElement});
+void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement& targetParent,
+                 bool orderByName) {
+    const bool isIntoItself =
+        moveElement.get() == &targetParent || TreeElementUtility::IsChildOf(targetParent, NodeList<T>{moveElement});
     if (!moveElement->Parent() || isIntoItself) return;
     moveElement->LeaveParent();
     targetParent.AddChild(std::move(moveElement), orderByName);

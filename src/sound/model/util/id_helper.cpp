@@ -1,6 +1,7 @@
 #include "sound/model/util/id_helper.hpp"
 
 #include <limits>
+
 #include "engine/core/global.hpp"
 #include "engine/core/guid.hpp"
 #include "sound/model/util/sound_log.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "framework/core/members.hpp"
 #include "framework/core/unregister.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+
 #include "engine/scene/field_codecs.hpp"
 
 namespace OVLibrarySound {
@@ -13,8 +14,8 @@ struct SharedRecord {};
 
 template <std::derived_from<OVLibrarySound::SharedRecord> T>
 struct engine::FieldCodec<std::shared_ptr<T>> {
-    static void Read(std::shared_ptr<T>& target, const Value& value, const ReadContext& context) {
+    static void Read(std::shared_ptr<T>& target, const engine::Value& value, const engine::ReadContext& context) {
         target = std::make_shared<T>();
-        ReadValue(*target, value, context);
+        engine::ReadValue(*target, value, context);
     }
 };

@@ -12,7 +12,7 @@ struct TagStyle {
 };
 
 constexpr TagStyle TagStyles[] = {
-    {"", "#EE8404"}, {"系统日志", "#9579E7"}, {"事件日志", "#E0D77C"}, {"子事件日志", "#8980EF"},
+    {"", "#EE8404"},         {"系统日志", "#9579E7"}, {"事件日志", "#E0D77C"}, {"子事件日志", "#8980EF"},
     {"音效日志", "#7AD2C4"}, {"测试日志", "#ffffff"}, {"捕获日志", "#7AD2C4"},
 };
 
@@ -40,7 +40,8 @@ std::string SoundLog::LogFormat(std::string_view context, std::string_view color
     if (color.empty()) return std::string(context);
     const auto lines = engine::Split(context, "\n");
     std::string text;
-    for (const auto line : lines) text += fmt::format("<color={}>{}</color>{}", color, line, lines.size() > 1 ? "\n" : "");
+    for (const auto line : lines)
+        text += fmt::format("<color={}>{}</color>{}", color, line, lines.size() > 1 ? "\n" : "");
     return text;
 }
 

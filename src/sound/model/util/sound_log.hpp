@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+
 #include <fmt/format.h>
+
 #include "engine/core/log.hpp"
 
 namespace OVLibrarySound {

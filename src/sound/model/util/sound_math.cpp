@@ -1,6 +1,7 @@
 #include "sound/model/util/sound_math.hpp"
 
 #include <numbers>
+
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/math.hpp"
 

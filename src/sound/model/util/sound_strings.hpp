@@ -1,8 +1,9 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <stdexcept>
+
 #include "engine/core/enum_name.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/strings.hpp"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace OVLibrarySound {
 
 /// A value in effect, and the one to go back to.

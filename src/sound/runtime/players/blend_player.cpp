@@ -1,6 +1,5 @@
 #include "sound/runtime/players/blend_player.hpp"
 
-
 namespace OVLibrarySound {
 
 void PlayContainerPoolModel::PlayPoolContainer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "framework/core/members.hpp"
 #include "sound/runtime/players/group_player.hpp"
 

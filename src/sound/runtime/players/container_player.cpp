@@ -7,7 +7,11 @@
 namespace OVLibrarySound {
 
 ContainerPlayerBase::ContainerPlayerBase(PlayContext context, ContainerNode node, const PlayerPtr& parent)
-    : context(std::move(context)), element(std::move(node)), containerName(element->name), parent(parent), isRoot(!parent),
+    : context(std::move(context)),
+      element(std::move(node)),
+      containerName(element->name),
+      parent(parent),
+      isRoot(!parent),
       startPlayTime(engine::Audio().Now()) {}
 
 void ContainerPlayerBase::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "sound/runtime/sound_events.hpp"
 
 namespace OVLibrarySound {

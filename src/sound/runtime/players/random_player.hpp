@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "sound/model/containers/group_containers.hpp"
 #include "sound/runtime/players/group_player.hpp"
 

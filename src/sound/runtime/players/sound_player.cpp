@@ -7,20 +7,23 @@
 namespace OVLibrarySound {
 
 bool SoundContainerPlayer::EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container) {
-    if (!RuntimeUtils::IsNullOrEmpty(container.GetClipName()) || RuntimeUtils::HasEnglishVoice(element.name, container)) return true;
+    if (!RuntimeUtils::IsNullOrEmpty(container.GetClipName()) || RuntimeUtils::HasEnglishVoice(element.name, container))
+        return true;
     SoundLog::LogError(LogTag::SoundLog, "要播放的容器 {} 不存在音效资源", element.name);
     return false;
 }
 
 void SoundContainerPlayer::PlayContainer() {
-    auto container = GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(element->ReferenceContainer()) : nullptr;
+    auto container =
+        GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(element->ReferenceContainer()) : nullptr;
     if (!container || !EnsureClip(*element, *container)) return CurPlayOver();
 
     OVSoundSystem& sound = OVSoundSystem::Instance();
     const bool isOtherParent = context.parentObject && IsHeardFromObject(*container);
     voice = sound.SpawnAudioObject(isOtherParent ? *context.parentObject : sound.Behaviour().Owner(), isOtherParent);
     const auto onPlayOver = [weak = weak_from_this()](bool finished, bool isDestroy) {
-        if (const auto self = weak.lock()) static_cast<SoundContainerPlayer&>(*self).OnAudioPlayOver(finished, isDestroy);
+        if (const auto self = weak.lock())
+            static_cast<SoundContainerPlayer&>(*self).OnAudioPlayOver(finished, isDestroy);
     };
     voice->Play({context.chainArg, element, std::move(container), ContainerCacheID(), context.arg,
                  MyGetModel<GameSaveCacheModel>(), onPlayOver});

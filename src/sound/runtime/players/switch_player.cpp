@@ -11,7 +11,8 @@ void SwitchContainerPlayer::PlayOtherContainer() {
 }
 
 void SwitchContainerPlayer::OnGroupChanged(std::string_view groupUid) {
-    if (container && container->selectGroupGuid == groupUid && Continues() && !isStopped && !HasEnded()) ChangePlayChildContainer();
+    if (container && container->selectGroupGuid == groupUid && Continues() && !isStopped && !HasEnded())
+        ChangePlayChildContainer();
 }
 
 void SwitchContainerPlayer::ChangePlayChildContainer() {
@@ -24,7 +25,8 @@ void SwitchContainerPlayer::ChangePlayChildContainer() {
     for (const std::string& id : assigned ? std::span(assigned->containerGuid) : std::span<const std::string>()) {
         const SwitchContainerChildState* settings = container->GetTargetChildState(id);
         if (settings && settings->playFirstOnly && isUnchanged) continue;
-        const PlayerPtr playing = FindShared(children, id, [](const PlayerPtr& child) { return child->Element()->GetUniqueID(); });
+        const PlayerPtr playing =
+            FindShared(children, id, [](const PlayerPtr& child) { return child->Element()->GetUniqueID(); });
         if (playing && settings && settings->continuePlay) {
             retained.push_back(playing);
             RemoveChild(*playing);

@@ -39,7 +39,8 @@ void AudioTweenData::OnUpdate() {
     muteTween.OnUpdate();
 }
 
-void AudioTweenData::FadeProperty(SoundProperty property, std::string_view name, float target, const SubEventDataArg& arg) {
+void AudioTweenData::FadeProperty(SoundProperty property, std::string_view name, float target,
+                                  const SubEventDataArg& arg) {
     const auto set = [this, property](float value) { values->ValueOf(*element, property).SetVaryValue(value); };
     const float current = values->ValueOf(*element, property).VaryValue();
     propertyTweens[property].Start(std::string(name), current, target, arg, set, std::bind_front(set, target));
@@ -47,7 +48,8 @@ void AudioTweenData::FadeProperty(SoundProperty property, std::string_view name,
 
 void AudioTweenData::FadeMute(std::string_view name, float target, const SubEventDataArg& arg) {
     const auto set = [this](float value) { values->UnMutePercentOf(*element) = value; };
-    muteTween.Start(std::string(name), values->UnMutePercentOf(*element), target, arg, set, std::bind_front(set, target));
+    muteTween.Start(std::string(name), values->UnMutePercentOf(*element), target, arg, set,
+                    std::bind_front(set, target));
 }
 
 AudioTweenData* AudioStateCacheModel::GetAudioTweenData(const std::string& elementName) {
@@ -55,7 +57,8 @@ AudioTweenData* AudioStateCacheModel::GetAudioTweenData(const std::string& eleme
     return found == tweens.end() ? nullptr : &found->second;
 }
 
-void AudioStateCacheModel::AddSetState(const ContainerNode& element, SoundProperty property, const SubEventDataArg& arg) {
+void AudioStateCacheModel::AddSetState(const ContainerNode& element, SoundProperty property,
+                                       const SubEventDataArg& arg) {
     if (AudioTweenData* data = RegisterCache(element)) data->SetState(property, arg);
 }
 
@@ -63,7 +66,8 @@ void AudioStateCacheModel::AddMuteState(const ContainerNode& element, const SubE
     if (AudioTweenData* data = RegisterCache(element)) data->MuteState(arg);
 }
 
-void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProperty property, const SubEventDataArg& arg) {
+void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProperty property,
+                                         const SubEventDataArg& arg) {
     for (auto& [name, data] : tweens) {
         if (!element || element->name == name) data.ResetState(property, arg);
     }

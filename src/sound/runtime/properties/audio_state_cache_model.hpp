@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "sound/runtime/properties/game_save_cache_model.hpp"
 #include "sound/runtime/properties/sound_tween.hpp"
 
@@ -9,7 +10,8 @@ namespace OVLibrarySound {
 /// The fades of one container's properties and of its mute. A new one replaces that of the same property.
 class AudioTweenData {
 public:
-    AudioTweenData(ContainerNode element, engine::Ref<GameSaveCacheModel> values) : element(std::move(element)), values(values) {}
+    AudioTweenData(ContainerNode element, engine::Ref<GameSaveCacheModel> values)
+        : element(std::move(element)), values(values) {}
     AudioTweenData(const AudioTweenData&) = delete;
     AudioTweenData& operator=(const AudioTweenData&) = delete;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+
 #include "framework/core/members.hpp"
 #include "sound/model/tree/container_tree_element.hpp"
 #include "sound/model/util/undo_basic_data.hpp"

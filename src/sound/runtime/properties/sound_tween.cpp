@@ -28,7 +28,8 @@ void SoundTween::OnUpdate() {
         return;
     }
     if (pauseTime) startTime += RealTime() - *std::exchange(pauseTime, std::nullopt);
-    if (updateCall) std::invoke(UpdateCall(updateCall), start + RuntimeUtils::EvaluateIn(ease, time, duration) * (end - start));
+    if (updateCall)
+        std::invoke(UpdateCall(updateCall), start + RuntimeUtils::EvaluateIn(ease, time, duration) * (end - start));
     if (!isRunning) return;
     if (time >= duration) return OnComplete();
     time = static_cast<float>(RealTime() - startTime);

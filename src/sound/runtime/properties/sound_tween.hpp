@@ -4,12 +4,15 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/math.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
 
 namespace OVLibrarySound {
 
 /// A fade of one value on the real-time clock, which its owner steps once a frame. It stands still while the time scale
-/// is 0. Each step gives the value for the time that the step before it measured. Its callbacks may clear or restart it.
+/// is 0. Each step gives the value for the time that the step before it measured. Its callbacks may clear or restart
+/// it.
 class SoundTween {
 public:
     using UpdateCall = std::function<void(float)>;

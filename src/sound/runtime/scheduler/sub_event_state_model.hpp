@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/core/strings.hpp"
 #include "framework/core/members.hpp"
 #include "sound/model/tree/tree_element.hpp"

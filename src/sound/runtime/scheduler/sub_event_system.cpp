@@ -1,6 +1,5 @@
 #include "sound/runtime/scheduler/sub_event_system.hpp"
 
-
 namespace OVLibrarySound {
 
 void SubEventCacheModel::OnUpdate(SubEventStateModel& states) {
@@ -31,7 +30,8 @@ void SubEventSystem::OnInit() {
     cache = GetModel<SubEventCacheModel>();
     states = GetModel<SubEventStateModel>();
     Listen<AddSubEventUnit>([this](const AddSubEventUnit& request) { cache->Add(request); });
-    Listen<RemoveSpecialState>([this](const RemoveSpecialState& event) { states->RemoveSpecialState(event.EventName); });
+    Listen<RemoveSpecialState>(
+        [this](const RemoveSpecialState& event) { states->RemoveSpecialState(event.EventName); });
     Listen<ClearSubEventCache>({this, &SubEventSystem::Clear});
 }
 

@@ -8,7 +8,9 @@ namespace OVLibrarySound {
 /// The actions that wait, in the order in which they were scheduled.
 class SubEventCacheModel final : public Velmora::AbstractModel {
 public:
-    void Add(const AddSubEventUnit& request) { units.push_back(std::make_shared<SubEventUnit>(request, nextTriggerIndex++)); }
+    void Add(const AddSubEventUnit& request) {
+        units.push_back(std::make_shared<SubEventUnit>(request, nextTriggerIndex++));
+    }
     /// What is added meanwhile waits for the next frame.
     void OnUpdate(SubEventStateModel& states);
     void RemoveAllSubEventUnit();

@@ -38,11 +38,13 @@ bool SubEventUnit::CanStop(const SpecialStateCache& record) const {
 }
 
 bool SubEventUnit::CanPause(const SpecialStateCache& record) const {
-    return (record.DelayTime == 0 && request.DelayTime > 0 && triggerIndex < record.TriggerIndex) || ComesAfterDelayed(record);
+    return (record.DelayTime == 0 && request.DelayTime > 0 && triggerIndex < record.TriggerIndex) ||
+           ComesAfterDelayed(record);
 }
 
 bool SubEventUnit::ComesAfterDelayed(const SpecialStateCache& record) const {
-    return record.DelayTime > 0 && std::pair(request.DelayTime, triggerIndex) > std::pair(record.DelayTime, record.TriggerIndex);
+    return record.DelayTime > 0 &&
+           std::pair(request.DelayTime, triggerIndex) > std::pair(record.DelayTime, record.TriggerIndex);
 }
 
 void SubEventUnit::StartWaiting() {
@@ -66,20 +68,24 @@ void SubEventUnit::Finish(SubEventStateModel& states) {
     state = SubEventState::End;
     std::exchange(request.FinishCall, nullptr)();
 
-    const auto leave = [&](EventSpecialState left) { states.AddSpecialState(target.get(), {left, triggerIndex, request.DelayTime}); };
+    const auto leave = [&](EventSpecialState left) {
+        states.AddSpecialState(target.get(), {left, triggerIndex, request.DelayTime});
+    };
     switch (request.SoundType) {
         case ExecuteSoundType::Stop:
         case ExecuteSoundType::StopAll: return leave(EventSpecialState::Stop);
         case ExecuteSoundType::Pause:
         case ExecuteSoundType::PauseAll: return leave(EventSpecialState::Pause);
         case ExecuteSoundType::Resume:
-        case ExecuteSoundType::ResumeAll: return target ? states.RemovePauseState(*target) : states.RemoveAllPauseState();
+        case ExecuteSoundType::ResumeAll:
+            return target ? states.RemovePauseState(*target) : states.RemoveAllPauseState();
         default: return leave(EventSpecialState::Normal);
     }
 }
 
 void SubEventUnit::Report(std::string_view logText, std::string_view description) const {
-    SoundLog::Log(LogTag::SubEventLog, "{}{}{}", engine::EnumName(request.SoundType), target ? "(" + key + ")" : "", logText);
+    SoundLog::Log(LogTag::SubEventLog, "{}{}{}", engine::EnumName(request.SoundType), target ? "(" + key + ")" : "",
+                  logText);
     CaptureLogUtility::SendNotification(request.chainArg, description, target);
 }
 

@@ -16,10 +16,12 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, const st
         return SoundLog::LogWarning(LogTag::SystemLog, "当前{} 的state已经是目标state了,不需要重复设置", group.name);
     }
     const std::string previousUid = std::exchange(state.CurrentUid, stateUid);
-    const auto* transition = group.stateGroupTransition.GetTargetTransitionData(GetStateName(previousUid), GetStateName(stateUid));
+    const auto* transition =
+        group.stateGroupTransition.GetTargetTransitionData(GetStateName(previousUid), GetStateName(stateUid));
     state.Percent = 0;
-    state.tween.Start(group.UniqueID(), 0, 1, {.timeLength = transition ? std::max(transition->time, 0.0f) : 0},
-                      [&state](float percent) { state.Percent = percent; }, [&state] { state.Percent = 1; });
+    state.tween.Start(
+        group.UniqueID(), 0, 1, {.timeLength = transition ? std::max(transition->time, 0.0f) : 0},
+        [&state](float percent) { state.Percent = percent; }, [&state] { state.Percent = 1; });
     if (previousUid == stateUid) return;
     SoundLog::Log(LogTag::SystemLog, "{} 更改当前的state为 {}", group.name, GetStateName(stateUid));
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+
 #include "framework/core/members.hpp"
 #include "sound/model/runtime_links.hpp"
 #include "sound/model/syncs/game_syncs_asset.hpp"

@@ -1,6 +1,5 @@
 #include "sound/runtime/syncs/game_syncs_system.hpp"
 
-
 namespace OVLibrarySound {
 namespace {
 
@@ -35,9 +34,11 @@ void GameSyncsSystem::OnChangeGroupSwitch(const ChangeGroupSwitch& event) {
     const auto group = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().switchElements, groupName);
     if (!group) return SoundLog::LogError(LogTag::SystemLog, "不存在Switch Group: {}", groupName);
     if (group->useGameParameter) {
-        return SoundLog::LogWarning(LogTag::SystemLog, "Switch Group: {}应用了GameParameter,不能直接切换switch", groupName);
+        return SoundLog::LogWarning(LogTag::SystemLog, "Switch Group: {}应用了GameParameter,不能直接切换switch",
+                                    groupName);
     }
-    if (!group->HasChildren()) return SoundLog::LogError(LogTag::SystemLog, "不是Switch Group: {}不存在子物体", groupName);
+    if (!group->HasChildren())
+        return SoundLog::LogError(LogTag::SystemLog, "不是Switch Group: {}不存在子物体", groupName);
     const auto* unit = FindUnit(*group, switchName);
     if (!unit) return SoundLog::LogError(LogTag::SystemLog, "{}不是Switch Group: {}的子物体", switchName, groupName);
     model->ChangeGroupSwitch(*group, unit->UniqueID());
@@ -50,7 +51,8 @@ void GameSyncsSystem::OnChangeGameParameterValue(const ChangeGameParameterValue&
     model->ChangeGameParameterValue(parameter->UniqueID(), event.TargetValue);
     for (const auto& group : syncs.switchElements) {
         const bool follows = group->useGameParameter && parameter->IsSame(group->selectGameParameter);
-        if (follows && group->elementType == GameSyncsElementType::Group) CheckSwitchGroupChangeSwitch(*group, event.TargetValue);
+        if (follows && group->elementType == GameSyncsElementType::Group)
+            CheckSwitchGroupChangeSwitch(*group, event.TargetValue);
     }
 }
 

@@ -25,7 +25,8 @@ private:
 /// Moves the axis of a game parameter, which the curves read.
 class ModifyGameParameterCommand final : public Velmora::AbstractCommand<> {
 public:
-    ModifyGameParameterCommand(std::string parameterName, float value) : parameterName(std::move(parameterName)), value(value) {}
+    ModifyGameParameterCommand(std::string parameterName, float value)
+        : parameterName(std::move(parameterName)), value(value) {}
 
 private:
     void OnExecute() override;

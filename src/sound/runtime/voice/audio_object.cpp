@@ -18,7 +18,8 @@ std::string PauseName(std::string_view playerName, int id) {
 
 std::optional<int> PassCountOf(const OVSoundConfig& container) {
     if (!container.IsLoop() || container.GetContainerType() == ContainerType::SoundEmpty) return std::nullopt;
-    return container.loop.loopsType == LoopsType::Inifinite ? std::numeric_limits<int>::max() : std::max(container.loop.loopsCount, 1);
+    return container.loop.loopsType == LoopsType::Inifinite ? std::numeric_limits<int>::max()
+                                                            : std::max(container.loop.loopsCount, 1);
 }
 
 template <class Filter>
@@ -89,7 +90,8 @@ void AudioObject::PlayFade() {
         SoundLog::LogError(LogTag::SystemLog, "没有获取到该容器的AudioClipInfo");
         return ReleaseAudioObject(false);
     }
-    const float delay = GameSaveCacheModel::GetDelay(*play->element) + play->element->GetRTPC(CurveYAxisType::Kind::InitialDelay);
+    const float delay =
+        GameSaveCacheModel::GetDelay(*play->element) + play->element->GetRTPC(CurveYAxisType::Kind::InitialDelay);
     timeline.emplace(*emitter, timing, play->fade, delay, PassCountOf(container));
     if (delay > 0) Notify(CaptureDescription::DelayStarted);
     UpdateAllData();
@@ -99,7 +101,8 @@ void AudioObject::OnUpdate() {
     if (!timeline) return;
     const bool wasInDelay = timeline->InDelay();
     timeline->OnUpdate();
-    if (wasInDelay && !timeline->InDelay()) MySendEditorEvent(SendCaptureLogPlayingEvent{play->chainArg, play->element});
+    if (wasInDelay && !timeline->InDelay())
+        MySendEditorEvent(SendCaptureLogPlayingEvent{play->chainArg, play->element});
     if (timeline->HasEnded()) return ReleaseAudioObject(false);
     UpdateAllData();
     stopTween.OnUpdate();
@@ -110,11 +113,13 @@ void AudioObject::UpdateAllData() {
     const ContainerTreeElement& element = *play->element;
     if (element.containerType == ContainerType::SoundEmpty) return;
     using enum CurveYAxisType::Kind;
-    timeline->SetPriorityAndPan(element.GetPriority() + engine::ToInt(element.GetRTPC(Priority)), element.GetRTPC(SpeakerPanning));
+    timeline->SetPriorityAndPan(element.GetPriority() + engine::ToInt(element.GetRTPC(Priority)),
+                                element.GetRTPC(SpeakerPanning));
 
     const float volume = engine::Clamp01(Combined(SoundProperty::Volume));
     timeline->volumeSaveValue = volume <= SilenceThreshold ? 0 : volume;
-    timeline->SetPitch(std::clamp(Combined(SoundProperty::Pitch), SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
+    timeline->SetPitch(
+        std::clamp(Combined(SoundProperty::Pitch), SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
     SetFilter(*lowPassFilter, Combined(SoundProperty::Lpf), RuntimeUtils::PercentToCutOffHighFrequency);
     SetFilter(*highPassFilter, Combined(SoundProperty::Hpf), RuntimeUtils::PercentToCutOffLowFrequency);
 }
@@ -133,13 +138,15 @@ float AudioObject::Combined(SoundProperty property) const {
 void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName, int id) {
     const std::string name = PauseName(playerName, id);
     if (!timeline || pauseTween.Name() == name) return;
-    pauseTween.Start(name, timeline->resumePercent, 0, arg, [this](float value) { timeline->resumePercent = value; }, [this] {
-        timeline->PauseAudio();
-        timeline->resumePercent = 0;
-        stopTween.PauseTween();
-        Notify(CaptureDescription::Paused);
-        MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
-    });
+    pauseTween.Start(
+        name, timeline->resumePercent, 0, arg, [this](float value) { timeline->resumePercent = value; },
+        [this] {
+            timeline->PauseAudio();
+            timeline->resumePercent = 0;
+            stopTween.PauseTween();
+            Notify(CaptureDescription::Paused);
+            MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
+        });
 }
 
 void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName, int id) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
 #include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/events/execution_tag.hpp"
 #include "sound/runtime/properties/game_save_cache_model.hpp"

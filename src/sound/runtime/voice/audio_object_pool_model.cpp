@@ -1,6 +1,5 @@
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 
-
 namespace OVLibrarySound {
 
 std::shared_ptr<AudioObject> AudioObjectPoolModel::Spawn() {

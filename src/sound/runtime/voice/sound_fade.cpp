@@ -54,13 +54,15 @@ void OVSoundFade::StartNextPass() {
     std::swap(current, next);
     timer = delay = 0;
     actionFade.timeLength = 0;
-    if (info.overrideWavLoopPoints && info.loopStart <= info.startTime + info.fadeInTime) fadeInOffset = info.loopStart - info.startTime;
+    if (info.overrideWavLoopPoints && info.loopStart <= info.startTime + info.fadeInTime)
+        fadeInOffset = info.loopStart - info.startTime;
     BeginPass(startTime, LoopStart());
 }
 
 void OVSoundFade::BeginPass(double startTime, float fromPosition) {
     const float toPosition = next && info.overrideWavLoopPoints ? info.loopEnd : info.endTime;
-    trueLength = RuntimeUtils::GetNewClipLengthByPitch(double{toPosition} - fromPosition + info.endBlankLength, timedPitch);
+    trueLength =
+        RuntimeUtils::GetNewClipLengthByPitch(double{toPosition} - fromPosition + info.endBlankLength, timedPitch);
     fadeEnterLength = std::min<double>(std::max(info.fadeInTime, actionFade.timeLength), AudibleLength());
     origin = startTime - delay;
     state = FadeEnter;
@@ -97,7 +99,9 @@ float OVSoundFade::FadeFactor() const {
             return EvaluateIn(info.fadeInEase, std::max(played + fadeInOffset, 0.0f), info.fadeInTime) *
                    EvaluateIn(actionFade.ease, played, actionFade.timeLength);
         case Normal: return 1;
-        case FadeOut: return EvaluateIn(info.fadeOutEase, std::max(static_cast<float>(AudibleLength()) - played, 0.0f), info.fadeOutTime);
+        case FadeOut:
+            return EvaluateIn(info.fadeOutEase, std::max(static_cast<float>(AudibleLength()) - played, 0.0f),
+                              info.fadeOutTime);
         default: return 0;
     }
 }

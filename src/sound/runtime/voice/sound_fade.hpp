@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+
 #include "engine/audio/audio_source.hpp"
 #include "sound/model/containers/clip_reference.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
@@ -18,8 +19,8 @@ enum class OVAudioSoundState { Default, Delay, FadeEnter, Normal, FadeOut, EndBl
 class OVSoundFade {
 public:
     /// `passCount` is nothing for a play that isn't a loop. A loop adds its second source to the first one's object.
-    OVSoundFade(engine::AudioSource& source, const AudioClipInfo& clipInfo, const SubEventDataArg& actionFade, double delay,
-                std::optional<int> passCount);
+    OVSoundFade(engine::AudioSource& source, const AudioClipInfo& clipInfo, const SubEventDataArg& actionFade,
+                double delay, std::optional<int> passCount);
     ~OVSoundFade();
     OVSoundFade(const OVSoundFade&) = delete;
     OVSoundFade& operator=(const OVSoundFade&) = delete;

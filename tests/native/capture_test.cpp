@@ -1,0 +1,99 @@
+#include "engine/scene/destruction.hpp"
+#include "native/capture/capture_helper.hpp"
+#include "scripted_host.hpp"
+#include "support/graphics_test.hpp"
+
+namespace ORVIK::OVCaptureHelper {
+namespace {
+
+using support::IsAbout;
+
+class Capture : public support::GraphicsTest {
+protected:
+    Capture() {
+        camera->main = true;
+        Spawn(
+            "{name: canvas, Canvas: {}, children: [{name: sky, UiRect: {anchor: stretchTop, size: 32}, Image: {color: "
+            "red}}, "
+            "{name: mark, active: false, UiRect: {anchor: stretch}, children: [{name: empty}, "
+            "{name: logo, UiRect: {anchor: bottomLeft, size: 32}, Image: {color: blue}}]}]}",
+            &camera->Owner());
+        watermark = camera->Owner().Find("canvas/mark");
+        Tick();
+    }
+
+    void RunPass(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Tick();
+            LateUpdateAppendWatermark();
+        }
+    }
+
+    static engine::Bitmap Load(const engine::Path& file) {
+        return engine::Bitmap::FromPng(engine::AsBytes(support::ReadText(file)));
+    }
+
+    engine::Ref<engine::SceneObject> watermark;
+};
+
+TEST_F(Capture, AWatermarkedCaptureGoesUprightIntoTheAlbum) {
+    EXPECT_THAT(CaptureScreen()->ReadPixels().At(8, 8), IsAbout(Black));
+    EXPECT_EQ(GetWatermarkTemplateTexture(watermark.Get())->Name(), "logo");
+    int calls = 0;
+    AppendWatermarkTemplate(*watermark, nullptr, 1, 5);
+    AppendWatermarkTemplate(
+        *watermark, [&](const Screenshot&) { ++calls; }, 0.04f, 7);
+    RunPass(3);
+    EXPECT_EQ(calls, 0);
+    RunPass(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(camera->depth, 0);
+    EXPECT_FALSE(watermark->ActiveSelf());
+
+    const auto host = std::make_shared<ScriptedHost>();
+    SetHost(host);
+    host->answers[5] = folder.Path();
+    OVNative::Instance().SaveLastScreenshotToSystemAlbum("Town");
+    const std::string file = folder.Path() / "20250115120001.png";
+    EXPECT_THAT(host->Take(), testing::ElementsAre("text 5 Town", "void 17 " + file, "void 34"));
+    EXPECT_THAT(Load(file).At(64, 120), IsAbout(Red));
+    EXPECT_THAT(Load(file).At(8, 8), IsAbout(Blue));
+}
+
+TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
+    const std::function<void()> mishaps[] = {ReleaseLastScreenshot, [this] { engine::DestroyImmediate(*camera); }};
+    for (const auto& mishap : mishaps) {
+        CaptureScreen();
+        AppendWatermarkTemplate(
+            *watermark, [](const Screenshot&) { ADD_FAILURE(); }, 0, 5);
+        mishap();
+        RunPass(3);
+        EXPECT_FALSE(watermark->ActiveSelf());
+        EXPECT_TRUE(!camera || camera->depth == 0);
+    }
+}
+
+TEST_F(Capture, CutOutsAreClampedAndEmptySizesRefused) {
+    EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, 8, 8));
+    CaptureScreen();
+    const Screenshot corner = ClipCaptureScreenTexture(120, 112, std::numeric_limits<int>::max(), 100);
+    EXPECT_EQ(corner->Size(), engine::Vec2i(8, 16));
+    EXPECT_THAT(corner->ReadPixels().At(7, 15), IsAbout(Red));
+    EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, -1, 8));
+    EXPECT_EQ(GetLastScreenshotTexture2D(), corner);
+    SetCaptureScreenParm(false, {0, 64});
+    EXPECT_FALSE(CaptureScreen());
+}
+
+TEST_F(Capture, ALoadedFileIsSavedAsItIsUntilItIsReleased) {
+    const std::string original = SaveTextureToDisk(*CaptureScreen(), folder.Path() / "original.png");
+    support::WriteText(original, support::ReadText(original) + "trailer");
+    ASSERT_TRUE(CaptureScreenFromFile(original));
+    EXPECT_EQ(support::ReadText(SaveLastScreenshot().value()), support::ReadText(original));
+    ReleaseLastScreenshot();
+    EXPECT_FALSE(SaveLastScreenshot());
+    EXPECT_FALSE(CaptureScreenFromFile(original + ".missing"));
+}
+
+}  // namespace
+}  // namespace ORVIK::OVCaptureHelper

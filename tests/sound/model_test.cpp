@@ -1,0 +1,156 @@
+#include "sound/model/authoring/capture_log.hpp"
+#include "sound/model/authoring/edit_commands.hpp"
+#include "sound/model/authoring/tool_support.hpp"
+#include "sound/model/containers/group_containers.hpp"
+#include "sound/model/project/sound_file_util.hpp"
+#include "sound/model/project/sound_global_setting.hpp"
+#include "sound/model/project/sound_resources.hpp"
+#include "sound/runtime/sound_system.hpp"
+#include "sound_test.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+using testing::ElementsAre;
+
+class SoundModel : public SoundTest {
+protected:
+    static TreeAsset& Tree() { return *OVSoundResources::Tree(); }
+    static ContainerNode Node(std::string_view name) { return Tree().GetElementByName(name); }
+};
+
+TEST(SoundMath, CurvesAndConversions) {
+    using namespace RuntimeUtils;
+    const float halfway[] = {0.96875, 0.875, 0.70711, 0.5, 0.5, 0.29289, 0.125, 0.03125};
+    for (int ease = 0; ease < 8; ++ease) EXPECT_NEAR(EvaluateIn(CurveEase(ease), 1, 2), halfway[ease], 1e-5) << ease;
+    EXPECT_EQ(DBToVolume(-96), 0);
+    EXPECT_EQ(DBToVolume(6), 1);
+    EXPECT_FLOAT_EQ(VolumeToDB(0.5, 2), -6.02);
+    EXPECT_FLOAT_EQ(PercentToCutOffHighFrequency(50), 2758.75);
+    EXPECT_FLOAT_EQ(PercentToCutOffLowFrequency(50), 2758.75);
+}
+
+TEST_F(SoundModel, NewNamesAreNumbered) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "SoundSfxContainer0"}, {"Step7", "Step08"}, {"Step12", "Step13"}, {"S99999999999", "S999999999990"}};
+    for (const auto& [given, name] : cases)
+        EXPECT_EQ(SoundFileUtil::GetContainerPath(ContainerType::SoundSFX, given).name, name);
+    EXPECT_EQ(SoundFileUtil::GetNotRepeatingName("A_1_1"), "A_2_2");
+    EXPECT_EQ(SoundFileUtil::GetNotRepeatingName("A_x"), "A_x_0");
+}
+
+TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
+    Node("Parent")->ReferenceContainer()->source.priority = 10;
+    SoundSourceConfig& own = Node("Long")->ReferenceContainer()->source;
+    own.priority = 20;
+    EXPECT_EQ(Node("Long")->GetPriority(), 10);
+    own.priorityOverrideParent = true;
+    EXPECT_EQ(Node("Long")->GetPriority(), 20);
+}
+
+TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
+    const std::size_t count = Tree().elements.size();
+    TreeElementExtension::MoveElement(Tree().elements, Node("Queue"), *Node("RefusedC"), false);
+    EXPECT_EQ(Node("Queue")->depth, 1);
+    TreeElementExtension::MoveElement(Tree().elements, Node("Refused"), *Node("Long"), false);
+    EXPECT_EQ(Node("RefusedC")->depth, 4);
+    EXPECT_EQ(TreeElementExtension::GetChildrenCount(*Node("Parent"), Tree().elements), 5);
+    EXPECT_EQ(Tree().elements.size(), count);
+
+    std::string calls;
+    for (const char name : {'1', '2'})
+        CodeEventManager::Instance().RegisterEvent(CodeEventType::CreateContainer, [&, name] { calls += name; });
+    OVSoundArchitecture::Interface().SendCommand(CreateContainerCommand(Node("Parent"), ContainerType::BGM));
+    EXPECT_EQ(calls, "21");
+    EXPECT_TRUE(Node("BGMContainer0")->ContainerAs<BGMContainer>()->IsLoop());
+    OVSoundArchitecture::Interface().SendCommand(DeleteContainerCommand({Tree().GetRootItem(), Node("Parent")}));
+    EXPECT_EQ(Tree().elements.size(), count - 6);
+
+    Tree().elements.back()->depth = 9;
+    EXPECT_THROW(Tree().ListToTree(), std::invalid_argument);
+}
+
+TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
+    const std::tuple<std::vector<int>, int, const char*> moves[] = {
+        {{0}, 2, "BACD"}, {{3}, 1, "ADBC"}, {{1, 0}, 4, "CDAB"}, {{2, 3}, 0, "CDAB"}, {{4}, 0, "ABCD"}};
+    for (const auto& [from, to, order] : moves) {
+        SequencePlayListBox list;
+        for (const char* entry : {"A", "B", "C", "D"}) list.Add(entry);
+        list.Move(from, to);
+        EXPECT_EQ(fmt::to_string(fmt::join(list.PlayList(), "")), order);
+    }
+
+    Node("PingPong")->ContainerAs<SequenceContainer>()->playListBox =
+        Node("Steps")->ContainerAs<SequenceContainer>()->playListBox.Clone();
+    OVSoundArchitecture::Interface().SendCommand(CopyContainerPostProcessCommand(Node("PingPong")));
+    Do("PingPong");
+    EXPECT_EQ(Heard(), "cabac");
+}
+
+TEST_F(SoundModel, ClipBoxesKeepTheirChoiceAndForgiveABadIndex) {
+    ReferenceAudioClipBox& box = *Node("Long")->ContainerAs<OVSoundConfig>()->AudioClipBox();
+    EXPECT_EQ(box.GetAudioClipItemInfo()->GetActualLength(), 2);
+    box.AddAudioClip();
+    box.AddAudioClip();
+    box.RemoveByIndex(1);
+    EXPECT_EQ(box.useIndex, 1);
+    box.useIndex = 7;
+    EXPECT_EQ(box.GetAudioClipItemInfo(), nullptr);
+
+    SoundGlobalSetting::Instance().audioLog = true;
+    Do("Long");
+    EXPECT_EQ(Level().x, 0);
+    EXPECT_TRUE(log.Contains("音效日志 : 要播放的容器 Long 不存在音效资源"));
+}
+
+TEST_F(SoundModel, AxesGlideByFrames) {
+    RTPCXAxis axis;
+    axis.defaultValue = 100;
+    axis.interpolationMode = InterpolationMode::FilteringOverTime;
+    axis.SetFilteringRelease(4);
+    axis.ModifyCurValue(0);
+    for (const float value : {75, 50, 25}) {
+        EXPECT_EQ(axis.CurValue(), value);
+        Tick(1, 1);
+    }
+    axis.ModifyCurValue(80);
+    Tick(3);
+    EXPECT_EQ(axis.CurValue(), 80);
+    axis.minValue = axis.maxValue;
+    EXPECT_EQ(axis.CurValueRatio(), 0);
+}
+
+TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
+    const auto& lines = MyGetModel<CaptureLogModel>()->DataList();
+    Do("Steps");
+    Heard();
+    EXPECT_TRUE(lines.empty());
+
+    Runtime().isMonitored = true;
+    Do("Steps");
+    Heard();
+    std::vector<std::string> texts;
+    for (const CaptureLogItem& line : lines) texts.push_back(line.captureLogDescription + ":" + line.bindName);
+    EXPECT_THAT(texts, ElementsAre("Event Triggered:Steps", "Play:Steps", "Playing:StepsA", "End Reached:StepsA",
+                                   "Event Finished:"));
+    EXPECT_TRUE(lines[2].IsMatchTextFilter("stepsa"));
+    EXPECT_FALSE(lines[0].IsMatchLayer(CaptureLogLayerChanged(5).layerMaskList));
+}
+
+TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {
+    const auto node = OVSoundResources::Events()->GetElementByName("StopLong");
+    MySendEvent(CurrentSelectElement{node});
+    MySendEvent<ElementStateCheck>();
+    EXPECT_FALSE(node->ReferenceEvent()->isShowRed);
+    node->OnContainerDelete(Node("Long")->GetUniqueID());
+    MySendEvent<ElementStateCheck>();
+    EXPECT_TRUE(node->ReferenceEvent()->isShowRed);
+
+    const auto index = MyGetModel<ContainerAudioClipModel>();
+    index->InitAudioData();
+    EXPECT_THAT(*index->GetElementsByGuid(Node("Slope")->GetAudioClipItemInfo()->audioClipGuid),
+                ElementsAre(Node("Slope"), Node("Delayed"), Node("Thrice")));
+}
+
+}  // namespace
+}  // namespace OVLibrarySound

@@ -1,0 +1,157 @@
+#include "sound/runtime/play_container_cache_model.hpp"
+#include "sound/runtime/sound_system.hpp"
+#include "sound_test.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+using Players = SoundTest;
+
+TEST_F(Players, LimitsStopTheOldestOrRefuseTheNewest) {
+    for (const char* event : {"CrowdB", "CrowdA", "CrowdC"}) Do(event);
+    EXPECT_NEAR(Level().x, 0.1 + 0.4, 0.001);
+    TickFor(0.2f);
+    for (const char* event : {"Free", "Queued", "Queued", "Refused"}) Do(event);
+    EXPECT_NEAR(Level().x, 0.2 + 0.1, 0.001);
+}
+
+TEST_F(Players, AnExclusionBlocksOnlyForItsLength) {
+    Do("Long");
+    TickFor(0.1f);
+    Do("Polite");
+    EXPECT_NEAR(Level().x, 0.5, 0.001);
+    TickFor(0.3f);
+    Do("Polite");
+    EXPECT_GT(Level().x, 0.9);
+}
+
+TEST_F(Players, AStopReachesItsInstanceOrItsSubtreeButNotWhatItIgnores) {
+    Do("Spared");
+    Do("Long");
+    TickFor(0.1f);
+    const auto second = SoundManager::ExecuteEvent("Long");
+    Tick(2);
+    SoundManager::ExecuteEvent("StopLong", nullptr, &*second);
+    EXPECT_NEAR(Level().x, 0.1 + 0.5, 0.001);
+    Do("StopParent");
+    EXPECT_NEAR(Level().x, 0.1, 0.001);
+    Do("BreakSpared");
+    EXPECT_LE(support::Sounding(Record(0.3f)).size(), engine::OutputRate / 8 + 800);
+}
+
+TEST_F(Players, ABlendStartsItsChildrenOnTheSameSample) {
+    Do("Blend");
+    const auto samples = Record(0.3f);
+    EXPECT_EQ(support::Sounding(samples).size(), engine::OutputRate / 8);
+    EXPECT_NEAR(support::Sounding(samples).front().x, 0.7, 0.001);
+}
+
+TEST_F(Players, SequencesKeepTheirOrder) {
+    const std::pair<const char*, const char*> plays[] = {{"Steps", "c"}, {"Steps", "a"},        {"Steps", "b"},
+                                                         {"Steps", "c"}, {"PingPong", "abcba"}, {"Lonely", "a"}};
+    for (const auto& [event, clips] : plays) {
+        Do(event);
+        EXPECT_EQ(Heard(), clips) << event;
+    }
+}
+
+TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
+    std::string shuffled;
+    for (int play = 0; play < 18; ++play) {
+        Do("Shuffle");
+        shuffled += Heard();
+    }
+    EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end()) << shuffled;
+    std::set<std::string> cycles;
+    for (std::size_t i = 0; i < 18; i += 3) cycles.insert(shuffled.substr(i, 3));
+    EXPECT_GT(cycles.size(), 1);
+    for (const std::string& cycle : cycles)
+        EXPECT_TRUE(std::ranges::is_permutation(cycle, std::string("abc"))) << cycle;
+
+    Do("Avoiding");
+    const std::string avoiding = Heard();
+    EXPECT_EQ(avoiding, avoiding.substr(0, 3) + avoiding.substr(0, 3));
+    EXPECT_TRUE(std::ranges::is_permutation(avoiding, std::string("aabbcc"))) << avoiding;
+}
+
+TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {
+    const auto cache = MyGetModel<PlayContainerCacheModel>();
+    Do("Footsteps");
+    EXPECT_NEAR(Level().x, 0.1 + 0.5, 0.001);
+    const auto wind = cache->GetContainerCache("Wind");
+    SoundManager::ModifySwitchChange("Ground", "Stone");
+    EXPECT_NEAR(Level().x, 0.2 + 0.5, 0.001);
+    EXPECT_EQ(cache->GetContainerCache("Wind"), wind);
+    Do("FadeFootsteps");
+    TickFor(0.3f);
+    EXPECT_FALSE(IsPlaying());
+
+    SoundManager::ModifySwitchChange("Ground", "Air");
+    Do("Footsteps");
+    EXPECT_EQ(Level().x, 0);
+    EXPECT_TRUE(IsPlaying());
+    Do("StopAll");
+    Tick();
+    SoundManager::ModifySwitchChange("Ground", "Grass");
+    EXPECT_EQ(Level().x, 0);
+}
+
+TEST_F(Players, AParameterChoosesASwitchByItsRanges) {
+    const std::pair<float, const char*> cases[] = {{-1, ""}, {9.9f, "a"}, {10, "b"}, {20, "b"}};
+    for (const auto& [speed, clip] : cases) {
+        SoundManager::ModifyGameParameter("Speed", speed);
+        SoundManager::ModifySwitchChange("Gear", "Low");
+        Do("Engine");
+        EXPECT_EQ(Heard(), clip) << speed;
+    }
+}
+
+TEST_F(Players, StatesAndParametersActOnWhatIsPlaying) {
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    Do("Steered");
+    EXPECT_NEAR(Level().x, 0.5, 0.001);
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    EXPECT_NEAR(Record(0.3f).back().x, 0.5 * std::pow(10, -0.5), 0.03);
+    EXPECT_NEAR(Record(0.4f).back().x, 0.05, 0.001);
+    SoundManager::ModifyStateChange("Mood", "None");
+
+    SoundManager::ModifyGameParameter("Glide", 150);
+    EXPECT_NEAR(Record(13 * FrameSeconds).back().x, 0.25, 0.03);
+    EXPECT_LT(glm::distance(Record(0.3f).back(), engine::Vec2(0, 0.5)), 0.001);
+}
+
+TEST_F(Players, WaitingActionsAreCancelledOrHeldUp) {
+    Do("Cancelled");
+    Do("Never");
+    EXPECT_EQ(Heard(), "a");
+    Do("HeldUp");
+    EXPECT_EQ(support::Peak(Record(1)).x, 0);
+    Do("ResumeAll");
+    EXPECT_EQ(support::Peak(Record(0.25f)).x, 0);
+    EXPECT_EQ(Heard(), "b");
+}
+
+TEST_F(Players, WhatHasNothingToPlayEndsAtOnce) {
+    EXPECT_FALSE(SoundManager::ExecuteEvent("Unknown"));
+    for (const char* event : {"Parent", "Childless", "Clipless", "Silence"}) {
+        Do(event);
+        Tick(2);
+        EXPECT_FALSE(IsPlaying()) << event;
+    }
+}
+
+TEST_F(Players, AFullStopDropsEverythingAndUnmutes) {
+    for (const char* event : {"MuteVO", "Footsteps", "PingPong", "Cancelled", "Music"}) Do(event);
+    Tick(3);
+    OVSoundArchitecture::Interface().SendEvent<StopAllSoundEvent>();
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_FALSE(SoundManager::IsVoMute());
+}
+
+TEST(InstanceIds, WrapAndPassOverThoseInUse) {
+    TempPlayContainerID ids(std::numeric_limits<int>::max());
+    EXPECT_EQ(ids.GetTempID([](int id) { return id < 300; }), 300);
+}
+
+}  // namespace
+}  // namespace OVLibrarySound

@@ -1,0 +1,58 @@
+#include "sound_test.hpp"
+
+#include "assets/launch/launch_system.hpp"
+#include "assets/pipeline/addressable_system.hpp"
+#include "base/io/disk_utility.hpp"
+#include "engine/resources/resources.hpp"
+#include "sound/runtime/play_container_cache_model.hpp"
+#include "sound/runtime/scheduler/sub_event_system.hpp"
+#include "sound/runtime/voice/audio_object_pool_model.hpp"
+#include "support/project_folders.hpp"
+
+namespace OVLibrarySound {
+
+void SoundTest::Launch(const engine::Path& content) {
+    engine::AppFolders().readOnly = content.empty() ? support::BuildFolder() / "tests/sound_data" : content;
+    engine::Resources().OpenBuiltIn();
+    Velmora::IArchitecture& game = Velmora::GameArchitecture::Interface();
+    game.RegisterUtility(std::make_shared<ORVIK::IO::DiskUtility>());
+    game.GetSystem<ORVIK::Addressable::AddressableSystem>();
+    const auto isLaunched = std::make_shared<bool>();
+    game.RegisterEvent<ORVIK::Addressable::LaunchEvents::SucceedEvent>([isLaunched] { *isLaunched = true; });
+    game.GetSystem<ORVIK::Addressable::LaunchSystem>()->Launch(false, false, false);
+    ASSERT_TRUE(WaitUntil([&] { return *isLaunched; }));
+
+    engine::Audio().StartRecording();
+    SoundManager::SoundInit();
+}
+
+void SoundTest::TearDown() {
+    EXPECT_TRUE(TickUntil([] { return !IsPlaying(); }, 3));
+    Tick(3);
+    EXPECT_EQ(MyGetModel<AudioObjectPoolModel>()->ActiveListCount(), 0);
+    EXPECT_EQ(engine::Audio().ChannelCount(), 0);
+}
+
+bool SoundTest::IsPlaying() {
+    return !MyGetModel<SubEventCacheModel>()->IsEmpty() || !MyGetModel<PlayContainerCacheModel>()->All().empty();
+}
+
+std::vector<engine::Vec2> SoundTest::Record(float seconds) {
+    engine::Audio().TakeRecording();
+    TickFor(seconds);
+    return engine::Audio().TakeRecording();
+}
+
+std::string SoundTest::Heard() {
+    engine::Audio().TakeRecording();
+    EXPECT_TRUE(TickUntil([] { return !IsPlaying(); }));
+    std::string clips;
+    long last = 0;
+    for (const engine::Vec2& frame : engine::Audio().TakeRecording()) {
+        const long tenths = std::lround(frame.x * 10);
+        if (std::exchange(last, tenths) == 0 && tenths != 0) clips += " ab?c??????"[tenths];
+    }
+    return clips;
+}
+
+}  // namespace OVLibrarySound

@@ -1,0 +1,152 @@
+#include "base/settings/setting_asset.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/scene/destruction.hpp"
+#include "sound/model/project/sound_resources.hpp"
+#include "sound_test.hpp"
+
+namespace OVLibrarySound {
+namespace {
+
+using engine::OutputRate;
+using support::Peak;
+using support::Sounding;
+
+class Voices : public SoundTest {
+protected:
+    static constexpr std::size_t SlopeFrames = OutputRate / 2;
+
+    static float SlopeAt(std::size_t frame) { return 0.9f * std::exp(-static_cast<float>(frame) / SlopeFrames); }
+};
+
+TEST_F(Voices, ThreePassesJoinWithoutGapOrOverlapAtAnyFrameRate) {
+    for (const float frameSeconds : {1.0f / 60, 0.0371f}) {
+        Do("Thrice");
+        engine::Audio().TakeRecording();
+        Tick(static_cast<int>(2 / frameSeconds), frameSeconds);
+        const auto samples = engine::Audio().TakeRecording();
+        const auto sound = Sounding(samples);
+        ASSERT_EQ(sound.size(), 3 * SlopeFrames);
+        for (std::size_t i = 0; i < sound.size(); ++i) ASSERT_NEAR(sound[i].x, SlopeAt(i % SlopeFrames), 0.001) << i;
+    }
+}
+
+TEST_F(Voices, PauseAndResumeLoseNothing) {
+    const std::tuple<const char*, float, int> cases[] = {
+        {"Slope", 0.2f, 1}, {"Delayed", 0.1f, 1}, {"Delayed", 0.4f, 1}, {"Thrice", 0.7f, 3}};
+    for (const auto& [event, pauseAfter, passes] : cases) {
+        engine::Audio().TakeRecording();
+        Do(event);
+        TickFor(pauseAfter);
+        Do("PauseAll");
+        Tick(2);
+        auto samples = engine::Audio().TakeRecording();
+        EXPECT_EQ(Peak(Record(1)), engine::Vec2(0)) << event;
+        Do("ResumeAll");
+        const auto rest = Record(1.5f);
+
+        // A sound that is cut off dies away over a few frames, which the resume plays again.
+        const std::size_t before = Sounding(samples).size();
+        const std::size_t played = before == 0 ? 0 : before - engine::Channel::RampFrames;
+        EXPECT_EQ(played + Sounding(rest).size(), passes * SlopeFrames) << event;
+        EXPECT_NEAR(Sounding(rest).front().x, SlopeAt(played % SlopeFrames), 0.001) << event;
+    }
+}
+
+TEST_F(Voices, AClipFadesInAndOutWithinItsPart) {
+    Do("Faded");
+    const auto samples = Record(1.3f);
+    const auto levelAt = [&](float seconds) { return samples[static_cast<std::size_t>(seconds * OutputRate)].x; };
+    EXPECT_NEAR(levelAt(0.24f), 0.25, 0.03);
+    EXPECT_NEAR(levelAt(0.55f), 0.5, 0.001);
+    EXPECT_NEAR(levelAt(0.84f), 0.25, 0.03);
+    EXPECT_EQ(levelAt(1.1f), 0);
+}
+
+TEST_F(Voices, AFadeOnAParentReachesAVoiceAndFreezesWithTheGame) {
+    Do("Long");
+    Do("Duck");
+    TickFor(0.25f);
+    engine::Time::SetScale(0);
+    const float frozen = Level().x;
+    EXPECT_NEAR(frozen, 0.5 * std::pow(10, -0.45), 0.03);
+    Tick(30);
+    EXPECT_EQ(Level().x, frozen);
+    engine::Time::SetScale(1);
+    EXPECT_GT(Level().x, 0.06);
+    TickFor(0.3f);
+    EXPECT_NEAR(Level().x, 0.05, 0.001);
+    Do("Unduck");
+    EXPECT_NEAR(Level().x, 0.5, 0.001);
+}
+
+TEST_F(Voices, AChangeOfPitchShortensWhatIsLeft) {
+    Do("Long");
+    TickFor(1);
+    Do("Hurry");
+    EXPECT_NEAR(Sounding(Record(0.6f)).size(), OutputRate / 2, 1000);
+    EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(Voices, TheFiltersAttenuate) {
+    Do("Tone");
+    EXPECT_NEAR(Peak(Record(0.1f)).x, 0.5, 0.01);
+    for (const char* event : {"Muffle", "Thin"}) {
+        Do(event);
+        TickFor(0.1f);
+        EXPECT_THAT(Peak(Record(0.1f)).x, testing::AllOf(testing::Gt(0), testing::Lt(0.02))) << event;
+    }
+}
+
+TEST_F(Voices, AMuteReachesOnlyItsBusAndSurvivesARestart) {
+    Do("MuteOther");
+    Tick();
+    Restart();
+    Launch();
+    EXPECT_TRUE(SoundManager::IsOtherMute());
+    Do("Long");
+    EXPECT_EQ(Level().x, 0);
+    Do("Music");
+    Do("Music");
+    EXPECT_NEAR(Level().x, 0.5, 0.001);
+    Do("MuteBGM");
+    Do("UnMuteSFX");
+    EXPECT_NEAR(Level().x, 0.5, 0.001);
+    EXPECT_FALSE(SoundManager::IsOtherMute());
+    Do("StopAll");
+}
+
+TEST_F(Voices, SpeechFollowsTheLanguageAndFallsBackToEnglish) {
+    using enum ORVIK::OVLanguage;
+    for (const auto& [language, clip] : {std::pair(French, "a"), std::pair(Japanese, "b")}) {
+        ORVIK::SettingReader::AssetObject().Language = language;
+        Do("Speech");
+        EXPECT_EQ(Heard(), clip);
+    }
+}
+
+TEST_F(Voices, ASoundWithAPlaceIsHeardFromItsObjectAndEndsWithIt) {
+    auto& source = engine::SceneObject::Create("source");
+    source.GetTransform().SetPosition({0, 0, 5});
+    SoundManager::ExecuteEvent("Placed", &source);
+    EXPECT_NEAR(Level().x, 0.25, 0.001);
+    engine::DestroyImmediate(source);
+    EXPECT_FALSE(IsPlaying());
+    Do("Slope");
+    EXPECT_GT(Level().x, 0.5);
+}
+
+TEST_F(Voices, ASoundOutlivesAReloadOfTheProject) {
+    Do("Long");
+    Tick(2);
+    engine::Resources().Release(*OVSoundResources::Instance());
+    engine::Resources().Release(*OVSoundResources::Tree());
+    const std::weak_ptr before = OVSoundResources::Instance()->treeAsset;
+    OVSoundResources::ResetOvSoundResources();
+    EXPECT_TRUE(before.expired());
+    EXPECT_NEAR(Level().x, 0.5, 0.001);
+    Do("StopLong");
+    EXPECT_EQ(Level().x, 0);
+}
+
+}  // namespace
+}  // namespace OVLibrarySound
