@@ -1,0 +1,73 @@
+#include "assets/util/path_attribute.hpp"
+
+#include "assets/settings/constants.hpp"
+#include "engine/core/guid.hpp"
+#include "engine/core/log.hpp"
+
+namespace PathAttribute {
+
+namespace Constants = ORVIK::Addressable::Constants;
+
+PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(Constants::Setting().prefixPath) {}
+
+PathToObjectAttribute::PathToObjectAttribute(std::string prefix) : prefixStr(std::move(prefix)) {
+    PathAttributeTools::VerifyPrefixStr(prefixStr);
+}
+
+namespace PathAttributeTools {
+
+bool VerifyPrefixStr(std::string& prefixStr) {
+    if (!IsAssetPath(prefixStr)) return prefixStr.empty();
+    if (!prefixStr.ends_with('/')) prefixStr += '/';
+    return true;
+}
+
+Content SplitContent(const std::string& contentStr) {
+    constexpr std::size_t Digits = 32;
+    if (contentStr.size() > Digits + 2 && contentStr[0] == '&' && contentStr[Digits + 1] == '&') {
+        const std::string guid = contentStr.substr(1, Digits);
+        if (engine::Guid::Parse(guid)) return {true, guid, contentStr.substr(Digits + 2)};
+    }
+    if (IsAssetFilePath(contentStr)) return {.isValid = true, .path = contentStr};
+    return {.isValid = engine::Guid::Parse(contentStr).has_value(), .guid = contentStr};
+}
+
+std::optional<PathState> RefreshContent(const std::string& contentStr, std::string prefixStr) {
+    if (!VerifyPrefixStr(prefixStr)) return PathState::PrefixError;
+    if (contentStr.empty()) return PathState::ContentEmpty;
+    if (!SplitContent(contentStr).isValid) return PathState::ContentError;
+    return std::nullopt;
+}
+
+std::string CombineGUIDPath(std::string_view guid, std::string_view path) {
+    return fmt::format("&{}&{}", guid, path);
+}
+
+std::string_view GetBehaviourName(std::string_view name) {
+    return name.substr(name.rfind('.') + 1);
+}
+
+std::string GetPathByPrefix(std::string_view path, std::string_view prefixStr) {
+    return std::string(prefixStr).append(path);
+}
+
+std::string_view GetPathWithoutPrefix(std::string_view path, std::string_view prefixStr) {
+    if (path.starts_with(prefixStr)) return path.substr(prefixStr.size());
+    engine::LogWarning(fmt::format("路径分离错误:{} | {}", path, prefixStr));
+    return path;
+}
+
+bool IsAssetPath(std::string_view assetPath, std::string_view prefixStr) {
+    return GetPathByPrefix(assetPath, prefixStr).starts_with(Constants::UPPER_ASSET_PATH_START);
+}
+
+bool IsAssetFilePath(std::string_view assetPath) {
+    return assetPath.find('.') != std::string_view::npos;
+}
+
+std::string GetObjFullPath(const engine::SceneObject* object) {
+    return object ? object->FullPath() : "";
+}
+
+}  // namespace PathAttributeTools
+}  // namespace PathAttribute

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/asset.hpp"
+#include "engine/scene/scene_object.hpp"
+
+/// References of the form "&guid&path", which a field may hold in place of a bare path.
+namespace PathAttribute {
+
+/// From `NoMatchAndGUIDToPath` to `GUIDOrPathInvalid` they need an asset database, which the game hasn't got.
+enum class PathState {
+    Normal,
+    ContentEmpty,
+    ContentError,
+    NoMatchAndGUIDToPath,
+    NoMatchAndPathToGUID,
+    OnlyPathAndContentError,
+    OnlyPathAndContentInvalid,
+    OnlyPathAndContentValid,
+    OnlyGUIDAndContentInvalid,
+    OnlyGUIDAndContentValid,
+    GUIDAndPathInvalid,
+    GUIDOrPathInvalid,
+    PrefixError,
+};
+
+/// Names the folder that the paths of a field start from.
+struct PathToObjectAttribute {
+    /// The settings' prefix.
+    PathToObjectAttribute();
+    explicit PathToObjectAttribute(std::string prefix);
+
+    std::string prefixStr;
+};
+
+namespace PathAttributeTools {
+
+/// Either may be empty.
+struct Content {
+    bool isValid = false;
+    std::string guid;
+    std::string path;
+};
+
+/// Valid when empty or below "Assets/"; the latter then gets its closing slash.
+bool VerifyPrefixStr(std::string& prefixStr);
+/// Takes a reference, a GUID or a path with a dot. Any other text is invalid, and counts as the GUID.
+Content SplitContent(const std::string& contentStr);
+/// What is wrong with the prefix or the content, as far as the game can tell; nothing when they are well-formed.
+std::optional<PathState> RefreshContent(const std::string& contentStr, std::string prefixStr);
+
+/// The game has no database of GUIDs to look in.
+inline std::shared_ptr<engine::Asset> TryParse(const Content&, std::string_view /*prefixStr*/) {
+    return nullptr;
+}
+
+std::string CombineGUIDPath(std::string_view guid, std::string_view path);
+/// What follows the last dot.
+std::string_view GetBehaviourName(std::string_view name);
+std::string GetPathByPrefix(std::string_view path, std::string_view prefixStr);
+/// A path that lacks the prefix comes back with a warning.
+std::string_view GetPathWithoutPrefix(std::string_view path, std::string_view prefixStr);
+bool IsAssetPath(std::string_view assetPath, std::string_view prefixStr = {});
+bool IsAssetFilePath(std::string_view assetPath);
+std::string GetObjFullPath(const engine::SceneObject* object);
+
+}  // namespace PathAttributeTools
+}  // namespace PathAttribute

@@ -1,0 +1,142 @@
+#include "assets/asset_library_test.hpp"
+#include "assets/util/binary_file_encrypt_helper.hpp"
+#include "assets/util/extensions.hpp"
+#include "assets/util/path_attribute.hpp"
+
+namespace ORVIK::Addressable {
+namespace {
+
+using namespace VirtualTree;
+using namespace std::string_literals;
+using CatalogueTest = AssetLibraryTest;
+
+engine::Bytes BytesOf(const BundleFileTree& tree) {
+    engine::ByteWriter writer;
+    tree.ToBytes(writer);
+    return writer.Take();
+}
+
+void AddFile(BundleFileTree& tree, const std::string& path, NodeType type = NodeType::File) {
+    tree.AddTreeNode(path, {{{0, {path, "g"}}}}, type);
+}
+
+TEST_F(CatalogueTest, WritesTheAgreedBytes) {
+    BundleFileTree tree;
+    tree.treeName = "T";
+    tree.manifests = {{.crc = 2, .size = 3, .name = "g", .embedded = true, .beforeGame = true, .dependencies = {"d"}}};
+    AddFile(tree, "A/B");
+    const std::string noData = "\xBD\xDF\x58\xA5\x45\x55\xB9\x01", data = "\xF7\x28\x7B\xB4\xB6\x2A\xED\x2F";
+    const std::string children = "\x9B\xE3\x7D\x32\x44\x4F\x5F\x09";
+    const std::string expected = "\1T\0\0\0\0\1\0\0\0"s + "\0\0\0\0\2\0\0\0\3\0\0\0\0\0\0\0\1g\1\0\1\0\1\0\0\0\1d+"s +
+                                 "\1a\0"s + noData + children + "\1\0\0\0"s + "\1b\2" + data +
+                                 "\1\0\0\0\0\0\0\0\3A/B\1g"s + children + "\0\0\0\0"s;
+    EXPECT_EQ(engine::AsText(BytesOf(tree)), expected);
+    EXPECT_EQ(BundleFileTree::FromBytes(engine::AsBytes(expected))->manifests, tree.manifests);
+}
+
+TEST_F(CatalogueTest, FindsFilesHoweverTheyAreSpelt) {
+    BundleFileTree built;
+    for (const char* path : {"Assets/UI/Icon.png", "Assets/UI/Icon.jpg", "Other/A.png"}) AddFile(built, path);
+    AddFile(built, "Assets/Zone_1.scene", NodeType::Scene);
+    const auto tree = BundleFileTree::FromBytes(BytesOf(built));
+
+    const std::pair<const char*, std::string> cases[] = {{"Assets\\UI\\Icon", "Assets/UI/Icon.png"},
+                                                         {"assets/ui/icon.jpg", "Assets/UI/Icon.jpg"},
+                                                         {"assets/ui", ""},
+                                                         {"other/a.png", ""}};
+    for (const auto& [path, stored] : cases) {
+        const auto value = tree->TryGetFile(path, 0);
+        EXPECT_EQ(value ? (*value)->assetPath : "", stored) << path;
+    }
+    EXPECT_TRUE(tree->TryGetScene("zone_1", 0));
+    EXPECT_EQ(tree->FindNodeByName("icon.jpg")->GetFullPath(), "assets/ui/icon.jpg");
+}
+
+TEST_F(CatalogueTest, ChoosesAmongVariants) {
+    const std::tuple<std::uint32_t, std::vector<std::uint32_t>, std::string> cases[] = {
+        {0, {0x11, 0}, "17"}, {0x21, {1, 0}, "0"}, {0x21, {0, 1}, "1"}, {0x21, {0x21, 0}, "33"}, {0x21, {0x11}, ""}};
+    for (const auto& [wanted, keys, chosen] : cases) {
+        NodeData data;
+        for (const std::uint32_t key : keys) data.variants.push_back({key, {std::to_string(key)}});
+        const VariantValue* value = data.TryGetVariantResult(wanted);
+        EXPECT_EQ(value ? value->assetPath : "", chosen);
+    }
+}
+
+TEST_F(CatalogueTest, RefusesUnsafeNamesAndEndlessDepth) {
+    for (const std::string& name : {"../save"s, "a/b"s, "a\\b"s, "a\0b"s}) {
+        BundleFileTree tree;
+        tree.manifests = {{.name = name}};
+        EXPECT_THROW(BundleFileTree::FromBytes(BytesOf(tree)), engine::FormatError) << name;
+    }
+    BundleFileTree deep;
+    AddFile(deep, engine::ReplaceAll(std::string(200, 'a'), "a", "a/") + "b");
+    EXPECT_THROW(BundleFileTree::FromBytes(BytesOf(deep)), engine::FormatError);
+}
+
+TEST_F(CatalogueTest, SurvivesDamageToAnyByte) {
+    package.Add("ui", "panel").dependencies = {"other"};
+    const std::string whole = package.Manifest();
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        std::string damaged = whole;
+        damaged[i] = '\x7F';
+        try {
+            MainManifest::FromBytes(engine::AsBytes(damaged))->ContainsAssetPath(0, "assets/game/ui/data");
+        } catch (const engine::FormatError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, whole.size() / 3);
+    EXPECT_TRUE(log.Contains("[Addressable]无效数据"));
+    EXPECT_TRUE(log.Contains("[Addressable]Error Format ui_assets"));
+}
+
+TEST_F(CatalogueTest, TurnsVersionsIntoNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.2.3", "10203"}, {"1.10.3", "11003"}, {"2.0", "200"}, {"1.2.x", ""}, {"1..2", ""}, {"99.99.99.99.99", ""}};
+    for (const auto& [version, number] : cases) EXPECT_EQ(Constants::GetAppVersionNumber(version), number) << version;
+}
+
+TEST_F(CatalogueTest, VariantNamesStayWithinTheirList) {
+    AddressableSettings settings;
+    settings.SetVariantGroupNames(7, std::vector<std::string>(20, "x"));
+    settings.SetVariantGroupNames(8, std::vector<std::string>(1, "y"));
+    EXPECT_EQ(std::ranges::count(settings.VariantNames(), "x"), 16);
+    EXPECT_EQ(settings.GetVariantGroupNames(6).front(), "Default");
+    EXPECT_TRUE(log.Contains("StartIndex:128 超过最大数:128"));
+}
+
+TEST_F(CatalogueTest, SplitsReferences) {
+    const std::string guid(32, 'a');
+    const std::tuple<std::string, bool, std::string, std::string> cases[] = {
+        {"&" + guid + "&a.png", true, guid, "a.png"},
+        {"&abc&a.png", true, "", "&abc&a.png"},
+        {guid, true, guid, ""},
+        {"Icon", false, "Icon", ""},
+        {"", false, "", ""},
+    };
+    for (const auto& [text, valid, id, path] : cases) {
+        const auto content = PathAttribute::PathAttributeTools::SplitContent(text);
+        EXPECT_EQ(std::tie(content.isValid, content.guid, content.path), std::tie(valid, id, path)) << text;
+    }
+    EXPECT_EQ(PathAttribute::PathToObjectAttribute("Assets/Game").prefixStr, "Assets/Game/");
+    EXPECT_EQ(Extensions::GetFileNameWithoutExtension("x.y/a.b.c"), "a");
+    EXPECT_EQ(Extensions::GetAssetPath((Constants::PackFolderPath()).string()), "read-only/AddressableAssetBundles");
+}
+
+TEST(BinaryFileEncryptHelper, UnscramblesOnlyWhatIsMarked) {
+    using namespace BinaryFileEncryptHelper;
+    const std::string key(32, 'k');
+    const engine::Bytes plain(1000, 7);
+    const engine::Bytes scrambled = EncryptData(plain, key);
+    EXPECT_LT(std::ranges::count(scrambled, 7), 50);
+    EXPECT_EQ(DecryptData(scrambled, key), plain);
+    EXPECT_NE(DecryptData(scrambled, std::string(32, 'j')), plain);
+    EXPECT_EQ(DecryptData(plain, key), plain);
+    EXPECT_EQ(EncryptData({}, key), (engine::Bytes{0xAF, 'O', 'V'}));
+    EXPECT_THROW(DecryptData(plain, key + "k"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace ORVIK::Addressable
