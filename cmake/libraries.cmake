@@ -6,3 +6,8 @@ foreach(library fmt spdlog zlib liblzma libzip openssl libcurl libplist-2.0 sdl2
                 librsvg-2.0 yaml-cpp benchmark cpp-httplib)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
 endforeach()
+
+# These come without a pkg-config file.
+foreach(library Recast Detour DetourCrowd)
+    find_library(${library}_LIBRARY ${library} REQUIRED)
+endforeach()

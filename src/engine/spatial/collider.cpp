@@ -1,0 +1,62 @@
+#include "engine/spatial/collider.hpp"
+
+#include "engine/core/global.hpp"
+#include "engine/core/ref_list.hpp"
+#include "engine/scene/scene_object.hpp"
+
+namespace engine {
+namespace {
+
+const RegisterComponents<BoxCollider> registration;
+
+RefList<BoxCollider>& EnabledColliders() {
+    return Global<RefList<BoxCollider>>();
+}
+
+}  // namespace
+
+void BoxCollider::Describe(Fields<BoxCollider>& fields) {
+    fields.Add("center", &BoxCollider::center).Add("size", &BoxCollider::size);
+}
+
+std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
+    // The direction isn't normalised again, so distances stay those of the world.
+    const Mat4 toLocal = GetTransform().WorldToLocal();
+    const Vec3 origin = Vec3(toLocal * Vec4(ray.origin, 1)) - center;
+    const Vec3 direction = toLocal * Vec4(ray.direction, 0);
+
+    float enter = std::numeric_limits<float>::lowest();
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float half = size[axis] / 2;
+        if (direction[axis] == 0) {
+            if (std::abs(origin[axis]) > half) return std::nullopt;
+            continue;
+        }
+        const float a = (-half - origin[axis]) / direction[axis];
+        const float b = (half - origin[axis]) / direction[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter >= 0 && enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
+void BoxCollider::OnEnabled() {
+    EnabledColliders().Add(*this);
+}
+
+void BoxCollider::OnDisabled() {
+    EnabledColliders().Remove(*this);
+}
+
+std::optional<RayHit> CastRay(const Ray& ray, float maxDistance) {
+    std::optional<RayHit> nearest;
+    EnabledColliders().ForEach([&](BoxCollider& collider) {
+        const auto distance = collider.Intersect(ray);
+        if (!distance || *distance > maxDistance || (nearest && *distance >= nearest->distance)) return;
+        nearest = {collider.Owner(), ray.At(*distance), *distance};
+    });
+    return nearest;
+}
+
+}  // namespace engine

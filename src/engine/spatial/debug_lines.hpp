@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/color.hpp"
+
+/// Lines in the world for development tools to show. The game draws none of them, and each lasts for one frame.
+namespace engine {
+
+struct DebugLine {
+    Vec3 from;
+    Vec3 to;
+    Color color;
+};
+
+void DrawDebugLine(Vec3 from, Vec3 to, Color color = Colors::White);
+/// A level one, of 360 lines.
+void DrawDebugCircle(Vec3 center, float radius, Color color);
+std::span<const DebugLine> DebugLines();
+
+}  // namespace engine
