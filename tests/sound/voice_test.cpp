@@ -98,7 +98,7 @@ TEST_F(Voices, TheFiltersAttenuate) {
 }
 
 TEST_F(Voices, AMuteReachesOnlyItsBusAndSurvivesARestart) {
-    Do("MuteOther");
+    for (const char* event : {"MuteOther", "Music", "Footsteps"}) Do(event);
     Tick();
     Restart();
     Launch();
