@@ -1,0 +1,186 @@
+#include "game/common/giant_num.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/math.hpp"
+#include "engine/core/strings.hpp"
+
+namespace torvane {
+namespace {
+
+constexpr int FloatDigits = 7;
+constexpr int DoubleDigits = 15;
+/// A smaller operand further away than this is ignored.
+constexpr int WidestUnitGap = 4;
+constexpr int LargestDoubleExponent = 100;
+
+/// A number as "d.ddde+xx", on the stack.
+class ScientificText {
+public:
+    template <std::floating_point Real>
+    ScientificText(Real value, int digits) {
+        const char* end = std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific, digits - 1).ptr;
+        size = static_cast<std::size_t>(end - text.data());
+    }
+
+    std::string_view View() const { return {text.data(), size}; }
+
+private:
+    std::array<char, 32> text;
+    std::size_t size;
+};
+
+float PowerOf1000(int exponent) {
+    return static_cast<float>(std::pow(1000.0, exponent));
+}
+
+/// Rounds the seven decimal digits, ties to even, so that 1.015 gives 1.02 although its float lies just below.
+float RoundToHundredths(float value) {
+    const ScientificText scientific(std::abs(value), FloatDigits);
+    const std::string_view text = scientific.View();
+    const std::size_t mark = text.find('e');
+    const int dropped = FloatDigits - 3 - *engine::ParseNumber<int>(text.substr(mark + 1));
+    if (dropped <= 0) return value;
+    if (dropped > FloatDigits) return 0;
+
+    int digits = 0;
+    for (const char digit : text.substr(0, mark)) {
+        if (digit != '.') digits = digits * 10 + (digit - '0');
+    }
+    int divisor = 1;
+    for (int i = 0; i < dropped; ++i) divisor *= 10;
+    int hundredths = digits / divisor;
+    const int twiceRest = digits % divisor * 2;
+    if (twiceRest > divisor || (twiceRest == divisor && hundredths % 2 == 1)) ++hundredths;
+    return std::copysign(static_cast<float>(hundredths / 100.0), value);
+}
+
+float ParseMantissa(std::string_view text) {
+    if (const auto number = engine::ParseNumber<float>(text); number && std::isfinite(*number)) return *number;
+    const auto wide = engine::ParseNumber<double>(text);
+    if (!wide || !std::isfinite(*wide)) throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
+    if (std::abs(*wide) > 1) throw std::overflow_error(fmt::format("{} is too large for an amount", text));
+    return 0;
+}
+
+template <class T>
+T QuickMul(const T& x, std::int64_t n, const T& one) {
+    if (n == 0) return one;
+    const T half = QuickMul(x, n / 2, one);
+    return n % 2 == 1 ? half * half * x : half * half;
+}
+
+}  // namespace
+
+std::string_view DigitsUnit(int unit) {
+    constexpr std::string_view Single = "NKMBT";
+    constexpr std::string_view Doubled =
+        "aabbccddeeffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzzAABBCCDDEEFFGGHHIIJJKKLLMMNNOOPPQQRRSSTTUUVVWWXXYYZZ";
+    const auto index = static_cast<std::size_t>(unit);
+    return index < Single.size() ? Single.substr(index, 1) : Doubled.substr((index - Single.size()) * 2, 2);
+}
+
+GiantNum::GiantNum(std::string_view text) {
+    text = engine::Trim(text);
+    if (text.empty()) return;
+
+    // From the top, so that "MM" is found before "M".
+    int suffix = MaxUnit;
+    while (suffix >= 0 && !text.ends_with(DigitsUnit(suffix))) --suffix;
+    if (suffix >= 0) {
+        const char letter = text.back();
+        while (text.ends_with(letter)) text.remove_suffix(1);
+        while (text.starts_with(letter)) text.remove_prefix(1);
+    }
+    *this = Normalized(ParseMantissa(text), std::max(suffix, 0));
+}
+
+std::optional<GiantNum> GiantNum::TryParse(std::string_view text) {
+    try {
+        return GiantNum(text);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
+GiantNum GiantNum::FromInteger(std::int64_t value) {
+    return Normalized(static_cast<float>(value), 0);
+}
+
+std::string GiantNum::NumText() const {
+    if (unit == 0) return std::to_string(engine::ToInt(num));
+    return engine::FloatText(ShownNum()).append(DigitsUnit(unit));
+}
+
+int GiantNum::ToInt() const {
+    return engine::ToInt(std::round(num * std::pow(1000.0, unit)));
+}
+
+float GiantNum::ShownNum() const {
+    return unit == 0 ? std::trunc(num) : RoundToHundredths(num);
+}
+
+GiantNum GiantNum::Normalized(float num, int unit) {
+    for (; num > MaxNum && unit < MaxUnit; ++unit) num /= 1000;
+    for (; num > 0 && num < 1 && unit > 0; --unit) num *= 1000;
+    GiantNum amount;
+    amount.unit = unit;
+    amount.num = num == 0 ? 0 : num;
+    return amount;
+}
+
+GiantNum GiantNum::Result(float num, int unit) {
+    if (std::isnan(num)) throw std::domain_error("the amount is not a number");
+    const int kept = std::clamp(unit, 0, MaxUnit);
+    constexpr double Largest = std::numeric_limits<float>::max();
+    const double folded = unit == kept ? num : num * std::pow(1000.0, unit - kept);
+    const ScientificText text(static_cast<float>(std::clamp(folded, -Largest, Largest)), FloatDigits);
+    return Normalized(ParseMantissa(text.View()), kept);
+}
+
+GiantNum GiantNum::Quotient(float dividend, float divisor, int unit) {
+    if (divisor == 0) throw std::domain_error("an amount can't be divided by zero");
+    return Result(dividend / divisor, unit);
+}
+
+GiantNum GiantNum::Negated() const {
+    GiantNum negated = *this;
+    negated.num = -num;
+    return negated;
+}
+
+GiantNum operator+(GiantNum a, GiantNum b) {
+    if (a.unit < b.unit) std::swap(a, b);
+    const int gap = a.unit - b.unit;
+    return GiantNum::Result(gap > WidestUnitGap ? a.num : a.num + b.num / PowerOf1000(gap), a.unit);
+}
+
+float GiantNum::GetPercent(GiantNum a, GiantNum b) {
+    const int gap = b.unit - a.unit;
+    return gap > 2 ? 0 : a.num / PowerOf1000(gap) / b.num;
+}
+
+GiantNum GiantNum::GiantPow(float base, int exponent) {
+    if (exponent > LargestDoubleExponent) return MyPow(Result(base, 0), exponent);
+    const double power = MyPow(double{base}, exponent);
+    if (std::isinf(power)) throw std::overflow_error("the power is too large for an amount");
+    return GiantNum(ScientificText(power, DoubleDigits).View());
+}
+
+GiantNum GiantNum::MyPow(GiantNum x, int n) {
+    const GiantNum one = FromInteger(1);
+    return n < 0 ? one / QuickMul(x, -std::int64_t{n}, one) : QuickMul(x, n, one);
+}
+
+double GiantNum::MyPow(double x, int n) {
+    return n < 0 ? 1 / QuickMul(x, -std::int64_t{n}, 1.0) : QuickMul(x, n, 1.0);
+}
+
+}  // namespace torvane

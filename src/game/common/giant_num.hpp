@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torvane {
+
+/// An amount of the economy: a float mantissa times a power of 1000, written "1.5K" or "320aa". Every result is cut to
+/// the seven digits of its text, so a game goes the same way whether or not it was saved in between.
+///
+/// The comparisons ask how a difference would print, so 999 is enough to pay 1K. They are no ordering: never sort with
+/// them. There is no equality, which makes a bindable amount notify on every set.
+class GiantNum {
+public:
+    /// "YY". What goes beyond it grows the mantissa, up to the largest float.
+    static constexpr int MaxUnit = 55;
+    static constexpr float MaxNum = 500;
+
+    GiantNum() = default;
+    /// An empty text is zero. Throws `invalid_argument` for what is no amount, `overflow_error` beyond a float's range.
+    explicit GiantNum(std::string_view text);
+    static std::optional<GiantNum> TryParse(std::string_view text);
+    static GiantNum FromInteger(std::int64_t value);
+
+    int Unit() const { return unit; }
+    float Num() const { return num; }
+    /// A whole number at unit 0; above, two decimals at most and the suffix. Screens show it and saves keep it.
+    std::string NumText() const;
+    std::string ToString() const { return NumText(); }
+    /// The nearest whole number, saturating.
+    int ToInt() const;
+
+    friend GiantNum operator+(GiantNum a, GiantNum b);
+    friend GiantNum operator-(GiantNum a, GiantNum b) { return a + b.Negated(); }
+    friend GiantNum operator*(GiantNum a, float b) { return Result(a.num * b, a.unit); }
+    friend GiantNum operator*(GiantNum a, GiantNum b) { return Result(a.num * b.num, a.unit + b.unit); }
+    /// Dividing by zero throws `domain_error`.
+    friend GiantNum operator/(GiantNum a, float b) { return Quotient(a.num, b, a.unit); }
+    friend GiantNum operator/(GiantNum a, GiantNum b) { return Quotient(a.num, b.num, a.unit - b.unit); }
+
+    friend bool operator<(GiantNum a, GiantNum b) { return (a - b).ShownNum() < 0; }
+    friend bool operator>(GiantNum a, GiantNum b) { return b < a; }
+    friend bool operator>=(GiantNum a, GiantNum b) { return !(a < b); }
+    friend bool operator<=(GiantNum a, GiantNum b) { return (a - b).ShownNum() <= 0; }
+
+    /// The ratio of `a` to `b`, for a progress bar.
+    static float GetPercent(GiantNum a, GiantNum b);
+    /// Up to the exponent 100 the power must fit a float, or `overflow_error` is thrown.
+    static GiantNum GiantPow(float base, int exponent);
+    static GiantNum MyPow(GiantNum x, int n);
+    static double MyPow(double x, int n);
+
+private:
+    static GiantNum Normalized(float num, int unit);
+    static GiantNum Result(float num, int unit);
+    static GiantNum Quotient(float dividend, float divisor, int unit);
+
+    GiantNum Negated() const;
+    /// The number in `NumText`.
+    float ShownNum() const;
+
+    int unit = 0;
+    float num = 0;
+};
+
+/// The suffix of a unit: "N" for 0, which is read but never printed, then "K", "M", "B", "T", "aa" to "zz", "AA" to "ZZ".
+std::string_view DigitsUnit(int unit);
+
+}  // namespace torvane

@@ -1,0 +1,35 @@
+#include "game/common/loading_scene_model.hpp"
+
+#include "engine/core/global.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+
+namespace torvane::LoadingSceneModel {
+namespace {
+
+struct Progress {
+    float value = 0;
+};
+
+}  // namespace
+
+float Value() {
+    return engine::Global<Progress>().value;
+}
+
+void ResetData() {
+    engine::Global<Progress>() = {};
+}
+
+void SetValue(float value) {
+    float& current = engine::Global<Progress>().value;
+    if (value >= current) {
+        current = value;
+        return;
+    }
+    const float added = (1 - current) * value;
+    current += added;
+    engine::LogInfo(engine::FormatText("ParameterValue {0} <  {1}   += {2} ", value, current, added));
+}
+
+}  // namespace torvane::LoadingSceneModel
