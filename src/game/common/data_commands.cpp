@@ -1,0 +1,50 @@
+#include "game/common/data_commands.hpp"
+
+#include "game/economy/room_model.hpp"
+#include "game/economy/room_system.hpp"
+#include "game/economy/user_model.hpp"
+#include "game/economy/user_system.hpp"
+#include "game/roles/character_model.hpp"
+#include "game/shop/buy_call_system.hpp"
+#include "game/shop/goods_inventory_model.hpp"
+#include "game/shop/shop_model.hpp"
+#include "gamedata/tables/all_tables.hpp"
+#include "native/purchases/iap_system.hpp"
+
+namespace torvane {
+
+using OVLibraryGameData::ArchiveManager;
+
+void InitModelDataCmd::OnExecute() {
+    Log("初始化本地存档");
+    RequireAllTables();
+    GetModel<UserModel>()->LoadData();
+    SendCommand<CheckGameDataCmd>();
+    GetModel<CharacterModel>()->LoadData();
+    GetModel<RoomModel>()->LoadData();
+    GetModel<GoodsInventoryModel>()->LoadData();
+    GetModel<ShopModel>()->LoadData();
+}
+
+void CheckGameDataCmd::OnExecute() {
+    const auto user = GetSystem<UserSystem>();
+    const int version = user->GetGameDataVersion();
+    Log(fmt::format("GameDataVersion={}", version));
+    if (version != 0) return;
+
+    LogError("need clear data");
+    // While an interrupted save has not been put right, a missing user file doesn't prove a first run.
+    if (!GetSystem<ArchiveManager>()->HasUnsettledSave()) std::filesystem::remove_all(ArchiveManager::RootPath());
+    GetModel<UserModel>()->SetNewData();
+    user->SetGameDataVersion(UserModel::CurrentDataVersion);
+}
+
+void InitSystemDataCmd::OnExecute() {
+    GetSystem<UserSystem>()->InitUserData();
+    GetSystem<RoomSystem>()->InitRoomData();
+    // Listening before the store comes up, which may at once report a purchase left over from the last run.
+    GetSystem<BuyCallSystem>();
+    GetSystem<ORVIK::IAPSystem>();
+}
+
+}  // namespace torvane

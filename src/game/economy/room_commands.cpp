@@ -1,0 +1,63 @@
+#include "game/economy/room_commands.hpp"
+
+#include "game/economy/room_model.hpp"
+#include "game/economy/room_system.hpp"
+#include "game/economy/user_model.hpp"
+#include "game/economy/user_system.hpp"
+#include "game/tasks/task_commands.hpp"
+#include "game/tasks/task_model.hpp"
+#include "game/tasks/task_system.hpp"
+
+namespace torvane {
+
+void RoomGetIncomeCmd::OnExecute() {
+    GetSystem<RoomSystem>()->GetRoomIncome(roomId);
+    SendEvent(ShowGetIncomeEffect{{roomId}});
+    SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
+}
+
+void RoomGetAllIncomeCmd::OnExecute() {
+    const auto rooms = GetSystem<RoomSystem>();
+    ShowGetIncomeEffect effect;
+    for (const auto& [roomId, room] : rooms->RoomDataDic()) {
+        if (rooms->GetRoomIncome(roomId)) effect.RoomIds.push_back(roomId);
+    }
+    if (effect.RoomIds.empty()) return;
+    SendEvent(effect);
+    SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
+}
+
+void RoomUpgradeCmd::OnExecute() {
+    const auto rooms = GetSystem<RoomSystem>();
+    const int position = rooms->GetRoomIdxById(roomId);
+    if (!GetSystem<UserSystem>()->CostMoney(cost)) return;
+    rooms->UpgradeRoom(roomId, lv, income);
+    SendEvent(ShowRoomLevelUpEffect{roomId});
+    SendCommand(TaskActiveSetCmd(GG::TaskType::UpgradeRoom, lv, position + 1));
+    SendCommand(TaskActiveSetCmd(GG::TaskType::TotalRoomLv, lv));
+    SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
+}
+
+bool RoomBuyCmd::OnExecute() {
+    if (!GetSystem<UserSystem>()->CostMoney(cost)) return false;
+    GetSystem<RoomSystem>()->UnlockRoom(roomId);
+    SendCommand(TaskActiveSetCmd(GG::TaskType::TotalRoomLv, 1));
+    SaveManager::Instance().Save<RoomModel, UserModel>();
+    return true;
+}
+
+void RoomSetWorkerCmd::OnExecute() {
+    GetSystem<RoomSystem>()->SetRoomWorkerId(roomId, roleId);
+}
+
+bool EnterNextMapCmd::OnExecute() {
+    const auto rooms = GetSystem<RoomSystem>();
+    if (!rooms->HasNextMap()) return false;
+    GetSystem<UserSystem>()->ClearMoney();
+    const int mapId = rooms->InitNextChapterMapData();
+    GetSystem<TaskSystem>()->InitNewChapterTaskData(mapId);
+    SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
+    return true;
+}
+
+}  // namespace torvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/core/command.hpp"
+#include "game/common/giant_num.hpp"
+#include "game/economy/room_events.hpp"
+
+namespace torvane {
+
+class RoomGetIncomeCmd final : public Velmora::AbstractCommand<> {
+public:
+    explicit RoomGetIncomeCmd(int roomId) : roomId(roomId) {}
+
+private:
+    void OnExecute() override;
+
+    int roomId;
+};
+
+/// Sends no event and saves nothing when no room holds income.
+class RoomGetAllIncomeCmd final : public Velmora::AbstractCommand<> {
+    void OnExecute() override;
+};
+
+/// Takes the values of `RoomSystem::GetUpdateNextInfo`. Does nothing unless the money covers the cost.
+class RoomUpgradeCmd final : public Velmora::AbstractCommand<> {
+public:
+    RoomUpgradeCmd(int roomId, GiantNum income, GiantNum cost, int lv) : roomId(roomId), income(income), cost(cost), lv(lv) {}
+
+private:
+    void OnExecute() override;
+
+    int roomId;
+    GiantNum income;
+    GiantNum cost;
+    int lv;
+};
+
+/// The rules' share of `RoomUnlockCmd`: pays, builds, reports to the tasks and saves. False when the money falls short.
+class RoomBuyCmd final : public Velmora::AbstractCommand<bool> {
+public:
+    RoomBuyCmd(int roomId, GiantNum cost) : roomId(roomId), cost(cost) {}
+
+private:
+    bool OnExecute() override;
+
+    int roomId;
+    GiantNum cost;
+};
+
+/// Role 0 takes the worker away. The change waits for the next save of the rooms.
+class RoomSetWorkerCmd final : public Velmora::AbstractCommand<> {
+public:
+    RoomSetWorkerCmd(int roomId, int roleId) : roomId(roomId), roleId(roleId) {}
+
+private:
+    void OnExecute() override;
+
+    int roomId;
+    int roleId;
+};
+
+/// The rules' share of `GotoNextMapCmd`: no money, the next map's rooms and tasks, and a save. On the last map it
+/// changes nothing and gives false.
+class EnterNextMapCmd final : public Velmora::AbstractCommand<bool> {
+    bool OnExecute() override;
+};
+
+/// Hides the collect badges while a screen covers the map.
+class EnableFullScreenPanelCmd final : public Velmora::AbstractCommand<> {
+public:
+    explicit EnableFullScreenPanelCmd(bool isOpen) : isOpen(isOpen) {}
+
+private:
+    void OnExecute() override { SendEvent(EnableGetIncomeFollow{.Enable = !isOpen, .RoomId = -1}); }
+
+    bool isOpen;
+};
+
+class HideSkillDiscCmd final : public Velmora::AbstractCommand<> {
+public:
+    explicit HideSkillDiscCmd(engine::Ref<engine::Component> sender) : sender(sender) {}
+
+private:
+    void OnExecute() override { SendEvent(HideSkillDisc{sender}); }
+
+    engine::Ref<engine::Component> sender;
+};
+
+}  // namespace torvane

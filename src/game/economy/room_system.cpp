@@ -1,0 +1,313 @@
+#include "game/economy/room_system.hpp"
+
+#include <cmath>
+
+#include "engine/core/clock.hpp"
+#include "framework/core/behaviour_relay.hpp"
+#include "game/economy/room_model.hpp"
+#include "game/economy/user_system.hpp"
+#include "game/roles/character_model.hpp"
+
+namespace torvane {
+namespace {
+
+constexpr int FirstMap = 1;
+constexpr int BaseBuildPrice = 50;
+constexpr float LongestCycleSeconds = 2147483648.0f;
+
+template <class Number>
+Number Constant(std::string_view key) {
+    return NumberIn<Number>(RowOf<GlobalTemplate>(key)->num);
+}
+
+float Power(float base, int exponent) {
+    return static_cast<float>(std::pow(double{base}, exponent));
+}
+
+GiantNum AtPosition(GiantNum first, float ratio, int position) {
+    return position == 0 ? first : first * Power(ratio, position);
+}
+
+void WriteChangesTo(RoomDataS& room, const std::shared_ptr<RoomDataT>& element) {
+    room.TotalIncome.Register([element](const GiantNum& income) { element->Income = income.NumText(); });
+    room.RoomLevel.Register([element](int level) { element->Level = level; });
+    room.IsBuild.Register([element](bool built) { element->IsBuild = built; });
+    room.CurTime.Register([element](float seconds) { element->CurTime = seconds; });
+    room.WorkerId.Register([element](int workerId) { element->WorkerID = workerId; });
+}
+
+void AdvanceCycle(RoomDataS& room, float passTime) {
+    const float cycleTime = room.CurTarTime.Value();
+    // A timer can be past its target with nothing earned, when a worker has just shortened the cycle.
+    const bool awaitsCollection = room.CurTime.Value() >= cycleTime && room.TotalIncome.Value().Num() != 0;
+    if (awaitsCollection && !room.IsAutomatic()) return;
+
+    const float time = std::min(room.CurTime.Value() + passTime, LongestCycleSeconds);
+    room.CurTime.SetValue(time);
+    if (time < cycleTime) return;
+
+    const float cycles = room.IsAutomatic() ? std::trunc(time / cycleTime) : 1;
+    room.CurTime.SetValue(room.IsAutomatic() ? std::fmod(time, cycleTime) : cycleTime);
+    room.TotalIncome.SetValue(room.TotalIncome.Value() + room.CurIncome.Value() * cycles);
+}
+
+}  // namespace
+
+void RoomSystem::OnInit() {
+    map = RowOf<MapTemplate>(GetCurMapId());
+    chunkSize = Constant<int>("building_levelup_batch");
+    incomeLvRatio = Constant<float>("building_output_ratio");
+    incomeSeqRatio = Constant<float>("guanqia_output_ratio");
+    costLvRatio = Constant<float>("building_levelup_ratio");
+    costSeqRatio = Constant<float>("guanqia_levelup_ratio");
+    unlockBuildingRoleRatio = Constant<float>("building_initial_cardOutput");
+    unlockBuildingSequenceRatio = RowOf<GlobalTemplate>("building_unlock_cost")->intArray;
+}
+
+void RoomSystem::InitRoomData() {
+    const bool isNew = GetModel<RoomModel>()->Data().RoomsData.empty();
+    if (isNew) InitNewRoomDataByMapId(FirstMap);
+    Log(isNew ? "Init RoomSystem with new data" : "Init RoomSystem");
+    SerializeRoomIncomeData();
+    updateRoomIncomeRegister.UnRegister();
+    updateRoomIncomeRegister = RegisterEvent<Velmora::UpdateEvent>([this] { UpdateIncome(engine::Time::DeltaTime()); });
+}
+
+void RoomSystem::InitNewRoomDataByMapId(int mapId) {
+    map = RowOf<MapTemplate>(mapId);
+    MapRoomDataT& record = GetModel<RoomModel>()->Data();
+    record.MapId = mapId;
+    record.RoomsData.clear();
+    for (const int roomId : map->sequence) {
+        RoomDataT& element = *record.RoomsData.emplace_back(std::make_shared<RoomDataT>());
+        element.RoomID = roomId;
+        element.Level = 1;
+        element.Income = "0";
+    }
+}
+
+void RoomSystem::SerializeRoomIncomeData() {
+    rooms.clear();
+    const auto characters = GetModel<CharacterModel>();
+    for (const auto& element : GetModel<RoomModel>()->Data().RoomsData) {
+        // The roles may have been lost with a damaged file, which must not cost the rooms.
+        if (!characters->ModelDic().contains(element->WorkerID)) element->WorkerID = 0;
+
+        const std::size_t position = rooms.size();
+        RoomDataS& room = *(rooms[element->RoomID] = std::make_shared<RoomDataS>());
+        room.RoomId = element->RoomID;
+        room.RoomIndex = static_cast<int>(position);
+        room.IsBuild.SetValue(element->IsBuild);
+        room.RoomLevel.SetValue(element->Level);
+        room.CurTime.SetValue(element->CurTime);
+        room.TotalIncome.SetValue(GiantNum(element->Income));
+        room.TarAutoLv = map->autoNeed.at(position);
+        room.BaseTarTime = map->outputTime.at(position);
+        room.BaseIncome = AtPosition(GiantNum(map->outputInitial), incomeSeqRatio, room.RoomIndex);
+        room.BaseUpgradeCost = AtPosition(GiantNum(map->costInitial), costSeqRatio, room.RoomIndex);
+        Staff(room, element->WorkerID);
+        WriteChangesTo(room, element);
+    }
+}
+
+RowPtr<MapTemplate> RoomSystem::NextMap() const {
+    const auto& maps = RowsOf<MapTemplate>();
+    const auto current = std::ranges::find(maps, map->key, &MapTemplate::key);
+    return maps.end() - current > 1 ? current[1] : nullptr;
+}
+
+int RoomSystem::InitNextChapterMapData() {
+    if (!HasNextMap()) throw std::logic_error("there is no map after map " + map->key);
+    InitNewRoomDataByMapId(NumberIn(NextMap()->key));
+    SerializeRoomIncomeData();
+    return GetCurMapId();
+}
+
+RoomDataS& RoomSystem::Room(int roomId) const {
+    const auto found = rooms.find(roomId);
+    if (found == rooms.end()) throw std::out_of_range(fmt::format("room {} is not on this map", roomId));
+    return *found->second;
+}
+
+int RoomSystem::GetCurMapId() const {
+    return GetModel<RoomModel>()->Data().MapId;
+}
+
+std::string RoomSystem::GetCurRoomMapSceneName() const {
+    return fmt::format("{}{}", GG::SceneName::MainScene, GetCurMapId());
+}
+
+std::string RoomSystem::GotoNextRoomMapScene() const {
+    return fmt::format("{}{}", GG::SceneName::MainScene, GetCurMapId() + 1);
+}
+
+void RoomSystem::UpdateIncome(float passTime) {
+    for (const auto& [id, room] : rooms) {
+        if (room->IsBuild.Value()) AdvanceCycle(*room, passTime);
+    }
+}
+
+std::optional<std::string> RoomSystem::GetRoomIncome(int roomId) {
+    if (!rooms.contains(roomId)) return std::nullopt;
+    RoomDataS& room = Room(roomId);
+    const GiantNum income = room.TotalIncome.Value();
+    if (income.Num() == 0) return std::nullopt;
+
+    GetSystem<UserSystem>()->AddMoney(income);
+    room.TotalIncome.SetValue({});
+    if (!room.IsAutomatic()) room.CurTime.SetValue(0);
+    return income.NumText();
+}
+
+GiantNum RoomSystem::GetAllRoomIncome() const {
+    GiantNum perSecond;
+    for (const auto& [id, room] : rooms) {
+        if (!room->IsBuild.Value() || room->CurIncome.Value().Num() == 0 || room->CurTarTime.Value() == 0) continue;
+        perSecond = perSecond + room->CurIncome.Value() / room->CurTarTime.Value();
+    }
+    return perSecond;
+}
+
+void RoomSystem::RefreshRoomIncomeAndEffect(int roomId) {
+    RoomDataS& room = Room(roomId);
+    room.CurIncome.SetValue(GetFinalIncomeByLv(roomId, room.RoomLevel.Value()));
+    room.CurTarTime.SetValue(room.BaseTarTime / GetRoomCurWorkerEffectAddition(roomId));
+}
+
+UpgradeOffer RoomSystem::WholeBatch(int roomId) const {
+    const int level = Room(roomId).RoomLevel.Value();
+    const int levels = chunkSize - level % chunkSize;
+    return {CalculateSn(GetBaseCostByLv(roomId, level), costLvRatio, levels) / GetRoomCurWorkerDiscountAddition(roomId), levels};
+}
+
+RoomUpgradeInfo RoomSystem::GetUpdateNextInfo(int roomId, bool isChunk) const {
+    const int level = Room(roomId).RoomLevel.Value();
+    const float discount = GetRoomCurWorkerDiscountAddition(roomId);
+    const GiantNum money = GetSystem<UserSystem>()->GetMoney();
+    GiantNum total = GetBaseCostByLv(roomId, level);
+    if (money < total / discount) return {GetFinalIncomeByLv(roomId, level + 1), total / discount, 0};
+    if (!isChunk) return {GetFinalIncomeByLv(roomId, level + 1), total / discount, 1};
+
+    const UpgradeOffer batch = WholeBatch(roomId);
+    if (money >= batch.cost) return {GetFinalIncomeByLv(roomId, level + batch.levels), batch.cost, batch.levels};
+
+    GiantNum income = GetBaseIncomeByLv(roomId, level + 1);
+    int levels = 1;
+    for (; levels < batch.levels; ++levels) {
+        const GiantNum next = GetBaseCostByLv(roomId, level + levels) + total;
+        if (money < next / discount) break;
+        total = next;
+        income = income * incomeLvRatio;
+    }
+    return {income * GetRoomWorkerFinalAddition(roomId), total / discount, levels};
+}
+
+UpgradeOffer RoomSystem::GetUpdateNextInfoForFollowUI(int roomId) const {
+    const GiantNum money = GetSystem<UserSystem>()->GetMoney();
+    const GiantNum one = GetBaseCostByLv(roomId, Room(roomId).RoomLevel.Value()) / GetRoomCurWorkerDiscountAddition(roomId);
+    if (money < one) return {one, 0};
+    const UpgradeOffer batch = WholeBatch(roomId);
+    return money >= batch.cost ? batch : UpgradeOffer{one, 1};
+}
+
+void RoomSystem::UpgradeRoom(int roomId, int lv, GiantNum nextIncome) {
+    RoomDataS& room = Room(roomId);
+    room.CurIncome.SetValue(nextIncome);
+    room.RoomLevel.SetValue(room.RoomLevel.Value() + lv);
+}
+
+int RoomSystem::GetRoomsTotalLevel() const {
+    int total = 0;
+    for (const auto& [id, room] : rooms) total += room->IsBuild.Value() ? room->RoomLevel.Value() : 0;
+    return total;
+}
+
+GiantNum RoomSystem::GetRoomUnlockCostById(int roomId) const {
+    const GiantNum basePrice = GiantNum::FromInteger(BaseBuildPrice);
+    const auto position = static_cast<std::size_t>(Room(roomId).RoomIndex);
+    if (position == 0) return basePrice;
+    const GiantNum previousIncome = GetBaseIncomeByLv(rooms.nth(position - 1)->first, map->averageBuildLevel);
+    const float roleRatio = RowOf<CardLevelTemplate>(map->averageRoleLevel)->outputRatio;
+    const auto positionRatio = static_cast<float>(unlockBuildingSequenceRatio.at(position));
+    return basePrice + previousIncome * unlockBuildingRoleRatio * roleRatio * positionRatio;
+}
+
+int RoomSystem::GetNextUnlockRoom() const {
+    const auto next = std::ranges::find_if_not(RoomIdSeq(), [this](int roomId) { return GetRoomIsUnlock(roomId); });
+    return next == RoomIdSeq().end() ? -1 : *next;
+}
+
+const std::string& RoomSystem::GetRoomBattleId(int roomId) const {
+    return map->battleMonster.at(static_cast<std::size_t>(Room(roomId).RoomIndex));
+}
+
+void RoomSystem::SetRoomWorkerId(int roomId, int workerId) {
+    RoomDataS& target = Room(roomId);
+    if (workerId != 0) {
+        for (const auto& [id, room] : rooms) {
+            if (room->WorkerId.Value() == workerId) Staff(*room, 0);
+        }
+    }
+    Staff(target, workerId);
+}
+
+void RoomSystem::Staff(RoomDataS& room, int workerId) {
+    room.CurAutoLv.SetValue(GetWorkerLevelByID(workerId));
+    room.WorkerId.SetValue(workerId);
+    RefreshRoomIncomeAndEffect(room.RoomId);
+}
+
+int RoomSystem::GetWorkerIsWorking(int roleId) const {
+    for (const auto& [id, room] : rooms) {
+        if (room->WorkerId.Value() == roleId) return id;
+    }
+    return -1;
+}
+
+int RoomSystem::GetWorkerLevelByID(int roleId) const {
+    return roleId == 0 ? 0 : GetModel<CharacterModel>()->Owned(roleId).Level.Value();
+}
+
+GiantNum RoomSystem::GetBaseIncomeByLv(int roomId, int lv) const {
+    return GetPowByLv(Room(roomId).BaseIncome, lv, incomeLvRatio);
+}
+
+GiantNum RoomSystem::GetBaseCostByLv(int roomId, int lv) const {
+    return GetPowByLv(Room(roomId).BaseUpgradeCost, lv, costLvRatio);
+}
+
+GiantNum RoomSystem::GetFinalIncomeByLv(int roomId, int lv) const {
+    return GetBaseIncomeByLv(roomId, lv) * GetRoomWorkerFinalAddition(roomId);
+}
+
+float RoomSystem::GetRoomWorkerFinalAddition(int roomId) const {
+    return GetRoomWorkerFinalAddition(roomId, GetRoomWorkerId(roomId));
+}
+
+float RoomSystem::GetRoomWorkerFinalAddition(int roomId, int workerId) const {
+    if (workerId == 0) return 1;
+    return GetModel<CharacterModel>()->Owned(workerId).IncomeLvAddition.Value() * GetRoomWorkerSkillAddition(roomId, workerId);
+}
+
+float RoomSystem::GetRoomWorkerSkillAddition(int roomId, int workerId) const {
+    if (workerId == 0) return 1;
+    return 1 + GetModel<CharacterModel>()->GetSkillIncomeAdditionByRoom(roomId, GetRoomJobTypeById(roomId), workerId);
+}
+
+float RoomSystem::GetRoomCurWorkerEffectAddition(int roomId) const {
+    const int workerId = GetRoomWorkerId(roomId);
+    if (workerId == 0) return 1;
+    return 1 + GetModel<CharacterModel>()->GetSkillEffectAdditionByRoom(roomId, GetRoomJobTypeById(roomId), workerId);
+}
+
+float RoomSystem::GetRoomCurWorkerDiscountAddition(int roomId) const {
+    const int workerId = GetRoomWorkerId(roomId);
+    if (workerId == 0) return 1;
+    return 1 + GetModel<CharacterModel>()->GetSkillDiscountAdditionByRoom(roomId, GetRoomJobTypeById(roomId), workerId);
+}
+
+GiantNum RoomSystem::CalculateSn(GiantNum a1, float q, int n) {
+    return a1 * (1 - Power(q, n)) / (1 - q);
+}
+
+}  // namespace torvane

@@ -1,0 +1,94 @@
+#include "game/roles/character_system.hpp"
+
+#include "game/economy/user_system.hpp"
+#include "game/roles/character_model.hpp"
+
+namespace torvane {
+
+CharacterFullAttribute& CharacterSystem::Role(int id) const {
+    return GetModel<CharacterModel>()->Owned(id);
+}
+
+int CharacterSystem::LevelUp(int id, int addLevel) {
+    CharacterFullAttribute& role = Role(id);
+    const int level = role.Level.Value() + addLevel;
+    // A level without a row is refused before it can reach the record.
+    RowOf<CardLevelTemplate>(level);
+    role.Level.SetValue(level);
+    CharacterModel::UpdateLevelEarning(role);
+    CheckWorkSkillCanUpgrade(role);
+    return level;
+}
+
+void CharacterSystem::CheckWorkSkillCanUpgrade(CharacterFullAttribute& role) {
+    role.workSkill = CharacterModel::GetWorkSkillDataByRole(role.ID, role.Level.Value());
+}
+
+RoleUpgradeInfo CharacterSystem::CalculateRoleUpgradeInfo(int roleId, int targetLv) const {
+    const CharacterFullAttribute& role = Role(roleId);
+    std::vector<RowPtr<CardLevelTemplate>> rows;
+    for (const auto& row : RowsOf<CardLevelTemplate>()) {
+        const int level = NumberIn(row->key);
+        const bool isAhead = level >= role.Level.Value() && row->needStars <= role.StarLv.Value();
+        if (isAhead && FindRow<CardLevelTemplate>(std::int64_t{level} + 1)) rows.push_back(row);
+    }
+    if (rows.empty()) return {};
+    const RoleUpgradeInfo one = CalculateCanUpgrade(rows, 1);
+    return one.levels == 0 || targetLv == 1 ? one : CalculateCanUpgrade(rows, targetLv);
+}
+
+RoleUpgradeInfo CharacterSystem::CalculateCanUpgrade(std::span<const RowPtr<CardLevelTemplate>> rows, int targetLv) const {
+    const GiantNum money = GetSystem<UserSystem>()->GetMoney();
+    std::int64_t sum = 0;
+    int levels = 0;
+    for (const auto& row : rows) {
+        if (levels >= targetLv) break;
+        const std::int64_t next = sum + row->cost;
+        if (money < GiantNum::FromInteger(next)) return {GiantNum::FromInteger(sum != 0 ? sum : next), levels};
+        sum = next;
+        ++levels;
+    }
+    return {GiantNum::FromInteger(sum), levels};
+}
+
+void CharacterSystem::StarUp(int id) {
+    CharacterFullAttribute& role = Role(id);
+    const int star = role.StarLv.Value() + 1;
+    RowOf<CardGradeTemplate>(star);
+    role.StarLv.SetValue(star);
+    CharacterModel::UpdateGradeEarning(role);
+    GetModel<CharacterModel>()->SaveData();
+}
+
+std::shared_ptr<CharacterFullAttribute> CharacterSystem::GetNextStarCharacterFull(int id) const {
+    const CharacterFullAttribute& role = Role(id);
+    const auto next = std::make_shared<CharacterFullAttribute>(id, role.Level.Value(), role.StarLv.Value() + 1);
+    CharacterModel::UpdateGradeEarning(*next);
+    CharacterModel::HpAtkCalculate(*next);
+    return next;
+}
+
+bool CharacterSystem::CanUpgradeStar(const CharacterFullAttribute& card) {
+    return card.StarLv.Value() < RowOf<CardInfoTemplate>(card.ID)->starMax;
+}
+
+int CharacterSystem::GetCharacterTargetLevelCount(int targetLv) const {
+    const auto& roles = GetModel<CharacterModel>()->ModelFullDic();
+    return static_cast<int>(std::ranges::count_if(roles, [&](const auto& entry) { return entry.second->Level.Value() >= targetLv; }));
+}
+
+bool CharacterSystem::HasCharacter(int characterId) const {
+    return GetModel<CharacterModel>()->ModelDic().contains(characterId);
+}
+
+void CharacterSystem::UnlockRoleOrGetPieces(int roleId) {
+    const auto model = GetModel<CharacterModel>();
+    if (!model->UnlockCharacter(roleId)) {
+        const auto card = RowOf<CardInfoTemplate>(roleId);
+        GetSystem<UserSystem>()->AddItem(card->shard, card->mergeNum);
+        Log("已拥有角色,转换为碎片");
+    }
+    model->SaveData();
+}
+
+}  // namespace torvane

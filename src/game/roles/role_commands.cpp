@@ -1,0 +1,45 @@
+#include "game/roles/role_commands.hpp"
+
+#include "game/economy/room_model.hpp"
+#include "game/economy/room_system.hpp"
+#include "game/economy/user_model.hpp"
+#include "game/economy/user_system.hpp"
+#include "game/roles/character_model.hpp"
+#include "game/roles/character_system.hpp"
+#include "game/tasks/task_commands.hpp"
+#include "game/tasks/task_model.hpp"
+
+namespace torvane {
+namespace {
+
+void RefreshWorkplace(RoomSystem& rooms, int roleId) {
+    const int roomId = rooms.GetWorkerIsWorking(roleId);
+    if (roomId == -1) return;
+    rooms.Room(roomId).CurAutoLv.SetValue(rooms.GetWorkerLevelByID(roleId));
+    rooms.RefreshRoomIncomeAndEffect(roomId);
+}
+
+}  // namespace
+
+void RoleUpgradeLvCmd::OnExecute() {
+    const auto characters = GetSystem<CharacterSystem>();
+    const int oldLevel = characters->GetCharacterLevel(roleId);
+    if (GetSystem<UserSystem>()->CostMoney(cost)) {
+        const int newLevel = characters->LevelUp(roleId, lv);
+        RefreshWorkplace(*GetSystem<RoomSystem>(), roleId);
+        SendCommand(TaskActiveSetCmd(GG::TaskType::UpgradeRole, lv));
+        for (int level = oldLevel + 1; level <= newLevel; ++level) SendCommand(TaskActiveSetCmd(GG::TaskType::OwnRole, 1, level));
+    }
+    SaveManager::Instance().Save<RoomModel, UserModel, CharacterModel, TaskModel>();
+}
+
+void RoleUpgradeStarCmd::OnExecute() {
+    GetSystem<CharacterSystem>()->StarUp(roleId);
+    RefreshWorkplace(*GetSystem<RoomSystem>(), roleId);
+}
+
+void CharacterUnlockCmd::OnExecute() {
+    GetModel<CharacterModel>()->UnlockCharacter(characterId);
+}
+
+}  // namespace torvane

@@ -1,0 +1,59 @@
+#include "game/shop/goods_inventory_model.hpp"
+
+#include "game/shop/calendar_day.hpp"
+#include "gamedata/tables/item_tables.hpp"
+
+namespace torvane {
+
+void GoodsInventoryModel::SetNewData() {
+    const ShortTimeT today = RefreshToday(*this);
+    SetData(std::make_shared<GoodsInventoryT>());
+    for (const auto& good : RowsOf<ShopItemTemplate>()) {
+        if (good->limit <= 0) continue;
+        GoodsDataT& stock = *Data().Goods.emplace_back(std::make_shared<GoodsDataT>());
+        stock.Id = NumberIn(good->key);
+        stock.Count = good->limit;
+        stock.RefreshDate = std::make_shared<ShortTimeT>(today);
+    }
+}
+
+void GoodsInventoryModel::Validate(const GoodsInventoryT& record) const {
+    RequireInSave(HasUniqueIds(record.Goods), "it holds a good twice");
+    for (const auto& stock : record.Goods) RequireInSave(IsPossibleDate(stock->RefreshDate.get()), "a date is impossible");
+}
+
+void GoodsInventoryModel::RefreshGoods(bool forceSave) {
+    const ShortTimeT today = RefreshToday(*this);
+    bool changed = false;
+    for (const auto& stock : Data().Goods) {
+        const auto good = FindRow<ShopItemTemplate>(stock->Id);
+        if (!good || good->limitRound <= 0) continue;
+        const ShortTimeT refilled = *stock->RefreshDate;
+        const int days = DaysBetween(refilled, today);
+        if (days >= good->limitRound) {
+            stock->Count = good->limit;
+            *stock->RefreshDate = today;
+            Log(fmt::format("限量商品数量刷新 ID {}  Count {} ", stock->Id, stock->Count));
+            changed = true;
+        }
+        Log(fmt::format("RefreshGoodsDays  Id {}  GoodsDay {}/{}/{}  Today - GoodsDay = {} ", stock->Id, refilled.Year(), refilled.Month(), refilled.Day(), days));
+    }
+    if (changed || forceSave) SaveData();
+}
+
+bool GoodsInventoryModel::UseGoods(int id, int count) {
+    const auto stock = GetGoodsDataT(id);
+    if (!stock) {
+        Log(fmt::format("UseGoods Id：{}  不在数据内", id));
+        return true;
+    }
+    if (stock->Count < count) return false;
+    stock->Count -= count;
+    return true;
+}
+
+void GoodsInventoryModel::PrintLimit() const {
+    for (const auto& stock : Data().Goods) Log(fmt::format("SetNewData  Id {}  LimitCount {}", stock->Id, stock->Count));
+}
+
+}  // namespace torvane

@@ -1,0 +1,95 @@
+#include "game/shop/shop_model.hpp"
+
+#include "game/common/my_extension.hpp"
+#include "game/shop/calendar_day.hpp"
+
+namespace torvane {
+namespace {
+
+bool HasGoodsToDraw(const ShopTemplate& shop) {
+    return shop.lattice < std::ssize(shop.shopItem);
+}
+
+std::vector<int> DrawOffer(const ShopTemplate& shop) {
+    if (!HasGoodsToDraw(shop)) return shop.shopItem;
+    std::vector<int> goods = MyExtension::Shuffle(shop.shopItem);
+    goods.resize(static_cast<std::size_t>(shop.lattice));
+    return goods;
+}
+
+std::string DateText(const ShortTimeT& day) {
+    return fmt::format("{:04}-{}-{}", day.Year(), day.Month(), day.Day());
+}
+
+}  // namespace
+
+void ShopModel::LoadData() {
+    SaveDataModel::LoadData();
+    for (const auto& group : Data().Shops) {
+        std::string goods;
+        for (const int id : group->GoodsArray) goods += fmt::format("{}_", id);
+        Log(fmt::format("ShopGroupID {}   Goods {}", group->Id, goods));
+    }
+}
+
+void ShopModel::SetNewData() {
+    const ShortTimeT today = RefreshToday(*this);
+    SetData(std::make_shared<ShopDataCollectionT>());
+    for (const auto& shop : RowsOf<ShopTemplate>()) CreateOneGroup(*shop, today);
+}
+
+void ShopModel::CreateOneGroup(const ShopTemplate& shop, const ShortTimeT& today) {
+    if (std::ssize(shop.shopItem) < shop.lattice) {
+        LogError(fmt::format("商店ID为 {}  格子数 {}  随机组 {}", shop.key, shop.lattice, shop.shopItem.size()));
+    }
+    ShopDataT& group = *Data().Shops.emplace_back(std::make_shared<ShopDataT>());
+    group.Id = NumberIn(shop.key);
+    group.GoodsArray = DrawOffer(shop);
+    group.RefreshCount = shop.refreshTimes;
+    group.RefreshDate = std::make_shared<ShortTimeT>(today);
+}
+
+void ShopModel::Validate(const ShopDataCollectionT& record) const {
+    RequireInSave(HasUniqueIds(record.Shops), "it holds a shop twice");
+    for (const auto& group : record.Shops) {
+        RequireInSave(IsPossibleDate(group->RefreshDate.get()), "a date is impossible");
+        // A shop whose row has gone is never shown, and stays in the file as it is.
+        if (!FindRow<ShopTemplate>(group->Id)) continue;
+        for (const int id : group->GoodsArray) RequireInSave(FindRow<ShopItemTemplate>(id) != nullptr, "a good doesn't exist");
+    }
+}
+
+std::shared_ptr<ShopDataT> ShopModel::GetOneDateT(int shopId) const {
+    auto group = FindById(Data().Shops, shopId);
+    if (!group) LogError(fmt::format("ShopDic 不存在 这个id--{}", shopId));
+    return group;
+}
+
+void ShopModel::RefreshTimes() {
+    const ShortTimeT today = RefreshToday(*this);
+    for (const auto& shop : RowsOf<ShopTemplate>()) {
+        if (shop->refreshTimes <= 0) continue;
+        const auto group = FindById(Data().Shops, NumberIn(shop->key));
+        if (!group) {
+            LogError("RefreshTimes ShopDic 没有ID " + shop->key);
+            continue;
+        }
+        const int days = DaysBetween(*group->RefreshDate, today);
+        Log(fmt::format("RefreshTimes  Today{}-ShopDate{} = {}", DateText(today), DateText(*group->RefreshDate), days));
+        if (days <= 0) continue;
+        group->RefreshCount = shop->refreshTimes;
+        *group->RefreshDate = today;
+    }
+}
+
+void ShopModel::RefreshOneGroup(int shopId, bool isConsumption) {
+    const auto group = FindById(Data().Shops, shopId);
+    if (!group) return LogError(fmt::format("刷新商店 组ID{} 出错  不存在这个Id", shopId));
+    const auto shop = RowOf<ShopTemplate>(shopId);
+    if (!HasGoodsToDraw(*shop) || (isConsumption && group->RefreshCount <= 0)) return;
+    group->GoodsArray = DrawOffer(*shop);
+    if (isConsumption) --group->RefreshCount;
+    SaveData();
+}
+
+}  // namespace torvane

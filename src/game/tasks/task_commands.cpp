@@ -1,0 +1,25 @@
+#include "game/tasks/task_commands.hpp"
+
+#include "game/economy/user_model.hpp"
+#include "game/shop/item_commands.hpp"
+#include "game/tasks/task_model.hpp"
+#include "game/tasks/task_system.hpp"
+
+namespace torvane {
+
+void TaskActiveSetCmd::OnExecute() {
+    GetSystem<TaskSystem>()->TrySetActiveTask(taskType, num, param1, param2);
+}
+
+void TaskGetRewardCmd::OnExecute() {
+    const auto tasks = GetSystem<TaskSystem>();
+    if (!tasks->GetTaskById(taskId)->GetReward.Value()) {
+        const auto row = RowOf<OrderTemplate>(taskId);
+        SendCommand(ItemGetCmd(row->award.at(0), row->award.at(1)));
+        tasks->TaskRefreshToNext(taskId);
+        SaveManager::Instance().Save<UserModel, TaskModel>();
+    }
+    if (refreshCallback) refreshCallback();
+}
+
+}  // namespace torvane

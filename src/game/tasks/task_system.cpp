@@ -1,0 +1,155 @@
+#include "game/tasks/task_system.hpp"
+
+#include "game/common/saturate.hpp"
+#include "game/economy/room_system.hpp"
+#include "game/roles/character_system.hpp"
+#include "game/tasks/task_model.hpp"
+
+namespace torvane {
+namespace {
+
+constexpr int FirstMap = 1;
+constexpr int LastSlot = TaskModel::SlotCount - 1;
+/// The `countType` of a task that starts from what the player already has.
+constexpr int Accumulative = 2;
+
+bool Accepts(const TaskDataS& task, int taskType, int param1, int param2) {
+    return task.TaskType == taskType && (task.Param1 == 0 || task.Param1 == param1) &&
+           (task.Param2 == 0 || task.Param2 == param2) && !task.GetReward.Value();
+}
+
+bool HasReachedTarget(const TaskDataS& task) {
+    return TaskSystem::IsStrTask(task.TaskType) ? task.CurStr.Value() >= task.TarStr : task.CurNum.Value() >= task.TarNum;
+}
+
+}  // namespace
+
+bool TaskSystem::IsStrTask(int taskType) {
+    return taskType == GG::TaskType::GetMoney || taskType == GG::TaskType::GetMetal;
+}
+
+void TaskSystem::OnInit() {
+    GetModel<TaskModel>()->LoadData();
+    InitTaskData();
+}
+
+void TaskSystem::InitTaskData() {
+    const MapTaskDataT& record = GetModel<TaskModel>()->Data();
+    if (record.TaskDatas.empty()) {
+        InitNewChapterTaskData(FirstMap);
+        return Log("Init TaskSystem with new data");
+    }
+    curMapTaskConf = TaskModel::TasksOfMap(record.MapId);
+    SerializeTaskIncomeData(false);
+    Log("Init TaskSystem");
+}
+
+void TaskSystem::InitNewChapterTaskData(int mapId) {
+    InitNewTaskDataByMapId(mapId);
+    SerializeTaskIncomeData(true);
+}
+
+void TaskSystem::InitNewTaskDataByMapId(int mapId) {
+    curMapTaskConf = TaskModel::TasksOfMap(mapId);
+    MapTaskDataT& record = GetModel<TaskModel>()->Data();
+    record.MapId = mapId;
+    record.TaskIdx = LastSlot;
+    record.TaskDatas.clear();
+    for (std::size_t slot = 0; slot < TaskModel::SlotCount; ++slot) {
+        record.TaskDatas.emplace_back(std::make_shared<TaskDataT>())->Id = curMapTaskConf.at(slot)->key;
+    }
+}
+
+void TaskSystem::SerializeTaskIncomeData(bool isNewTask) {
+    activeTasks.clear();
+    for (int slot = 0; slot < TaskModel::SlotCount; ++slot) activeTasks.push_back(GetNewData(slot, isNewTask));
+}
+
+std::shared_ptr<TaskDataS> TaskSystem::GetNewData(int taskOrder, bool isNew) {
+    const auto element = GetModel<TaskModel>()->Data().TaskDatas.at(static_cast<std::size_t>(taskOrder));
+    const auto row = RowOf<OrderTemplate>(element->Id);
+    const auto task = std::make_shared<TaskDataS>();
+    task->ID = element->Id;
+    task->Idx = taskOrder;
+    task->TaskType = row->taskType;
+    task->AddType = row->countType;
+    task->Param1 = row->config1;
+    task->Param2 = row->config2;
+    if (IsStrTask(row->taskType)) {
+        task->TarStr = GiantNum(row->tarStr);
+    } else {
+        task->TarNum = row->tarNum;
+    }
+
+    if (isNew) {
+        SetAccumulativeTaskData(*task);
+    } else {
+        task->CurNum.SetValue(element->CurNum);
+        task->CurStr.SetValue(GiantNum(element->CurStr));
+        task->GetReward.SetValue(element->GetReward);
+    }
+    task->CurNum.RegisterWithInitValue([element](int count) { element->CurNum = count; });
+    task->CurStr.RegisterWithInitValue([element](const GiantNum& amount) { element->CurStr = amount.NumText(); });
+    task->GetReward.RegisterWithInitValue([element](bool claimed) { element->GetReward = claimed; });
+    task->IsFinish.SetValue(HasReachedTarget(*task));
+    return task;
+}
+
+void TaskSystem::SetAccumulativeTaskData(TaskDataS& task) {
+    if (task.AddType != Accumulative) return;
+    if (task.TaskType == GG::TaskType::TotalRoomLv) {
+        task.CurNum.SetValue(GetSystem<RoomSystem>()->GetRoomsTotalLevel());
+    } else if (task.TaskType == GG::TaskType::OwnRole) {
+        task.CurNum.SetValue(GetSystem<CharacterSystem>()->GetCharacterTargetLevelCount(task.Param1));
+    }
+}
+
+std::shared_ptr<TaskDataS> TaskSystem::GetTaskById(std::string_view taskId) const {
+    const auto found = std::ranges::find(activeTasks, taskId, &TaskDataS::ID);
+    if (found == activeTasks.end()) throw std::out_of_range(fmt::format("task {} is in no slot", taskId));
+    return *found;
+}
+
+TaskProgress TaskSystem::GetTaskTotalProgress() const {
+    return {GetModel<TaskModel>()->Data().TaskIdx - LastSlot, static_cast<int>(curMapTaskConf.size())};
+}
+
+void TaskSystem::TrySetActiveTask(int taskType, int num, int param1, int param2) {
+    // Each is held, since a listener may claim it.
+    for (auto task : activeTasks) TrySetTargetTask(*task, taskType, num, param1, param2);
+}
+
+void TaskSystem::TrySetActiveTask(int taskType, GiantNum num, int param1, int param2) {
+    for (auto task : activeTasks) TrySetTargetTask(*task, taskType, num, param1, param2);
+}
+
+void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, int num, int param1, int param2) {
+    if (!Accepts(task, taskType, param1, param2)) return;
+    task.CurNum.SetValue(SaturatingAdd(task.CurNum.Value(), num));
+    FinishIfReached(task);
+}
+
+void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, GiantNum num, int param1, int param2) {
+    // Metal spent is reported as an amount but counted as a number.
+    if (!IsStrTask(taskType)) return TrySetTargetTask(task, taskType, num.ToInt(), param1, param2);
+    if (!Accepts(task, taskType, param1, param2)) return;
+    task.CurStr.SetValue(task.CurStr.Value() + num);
+    FinishIfReached(task);
+}
+
+void TaskSystem::FinishIfReached(TaskDataS& task) {
+    if (task.IsFinish.Value() || !HasReachedTarget(task)) return;
+    task.IsFinish.SetValue(true);
+    GetModel<TaskModel>()->SaveData();
+}
+
+void TaskSystem::TaskRefreshToNext(int order) {
+    const auto slot = static_cast<std::size_t>(order);
+    activeTasks.at(slot)->GetReward.SetValue(true);
+    MapTaskDataT& record = GetModel<TaskModel>()->Data();
+    if (++record.TaskIdx >= std::ssize(curMapTaskConf)) return;
+    record.TaskDatas[slot]->Id = curMapTaskConf[static_cast<std::size_t>(record.TaskIdx)]->key;
+    activeTasks[slot] = GetNewData(order, true);
+}
+
+}  // namespace torvane
