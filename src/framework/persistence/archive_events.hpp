@@ -4,7 +4,11 @@
 
 namespace OVLibraryGameData {
 
-enum class InvalidArchiveType { DeleteBackupArchivesFailed, RecoverArchivesFromBackupFailed, FilePrefsDeserializeFailed };
+enum class InvalidArchiveType {
+    DeleteBackupArchivesFailed,
+    RecoverArchivesFromBackupFailed,
+    FilePrefsDeserializeFailed
+};
 
 enum class SaveArchiveFailedType {
     None,

@@ -54,7 +54,8 @@ std::string_view MessageOf(Failure type) {
 }
 
 std::string ModelNameOf(const Path& backup) {
-    const std::string regular = engine::ReplaceAll(backup.filename().string(), Velmora::IPersistentFile::BackupSuffix, "");
+    const std::string regular =
+        engine::ReplaceAll(backup.filename().string(), Velmora::IPersistentFile::BackupSuffix, "");
     return engine::ReplaceAll(regular, Velmora::PersistentFile::FILE_SUFFIX, "");
 }
 
@@ -179,14 +180,16 @@ Path ArchiveManager::GetLoadPath(std::string_view name) const {
     return FileExists(backup) && (rollbackOwed || !FileExists(regular)) ? backup : regular;
 }
 
-void ArchiveManager::Save(std::optional<ManagedModels> models, std::optional<std::vector<SaveInfo>> collectionModelSaveInfos) {
+void ArchiveManager::Save(std::optional<ManagedModels> models,
+                          std::optional<std::vector<SaveInfo>> collectionModelSaveInfos) {
     std::vector<SaveInfo> saveInfos;
     const auto error = ErrorOf([&] { saveInfos = Collect(std::move(models), std::move(collectionModelSaveInfos)); });
     if (error) return Fail(Failure::SerializeFailed, error);
     Save(saveInfos);
 }
 
-std::vector<SaveInfo> ArchiveManager::Collect(std::optional<ManagedModels> models, std::optional<std::vector<SaveInfo>> readyMade) {
+std::vector<SaveInfo> ArchiveManager::Collect(std::optional<ManagedModels> models,
+                                              std::optional<std::vector<SaveInfo>> readyMade) {
     std::vector<SaveInfo> saveInfos;
     if (!models && !readyMade) {
         LogWarning("尽量不采用全部保存的方式！");
@@ -213,12 +216,14 @@ void ArchiveManager::Save(SaveInfos saveInfos) {
         return SendEvent(SaveArchiveSucceedEvent{false});
     }
     if (HasMarker(LockMarker)) {
-        Fail(Failure::SaveArchiveLocked, std::make_exception_ptr(std::runtime_error("存档流程锁文件存在，这种情况不应该存在")));
+        Fail(Failure::SaveArchiveLocked,
+             std::make_exception_ptr(std::runtime_error("存档流程锁文件存在，这种情况不应该存在")));
     }
     // An old marker would vouch for this save's files, and an old backup would be taken for one of its own.
     if (const auto failure = SettleLeftovers()) {
         const bool deleting = failure->type == InvalidArchiveType::DeleteBackupArchivesFailed;
-        return Fail(deleting ? Failure::DeleteBackupArchivesFailed : Failure::RecoverArchivesFromBackupFailed, failure->exception);
+        return Fail(deleting ? Failure::DeleteBackupArchivesFailed : Failure::RecoverArchivesFromBackupFailed,
+                    failure->exception);
     }
 
     Announce(Step::None, Step::SaveTempArchives);
@@ -255,7 +260,8 @@ void ArchiveManager::RollBack(SaveInfos saveInfos, const std::exception_ptr& cau
 }
 
 std::exception_ptr ArchiveManager::SaveTempArchives(SaveInfos saveInfos) {
-    return RunStep(saveInfos, "开始将内存数据写入临时存档...", "写入临时存档成功", [this](const SaveInfo& info) { SaveTempArchive(info); });
+    return RunStep(saveInfos, "开始将内存数据写入临时存档...", "写入临时存档成功",
+                   [this](const SaveInfo& info) { SaveTempArchive(info); });
 }
 
 std::exception_ptr ArchiveManager::MoveTempArchivesToRegularAndBackup(SaveInfos saveInfos) {
@@ -264,14 +270,17 @@ std::exception_ptr ArchiveManager::MoveTempArchivesToRegularAndBackup(SaveInfos 
 }
 
 std::exception_ptr ArchiveManager::RecoverArchivesFromBackup(SaveInfos saveInfos) {
-    return RunStep(saveInfos, "开始从备份存档回滚...", "从备份存档回滚成功", [this](const SaveInfo& info) { RecoverArchiveFromBackup(info.name); });
+    return RunStep(saveInfos, "开始从备份存档回滚...", "从备份存档回滚成功",
+                   [this](const SaveInfo& info) { RecoverArchiveFromBackup(info.name); });
 }
 
 std::exception_ptr ArchiveManager::DeleteBackUpArchives(SaveInfos saveInfos) {
-    return RunStep(saveInfos, "开始删除备份存档...", "删除备份存档成功", [this](const SaveInfo& info) { DeleteBackupArchive(info.name); });
+    return RunStep(saveInfos, "开始删除备份存档...", "删除备份存档成功",
+                   [this](const SaveInfo& info) { DeleteBackupArchive(info.name); });
 }
 
-std::exception_ptr ArchiveManager::RunStep(SaveInfos saveInfos, std::string_view startText, std::string_view successText,
+std::exception_ptr ArchiveManager::RunStep(SaveInfos saveInfos, std::string_view startText,
+                                           std::string_view successText,
                                            const std::function<void(const SaveInfo&)>& forFile) {
     return ErrorOf([&] {
         if (LogSaveDetail()) Log(startText);

@@ -33,7 +33,8 @@ public:
     static bool& LogSaveDetail();
 
     /// One save of the models and the ready-made files; with neither given, of every model.
-    virtual void Save(std::optional<ManagedModels> models, std::optional<std::vector<SaveInfo>> collectionModelSaveInfos);
+    virtual void Save(std::optional<ManagedModels> models,
+                      std::optional<std::vector<SaveInfo>> collectionModelSaveInfos);
     /// Reports through the events of archive_events.hpp. Only a marker that can't be set or removed throws.
     virtual void Save(std::span<const SaveInfo> saveInfos);
 

@@ -65,7 +65,8 @@ private:
     float num = 0;
 };
 
-/// The suffix of a unit: "N" for 0, which is read but never printed, then "K", "M", "B", "T", "aa" to "zz", "AA" to "ZZ".
+/// The suffix of a unit: "N" for 0, which is read but never printed, then "K", "M", "B", "T", "aa" to "zz", "AA" to
+/// "ZZ".
 std::string_view DigitsUnit(int unit);
 
 }  // namespace torvane

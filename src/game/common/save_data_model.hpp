@@ -9,7 +9,8 @@
 
 namespace torvane {
 
-/// Copies a save file that the game can't use to a folder beside the archive ("game-damaged"), and says so on standard error.
+/// Copies a save file that the game can't use to a folder beside the archive ("game-damaged"), and says so on standard
+/// error.
 void SetDamagedSaveAside(std::string_view fileName, engine::ByteSpan content, std::string_view reason);
 
 /// For `Validate`: throws `FormatError` with the reason unless the condition holds.
@@ -60,10 +61,14 @@ protected:
 
     /// Refuses a well-formed record that holds what the game can't use.
     virtual void Validate(const T& record) const = 0;
-    virtual void DropDamagedFile(const engine::Path& file) { ORVIK::IO::ThrowIfFailed(engine::Files().Remove(file), file); }
+    virtual void DropDamagedFile(const engine::Path& file) {
+        ORVIK::IO::ThrowIfFailed(engine::Files().Remove(file), file);
+    }
 
 private:
-    engine::Path LoadPath() const { return OVLibraryGameData::ArchiveManager::Instance()->GetLoadPath(this->GetModelName()); }
+    engine::Path LoadPath() const {
+        return OVLibraryGameData::ArchiveManager::Instance()->GetLoadPath(this->GetModelName());
+    }
 };
 
 /// Whether no two entries of a record's list have the same `Id`.

@@ -46,7 +46,8 @@ protected:
 
     void OnObjectDestroyed() override { DestroySelf(); }
 
-    /// Both also run for a duplicate. The first isn't called `Init`, which subclasses use for a later step of their own.
+    /// Both also run for a duplicate. The first isn't called `Init`, which subclasses use for a later step of their
+    /// own.
     virtual void OnInstanceInit() {}
     virtual void Dispose() {}
 

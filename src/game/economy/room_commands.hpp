@@ -24,7 +24,8 @@ class RoomGetAllIncomeCmd final : public Velmora::AbstractCommand<> {
 /// Takes the values of `RoomSystem::GetUpdateNextInfo`. Does nothing unless the money covers the cost.
 class RoomUpgradeCmd final : public Velmora::AbstractCommand<> {
 public:
-    RoomUpgradeCmd(int roomId, GiantNum income, GiantNum cost, int lv) : roomId(roomId), income(income), cost(cost), lv(lv) {}
+    RoomUpgradeCmd(int roomId, GiantNum income, GiantNum cost, int lv)
+        : roomId(roomId), income(income), cost(cost), lv(lv) {}
 
 private:
     void OnExecute() override;

@@ -15,8 +15,9 @@ constexpr int HighestCredibleLevel = 1'000'000;
 void RoomModel::Validate(const MapRoomDataT& record) const {
     const auto map = FindRow<MapTemplate>(record.MapId);
     RequireInSave(map != nullptr, "its map doesn't exist");
-    RequireInSave(record.RoomsData.empty() || std::ranges::equal(record.RoomsData, map->sequence, {}, &RoomDataT::RoomID),
-                  "its rooms are not those of its map");
+    RequireInSave(
+        record.RoomsData.empty() || std::ranges::equal(record.RoomsData, map->sequence, {}, &RoomDataT::RoomID),
+        "its rooms are not those of its map");
     for (const auto& room : record.RoomsData) {
         RequireInSave(room->Level >= 1 && room->Level <= HighestCredibleLevel, "a room's level is impossible");
         RequireInSave(std::isfinite(room->CurTime) && room->CurTime >= 0, "a room's timer is impossible");

@@ -177,7 +177,8 @@ void RoomSystem::RefreshRoomIncomeAndEffect(int roomId) {
 UpgradeOffer RoomSystem::WholeBatch(int roomId) const {
     const int level = Room(roomId).RoomLevel.Value();
     const int levels = chunkSize - level % chunkSize;
-    return {CalculateSn(GetBaseCostByLv(roomId, level), costLvRatio, levels) / GetRoomCurWorkerDiscountAddition(roomId), levels};
+    return {CalculateSn(GetBaseCostByLv(roomId, level), costLvRatio, levels) / GetRoomCurWorkerDiscountAddition(roomId),
+            levels};
 }
 
 RoomUpgradeInfo RoomSystem::GetUpdateNextInfo(int roomId, bool isChunk) const {
@@ -204,7 +205,8 @@ RoomUpgradeInfo RoomSystem::GetUpdateNextInfo(int roomId, bool isChunk) const {
 
 UpgradeOffer RoomSystem::GetUpdateNextInfoForFollowUI(int roomId) const {
     const GiantNum money = GetSystem<UserSystem>()->GetMoney();
-    const GiantNum one = GetBaseCostByLv(roomId, Room(roomId).RoomLevel.Value()) / GetRoomCurWorkerDiscountAddition(roomId);
+    const GiantNum one =
+        GetBaseCostByLv(roomId, Room(roomId).RoomLevel.Value()) / GetRoomCurWorkerDiscountAddition(roomId);
     if (money < one) return {one, 0};
     const UpgradeOffer batch = WholeBatch(roomId);
     return money >= batch.cost ? batch : UpgradeOffer{one, 1};
@@ -286,7 +288,8 @@ float RoomSystem::GetRoomWorkerFinalAddition(int roomId) const {
 
 float RoomSystem::GetRoomWorkerFinalAddition(int roomId, int workerId) const {
     if (workerId == 0) return 1;
-    return GetModel<CharacterModel>()->Owned(workerId).IncomeLvAddition.Value() * GetRoomWorkerSkillAddition(roomId, workerId);
+    return GetModel<CharacterModel>()->Owned(workerId).IncomeLvAddition.Value() *
+           GetRoomWorkerSkillAddition(roomId, workerId);
 }
 
 float RoomSystem::GetRoomWorkerSkillAddition(int roomId, int workerId) const {

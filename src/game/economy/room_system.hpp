@@ -123,7 +123,9 @@ public:
     float GetAllIncomeAddition(int roomId) const { return GetRoomWorkerFinalAddition(roomId); }
     static float GetPlayerLvAddition() { return 1; }
 
-    static GiantNum GetPowByLv(GiantNum baseValue, int lv, float q) { return baseValue * GiantNum::GiantPow(q, lv - 1); }
+    static GiantNum GetPowByLv(GiantNum baseValue, int lv, float q) {
+        return baseValue * GiantNum::GiantPow(q, lv - 1);
+    }
     /// The sum of the first `n` terms of a geometric series.
     static GiantNum CalculateSn(GiantNum a1, float q, int n);
 

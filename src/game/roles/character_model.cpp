@@ -11,7 +11,8 @@ namespace {
 using namespace GG::WorkSkillType;
 
 void RequireLevelAndStar(const CharacterDataT& role) {
-    RequireInSave(FindRow<CardLevelTemplate>(role.Level) && FindRow<CardGradeTemplate>(role.StarLv), "a role's level or star doesn't exist");
+    RequireInSave(FindRow<CardLevelTemplate>(role.Level) && FindRow<CardGradeTemplate>(role.StarLv),
+                  "a role's level or star doesn't exist");
 }
 
 std::shared_ptr<CharacterDataT> NewRole(int id, int star) {
@@ -96,7 +97,8 @@ bool CharacterModel::UnlockCharacter(int id) {
         return false;
     }
     const auto card = RowOf<CardInfoTemplate>(id);
-    if (card->workSkill1 == 0) throw std::invalid_argument(fmt::format("card {} has no work skill and can't be owned", id));
+    if (card->workSkill1 == 0)
+        throw std::invalid_argument(fmt::format("card {} has no work skill and can't be owned", id));
     modelDic[id] = Data().CharacterData.emplace_back(NewRole(id, card->initialStar));
     modelFullDic[id] = ConstructFullAttribute(id);
     return true;
@@ -113,12 +115,14 @@ CharacterFullAttribute& CharacterModel::Owned(int id) const {
     throw std::out_of_range(fmt::format("role {} is not owned", id));
 }
 
-std::vector<CharacterModel::Attributes> CharacterModel::GetCharacterListFullByJob(int jobId, bool reverse, int excludeRoleId) const {
+std::vector<CharacterModel::Attributes> CharacterModel::GetCharacterListFullByJob(int jobId, bool reverse,
+                                                                                  int excludeRoleId) const {
     std::vector<Attributes> roles;
     for (const auto& [id, role] : modelFullDic) {
         if (id != excludeRoleId && (role->jobId == jobId) != reverse) roles.push_back(role);
     }
-    std::ranges::stable_sort(roles, std::greater(), [](const Attributes& role) { return std::pair(role->Level.Value(), role->quality); });
+    std::ranges::stable_sort(roles, std::greater(),
+                             [](const Attributes& role) { return std::pair(role->Level.Value(), role->quality); });
     return roles;
 }
 
@@ -181,7 +185,7 @@ void CharacterModel::FillAttackData(CharacterFullAttribute& role, const CardInfo
     role.BloodSuckingRatio = static_cast<float>(card.bloodSuckingRatio);
     role.ThornRatio = static_cast<float>(card.thornRatio);
     role.MoveSpeed = card.speed;
-    role.getControl = card.getControl==1;
+    role.getControl = card.getControl == 1;
     role.AlarmRange = static_cast<float>(card.alarmRange);
     role.hitBackRatio = static_cast<float>(card.hitBackRatio);
     role.Frequency = card.frequency;
@@ -195,19 +199,22 @@ float CharacterModel::CheckIncomeUpgrade(const CharacterFullAttribute& role) {
 }
 
 float CharacterModel::CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute& role) {
-    return static_cast<float>(RowOf<CardInfoTemplate>(role.ID)->outputRatio) * RowOf<CardLevelTemplate>(role.Level.Value())->outputRatio;
+    return static_cast<float>(RowOf<CardInfoTemplate>(role.ID)->outputRatio) *
+           RowOf<CardLevelTemplate>(role.Level.Value())->outputRatio;
 }
 
 WorkSkills CharacterModel::GetWorkSkillDataByRole(int roleId, int roleLv) {
     const auto card = RowOf<CardInfoTemplate>(roleId);
     WorkSkills skills;
     skills[card->workSkill1] = GetWorkSkillInfo(roleLv, card->workSkill1, card->workSkillUp1);
-    if (card->workSkill2 != 0) skills[card->workSkill2] = GetWorkSkillInfo(roleLv, card->workSkill2, card->workSkillUp2);
+    if (card->workSkill2 != 0)
+        skills[card->workSkill2] = GetWorkSkillInfo(roleLv, card->workSkill2, card->workSkillUp2);
     return skills;
 }
 
 WorkSkillInfo CharacterModel::GetWorkSkillInfo(int roleLv, int skillId, std::span<const std::string> lvs) {
-    const auto unreached = std::ranges::find_if(lvs, [&](const std::string& level) { return roleLv < NumberIn(level); });
+    const auto unreached =
+        std::ranges::find_if(lvs, [&](const std::string& level) { return roleLv < NumberIn(level); });
     const auto skillLevel = static_cast<int>(unreached - lvs.begin());
     const auto row = RowOf<WorkSkillTemplate>(skillId);
     return {.SkillID = skillId,
@@ -217,7 +224,8 @@ WorkSkillInfo CharacterModel::GetWorkSkillInfo(int roleLv, int skillId, std::spa
             .EffectID = row->effectId};
 }
 
-float CharacterModel::GetWorkSkillValue(int roomId, int roomJobType, const WorkSkills& workSkill, int skillById, int skillByType) {
+float CharacterModel::GetWorkSkillValue(int roomId, int roomJobType, const WorkSkills& workSkill, int skillById,
+                                        int skillByType) {
     float sum = 0;
     for (const auto& [id, skill] : workSkill) {
         const bool forJob = skill.SkillType == skillByType && skill.EffectID == roomJobType;

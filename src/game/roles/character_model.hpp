@@ -48,14 +48,17 @@ public:
     /// The role's income factor, from its card, its level and its star.
     static float CheckIncomeUpgrade(const CharacterFullAttribute& role);
     static float CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute& role);
-    static void UpdateLevelEarning(CharacterFullAttribute& role) { role.IncomeLvAddition.SetValue(CheckIncomeUpgrade(role)); }
+    static void UpdateLevelEarning(CharacterFullAttribute& role) {
+        role.IncomeLvAddition.SetValue(CheckIncomeUpgrade(role));
+    }
     static void UpdateGradeEarning(CharacterFullAttribute& role) { UpdateLevelEarning(role); }
 
     static WorkSkills GetWorkSkillDataByRole(int roleId, int roleLv);
     /// `lvs` are the role levels at which the skill reaches its levels 1, 2, 3...
     static WorkSkillInfo GetWorkSkillInfo(int roleLv, int skillId, std::span<const std::string> lvs);
     /// The sum of the additions of those two types that apply to the room.
-    static float GetWorkSkillValue(int roomId, int roomJobType, const WorkSkills& workSkill, int skillById, int skillByType);
+    static float GetWorkSkillValue(int roomId, int roomJobType, const WorkSkills& workSkill, int skillById,
+                                   int skillByType);
     float GetSkillIncomeAdditionByRoom(int roomId, int roomJobType, int roleId) const;
     float GetSkillEffectAdditionByRoom(int roomId, int roomJobType, int roleId) const;
     float GetSkillDiscountAdditionByRoom(int roomId, int roomJobType, int roleId) const;

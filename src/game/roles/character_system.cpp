@@ -37,7 +37,8 @@ RoleUpgradeInfo CharacterSystem::CalculateRoleUpgradeInfo(int roleId, int target
     return one.levels == 0 || targetLv == 1 ? one : CalculateCanUpgrade(rows, targetLv);
 }
 
-RoleUpgradeInfo CharacterSystem::CalculateCanUpgrade(std::span<const RowPtr<CardLevelTemplate>> rows, int targetLv) const {
+RoleUpgradeInfo CharacterSystem::CalculateCanUpgrade(std::span<const RowPtr<CardLevelTemplate>> rows,
+                                                     int targetLv) const {
     const GiantNum money = GetSystem<UserSystem>()->GetMoney();
     std::int64_t sum = 0;
     int levels = 0;
@@ -74,7 +75,8 @@ bool CharacterSystem::CanUpgradeStar(const CharacterFullAttribute& card) {
 
 int CharacterSystem::GetCharacterTargetLevelCount(int targetLv) const {
     const auto& roles = GetModel<CharacterModel>()->ModelFullDic();
-    return static_cast<int>(std::ranges::count_if(roles, [&](const auto& entry) { return entry.second->Level.Value() >= targetLv; }));
+    return static_cast<int>(
+        std::ranges::count_if(roles, [&](const auto& entry) { return entry.second->Level.Value() >= targetLv; }));
 }
 
 bool CharacterSystem::HasCharacter(int characterId) const {

@@ -28,7 +28,8 @@ void RoleUpgradeLvCmd::OnExecute() {
         const int newLevel = characters->LevelUp(roleId, lv);
         RefreshWorkplace(*GetSystem<RoomSystem>(), roleId);
         SendCommand(TaskActiveSetCmd(GG::TaskType::UpgradeRole, lv));
-        for (int level = oldLevel + 1; level <= newLevel; ++level) SendCommand(TaskActiveSetCmd(GG::TaskType::OwnRole, 1, level));
+        for (int level = oldLevel + 1; level <= newLevel; ++level)
+            SendCommand(TaskActiveSetCmd(GG::TaskType::OwnRole, 1, level));
     }
     SaveManager::Instance().Save<RoomModel, UserModel, CharacterModel, TaskModel>();
 }

@@ -15,7 +15,8 @@ std::chrono::year_month_day Split(const ShortTimeT& day) {
 
 ShortTimeT RefreshToday(const Velmora::AbstractLogger& logger) {
     const std::chrono::year_month_day now(std::chrono::floor<std::chrono::days>(ORVIK::Time::DateTime::Now()));
-    const ShortTimeT today(int{now.year()}, static_cast<int>(unsigned{now.month()}), static_cast<int>(unsigned{now.day()}));
+    const ShortTimeT today(int{now.year()}, static_cast<int>(unsigned{now.month()}),
+                           static_cast<int>(unsigned{now.day()}));
     logger.Log(fmt::format("RefreshToday {}//{}//{}", today.Year(), today.Month(), today.Day()));
     return today;
 }

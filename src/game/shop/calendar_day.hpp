@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "framework/core/capabilities.hpp"
+#include "framework/core/members.hpp"
 #include "gamedata/records/records.hpp"
 
 namespace torvane {

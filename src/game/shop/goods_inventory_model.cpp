@@ -19,7 +19,8 @@ void GoodsInventoryModel::SetNewData() {
 
 void GoodsInventoryModel::Validate(const GoodsInventoryT& record) const {
     RequireInSave(HasUniqueIds(record.Goods), "it holds a good twice");
-    for (const auto& stock : record.Goods) RequireInSave(IsPossibleDate(stock->RefreshDate.get()), "a date is impossible");
+    for (const auto& stock : record.Goods)
+        RequireInSave(IsPossibleDate(stock->RefreshDate.get()), "a date is impossible");
 }
 
 void GoodsInventoryModel::RefreshGoods(bool forceSave) {
@@ -36,7 +37,8 @@ void GoodsInventoryModel::RefreshGoods(bool forceSave) {
             Log(fmt::format("限量商品数量刷新 ID {}  Count {} ", stock->Id, stock->Count));
             changed = true;
         }
-        Log(fmt::format("RefreshGoodsDays  Id {}  GoodsDay {}/{}/{}  Today - GoodsDay = {} ", stock->Id, refilled.Year(), refilled.Month(), refilled.Day(), days));
+        Log(fmt::format("RefreshGoodsDays  Id {}  GoodsDay {}/{}/{}  Today - GoodsDay = {} ", stock->Id,
+                        refilled.Year(), refilled.Month(), refilled.Day(), days));
     }
     if (changed || forceSave) SaveData();
 }
@@ -53,7 +55,8 @@ bool GoodsInventoryModel::UseGoods(int id, int count) {
 }
 
 void GoodsInventoryModel::PrintLimit() const {
-    for (const auto& stock : Data().Goods) Log(fmt::format("SetNewData  Id {}  LimitCount {}", stock->Id, stock->Count));
+    for (const auto& stock : Data().Goods)
+        Log(fmt::format("SetNewData  Id {}  LimitCount {}", stock->Id, stock->Count));
 }
 
 }  // namespace torvane

@@ -55,7 +55,8 @@ void ShopModel::Validate(const ShopDataCollectionT& record) const {
         RequireInSave(IsPossibleDate(group->RefreshDate.get()), "a date is impossible");
         // A shop whose row has gone is never shown, and stays in the file as it is.
         if (!FindRow<ShopTemplate>(group->Id)) continue;
-        for (const int id : group->GoodsArray) RequireInSave(FindRow<ShopItemTemplate>(id) != nullptr, "a good doesn't exist");
+        for (const int id : group->GoodsArray)
+            RequireInSave(FindRow<ShopItemTemplate>(id) != nullptr, "a good doesn't exist");
     }
 }
 

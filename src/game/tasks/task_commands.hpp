@@ -10,7 +10,8 @@ namespace torvane {
 /// Reports progress of a `GG::TaskType` to the active tasks.
 class TaskActiveSetCmd final : public Velmora::AbstractCommand<> {
 public:
-    TaskActiveSetCmd(int taskType, int num, int param1 = 0, int param2 = 0) : taskType(taskType), num(num), param1(param1), param2(param2) {}
+    TaskActiveSetCmd(int taskType, int num, int param1 = 0, int param2 = 0)
+        : taskType(taskType), num(num), param1(param1), param2(param2) {}
 
 private:
     void OnExecute() override;

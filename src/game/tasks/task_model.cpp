@@ -12,7 +12,8 @@ void TaskModel::Validate(const MapTaskDataT& record) const {
     if (record.TaskDatas.empty()) return;
     const auto tasks = TasksOfMap(record.MapId);
     RequireInSave(record.TaskDatas.size() == SlotCount, "it has the wrong number of slots");
-    RequireInSave(record.TaskIdx >= SlotCount - 1 && record.TaskIdx < std::ssize(tasks) + SlotCount, "its place in the map's tasks is impossible");
+    RequireInSave(record.TaskIdx >= SlotCount - 1 && record.TaskIdx < std::ssize(tasks) + SlotCount,
+                  "its place in the map's tasks is impossible");
     for (const auto& slot : record.TaskDatas) {
         RequireInSave(std::ranges::count(tasks, slot->Id, &OrderTemplate::key) == 1, "a task is not one of its map");
         RequireAmountInSave(slot->CurStr);

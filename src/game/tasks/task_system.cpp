@@ -19,7 +19,8 @@ bool Accepts(const TaskDataS& task, int taskType, int param1, int param2) {
 }
 
 bool HasReachedTarget(const TaskDataS& task) {
-    return TaskSystem::IsStrTask(task.TaskType) ? task.CurStr.Value() >= task.TarStr : task.CurNum.Value() >= task.TarNum;
+    return TaskSystem::IsStrTask(task.TaskType) ? task.CurStr.Value() >= task.TarStr
+                                                : task.CurNum.Value() >= task.TarNum;
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace torvane {
 template <class Visitor>
 void ForEachTable(const Visitor& visit) {
     const auto each = [&]<class... Row>() { (visit.template operator()<Row>(), ...); };
-    each.template operator()<BattleMonsterTemplate, BattleTemplate, CardGradeTemplate, CardInfoTemplate, CardLevelTemplate, DropSetTemplate, DropTemplate, GlobalTemplate, ItemTemplate, MapTemplate, OrderTemplate, RoleTemplate, RoomTemplate, ShopItemTemplate, ShopTemplate, SkillTemplate, StringTemplate, TestRawTemplate, WorkSkillTemplate>();
+    each.template operator()<BattleMonsterTemplate, BattleTemplate, CardGradeTemplate, CardInfoTemplate,
+                             CardLevelTemplate, DropSetTemplate, DropTemplate, GlobalTemplate, ItemTemplate,
+                             MapTemplate, OrderTemplate, RoleTemplate, RoomTemplate, ShopItemTemplate, ShopTemplate,
+                             SkillTemplate, StringTemplate, TestRawTemplate, WorkSkillTemplate>();
 }
 
 /// Throws with the name of the first table that is missing or damaged.

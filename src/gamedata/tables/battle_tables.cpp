@@ -5,18 +5,9 @@ namespace torvane {
 ColumnList<BattleMonsterTemplate> BattleMonsterTemplate::Columns() {
     using Row = BattleMonsterTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"name", &Row::name},
-        {"nameNum", &Row::nameNum},
-        {"level", &Row::level},
-        {"star", &Row::star},
-        {"boss", &Row::boss},
-        {"group1", &Row::group1},
-        {"group2", &Row::group2},
-        {"group3", &Row::group3},
-        {"group4", &Row::group4},
-        {"group5", &Row::group5},
-        {"refresh", &Row::refresh},
+        {"key", &Row::key},       {"name", &Row::name},     {"nameNum", &Row::nameNum}, {"level", &Row::level},
+        {"star", &Row::star},     {"boss", &Row::boss},     {"group1", &Row::group1},   {"group2", &Row::group2},
+        {"group3", &Row::group3}, {"group4", &Row::group4}, {"group5", &Row::group5},   {"refresh", &Row::refresh},
     };
     return List;
 }
@@ -24,11 +15,8 @@ ColumnList<BattleMonsterTemplate> BattleMonsterTemplate::Columns() {
 ColumnList<BattleTemplate> BattleTemplate::Columns() {
     using Row = BattleTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"group", &Row::group},
-        {"time", &Row::time},
-        {"position", &Row::position},
-        {"monsterLib", &Row::monsterLib},
+        {"key", &Row::key},           {"group", &Row::group},           {"time", &Row::time},
+        {"position", &Row::position}, {"monsterLib", &Row::monsterLib},
     };
     return List;
 }
@@ -85,18 +73,9 @@ ColumnList<RoleTemplate> RoleTemplate::Columns() {
 ColumnList<TestRawTemplate> TestRawTemplate::Columns() {
     using Row = TestRawTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"name", &Row::name},
-        {"nameNum", &Row::nameNum},
-        {"level", &Row::level},
-        {"star", &Row::star},
-        {"boss", &Row::boss},
-        {"group1", &Row::group1},
-        {"group2", &Row::group2},
-        {"group3", &Row::group3},
-        {"group4", &Row::group4},
-        {"group5", &Row::group5},
-        {"refresh", &Row::refresh},
+        {"key", &Row::key},       {"name", &Row::name},     {"nameNum", &Row::nameNum}, {"level", &Row::level},
+        {"star", &Row::star},     {"boss", &Row::boss},     {"group1", &Row::group1},   {"group2", &Row::group2},
+        {"group3", &Row::group3}, {"group4", &Row::group4}, {"group5", &Row::group5},   {"refresh", &Row::refresh},
     };
     return List;
 }

@@ -67,12 +67,9 @@ ColumnList<CardLevelTemplate> CardLevelTemplate::Columns() {
 ColumnList<CardGradeTemplate> CardGradeTemplate::Columns() {
     using Row = CardGradeTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"cardCost", &Row::cardCost},
-        {"itemCost", &Row::itemCost},
-        {"outputScale", &Row::outputScale},
-        {"atkScale", &Row::atkScale},
-        {"lifeScale", &Row::lifeScale},
+        {"key", &Row::key},           {"cardCost", &Row::cardCost},
+        {"itemCost", &Row::itemCost}, {"outputScale", &Row::outputScale},
+        {"atkScale", &Row::atkScale}, {"lifeScale", &Row::lifeScale},
     };
     return List;
 }

@@ -5,14 +5,8 @@ namespace torvane {
 ColumnList<ItemTemplate> ItemTemplate::Columns() {
     using Row = ItemTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"name", &Row::name},
-        {"icon", &Row::icon},
-        {"type", &Row::type},
-        {"des", &Row::des},
-        {"use", &Row::use},
-        {"useResult", &Row::useResult},
-        {"useNum", &Row::useNum},
+        {"key", &Row::key}, {"name", &Row::name}, {"icon", &Row::icon},           {"type", &Row::type},
+        {"des", &Row::des}, {"use", &Row::use},   {"useResult", &Row::useResult}, {"useNum", &Row::useNum},
     };
     return List;
 }
@@ -29,11 +23,7 @@ ColumnList<DropSetTemplate> DropSetTemplate::Columns() {
 ColumnList<DropTemplate> DropTemplate::Columns() {
     using Row = DropTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"group", &Row::group},
-        {"item", &Row::item},
-        {"num", &Row::num},
-        {"weight", &Row::weight},
+        {"key", &Row::key}, {"group", &Row::group}, {"item", &Row::item}, {"num", &Row::num}, {"weight", &Row::weight},
     };
     return List;
 }
@@ -41,12 +31,8 @@ ColumnList<DropTemplate> DropTemplate::Columns() {
 ColumnList<ShopTemplate> ShopTemplate::Columns() {
     using Row = ShopTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"name", &Row::name},
-        {"lattice", &Row::lattice},
-        {"shopItem", &Row::shopItem},
-        {"type", &Row::type},
-        {"refreshTimes", &Row::refreshTimes},
+        {"key", &Row::key},           {"name", &Row::name}, {"lattice", &Row::lattice},
+        {"shopItem", &Row::shopItem}, {"type", &Row::type}, {"refreshTimes", &Row::refreshTimes},
     };
     return List;
 }
@@ -54,15 +40,9 @@ ColumnList<ShopTemplate> ShopTemplate::Columns() {
 ColumnList<ShopItemTemplate> ShopItemTemplate::Columns() {
     using Row = ShopItemTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"itemId", &Row::itemId},
-        {"ifOpen", &Row::ifOpen},
-        {"sellNum", &Row::sellNum},
-        {"currency", &Row::currency},
-        {"currencyNum", &Row::currencyNum},
-        {"payId", &Row::payId},
-        {"limit", &Row::limit},
-        {"limitRound", &Row::limitRound},
+        {"key", &Row::key},         {"itemId", &Row::itemId},     {"ifOpen", &Row::ifOpen},
+        {"sellNum", &Row::sellNum}, {"currency", &Row::currency}, {"currencyNum", &Row::currencyNum},
+        {"payId", &Row::payId},     {"limit", &Row::limit},       {"limitRound", &Row::limitRound},
     };
     return List;
 }

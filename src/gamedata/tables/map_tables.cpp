@@ -27,14 +27,10 @@ ColumnList<MapTemplate> MapTemplate::Columns() {
 ColumnList<RoomTemplate> RoomTemplate::Columns() {
     using Row = RoomTemplate;
     static constexpr Column<Row> List[] = {
-        {"key", &Row::key},
-        {"name", &Row::name},
-        {"Disc", &Row::Disc},
-        {"Icon", &Row::Icon},
-        {"roomType", &Row::roomType},
-        {"order", &Row::order},
-        {"orderNum", &Row::orderNum},
-        {"guanqiaOutputRatio", &Row::guanqiaOutputRatio},
+        {"key", &Row::key},           {"name", &Row::name},
+        {"Disc", &Row::Disc},         {"Icon", &Row::Icon},
+        {"roomType", &Row::roomType}, {"order", &Row::order},
+        {"orderNum", &Row::orderNum}, {"guanqiaOutputRatio", &Row::guanqiaOutputRatio},
         {"ItemIcon", &Row::ItemIcon},
     };
     return List;

@@ -1,0 +1,75 @@
+#include "game/shop/buy_call_system.hpp"
+
+#include "game/economy/user_system.hpp"
+#include "game/shop/goods_inventory_model.hpp"
+#include "game/shop/item_commands.hpp"
+#include "native/purchases/iap_system.hpp"
+
+namespace torvane {
+
+void BuyCallSystem::OnInit() {
+    RegisterEvent<ORVIK::PurchaseFinishEvent>({this, &BuyCallSystem::OnPurchaseFinishEventCallBack});
+}
+
+void BuyCallSystem::BuyUseVirtualCurr(const ShopItemTemplate& good) {
+    if (good.currency <= GG::RealCurrency || good.currency > GG::RealCurrency + std::ssize(GG::CurrencyID)) {
+        throw std::invalid_argument("currencyID: 错误的货币");
+    }
+    const int currencyId = GG::CurrencyID[static_cast<std::size_t>(good.currency - GG::RealCurrency - 1)];
+    if (!Pay(currencyId, good.currencyNum)) return Log(fmt::format("购买失败 虚拟货币 {} 不够了", currencyId));
+    BuyItemSuccess(good);
+}
+
+bool BuyCallSystem::Pay(int currencyId, int price) {
+    const auto user = GetSystem<UserSystem>();
+    if (currencyId == GG::ItemID::Gem) return user->CostGem(price);
+    const GiantNum amount = GiantNum::FromInteger(price);
+    return currencyId == GG::ItemID::Metal ? user->CostMetal(amount) : user->CostMoney(amount);
+}
+
+void BuyCallSystem::BuyUseRealCurr(const ShopItemTemplate& good) {
+    StartStorePurchase(std::to_string(good.payId));
+}
+
+void BuyCallSystem::BuyNoAds() {
+    StartStorePurchase(std::string(NO_ADS_IAP_ID));
+}
+
+void BuyCallSystem::StartStorePurchase(std::string sku) {
+    RequireArchitecture().SendCommand(ORVIK::InAppPurchaseCommand(std::move(sku), static_cast<int>(IapFrom::None)));
+}
+
+void BuyCallSystem::BuyItemSuccess(const ShopItemTemplate& good) {
+    Log(fmt::format("购买成功 获得道具 {}    {} 个  ", good.itemId, good.sellNum));
+    RequireArchitecture().SendCommand(ItemGetCmd(good.itemId, good.sellNum));
+    if (good.limit > 0) UpdateInventoryDataUI(NumberIn(good.key));
+
+    ShowBoughtItemsEvent bought{{good.itemId, good.sellNum}};
+    // Opening takes nothing from the bag, so the player has both the goods and what they held.
+    if (good.ifOpen == 1)
+        bought.GetItems = RequireArchitecture().SendCommand(ItemUseCmd(RowOf<ItemTemplate>(good.itemId), good.sellNum));
+    SendEvent(bought);
+}
+
+void BuyCallSystem::UpdateInventoryDataUI(int shopItemId) {
+    const auto goods = GetModel<GoodsInventoryModel>();
+    goods->UseGoods(shopItemId, 1);
+    goods->RefreshGoods(true);
+    SendEvent<RefreshAllCellUIEvent>();
+}
+
+void BuyCallSystem::OnPurchaseFinishEventCallBack(const ORVIK::PurchaseFinishEvent& event) {
+    if (event.result != ORVIK::IapResult::Success) return;
+    Log("OnPurchaseFinishEventCallBack  SkuId " + event.sku);
+    if (event.from != static_cast<int>(IapFrom::None))
+        throw std::invalid_argument(fmt::format("a purchase has the unknown origin {}", event.from));
+    if (event.sku == NO_ADS_IAP_ID) return;
+
+    for (const auto& good : RowsOf<ShopItemTemplate>()) {
+        if (good->currency == GG::RealCurrency && std::to_string(good->payId) == event.sku)
+            return BuyItemSuccess(*good);
+    }
+    LogError("No good of the shop is sold as " + event.sku);
+}
+
+}  // namespace torvane

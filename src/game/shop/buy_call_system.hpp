@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "framework/core/members.hpp"
+#include "gamedata/tables/item_tables.hpp"
+
+namespace ORVIK {
+struct PurchaseFinishEvent;
+}
+
+namespace torvane {
+
+/// The origin that the game passes with a store purchase.
+enum class IapFrom { None };
+
+/// A limited stock has changed; the shop's cells draw themselves again.
+struct RefreshAllCellUIEvent {};
+
+/// A purchase has been granted; whoever owns the screens opens the reward screen with these pairs of id and count.
+struct ShowBoughtItemsEvent {
+    std::vector<int> GetItems;
+};
+
+/// Carries out the shop's purchases: at once for a game currency, and for real money when the store reports success.
+class BuyCallSystem final : public Velmora::AbstractSystem {
+public:
+    static constexpr std::string_view NO_ADS_IAP_ID = "xxxxxxxxx";
+
+    /// Does nothing when the balance falls short. Throws for a good that has no game currency.
+    void BuyUseVirtualCurr(const ShopItemTemplate& good);
+    void BuyUseRealCurr(const ShopItemTemplate& good);
+    void BuyNoAds();
+    /// Grants a good that has been paid for.
+    void BuyItemSuccess(const ShopItemTemplate& good);
+    /// Takes one from a limited good's stock, saves it and has the cells redrawn.
+    void UpdateInventoryDataUI(int shopItemId);
+
+private:
+    void OnInit() override;
+
+    bool Pay(int currencyId, int price);
+    void StartStorePurchase(std::string sku);
+    void OnPurchaseFinishEventCallBack(const ORVIK::PurchaseFinishEvent& event);
+};
+
+}  // namespace torvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pack/importer.hpp"
+
+/// Both throw `ContentError`, with the file, the row and the column.
+namespace pack {
+
+/// The tables name only each other's rows, keep the orders that the rules rely on, and hold values that those can use.
+void CheckTableRules(const Packing& packing);
+
+/// The tables name only sprites, models, clips and effects that exist. For the stage `Check`.
+void CheckTableArt(Packing& packing);
+
+}  // namespace pack
