@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace torvane {
+
+/// Sees to it that one input dispatcher is left after each scene load: those that are kept across loads, or failing
+/// that the newest. It is made before the first scene and survives them all.
+class SingleEventSystemWatcher final : public engine::Component {
+public:
+    static void Init();
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void HandleSceneLoaded();
+};
+
+}  // namespace torvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/controller.hpp"
+
+namespace torvane {
+
+/// The first script of the start-up scene. It prepares the process: the log, the bridge, the language and the shell.
+class ApplicationScene final : public Velmora::AbstractBehaviourController {
+public:
+    /// True when the application is paused, for as long as the start-up scene is there to pass it on.
+    static engine::Listeners<bool>& PauseChanged();
+    /// The version without its dots, padded with zeros to four characters.
+    static std::string CustomGetConfVersion();
+
+    /// Throws: this script belongs to no module.
+    Velmora::IArchitecture* GetArchitecture() const override;
+
+private:
+    void OnObjectCreated() override;
+    void OnApplicationPause(bool paused) override { PauseChanged().Send(paused); }
+    void Initialize();
+};
+
+}  // namespace torvane

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/graphics/camera.hpp"
+#include "game/common/gg.hpp"
+#include "game/common/scene_singleton_suicide.hpp"
+#include "ui/core/base_panel.hpp"
+
+namespace torvane {
+
+/// The overlay of `UIMgr::EnableWaiting`.
+class UIWaitPanel final : public BasePanel {};
+
+/// Opens, finds and closes the screens of its scene, at most one of each class. It hands out their sort orders, blocks
+/// touches while one animates, and draws the curtain that covers a scene switch.
+class UIMgr final : public SceneSingletonSuicide<UIMgr> {
+public:
+    static constexpr std::string_view LoadingAniName = "LoadingPanelAni";
+    static void Describe(engine::Fields<UIMgr>& fields) { fields.Add("uiCamera", &UIMgr::uiCamera); }
+
+    /// Gives the open one as it is, without running the callback, when there is one. Null when the template is missing.
+    template <class Panel>
+    engine::Ref<Panel> Open(std::any data = {}, PanelCallback openCallBack = {}) {
+        return static_cast<Panel*>(Open(typeid(Panel), std::move(data), std::move(openCallBack)));
+    }
+
+    /// Null from the moment that it begins to close.
+    template <class Panel>
+    engine::Ref<Panel> GetPanel() const {
+        return static_cast<Panel*>(Find(typeid(Panel)));
+    }
+
+    template <class Panel>
+    void Close() {
+        if (BasePanel* panel = Find(typeid(Panel))) ClosePanel(*panel);
+    }
+
+    /// `finishCall` runs when the exit animation has ended.
+    void ClosePanel(BasePanel& panel, PanelCallback finishCall = {});
+    /// Spares the panel that was opened first.
+    void CloseAllNormalPanel();
+
+    /// Reserves an order above all that are in use on the layer.
+    int GetSortLayer(UILayer layer);
+    void RemovePanelLayer(const BasePanel& panel);
+
+    /// A switch and not a counter: the first animation that ends unlocks.
+    void LockTouch();
+    void UnlockTouch();
+
+    /// Puts up the curtain, closed, and with `hide` unseen until it is animated.
+    void CreateLoadingPanel(bool hide);
+    /// Opens the curtain and destroys it, or closes it.
+    void LoadingPanelAni(bool open, float delay, PanelCallback onClose);
+
+    /// Counts its requests.
+    void EnableWaiting(bool enable);
+    void ShowTipsPanel(std::string_view /*content*/) {}
+
+    engine::Ref<engine::Camera> uiCamera;
+
+private:
+    struct StackUIData {
+        std::type_index panelType;
+        engine::Ref<BasePanel> panel;
+        std::any panelData;
+        /// Runs again whenever the panel is shown again.
+        PanelCallback callBack;
+    };
+
+    void OnInstanceInit() override { FindRoot(); }
+    void FindRoot();
+
+    BasePanel* Open(const std::type_info& type, std::any data, PanelCallback openCallBack);
+    BasePanel* Find(std::type_index type) const;
+    BasePanel* LoadPanelAndInit(const std::type_info& type, const std::any& data);
+    void OpenStackPanel(BasePanel& panel, std::any data, const PanelCallback& callback);
+    void ReopenStackTop();
+    PanelCallback ThenUnlock(PanelCallback first);
+
+    /// In the order of opening.
+    std::vector<engine::Ref<BasePanel>> panels;
+    std::vector<StackUIData> stack;
+    /// By layer, the orders in use after the layer's seed.
+    std::array<std::vector<int>, 4> layerSorts = {{{GG::UISortInitialValue::GroundStartSort},
+                                                   {GG::UISortInitialValue::NormalStartSort},
+                                                   {GG::UISortInitialValue::UpperStartSort},
+                                                   {GG::UISortInitialValue::TopStartSort}}};
+    engine::Ref<engine::SceneObject> uiRoot;
+    engine::Ref<engine::SceneObject> uiMark;
+    engine::Ref<UIWaitPanel> waitPanel;
+    int waitCount = 0;
+};
+
+}  // namespace torvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/ui_rect.hpp"
+#include "engine/motion/tweens.hpp"
+#include "framework/core/ui_rect_extension.hpp"
+
+namespace torvane {
+
+inline engine::Tween TweenAnchorPosY(engine::UiRect& rect, float y, float seconds) {
+    const auto get = [](const engine::UiRect& self) { return self.AnchoredPosition().y; };
+    return engine::TweenProperty(rect, get, Velmora::UIRectExtension::AnchorPosY, y, seconds);
+}
+
+inline engine::Tween TweenSizeDelta(engine::UiRect& rect, engine::Vec2 size, float seconds) {
+    return engine::TweenProperty(rect, &engine::UiRect::SizeDelta, &engine::UiRect::SetSizeDelta, size, seconds);
+}
+
+inline engine::Tween TweenAlpha(engine::CanvasGroup& group, float alpha, float seconds) {
+    return engine::TweenProperty(group, &engine::CanvasGroup::Alpha, &engine::CanvasGroup::SetAlpha, alpha, seconds);
+}
+
+}  // namespace torvane

@@ -1,0 +1,98 @@
+#include "ui/scenes/scene_controller.hpp"
+
+#include "assets/loading/addressable_helper.hpp"
+#include "game/common/gg.hpp"
+#include "game/common/data_commands.hpp"
+#include "game/common/loading_scene_model.hpp"
+#include "game/economy/room_system.hpp"
+#include "ui/scenes/loading_panel.hpp"
+
+namespace torvane {
+namespace {
+
+using namespace ORVIK::Addressable;
+using engine::LoadSceneMode;
+
+/// The part of the loading bar that the scene's own load fills.
+constexpr float LOADING_CAST = 0.3f;
+constexpr float FullBarSeconds = 1;
+
+const engine::RegisterComponents<SceneController> registration;
+
+}  // namespace
+
+void SceneController::LoadScene(std::string_view sceneName) {
+    if (isBusy || sceneName == currentScene) return;
+    isBusy = true;
+    targetScene = sceneName;
+    LoadingSceneModel::ResetData();
+    StartRoutine(LoadLoadingScene());
+}
+
+void SceneController::FirstLoadMainScene() {
+    SendCommand<InitModelDataCmd>();
+    SendCommand<InitSystemDataCmd>();
+    isAlreadyFirstLoading = true;
+    targetScene = GetSystem<RoomSystem>()->GetCurRoomMapSceneName();
+    StartRoutine(LoadSceneAsync());
+}
+
+BaseScene& SceneController::GetSceneLogic(std::string_view sceneName) {
+    const bool isMap = sceneName.starts_with(GG::SceneName::MainScene);
+    std::unique_ptr<BaseScene>& logic = sceneLogic[std::string(isMap ? GG::SceneName::MainScene : sceneName)];
+    if (!logic && isMap) logic = std::make_unique<MainScene>();
+    if (!logic) logic = std::make_unique<BattleScene>();
+    return *logic;
+}
+
+engine::Routine SceneController::LoadLoadingScene() {
+    const auto onError = [this](EErrorCode code) { ProcessError(code); };
+    co_await AddressableHelper::LoadSceneAsync(std::string(GG::SceneName::LoadingScene), onError, LoadSceneMode::Single,
+                                               nullptr);
+    co_await LoadSceneAsync();
+}
+
+engine::Routine SceneController::LoadSceneAsync() {
+    const auto onError = [this](EErrorCode code) { ProcessError(code); };
+    const auto onProgress = [this](std::string_view, std::int64_t loaded, std::int64_t total) { OnProgress(loaded, total); };
+    error = EErrorCode::None;
+    co_await AddressableHelper::LoadSceneAsync(targetScene, onError, LoadSceneMode::Additive, onProgress);
+    co_await engine::EndOfFrame();
+
+    const engine::Ref<engine::Scene> former = engine::Scenes().Active();
+    const engine::Ref<engine::Scene> target = engine::Scenes().Find(targetScene);
+    BaseScene& logic = GetSceneLogic(targetScene);
+    if (target) {
+        engine::Scenes().SetActive(*target);
+        co_await logic.IE_PreLoad(LoadingSceneModel::Value(), onError, LoadingSceneModel::SetValue);
+    } else if (error == EErrorCode::None) {
+        ProcessError(EErrorCode::FileLost);
+    }
+    if (error != EErrorCode::None) {
+        if (target) engine::Scenes().Unload(*target);
+        LoadingPanel::ShowFailure(error, [this] { StartRoutine(LoadSceneAsync()); });
+        co_return;
+    }
+
+    LoadingSceneModel::SetValue(1);
+    co_await engine::Seconds(FullBarSeconds);
+    if (former != target) co_await engine::Scenes().UnloadAsync(former);
+    engine::Resources().ReleaseUnused();
+    engine::Guarded([&] { logic.OnComplete(); });
+    currentScene = targetScene;
+    isBusy = false;
+}
+
+void SceneController::OnProgress(std::int64_t loadedByteCount, std::int64_t totalByteCount) {
+    const float ratio = totalByteCount > 0 ? static_cast<float>(loadedByteCount) / static_cast<float>(totalByteCount) : 1;
+    engine::LogInfo("OnPoregress " + engine::FloatText(ratio));
+    LoadingSceneModel::SetValue(ratio * LOADING_CAST);
+}
+
+void SceneController::ProcessError(EErrorCode errorCode) {
+    if (errorCode == EErrorCode::None) return;
+    error = errorCode;
+    engine::LogError(fmt::format("LoadScene ErrorCode {}", engine::EnumName(errorCode)));
+}
+
+}  // namespace torvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/singletons/scene_singleton.hpp"
+#include "ui/scenes/base_scene.hpp"
+
+namespace torvane {
+
+/// Switches between the game's scenes by way of the loading scene, and outlives them all. A scene that can't be loaded
+/// is not completed: the loading screen says why, and offers another try.
+class SceneController final : public ORVIK::SceneSingleton<SceneController>, public GameController {
+public:
+    /// Ignored during another switch, and for the scene that is shown.
+    void LoadScene(std::string_view sceneName);
+    /// Loads the saved game and its map, in place of the start-up scene.
+    void FirstLoadMainScene();
+
+    /// The last scene whose switch was completed.
+    const std::string& CurrentScene() const { return currentScene; }
+    bool IsBusy() const { return isBusy; }
+    bool IsAlreadyFirstLoading() const { return isAlreadyFirstLoading; }
+    BaseScene& GetSceneLogic(std::string_view sceneName);
+
+    void Log(std::string_view, const engine::SceneObject*) const override {}
+    void LogWarning(std::string_view, const engine::SceneObject*) const override {}
+    void LogError(std::string_view, const engine::SceneObject*) const override {}
+
+private:
+    engine::Routine LoadLoadingScene();
+    engine::Routine LoadSceneAsync();
+    void OnProgress(std::int64_t loadedByteCount, std::int64_t totalByteCount);
+    void ProcessError(ORVIK::Addressable::EErrorCode errorCode);
+
+    std::string currentScene;
+    std::string targetScene;
+    /// Of the attempt that is under way.
+    ORVIK::Addressable::EErrorCode error = ORVIK::Addressable::EErrorCode::None;
+    bool isBusy = false;
+    bool isAlreadyFirstLoading = false;
+    engine::StringMap<std::unique_ptr<BaseScene>> sceneLogic;
+};
+
+}  // namespace torvane

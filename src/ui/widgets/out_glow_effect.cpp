@@ -1,0 +1,9 @@
+#include "ui/widgets/out_glow_effect.hpp"
+
+namespace torvane {
+namespace {
+
+const engine::RegisterComponents<OutGlowEffect> registration;
+
+}  // namespace
+}  // namespace torvane

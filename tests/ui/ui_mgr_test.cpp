@@ -1,0 +1,73 @@
+#include "ui/core/ui_mgr.hpp"
+
+#include "engine/canvas/hit_test.hpp"
+#include "engine/scene/destruction.hpp"
+#include "ui/core/object_pool_manager.hpp"
+#include "ui/game_test.hpp"
+
+namespace torvane {
+namespace {
+
+struct TemplatelessPanel final : BasePanel {};
+
+class UIMgrTest : public GameTest {
+protected:
+    void SetUp() override { EnterMap(); }
+
+    static UIMgr& Ui() { return UIMgr::Instance(); }
+    static bool IsTouchLocked() { return engine::Scenes().FindObject("UIRoot/UIMark") != nullptr; }
+};
+
+TEST_F(UIMgrTest, OpensAPanelOnceAndGivesItsSortOrderBack) {
+    int opened = 0;
+    const auto first = Ui().Open<UIWaitPanel>({}, [&] { ++opened; });
+    EXPECT_EQ(Ui().Open<UIWaitPanel>({}, [&] { ++opened; }), first);
+    EXPECT_EQ(opened, 1);
+    const int order = first->sortingLayer;
+
+    first->CloseSelf();
+    const auto second = Ui().Open<UIWaitPanel>();
+    first->CloseSelf();
+    EXPECT_EQ(Ui().GetPanel<UIWaitPanel>(), second);
+    EXPECT_EQ(second->sortingLayer, order);
+    Tick();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(IsTouchLocked());
+}
+
+TEST_F(UIMgrTest, AMissingTemplateGivesNothingAndUnlocksTouch) {
+    EXPECT_FALSE(Ui().Open<TemplatelessPanel>());
+    EXPECT_FALSE(IsTouchLocked());
+}
+
+TEST_F(UIMgrTest, TheWaitingOverlayCountsItsRequests) {
+    for (const bool enable : {false, true, true, false}) Ui().EnableWaiting(enable);
+    Tick();
+    EXPECT_EQ(engine::TopUiHitAt({270, 480})->Name(), "UIWaitPanel");
+    Ui().EnableWaiting(false);
+    EXPECT_FALSE(engine::Scenes().FindObject("UIWaitPanel"));
+}
+
+TEST_F(UIMgrTest, ThePoolTopsItselfUpAndSkipsADestroyedReturn) {
+    ObjectPoolManager& pool = *ObjectPoolManager::Instance();
+    const auto parked = [&, before = pool.Owner().ChildCount()] {
+        return std::ranges::count(pool.Owner().Children(), false, &engine::SceneObject::ActiveSelf) - before;
+    };
+    pool.InitPool(engine::SceneObject::Create("spark"), "spark", 4);
+    engine::SceneObject& kept = *pool.Get("spark");
+    EXPECT_EQ(parked(), 3);
+    engine::SceneObject& lost = *pool.Get("spark");
+    EXPECT_EQ(parked(), 7);
+
+    pool.ReleaseDelay("spark", kept, 0.5f);
+    pool.ReleaseDelay("spark", lost, 0.5f);
+    engine::Destroy(lost);
+    TickFor(0.4f);
+    EXPECT_EQ(parked(), 7);
+    TickFor(0.2f);
+    EXPECT_EQ(parked(), 8);
+    EXPECT_FALSE(pool.Get("unknown"));
+}
+
+}  // namespace
+}  // namespace torvane
