@@ -29,6 +29,8 @@ public:
     Bounds GetBounds() const override;
     void Submit(const Camera& camera, std::vector<DrawItem>& items) override;
 
+    Shadow shadow = Shadow::Blob;
+
 private:
     std::string_view DefaultShader() const override { return "Lit"; }
     void OnObjectCreated() override;
@@ -36,7 +38,6 @@ private:
     std::shared_ptr<Mesh> mesh;
     /// Its own object unless told otherwise.
     Ref<SceneObject> skeleton;
-    Shadow shadow = Shadow::Blob;
     std::vector<Ref<SceneObject>> bones;
     std::vector<Mat4> pose;
 };

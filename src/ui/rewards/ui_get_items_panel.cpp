@@ -1,0 +1,57 @@
+#include "ui/rewards/ui_get_items_panel.hpp"
+
+#include "engine/motion/tweens.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/rewards/ui_get_role_panel.hpp"
+
+namespace torvane {
+namespace {
+
+constexpr float RevealSeconds = 0.25f;
+
+const engine::RegisterComponents<UIGetItemsPanel> registration;
+
+}  // namespace
+
+void UIGetItemsPanel::Describe(engine::Fields<UIGetItemsPanel>& fields) {
+    fields.Inherit<BasePanel>().Add("listRoot", &UIGetItemsPanel::listRoot);
+    fields.Add("sourceTemplate", &UIGetItemsPanel::sourceTemplate);
+}
+
+void UIGetItemsPanel::OnInit(const std::any& data) {
+    BasePanel::OnInit(data);
+    if (const auto* given = std::any_cast<UIGetItemsPanelData>(&data)) rewards = *given;
+    Init();
+}
+
+void UIGetItemsPanel::Init() {
+    const std::vector<int>& pairs = rewards.GetItems;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        auto& entry = engine::SceneObject::Instantiate(sourceTemplate->Owner(), listRoot.Get()).Require<UIStorageItem>();
+        entry.InitForDisplay(pairs[i], engine::ToInt(static_cast<double>(pairs[i + 1]) * rewards.Multi));
+    }
+    StartRoutine(AnimShowResult());
+}
+
+engine::Routine UIGetItemsPanel::AnimShowResult() {
+    co_await engine::Seconds(RevealSeconds);
+    for (int i = 1; i < listRoot->ChildCount(); ++i) {
+        const engine::Ref entry = listRoot->Child(i);
+        entry->SetActive(true);
+        entry->GetTransform().SetLocalScale(engine::Vec3(0));
+
+        const int id = entry->Require<UIStorageItem>().ItemData->Id;
+        if (GG::GetItemTypeById(id) == GG::ItemType::Role) {
+            roleConfirmed = false;
+            const auto confirm = [self = engine::Ref(this)] {
+                if (self) self->roleConfirmed = true;
+            };
+            UIMgr::Instance().Open<UIGetRolePanel>(UIGetRolePanelData{id, confirm});
+            co_await engine::Until([this] { return roleConfirmed; });
+        }
+        const engine::Tween popIn = engine::TweenScale(*entry, engine::Vec3(1), RevealSeconds);
+        while (popIn.IsPlaying()) co_await engine::NextFrame();
+    }
+}
+
+}  // namespace torvane

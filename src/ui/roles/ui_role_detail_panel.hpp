@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/roles/character_system.hpp"
+#include "ui/roles/role_sheet.hpp"
+#include "ui/roles/ui_role_preview.hpp"
+
+namespace torvane {
+
+struct UIRoleDetailPanelData {
+    int SelectRoleId = 0;
+    /// The roles to browse; the selected one is among them.
+    std::vector<std::shared_ptr<CharacterFullAttribute>> RoleList;
+    bool CanShowLeftRight = false;
+};
+
+/// One role, with its live model and the controls that level it up.
+class UIRoleDetailPanel final : public RoleSheet {
+public:
+    static void Describe(engine::Fields<UIRoleDetailPanel>& fields);
+
+    void OnInit(const std::any& data) override;
+    void OnClose(PanelCallback closeCallBack) override;
+
+    void OnClickUpgrade();
+    void OnClickUpgradeStar() {}
+    void OnClickChunk1(bool active) { ChooseChunk(active, 1); }
+    void OnClickChunk10(bool active) { ChooseChunk(active, 10); }
+    void OnClickChunkMax(bool active) { ChooseChunk(active, 1000); }
+
+private:
+    struct Values {
+        float income;
+        int power;
+        int hp;
+    };
+
+    void OnObjectDestroyed() override;
+    void InitRoleData();
+    void InitPreview();
+    void FollowRole();
+    void RegisterRoleRefresh(float income);
+    void TryShowUpgradeEffect(const engine::Text& over, std::string_view change);
+    void ChooseChunk(bool active, int levels);
+    void RefreshUpgradeInfo();
+    void InitLeftRight();
+    void RefreshLeftRight();
+    void Browse(int step);
+    void EnableMainTopPanel(bool enable) const;
+    std::string ModelName() const;
+
+    engine::Ref<engine::Text> upgradeCostText;
+    engine::Ref<engine::Text> canUpgradeLvText;
+    engine::Ref<engine::Text> upgradeText;
+    engine::Ref<engine::SceneObject> btnDisable;
+    engine::Ref<engine::RawImage> previewImage;
+    engine::Ref<engine::Button> leftBtn;
+    engine::Ref<engine::Button> rightBtn;
+
+    UIRoleDetailPanelData selection;
+    int curPage = 0;
+    int upgradeLvChunk = 1;
+    RoleUpgradeInfo upgradeInfo;
+    engine::Ref<UIRolePreview> preview;
+    /// Nothing until this role has been shown, so that browsing floats no gains.
+    std::optional<Values> lastShown;
+    Velmora::IUnRegister following;
+};
+
+}  // namespace torvane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/ui_rect.hpp"
+#include "game/shop/shop_model.hpp"
+#include "gamedata/tables/item_tables.hpp"
+#include "ui/core/game_controller.hpp"
+#include "ui/widgets/my_text.hpp"
+
+namespace torvane {
+
+/// What the cells of the shop have in common. The shop screen owns it.
+struct ShopCellContext {
+    /// Shows a text in a box above that point of the world.
+    std::function<void(engine::Vec3, const std::string&)> showIntroduce;
+    /// The template of the sold-out marker.
+    engine::Ref<engine::SceneObject> sellOut;
+};
+
+/// One good on offer: its name, count, price and stock. Its group owns it.
+class ItemCell final : public GameController, public engine::Referable {
+public:
+    ItemCell(engine::SceneObject& node, const ShopCellContext& context);
+
+    int ShopItemID() const { return shopItemId; }
+    void UpdateUI(int shopItemIdp);
+    void UpdateBought();
+    void Disable();
+
+private:
+    void OnClickBuy();
+    void OnClickIntroduce();
+
+    const ShopCellContext& context;
+    engine::Ref<engine::UiRect> selfRect;
+    engine::Ref<MyText> titleTxt;
+    engine::Ref<engine::Text> countTxt;
+    engine::Ref<engine::Text> limitTxt;
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Button> buyBtn;
+    engine::Ref<engine::SceneObject> sellOut;
+    int shopItemId = -1;
+    RowPtr<ShopItemTemplate> shopItem;
+};
+
+/// One shop: its title, its cells and its redraws. The shop screen owns it.
+class ShopGroup final : public GameController, public engine::Referable {
+public:
+    ShopGroup(engine::SceneObject& node, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> shopData,
+              const ShopCellContext& context);
+
+    void UpdateView();
+    void UpdateBoughtView();
+    void UpdateRefreshDate();
+    /// That of its title and its grid together.
+    void SetHeight();
+
+private:
+    void OnClickRefresh();
+
+    std::shared_ptr<ShopDataT> shopData;
+    engine::Ref<engine::UiRect> selfRect;
+    engine::Ref<MyText> titleTxt;
+    engine::Ref<engine::Text> refreshTimeTxt;
+    engine::Ref<engine::Button> refreshBtn;
+    engine::Ref<engine::SceneObject> content;
+    std::vector<std::unique_ptr<ItemCell>> itemCells;
+};
+
+}  // namespace torvane

@@ -1,0 +1,152 @@
+#include "ui/shop/ui_shop_panel.hpp"
+
+#include "engine/canvas/grid_layout.hpp"
+#include "engine/canvas/hit_test.hpp"
+#include "engine/canvas/toggle.hpp"
+#include "engine/scene/destruction.hpp"
+#include "framework/core/ui_rect_extension.hpp"
+#include "game/shop/buy_call_system.hpp"
+#include "game/shop/shop_commands.hpp"
+#include "native/purchases/iap_system.hpp"
+#include "ui/world/custom_camera_controller.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::SceneObject;
+using engine::UiRect;
+using namespace Velmora::UIRectExtension;
+
+constexpr int CellsPerRow = 3;
+/// Where the pages that aren't chosen wait.
+constexpr float ParkedX = 2000;
+
+const engine::RegisterComponents<UIShopPanel> registration;
+
+}  // namespace
+
+void UIShopPanel::Describe(engine::Fields<UIShopPanel>& fields) {
+    using Self = UIShopPanel;
+    fields.Inherit<BasePanel>().Add("scrollPanel", &Self::scrollPanel).Add("goodsGroup", &Self::goodsGroup);
+    fields.Add("drawGroup", &Self::drawGroup).Add("noAdsGroup", &Self::noAdsGroup).Add("vipGroup", &Self::vipGroup);
+    fields.Add("sellOut", &Self::sellOut).Add("introduceRectTrans", &Self::introduceRectTrans);
+    fields.Add("toggleGroup", &Self::toggleGroup).Add("selector", &Self::selector);
+}
+
+void UIShopPanel::OnEnabled() {
+    RegisterEvent<RefreshAllCellUIEvent>({this, &UIShopPanel::RefreshAllCellUI}).UnRegisterWhenDisabled(*this);
+    engine::TouchCamera& touch = *CustomCameraController::Instance()->touchCamera;
+    touchListeners = {touch.clicked.Add({this, &UIShopPanel::ClickHideIntroduce}),
+                      touch.dragStarted.Add({this, &UIShopPanel::DragHideIntroduce})};
+    if (!initUI) return;
+    SendCommand<UpdateShopCMD>();
+    for (const auto& group : shopGroups) group->UpdateView();
+}
+
+void UIShopPanel::OnDeactivate() {
+    for (const engine::Connection& listener : touchListeners) listener.Disconnect();
+    cellContext.sellOut = nullptr;
+}
+
+void UIShopPanel::OnStart() {
+    SendCommand<UpdateShopCMD>();
+    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); }, sellOut};
+    ScrollContentFitUI();
+    InitScroll();
+    ShowIntroduce(false);
+    engine::Destroy(scrollPanel->Owner());
+    engine::Destroy(*goodsGroup);
+    HideAllScroll();
+    RegisterToggle();
+    RefreshAllGroupHeight();
+    initUI = true;
+}
+
+void UIShopPanel::ScrollContentFitUI() {
+    auto& grid = engine::Ref(goodsGroup->Find("Content"))->Require<engine::GridLayout>();
+    const float gap = (scrollPanel->Viewport().Width() - CellsPerRow * grid.CellSize().x) / (CellsPerRow + 1);
+    if (gap <= 0) return;
+    grid.SetSpacing({gap, grid.Spacing().y});
+    engine::Margins padding = grid.Padding();
+    padding.left = std::trunc(gap);
+    grid.SetPadding(padding);
+}
+
+void UIShopPanel::InitScroll() {
+    for (auto& page : scrollRects) {
+        page = SceneObject::Instantiate(scrollPanel->Owner(), scrollPanel->Owner().Parent()).Require<engine::ScrollView>();
+    }
+    drawGroup->SetParent(&ContentOf(Draws), engine::Keep::Local);
+    InitVipAdsGroup();
+    for (const auto& shop : RowsOf<ShopTemplate>()) {
+        if (shop->type == 1 || shop->type == 2) GenerateShopGroup(*shop, shop->type == 1 ? Goods : Gems);
+    }
+}
+
+void UIShopPanel::InitVipAdsGroup() {
+    const auto sku = SendQuery(ORVIK::GetSkuInfoQuery(std::string(BuyCallSystem::NO_ADS_IAP_ID)));
+    for (const auto& offer : {noAdsGroup, vipGroup}) {
+        offer->SetParent(&ContentOf(Offers), engine::Keep::Local);
+        SceneObject& button = *engine::Ref(offer->Find("btnBuy"));
+        button.Require<engine::Button>().onClick.Add(*this, [this] { GetSystem<BuyCallSystem>()->BuyNoAds(); });
+        engine::Ref(button.GetComponentInChildren<engine::Text>())->SetText(sku ? sku->fullPrice : "000");
+    }
+}
+
+void UIShopPanel::GenerateShopGroup(const ShopTemplate& shopTemp, Page page) {
+    const auto record = GetModel<ShopModel>()->GetOneDateT(NumberIn(shopTemp.key));
+    if (!record) return;
+    SceneObject& node = SceneObject::Instantiate(*goodsGroup, &ContentOf(page));
+    shopGroups.push_back(std::make_unique<ShopGroup>(node, shopTemp, record, cellContext));
+}
+
+void UIShopPanel::RegisterToggle() {
+    for (int index = 0; index < toggleGroup->ChildCount(); ++index) {
+        SceneObject& tab = toggleGroup->Child(index);
+        tab.Require<engine::Toggle>().onValueChanged.Add(
+            *this, [this, tab = engine::Ref(tab), index](bool isOn) { ToggleClick(*tab, index, isOn); });
+    }
+    toggleGroup->Child(Goods).Require<engine::Toggle>().SetOn(true);
+    ToggleClick(toggleGroup->Child(Goods), Goods, true);
+}
+
+void UIShopPanel::ToggleClick(SceneObject& tab, int index, bool isOn) {
+    if (isOn) {
+        if (std::exchange(currentSelect, index) == index) return;
+        selector->Owner().SetParent(&tab, engine::Keep::Local);
+        selector->SetAnchoredPosition({0, 0});
+    }
+    ShowScroll(index, isOn);
+    Log(fmt::format("TOggleClick {} isOn {} ", index, isOn ? "True" : "False"));
+}
+
+void UIShopPanel::ShowScroll(int index, bool show) {
+    AnchorPosX(scrollRects.at(index)->Owner().Require<UiRect>(), show ? 0 : ParkedX);
+}
+
+void UIShopPanel::HideAllScroll() {
+    for (int index = 0; index < PageCount; ++index) ShowScroll(index, false);
+}
+
+void UIShopPanel::RefreshAllGroupHeight() {
+    for (const auto& group : shopGroups) group->SetHeight();
+    for (const auto& page : scrollRects) engine::RebuildLayoutNow(page->Content().Owner());
+}
+
+void UIShopPanel::RefreshAllCellUI() {
+    for (const auto& group : shopGroups) group->UpdateBoughtView();
+}
+
+void UIShopPanel::ShowIntroduce(bool show, std::optional<engine::Vec3> position, std::string_view str) {
+    introduceRectTrans->Owner().SetActive(show);
+    if (!show) return;
+    engine::Ref(introduceRectTrans->Owner().GetComponentInChildren<engine::Text>())->SetText(str);
+    if (position) AnchorPosY(*introduceRectTrans, GetTransform().InverseTransformPoint(*position).y);
+}
+
+void UIShopPanel::ClickHideIntroduce(engine::Vec2 fingerPosition, bool, bool) {
+    const auto isCell = [](const SceneObject* hit) { return hit->Name().starts_with("item") || hit->Name().starts_with("Item"); };
+    if (std::ranges::none_of(engine::UiHitsAt(fingerPosition), isCell)) ShowIntroduce(false);
+}
+
+}  // namespace torvane

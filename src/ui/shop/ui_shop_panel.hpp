@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/canvas/scroll_view.hpp"
+#include "ui/core/base_panel.hpp"
+#include "ui/shop/shop_group.hpp"
+
+namespace torvane {
+
+/// The shop, in four pages. It is built once for each scene: closing it only hides it.
+class UIShopPanel final : public BasePanel {
+public:
+    static void Describe(engine::Fields<UIShopPanel>& fields);
+
+    void CloseSelf() override { Owner().SetActive(false); }
+    void OnDeactivate() override;
+
+    /// The box takes the height of `position`, a point of the world.
+    void ShowIntroduce(bool show, std::optional<engine::Vec3> position = {}, std::string_view str = {});
+    void RefreshAllCellUI();
+    void ClickHideIntroduce(engine::Vec2 fingerPosition, bool isDoubleClick, bool isLongTap);
+    void DragHideIntroduce() { ShowIntroduce(false); }
+    void RefreshAllGroupHeight();
+
+private:
+    enum Page { Draws, Goods, Offers, Gems, PageCount };
+
+    void OnEnabled() override;
+    void OnStart() override;
+
+    void ScrollContentFitUI();
+    void InitScroll();
+    void InitVipAdsGroup();
+    void GenerateShopGroup(const ShopTemplate& shopTemp, Page page);
+    void RegisterToggle();
+    void ToggleClick(engine::SceneObject& tab, int index, bool isOn);
+    void ShowScroll(int index, bool show);
+    void HideAllScroll();
+    engine::SceneObject& ContentOf(Page page) const { return scrollRects[page]->Content().Owner(); }
+
+    engine::Ref<engine::ScrollView> scrollPanel;
+    engine::Ref<engine::SceneObject> goodsGroup;
+    engine::Ref<engine::SceneObject> drawGroup;
+    engine::Ref<engine::SceneObject> noAdsGroup;
+    engine::Ref<engine::SceneObject> vipGroup;
+    engine::Ref<engine::SceneObject> sellOut;
+    engine::Ref<engine::UiRect> introduceRectTrans;
+    engine::Ref<engine::SceneObject> toggleGroup;
+    engine::Ref<engine::UiRect> selector;
+
+    std::array<engine::Ref<engine::ScrollView>, PageCount> scrollRects;
+    ShopCellContext cellContext;
+    std::vector<std::unique_ptr<ShopGroup>> shopGroups;
+    std::array<engine::Connection, 2> touchListeners;
+    int currentSelect = -1;
+    bool initUI = false;
+};
+
+}  // namespace torvane

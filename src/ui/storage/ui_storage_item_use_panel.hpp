@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/core/base_panel.hpp"
+#include "ui/storage/ui_storage_item.hpp"
+
+namespace torvane {
+
+/// Asks how many of an item to use, and uses them. It is opened with a `Ref` to the `UIStorageItem`.
+class UIStorageItemUsePanel final : public BasePanel {
+public:
+    static void Describe(engine::Fields<UIStorageItemUsePanel>& fields);
+
+    void OnInit(const std::any& data) override;
+
+    void RefreshCount();
+    void OnClickMaxBtn();
+    /// Steps by `num` at once, and again and again until `OnPressUp`.
+    void OnClickNumBtn(int num);
+    void OnPressUp();
+    void OnClickUseBtn();
+
+private:
+    void OnUpdate() override;
+
+    engine::Ref<engine::Text> countText;
+    engine::Ref<UIStorageItem> shownItem;
+    /// Seconds between the steps of a held button.
+    float space = 0.2f;
+
+    int curUseCount = 1;
+    /// 0 while no button is held.
+    int heldStep = 0;
+    float heldTime = 0;
+};
+
+}  // namespace torvane

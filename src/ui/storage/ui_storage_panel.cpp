@@ -1,0 +1,88 @@
+#include "ui/storage/ui_storage_panel.hpp"
+
+#include "game/common/game_util.hpp"
+#include "game/shop/item_commands.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/storage/ui_storage_item_use_panel.hpp"
+
+namespace torvane {
+namespace {
+
+const engine::RegisterComponents<UIStorageListItem, UIStorageAdapter, UIStoragePanel> registration;
+
+}  // namespace
+
+void UIStorageListItem::Refresh() {
+    const auto& entry = static_cast<const UIStorageListItemData&>(*Data());
+    uiStorageItem->Init(entry.ItemData, [panel = entry.Content](UIStorageItem& item) { panel->OnClickItem(item.ItemData); });
+}
+
+void UIStorageAdapter::InitData(int type, UIStoragePanel& panel) {
+    displayType = type;
+    content = panel;
+    isFirst = true;
+    RefreshOrder();
+}
+
+void UIStorageAdapter::RefreshOrder() {
+    itemList = GetSystem<UserSystem>()->GetItemsByType(displayType);
+    std::vector<ORVIK::ScrollItemData> entries;
+    for (const auto& item : itemList) {
+        auto entry = std::make_shared<UIStorageListItemData>();
+        entry->ItemData = item;
+        entry->Content = content;
+        entries.push_back(std::move(entry));
+    }
+    ResetListData(entries);
+}
+
+std::shared_ptr<ItemDataS> UIStorageAdapter::TryGetLastData() const {
+    const auto found = std::ranges::find(itemList, content->SelectedItemId(), &ItemDataS::Id);
+    return found == itemList.end() ? GetFirstData() : *found;
+}
+
+void UIStorageAdapter::OnListRefresh() {
+    if (std::exchange(isFirst, false)) content->OnClickItem(TryGetLastData());
+}
+
+void UIStoragePanel::Describe(engine::Fields<UIStoragePanel>& fields) {
+    using Self = UIStoragePanel;
+    fields.Inherit<BasePanel>().Add("itemName", &Self::itemName).Add("itemDisc", &Self::itemDisc);
+    fields.Add("topInfoItem", &Self::topInfoItem).Add("useBtn", &Self::useBtn).Add("emptyNote", &Self::emptyNote);
+    fields.Add("storageAdapter", &Self::storageAdapter);
+    fields.Handler("RefreshCurPageTypeList", &Self::RefreshCurPageTypeList).Handler("OnUseItem", &Self::OnUseItem);
+}
+
+void UIStoragePanel::OnInit(const std::any& data) {
+    BasePanel::OnInit(data);
+    testFunction();
+    RefreshCurrentPage();
+}
+
+void UIStoragePanel::testFunction() {
+    SendCommand(ItemGetCmd(32004, 1));
+    for (const int chest : {32007, 32008, 32009}) SendCommand(ItemGetCmd(chest, 10));
+}
+
+void UIStoragePanel::RefreshCurPageTypeList(int idx) {
+    if (std::exchange(curPage, idx) != idx) RefreshCurrentPage();
+}
+
+void UIStoragePanel::OnClickItem(const std::shared_ptr<ItemDataS>& entry) {
+    topInfoItem->Owner().SetActive(entry != nullptr);
+    emptyNote->SetActive(!entry);
+    if (entry) {
+        selectItemId = entry->Id;
+        topInfoItem->Init(entry, nullptr);
+    }
+    const RowPtr<ItemTemplate> row = entry ? topInfoItem->tempData : nullptr;
+    itemName->SetText(row ? GameUtil::GetLanguage(row->name) : "");
+    itemDisc->SetText(row ? GameUtil::GetLanguage(row->des) : "");
+    useBtn->SetActive(row && row->use != 0);
+}
+
+void UIStoragePanel::OnUseItem() {
+    UIMgr::Instance().Open<UIStorageItemUsePanel>(topInfoItem);
+}
+
+}  // namespace torvane

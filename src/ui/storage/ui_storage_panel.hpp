@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/ui/scroll_adaptor_base.hpp"
+#include "ui/core/base_panel.hpp"
+#include "ui/storage/ui_storage_item.hpp"
+
+namespace torvane {
+
+class UIStoragePanel;
+
+struct UIStorageListItemData final : ORVIK::ScrollItemDataBase {
+    std::shared_ptr<ItemDataS> ItemData;
+    engine::Ref<UIStoragePanel> Content;
+};
+
+class UIStorageListItem final : public ORVIK::ScrollListItem {
+public:
+    static void Describe(engine::Fields<UIStorageListItem>& fields) {
+        fields.Add("uiStorageItem", &UIStorageListItem::uiStorageItem);
+    }
+
+    void Refresh() override;
+
+    engine::Ref<UIStorageItem> uiStorageItem;
+};
+
+/// Lists the bag's entries of one kind, and after each rebuild has one of them selected.
+class UIStorageAdapter final : public ORVIK::ScrollAdaptorBase, public GameController {
+public:
+    /// `type` is a `GG::ItemType`, or 0 for all.
+    void InitData(int type, UIStoragePanel& panel);
+    void RefreshOrder();
+
+    /// Both are null for an empty list. The second gives the entry that was selected last, while that is still listed.
+    std::shared_ptr<ItemDataS> GetFirstData() const { return itemList.empty() ? nullptr : itemList.front(); }
+    std::shared_ptr<ItemDataS> TryGetLastData() const;
+
+private:
+    void OnListRefresh() override;
+
+    int displayType = 0;
+    engine::Ref<UIStoragePanel> content;
+    std::vector<std::shared_ptr<ItemDataS>> itemList;
+    bool isFirst = true;
+};
+
+/// The bag. The selection is an entry of the bag and not a cell of the list, since cells are used again as they scroll.
+class UIStoragePanel final : public BasePanel {
+public:
+    static void Describe(engine::Fields<UIStoragePanel>& fields);
+
+    void OnInit(const std::any& data) override;
+    /// Grants the developers' chests. The bag opens only in development mode.
+    void testFunction();
+
+    void RefreshCurPageTypeList(int idx);
+    void RefreshCurrentPage() { storageAdapter->InitData(curPage, *this); }
+    /// Null selects nothing.
+    void OnClickItem(const std::shared_ptr<ItemDataS>& entry);
+    void OnUseItem();
+
+    /// The item that was selected last, on any page; 0 before the first.
+    int SelectedItemId() const { return selectItemId; }
+
+private:
+    engine::Ref<engine::Text> itemName;
+    engine::Ref<engine::Text> itemDisc;
+    engine::Ref<UIStorageItem> topInfoItem;
+    engine::Ref<engine::SceneObject> useBtn;
+    engine::Ref<engine::SceneObject> emptyNote;
+    engine::Ref<UIStorageAdapter> storageAdapter;
+
+    int selectItemId = 0;
+    int curPage = 0;
+};
+
+}  // namespace torvane
