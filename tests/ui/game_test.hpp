@@ -27,8 +27,10 @@ protected:
         TickFor(1.5f);
     }
 
-    GameOptions options{.dataFolder = folder.Path() / "data", .contentFolder = support::BuildFolder() / "data",
-                        .development = true, .locale = "en"};
+    GameOptions options{.dataFolder = folder.Path() / "data",
+                        .contentFolder = support::BuildFolder() / "data",
+                        .development = true,
+                        .locale = "en"};
     std::optional<GameRun> game;
 };
 

@@ -7,7 +7,9 @@
 #include "game/common/save_manager.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/economy/user_model.hpp"
+#include "game/shop/buy_call_system.hpp"
 #include "ui/core/ui_mgr.hpp"
+#include "ui/rewards/ui_get_items_panel.hpp"
 #include "ui/scenes/scene_controller.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 #include "ui/world/room_list_controller.hpp"
@@ -40,6 +42,10 @@ void GameMain::Init() {
     EnableCameras(true);
     RoomListController::Instance()->InitAllRoom();
 
+    RegisterEvent<ShowBoughtItemsEvent>([](const ShowBoughtItemsEvent& bought) {
+        UIMgr::Instance().Open<UIGetItemsPanel>(UIGetItemsPanelData{bought.GetItems});
+    }).UnRegisterWhenObjectDestroyed(*this);
+
     const auto save = [this] { GetSystem<SaveManager>()->Save<RoomModel, UserModel>(); };
     GetSystem<Velmora::TimerSystem>()->AddRepeatTask(SavePeriodSeconds, save).UnRegisterWhenObjectDestroyed(*this);
     UIMgr::Instance().LoadingPanelAni(true, 0, {});
@@ -47,7 +53,7 @@ void GameMain::Init() {
 
 void GameMain::EditorFunc() {
     ORVIK::Time::DateTime::SetEnableCheatTime(true);
-    GetSystem<OVLibraryGameData::ArchiveManager>()->logSaveDetail = false;
+    OVLibraryGameData::ArchiveManager::LogSaveDetail() = false;
     if (SceneController::Instance()->IsAlreadyFirstLoading()) return;
     SendCommand<InitModelDataCmd>();
     SendCommand<InitSystemDataCmd>();

@@ -11,7 +11,8 @@ class GameMain final : public SceneSingletonSuicide<GameMain>, public GameContro
 public:
     void Init();
 
-    /// For developers: allows the cheat clock, and loads the saved game when a map is opened without the start-up scene.
+    /// For developers: allows the cheat clock, and loads the saved game when a map is opened without the start-up
+    /// scene.
     void EditorFunc();
 
 private:

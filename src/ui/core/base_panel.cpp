@@ -41,7 +41,9 @@ Tween StartMotion(UiRect& node, UIAnimType type) {
                 .Append(TweenAnchorPosY(node, 0, 0.05f));
         case UIAnimType::MoveTopToBottom: return TweenAnchorPosY(node, -600, MoveSeconds).SetRelative();
         case UIAnimType::MiddleToSide:
-            return engine::Sequence(node).Append(Fold(node).From()).AppendCallback([&node] { ShowChildren(node, true); });
+            return engine::Sequence(node).Append(Fold(node).From()).AppendCallback([&node] {
+                ShowChildren(node, true);
+            });
         case UIAnimType::SideToMiddle: return Fold(node);
         default: return {};
     }

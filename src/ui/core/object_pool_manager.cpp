@@ -70,7 +70,8 @@ void ObjectPoolManager::UpdateCollect() {
     }
 }
 
-void ObjectPoolManager::Log(std::string_view message, std::string_view colour, const engine::SceneObject* context) const {
+void ObjectPoolManager::Log(std::string_view message, std::string_view colour,
+                            const engine::SceneObject* context) const {
     Log(fmt::format("<color={}>{}</color>", colour, message), context);
 }
 

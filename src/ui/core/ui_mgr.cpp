@@ -93,14 +93,15 @@ void UIMgr::ClosePanel(BasePanel& panel, PanelCallback finishCall) {
 
     LockTouch();
     if (panel.isStack) panel.OnDeactivate();
-    panel.OnClose([self = engine::Ref(this), closing, isStack = panel.isStack, finish = ThenUnlock(std::move(finishCall))] {
-        finish();
-        if (closing) engine::Destroy(closing->Owner());
-        if (isStack && self && !self->stack.empty()) {
-            self->stack.pop_back();
-            self->ReopenStackTop();
-        }
-    });
+    panel.OnClose(
+        [self = engine::Ref(this), closing, isStack = panel.isStack, finish = ThenUnlock(std::move(finishCall))] {
+            finish();
+            if (closing) engine::Destroy(closing->Owner());
+            if (isStack && self && !self->stack.empty()) {
+                self->stack.pop_back();
+                self->ReopenStackTop();
+            }
+        });
     RemovePanelLayer(panel);
     std::erase(panels, closing);
 }

@@ -31,7 +31,8 @@ void UITestPanel::OnInit(const std::any& data) {
         AddEventButton(fmt::format("+{}", amount), [this, amount] { AddCurrency(amount); });
     }
     AddEventButton("一键有钱", [this] { SetAll("100zz", 999999); });
-    for (const int factor : {10, 100, 1000}) AddEventButton(fmt::format("x{}", factor), [this, factor] { MulCurrency(factor); });
+    for (const int factor : {10, 100, 1000})
+        AddEventButton(fmt::format("x{}", factor), [this, factor] { MulCurrency(factor); });
     AddEventButton("一键没钱", [this] { SetAll("0", 0); });
     AddEventButton("时间加速", [] { engine::Time::SetScale(5); });
     AddEventButton("时间正常", [] { engine::Time::SetScale(1); });

@@ -7,8 +7,8 @@
 
 namespace torvane {
 
-/// The developers' cheats, which no button of the game leads to. They change the balances directly: no task hears of it,
-/// and nothing is saved.
+/// The developers' cheats, which no button of the game leads to. They change the balances directly: no task hears of
+/// it, and nothing is saved.
 class UITestPanel final : public BasePanel {
 public:
     static void Describe(engine::Fields<UITestPanel>& fields);

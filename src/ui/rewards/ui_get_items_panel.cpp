@@ -27,7 +27,8 @@ void UIGetItemsPanel::OnInit(const std::any& data) {
 void UIGetItemsPanel::Init() {
     const std::vector<int>& pairs = rewards.GetItems;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        auto& entry = engine::SceneObject::Instantiate(sourceTemplate->Owner(), listRoot.Get()).Require<UIStorageItem>();
+        auto& entry =
+            engine::SceneObject::Instantiate(sourceTemplate->Owner(), listRoot.Get()).Require<UIStorageItem>();
         entry.InitForDisplay(pairs[i], engine::ToInt(static_cast<double>(pairs[i + 1]) * rewards.Multi));
     }
     StartRoutine(AnimShowResult());

@@ -7,7 +7,9 @@ namespace torvane {
 void RoleSheet::Describe(engine::Fields<RoleSheet>& fields) {
     fields.Inherit<BasePanel>().Add("roleCard", &RoleSheet::roleCard).Add("roleName", &RoleSheet::roleName);
     fields.Add("roleSkillList", &RoleSheet::roleSkillList).Add("incomeText", &RoleSheet::incomeText);
-    fields.Add("hpText", &RoleSheet::hpText).Add("powerText", &RoleSheet::powerText).Add("speedText", &RoleSheet::speedText);
+    fields.Add("hpText", &RoleSheet::hpText)
+        .Add("powerText", &RoleSheet::powerText)
+        .Add("speedText", &RoleSheet::speedText);
 }
 
 void RoleSheet::InitRoleInfo() {

@@ -45,8 +45,9 @@ void UIRoleCard::Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent o
 void UIRoleCard::RefreshChangeData() {
     registerLv.UnRegister();
     registerStar.UnRegister();
-    registerLv = roleData->Level.RegisterWithInitValue([this](int level) { lvText->SetText(fmt::format("Lv.{}", level)); })
-                     .UnRegisterWhenObjectDestroyed(*this);
+    registerLv =
+        roleData->Level.RegisterWithInitValue([this](int level) { lvText->SetText(fmt::format("Lv.{}", level)); })
+            .UnRegisterWhenObjectDestroyed(*this);
     registerStar =
         roleData->StarLv.RegisterWithInitValue({this, &UIRoleCard::RefreshStarLv}).UnRegisterWhenObjectDestroyed(*this);
 }
@@ -56,7 +57,8 @@ void UIRoleCard::InitCanUpgrade() {
         canUpgrade->SetActive(GetSystem<CharacterSystem>()->CalculateRoleUpgradeInfo(roleData->ID, 1).levels > 0);
     };
     registerMoney.UnRegister();
-    registerMoney = GetSystem<UserSystem>()->UserData().Money.RegisterWithInitValue(refresh).UnRegisterWhenObjectDestroyed(*this);
+    registerMoney =
+        GetSystem<UserSystem>()->UserData().Money.RegisterWithInitValue(refresh).UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIRoleCard::RefreshStarLv(int star) {
@@ -64,7 +66,8 @@ void UIRoleCard::RefreshStarLv(int star) {
     engine::SceneObject& first = starTrans->Child(0);
     GameUtil::LoadAtlasSprite(first.Require<engine::Image>(), GG::AtlasName::Common,
                               fmt::format("icon_xx0{}", (star - 1) / StarsPerTier + 1));
-    for (int more = (star - 1) % StarsPerTier; more > 0; --more) engine::SceneObject::Instantiate(first, starTrans.Get());
+    for (int more = (star - 1) % StarsPerTier; more > 0; --more)
+        engine::SceneObject::Instantiate(first, starTrans.Get());
 }
 
 void UIRoleCard::OnClickEvent() {

@@ -52,7 +52,8 @@ void UIRoleDetailPanel::OnObjectDestroyed() {
 void UIRoleDetailPanel::InitRoleData() {
     if (selection.CanShowLeftRight) {
         const auto& roles = selection.RoleList;
-        curPage = static_cast<int>(std::ranges::find(roles, selection.SelectRoleId, &CharacterFullAttribute::ID) - roles.begin());
+        curPage = static_cast<int>(std::ranges::find(roles, selection.SelectRoleId, &CharacterFullAttribute::ID) -
+                                   roles.begin());
         curRoleData = roles.at(curPage);
     } else {
         curRoleData = GetModel<CharacterModel>()->GetOneCharacterFull(selection.SelectRoleId);
@@ -95,7 +96,9 @@ void UIRoleDetailPanel::TryShowUpgradeEffect(const engine::Text& over, std::stri
     gain.SetActive(true);
     gain.GetTransform().SetLocalPosition(over.GetTransform().LocalPosition() + engine::Vec3(5, 5, 0));
     engine::TweenLocalMoveY(gain, 50, 2).SetRelative();
-    TweenAlpha(gain.GetOrAddComponent<engine::CanvasGroup>(), 0, 1).SetDelay(1).OnComplete([&gain] { engine::Destroy(gain); });
+    TweenAlpha(gain.GetOrAddComponent<engine::CanvasGroup>(), 0, 1).SetDelay(1).OnComplete([&gain] {
+        engine::Destroy(gain);
+    });
 }
 
 void UIRoleDetailPanel::ChooseChunk(bool active, int levels) {

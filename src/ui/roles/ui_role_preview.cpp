@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ui_rect.hpp"
 #include "engine/graphics/mesh_renderer.hpp"
+#include "engine/motion/animator.hpp"
 #include "engine/scene/destruction.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
@@ -22,7 +23,8 @@ void UIRolePreview::Describe(engine::Fields<UIRolePreview>& fields) {
 
 void UIRolePreview::InitData(std::string_view modelName, engine::RawImage& image) {
     GetTransform().SetPosition(FarAway);
-    rt = std::make_shared<engine::RenderTexture>(engine::Vec2i(image.Owner().Require<engine::UiRect>().Size()) / 2, DepthBits);
+    rt = std::make_shared<engine::RenderTexture>(engine::Vec2i(image.Owner().Require<engine::UiRect>().Size()) / 2,
+                                                 DepthBits);
     rt->SetName("PetRenderTexture");
     petCam->targetTexture = rt;
     image.SetTexture(rt);
@@ -38,6 +40,7 @@ void UIRolePreview::RefreshRoleModel(std::string_view modelName) {
         part.SetLayer(petPos->Layer());
         return false;
     });
+    if (auto* animator = model->GetComponentInChildren<engine::Animator>()) animator->Play("UIPreview");
     if (auto* skin = model->GetComponentInChildren<engine::SkinnedMeshRenderer>()) skin->shadow = engine::Shadow::Off;
 }
 

@@ -22,8 +22,8 @@ void MainScene::OnComplete() {
 void BattleScene::OnComplete() {}
 
 engine::Routine BattleScene::IE_PreLoad(float startValue, OnFinish onFinish, UpdateProgress updateProgress) {
-    const auto rooms = GetModel<RoomModel>()->Data();
-    const int mapId = rooms ? rooms->MapId : 1;
+    const auto rooms = GetModel<RoomModel>();
+    const int mapId = rooms->GetSerializer() ? rooms->Data().MapId : 1;
     const std::string bundleName = fmt::format("battle_map{}", mapId);
     const std::string path = fmt::format("Prefab/BattleMap/battleMap_{}", mapId);
     Log("PrepareLoadMap  " + path);
@@ -31,9 +31,11 @@ engine::Routine BattleScene::IE_PreLoad(float startValue, OnFinish onFinish, Upd
     EErrorCode error = EErrorCode::None;
     if (AddressableHelper::IsAssetBundleOrItsDependenciesNeedRequest(bundleName)) {
         const auto onProgress = [&](std::string_view, std::int64_t loaded, std::int64_t total) {
-            if (total > 0) updateProgress(static_cast<float>(loaded) / static_cast<float>(total) * MapShare + startValue);
+            if (total > 0)
+                updateProgress(static_cast<float>(loaded) / static_cast<float>(total) * MapShare + startValue);
         };
-        co_await AddressableHelper::ConfirmAssetBundle(bundleName, [&](EErrorCode code) { error = code; }, onProgress);
+        co_await AddressableHelper::ConfirmAssetBundle(
+            bundleName, [&](EErrorCode code) { error = code; }, onProgress);
     }
     co_await engine::EndOfFrame();
     if (error == EErrorCode::None && !GameUtil::LoadTemplate(path, nullptr)) error = EErrorCode::FileCorrupt;

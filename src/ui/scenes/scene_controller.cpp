@@ -1,8 +1,8 @@
 #include "ui/scenes/scene_controller.hpp"
 
 #include "assets/loading/addressable_helper.hpp"
-#include "game/common/gg.hpp"
 #include "game/common/data_commands.hpp"
+#include "game/common/gg.hpp"
 #include "game/common/loading_scene_model.hpp"
 #include "game/economy/room_system.hpp"
 #include "ui/scenes/loading_panel.hpp"
@@ -54,7 +54,9 @@ engine::Routine SceneController::LoadLoadingScene() {
 
 engine::Routine SceneController::LoadSceneAsync() {
     const auto onError = [this](EErrorCode code) { ProcessError(code); };
-    const auto onProgress = [this](std::string_view, std::int64_t loaded, std::int64_t total) { OnProgress(loaded, total); };
+    const auto onProgress = [this](std::string_view, std::int64_t loaded, std::int64_t total) {
+        OnProgress(loaded, total);
+    };
     error = EErrorCode::None;
     co_await AddressableHelper::LoadSceneAsync(targetScene, onError, LoadSceneMode::Additive, onProgress);
     co_await engine::EndOfFrame();
@@ -84,7 +86,8 @@ engine::Routine SceneController::LoadSceneAsync() {
 }
 
 void SceneController::OnProgress(std::int64_t loadedByteCount, std::int64_t totalByteCount) {
-    const float ratio = totalByteCount > 0 ? static_cast<float>(loadedByteCount) / static_cast<float>(totalByteCount) : 1;
+    const float ratio =
+        totalByteCount > 0 ? static_cast<float>(loadedByteCount) / static_cast<float>(totalByteCount) : 1;
     engine::LogInfo("OnPoregress " + engine::FloatText(ratio));
     LoadingSceneModel::SetValue(ratio * LOADING_CAST);
 }

@@ -22,7 +22,7 @@ constexpr int FirstGameCurrency = 2;
 
 template <class T>
 T& PartOf(const SceneObject& node, std::string_view path) {
-    return engine::Ref(node.Find(path))->Require<T>();
+    return engine::Ref<SceneObject>(node.Find(path))->Require<T>();
 }
 
 }  // namespace
@@ -107,7 +107,8 @@ ShopGroup::ShopGroup(SceneObject& node, const ShopTemplate& shopTemplate, std::s
     SceneObject& first = *engine::Ref(content->Find("item"));
     first.SetActive(!shopData->GoodsArray.empty());
     for (std::size_t i = 0; i < shopData->GoodsArray.size(); ++i) {
-        itemCells.push_back(std::make_unique<ItemCell>(i == 0 ? first : SceneObject::Instantiate(first, content.Get()), context));
+        itemCells.push_back(
+            std::make_unique<ItemCell>(i == 0 ? first : SceneObject::Instantiate(first, content.Get()), context));
     }
 
     refreshTimeTxt->Owner().SetActive(shopTemplate.refreshTimes > 0);
@@ -131,7 +132,8 @@ void ShopGroup::UpdateRefreshDate() {
 
 void ShopGroup::SetHeight() {
     engine::RebuildLayoutNow(*content);
-    const float height = titleTxt->Owner().Require<engine::UiRect>().Height() + content->Require<engine::UiRect>().Height();
+    const float height =
+        titleTxt->Owner().Require<engine::UiRect>().Height() + content->Require<engine::UiRect>().Height();
     Velmora::UIRectExtension::SetSizeHeight(*selfRect, height);
 }
 

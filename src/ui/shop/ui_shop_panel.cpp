@@ -50,7 +50,8 @@ void UIShopPanel::OnDeactivate() {
 
 void UIShopPanel::OnStart() {
     SendCommand<UpdateShopCMD>();
-    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); }, sellOut};
+    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); },
+                   sellOut};
     ScrollContentFitUI();
     InitScroll();
     ShowIntroduce(false);
@@ -74,7 +75,8 @@ void UIShopPanel::ScrollContentFitUI() {
 
 void UIShopPanel::InitScroll() {
     for (auto& page : scrollRects) {
-        page = SceneObject::Instantiate(scrollPanel->Owner(), scrollPanel->Owner().Parent()).Require<engine::ScrollView>();
+        page =
+            SceneObject::Instantiate(scrollPanel->Owner(), scrollPanel->Owner().Parent()).Require<engine::ScrollView>();
     }
     drawGroup->SetParent(&ContentOf(Draws), engine::Keep::Local);
     InitVipAdsGroup();
@@ -145,7 +147,9 @@ void UIShopPanel::ShowIntroduce(bool show, std::optional<engine::Vec3> position,
 }
 
 void UIShopPanel::ClickHideIntroduce(engine::Vec2 fingerPosition, bool, bool) {
-    const auto isCell = [](const SceneObject* hit) { return hit->Name().starts_with("item") || hit->Name().starts_with("Item"); };
+    const auto isCell = [](const SceneObject* hit) {
+        return hit->Name().starts_with("item") || hit->Name().starts_with("Item");
+    };
     if (std::ranges::none_of(engine::UiHitsAt(fingerPosition), isCell)) ShowIntroduce(false);
 }
 

@@ -14,7 +14,8 @@ const engine::RegisterComponents<UIStorageListItem, UIStorageAdapter, UIStorageP
 
 void UIStorageListItem::Refresh() {
     const auto& entry = static_cast<const UIStorageListItemData&>(*Data());
-    uiStorageItem->Init(entry.ItemData, [panel = entry.Content](UIStorageItem& item) { panel->OnClickItem(item.ItemData); });
+    uiStorageItem->Init(entry.ItemData,
+                        [panel = entry.Content](UIStorageItem& item) { panel->OnClickItem(item.ItemData); });
 }
 
 void UIStorageAdapter::InitData(int type, UIStoragePanel& panel) {

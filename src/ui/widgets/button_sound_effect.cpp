@@ -2,8 +2,8 @@
 
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/toggle.hpp"
-#include "game/common/sound_events.hpp"
 #include "game/flow/shell/voice.hpp"
+#include "sound/runtime/sound_manager.hpp"
 
 namespace torvane {
 namespace {
@@ -26,7 +26,7 @@ void ButtonSoundEffect::OnStart() {
 }
 
 void ButtonSoundEffect::Play() const {
-    if (musicType == ButtonType::Nomal) RunSoundEvent(buttonSoundEventName);
+    if (musicType == ButtonType::Nomal) OVLibrarySound::SoundManager::ExecuteEvent(buttonSoundEventName);
 }
 
 }  // namespace torvane

@@ -28,7 +28,8 @@ void LightMapping::OnStart() {
     std::vector<engine::LightMapSet>& sets = engine::LightMapSets();
     LogCount();
     for (const auto& [color, direction] : sets) {
-        engine::LogInfo((direction ? " Dir: " + direction->Name() + "    " : "") + (color ? " Color:" + color->Name() : ""));
+        engine::LogInfo((direction ? " Dir: " + direction->Name() + "    " : "") +
+                        (color ? " Color:" + color->Name() : ""));
     }
     ApplyRenderInfo(static_cast<int>(sets.size()));
     for (const auto& texture : lightMaps) sets.push_back({texture});

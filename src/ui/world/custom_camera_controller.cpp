@@ -42,7 +42,8 @@ void CustomCameraController::MoveCameraToRoom(int roomId) {
 
 void CustomCameraController::FlyToRoom(int roomId, float zoom, float lift) {
     const engine::SceneObject* room = RoomListController::Instance()->GetRoomTrans(roomId);
-    if (room) cameraFocus->FocusOn(room->GetTransform().Position() - mainCam->GetTransform().Up() * (zoom * lift), zoom);
+    if (room)
+        cameraFocus->FocusOn(room->GetTransform().Position() - mainCam->GetTransform().Up() * (zoom * lift), zoom);
 }
 
 }  // namespace torvane

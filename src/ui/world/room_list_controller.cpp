@@ -1,6 +1,6 @@
 #include "ui/world/room_list_controller.hpp"
 
-#include "game/economy/room_commands.hpp"
+#include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
 
 namespace torvane {

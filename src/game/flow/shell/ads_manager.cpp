@@ -35,7 +35,8 @@ void AdsManager::Init() {
     if (!Common::IsAdsRemoved()) native.StartBanner();
 }
 
-void AdsManager::ShowInterstitial(EInterstitialType from, std::function<void()> onStart, std::function<void()> onClose) {
+void AdsManager::ShowInterstitial(EInterstitialType from, std::function<void()> onStart,
+                                  std::function<void()> onClose) {
     if (Common::IsAdsRemoved() || engine::Scenes().Active().Name() == "GDPR") return;
     if (const std::string_view obstacle = InterstitialObstacle(from); !obstacle.empty()) {
         LogInRed(obstacle);

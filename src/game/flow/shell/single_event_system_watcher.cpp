@@ -28,7 +28,9 @@ void SingleEventSystemWatcher::OnDisabled() {
 
 void SingleEventSystemWatcher::HandleSceneLoaded() {
     auto surplus = engine::Scenes().FindComponents<engine::InputDispatcher>();
-    const auto isPersistent = [this](const auto* dispatcher) { return dispatcher->Owner().GetScene() == Owner().GetScene(); };
+    const auto isPersistent = [this](const auto* dispatcher) {
+        return dispatcher->Owner().GetScene() == Owner().GetScene();
+    };
     if (std::erase_if(surplus, isPersistent) == 0 && !surplus.empty()) surplus.pop_back();
     for (const auto* dispatcher : surplus) engine::Destroy(dispatcher->Owner());
 }

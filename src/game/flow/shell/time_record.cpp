@@ -12,7 +12,8 @@ void TimeRecord::RecordTime() {
 
 void TimeRecordHelper::Initialize() {
     if (std::exchange(isInitialized, true)) return;
-    ApplicationScene::PauseChanged().Add(*this, [this](bool paused) { paused ? backTime.StartRecord() : backTime.RecordTime(); });
+    ApplicationScene::PauseChanged().Add(
+        *this, [this](bool paused) { paused ? backTime.StartRecord() : backTime.RecordTime(); });
     ORVIK::OVNative& native = ORVIK::OVNative::Instance();
     native.OnInterstitialStart.Add(*this, [this] { isPlayingInterstitial = true; });
     native.OnInterstitialClose.Add(*this, [this] { isPlayingInterstitial = false; });

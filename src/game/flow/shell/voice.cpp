@@ -2,9 +2,9 @@
 
 #include "engine/core/global.hpp"
 #include "engine/platform/input.hpp"
-#include "game/common/sound_events.hpp"
 #include "game/flow/shell/game_setting.hpp"
 #include "native/ov_native.hpp"
+#include "sound/runtime/sound_manager.hpp"
 
 namespace torvane::Voice {
 namespace {
@@ -64,7 +64,7 @@ void SetTouchFeedback(bool able) {
 }
 
 void PlayBgMusic() {
-    if (GetMusic()) RunSoundEvent(Music().bgMusicNamePlay);
+    if (GetMusic()) OVLibrarySound::SoundManager::ExecuteEvent(Music().bgMusicNamePlay);
 }
 
 void PlayNewBgMusic(std::string_view musicName) {
@@ -72,12 +72,12 @@ void PlayNewBgMusic(std::string_view musicName) {
     Music().bgMusicNamePlay = musicName;
     Music().isPlayingBackMusic = true;
     Music().isPauseBackMusic = false;
-    RunSoundEvent(musicName);
+    OVLibrarySound::SoundManager::ExecuteEvent(musicName);
 }
 
 void PauseBackMusic(std::string_view eventName) {
     Music().isPauseBackMusic = true;
-    RunSoundEvent(eventName);
+    OVLibrarySound::SoundManager::ExecuteEvent(eventName);
 }
 
 }  // namespace torvane::Voice

@@ -27,7 +27,8 @@ Velmora::IArchitecture* LaunchController::GetArchitecture() const {
 
 engine::Routine LaunchController::Start() {
     if (!engine::Scenes().FindComponent<ORVIK::RZApplication>()) {
-        if (const auto shell = engine::Resources().Load<engine::ObjectTemplate>("Prefabs/_OVLibrary_")) shell->Instantiate();
+        if (const auto shell = engine::Resources().Load<engine::ObjectTemplate>("Prefabs/_OVLibrary_"))
+            shell->Instantiate();
     }
     const Velmora::IArchitecture& architecture = AOT::Interface();
     co_await engine::NextFrame();
