@@ -2,7 +2,7 @@
 
 #include "pack/importer.hpp"
 
-/// Both throw `ContentError`, with the file, the row and the column.
+/// All throw `ContentError`, with the file, the row and the column.
 namespace pack {
 
 /// The tables name only each other's rows, keep the orders that the rules rely on, and hold values that those can use.
@@ -10,5 +10,8 @@ void CheckTableRules(const Packing& packing);
 
 /// The tables name only sprites, models, clips and effects that exist. For the stage `Check`.
 void CheckTableArt(Packing& packing);
+
+/// The packed fonts can draw every text for the player.
+void CheckTableGlyphs(Packing& packing);
 
 }  // namespace pack

@@ -1,0 +1,88 @@
+#include "game/common/giant_num.hpp"
+
+#include <gtest/gtest.h>
+
+namespace torvane {
+namespace {
+
+GiantNum operator""_g(const char* text, std::size_t size) {
+    return GiantNum({text, size});
+}
+
+TEST(GiantNum, PrintsWithItsUnitSuffix) {
+    const std::pair<const char*, const char*> cases[] = {{"", "0"},
+                                                         {"  0 ", "0"},
+                                                         {"0K", "0K"},
+                                                         {"999", "999"},
+                                                         {"999.9", "999"},
+                                                         {"-0.4", "0"},
+                                                         {"-5.7", "-5"},
+                                                         {"700", "700"},
+                                                         {"1000", "1K"},
+                                                         {"600000", "600K"},
+                                                         {"1234567", "1.23M"},
+                                                         {"0.5K", "500"},
+                                                         {"12.5N", "12"},
+                                                         {"5MM", "5MM"},
+                                                         {"1.5E+16", "15aa"},
+                                                         {"1.005K", "1K"},
+                                                         {"1.015K", "1.02K"},
+                                                         {"1.025K", "1.02K"},
+                                                         {"999.996K", "1000K"},
+                                                         {"-0.004K", "0K"},
+                                                         {"-2500K", "-2500K"},
+                                                         {"2000zz", "2AA"},
+                                                         {"15000000YY", "1.5E+07YY"},
+                                                         {"1e-60", "0"}};
+    for (const auto& [text, printed] : cases) EXPECT_EQ(GiantNum(text).NumText(), printed) << text;
+    EXPECT_EQ("5MM"_g.Unit(), 43);
+}
+
+TEST(GiantNum, RefusesWhatIsNoAmount) {
+    for (const char* text : {"5KM", "K", "1ZZ", "abc", "inf", "nan", "1,5"})
+        EXPECT_THROW(GiantNum{text}, std::invalid_argument) << text;
+    EXPECT_THROW("4e38"_g, std::overflow_error);
+    EXPECT_FALSE(GiantNum::TryParse("4e38"));
+    EXPECT_THROW("1"_g / 0.0f, std::domain_error);
+    EXPECT_THROW("1"_g / "0K"_g, std::domain_error);
+}
+
+TEST(GiantNum, Calculates) {
+    const std::pair<GiantNum, const char*> cases[] = {{"1.5K"_g + "600"_g, "2.1K"},
+                                                      {"1K"_g + "1aa"_g, "1aa"},
+                                                      {"0aa"_g + "5"_g, "0aa"},
+                                                      {"0aa"_g + "300K"_g, "300K"},
+                                                      {"1K"_g - "1K"_g, "0K"},
+                                                      {"1.5K"_g - "2K"_g, "-0.5K"},
+                                                      {"5"_g - "2aa"_g, "-2aa"},
+                                                      {"1M"_g - "999.5K"_g, "500"},
+                                                      {"2K"_g * "3M"_g, "6B"},
+                                                      {"2K"_g * 1000.0f, "2M"},
+                                                      {"3M"_g / "2K"_g, "1.5K"},
+                                                      {"1K"_g / 8.0f, "125"},
+                                                      {"500"_g / "2K"_g * 100.0f, "25"},
+                                                      {"2YY"_g * "3M"_g, "6000000YY"},
+                                                      {"1YY"_g * "1YY"_g, "3.402823E+38YY"},
+                                                      {GiantNum::GiantPow(1.1f, 2), "1"},
+                                                      {GiantNum::GiantPow(2, 10), "1.02K"},
+                                                      {GiantNum::GiantPow(2, -1) * 10.0f, "5"},
+                                                      {GiantNum::GiantPow(1.5f, 101), "609.84aa"}};
+    for (const auto& [result, printed] : cases) EXPECT_EQ(result.NumText(), printed);
+    EXPECT_EQ(("1"_g / 3.0f).Num(), 0.3333333f) << "a result keeps the seven digits of its text";
+    EXPECT_THROW(GiantNum::GiantPow(3, 100), std::overflow_error);
+    EXPECT_FLOAT_EQ(GiantNum::GetPercent("5"_g, "1K"_g), 0.005f);
+    EXPECT_FLOAT_EQ(GiantNum::GetPercent("2K"_g, "500"_g), 4);
+    EXPECT_EQ(GiantNum::GetPercent("1"_g, "1B"_g), 0);
+}
+
+TEST(GiantNum, ComparesByHowTheDifferencePrints) {
+    for (const auto& [a, b] : {std::pair("999"_g, "1K"_g), {"995"_g, "1K"_g}, {"0.5"_g, "1"_g}, {"1K"_g, "1K"_g}}) {
+        EXPECT_TRUE(a >= b && a <= b && !(a < b) && !(a > b)) << a.NumText();
+    }
+    for (const auto& [a, b] : {std::pair("994"_g, "1K"_g), {"1"_g, "2"_g}, {"900T"_g, "1zz"_g}}) {
+        EXPECT_TRUE(a < b && a <= b && b > a && !(a >= b) && !(b <= a)) << a.NumText();
+    }
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,222 @@
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/common/game_util.hpp"
+#include "game/economy/room_commands.hpp"
+#include "game/economy/room_model.hpp"
+#include "game/economy/user_model.hpp"
+#include "game/game_test.hpp"
+#include "game/roles/role_commands.hpp"
+#include "game/shop/goods_inventory_model.hpp"
+#include "game/shop/item_commands.hpp"
+#include "game/shop/shop_model.hpp"
+#include "game/tasks/task_model.hpp"
+#include "support/damage.hpp"
+#include "support/project_folders.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::Path;
+using nlohmann::json;
+
+struct Schema {
+    const char* file;
+    const char* root;
+};
+
+const std::map<std::string, Schema> Schemas = {{"s_user", {"user", "UserBuffers.UserData"}},
+                                               {"s_room", {"room", "RoomBuffers.MapRoomData"}},
+                                               {"s_task", {"task", "TaskBuffers.MapTaskData"}},
+                                               {"s_character", {"character", "CharacterBF.CharacterCollection"}},
+                                               {"s_goods", {"shop", "ShopGoodsBuffer.GoodsInventory"}},
+                                               {"s_shoplist", {"shop", "ShopGoodsBuffer.ShopDataCollection"}}};
+
+class SavingTest : public GameTest {
+protected:
+    /// Leaves a mark in every model.
+    static void Play() {
+        SetMoney("12345");
+        Send(ItemGetCmd(std::vector{4, 1, 20001, 3, 1001, 5}));
+        Send(RoomBuyCmd(11, GiantNum("50")));
+        Send(RoomSetWorkerCmd(11, 4));
+        Send(RoleUpgradeLvCmd(4, GiantNum("10"), 1));
+        Rooms().UpdateIncome(12);
+        Game().GetModel<GoodsInventoryModel>()->UseGoods(1, 1);
+        Game().GetModel<ShopModel>()->RefreshOneGroup(1, true);
+        GameUtil::SaveAllGameData();
+    }
+
+    static std::map<std::string, std::string> Marks() {
+        return {{"s_user", fmt::format("{} {}", Money(), InBag(20001))},
+                {"s_room",
+                 fmt::format("{} {}", Rooms().GetRoomIsUnlock(11), Rooms().Room(11).TotalIncome.Value().NumText())},
+                {"s_task", Tasks().GetTaskById("earn")->CurStr.Value().NumText()},
+                {"s_character", std::to_string(Characters().GetCharacterTargetLevelCount(2))},
+                {"s_goods", std::to_string(Game().GetModel<GoodsInventoryModel>()->GetGoodsDataT(1)->Count)},
+                {"s_shoplist", std::to_string(Game().GetModel<ShopModel>()->GetOneDateT(1)->RefreshCount)}};
+    }
+
+    void Flatc(const std::string& model, const std::string& mode, const std::string& input) const {
+        const Schema& schema = Schemas.at(model);
+        const Path file = support::SourceFolder() / "src/gamedata/records" / schema.file += ".fbs";
+        const std::string command = fmt::format("flatc --no-warnings {} --root-type {} -o '{}' '{}' {}", mode,
+                                                schema.root, folder.Path().string(), file.string(), input);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    json Decode(const std::string& model) const {
+        Flatc(model, "--json --strict-json --raw-binary", fmt::format("-- '{}'", SaveFile(model).string()));
+        return json::parse(support::ReadText(folder.Path() / model += ".json"));
+    }
+
+    void Encode(const std::string& model, const json& record) const {
+        const Path source = folder.Path() / model += ".json";
+        support::WriteText(source, record.dump());
+        Flatc(model, "--binary", fmt::format("'{}'", source.string()));
+        std::filesystem::rename(folder.Path() / model += ".bin", SaveFile(model));
+    }
+
+    /// The model starts anew, in this run and the next, and nothing else is lost.
+    void ExpectOnlyLoses(const std::string& model) {
+        const std::string damaged = support::ReadText(SaveFile(model));
+        const Path aside = folder.Path() / "persistent/game-damaged";
+        std::filesystem::remove_all(aside);
+        auto expected = played;
+        expected[model] = fresh.at(model);
+        for (int run = 0; run < 2; ++run) {
+            testing::internal::CaptureStderr();
+            StartGame();
+            EXPECT_EQ(testing::internal::GetCapturedStderr().find(model) != std::string::npos, run == 0);
+            EXPECT_EQ(Marks(), expected);
+        }
+        EXPECT_EQ(support::ReadText(aside / model += ".dat"), damaged);
+    }
+
+    void PlayANewGame() {
+        std::filesystem::remove(SaveFile("s_user"));
+        StartGame();
+        Play();
+    }
+
+    const std::map<std::string, std::string> fresh = Marks();
+    const std::map<std::string, std::string> played = {{"s_user", "12.29K 3"}, {"s_room", "true 90"},
+                                                       {"s_task", "5"},        {"s_character", "1"},
+                                                       {"s_goods", "1"},       {"s_shoplist", "1"}};
+};
+
+TEST_F(SavingTest, TheRequestsOfAFrameMakeOneWriteInTheirOrder) {
+    int writes = 0;
+    Game().RegisterEvent<OVLibraryGameData::SaveArchiveSucceedEvent>([&] { ++writes; });
+    Send(RoomGetIncomeCmd(11));
+    Send(RoomBuyCmd(11, {}));
+    Characters().StarUp(1);
+    EXPECT_FALSE(engine::FileExists(SaveFile("s_room")));
+    EXPECT_EQ(SavedThisFrame(), "s_room,s_user,s_task,s_character");
+    EXPECT_EQ(SavedThisFrame(), "");
+    Send(ItemGetCmd(2001, 1));
+    EXPECT_EQ(SavedThisFrame(), "s_user");
+    EXPECT_EQ(writes, 2);
+}
+
+TEST_F(SavingTest, AnotherProcessGoesOnFromTheSameState) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Play();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    StartGame();
+    EXPECT_EQ(Marks(), played);
+    EXPECT_EQ(Rooms().GetRoomWorkerId(11), 4);
+}
+
+TEST_F(SavingTest, TheFilesAreWhatTheSchemaCompilerReadsAndWrites) {
+    Play();
+    EXPECT_EQ(
+        Decode("s_user"),
+        json::parse(
+            R"({"Money": "12.29K", "Material": "0", "DataVersion": 1, "ItemsData": [{"Id": 20001, "Types": 3, "Count": 3}]})"));
+    EXPECT_EQ(Decode("s_goods")["Goods"][0],
+              json::parse(R"({"Id": 1, "Count": 1, "RefreshDate": {"Year": 2025, "Month": 1, "Day": 15}})"));
+    for (const auto& [model, schema] : Schemas) Encode(model, Decode(model));
+    StartGame();
+    EXPECT_EQ(Marks(), played);
+}
+
+TEST_F(SavingTest, AFirstRunWipesTheFolderUnlessAnInterruptedSaveRemains) {
+    Play();
+    Encode("s_user", json{{"Money", "9"}});
+    StartGame();
+    EXPECT_EQ(Marks(), fresh);
+    EXPECT_TRUE(std::filesystem::is_empty(SaveFile("s_user").parent_path()));
+
+    // A folder in the regular file's place keeps the rollback from succeeding.
+    Play();
+    std::filesystem::rename(SaveFile("s_user"), SaveFile("s_user") += ".bak");
+    std::filesystem::create_directory(SaveFile("s_user"));
+    support::WriteText(SaveFile("saveArchiveLock"), "");
+    StartGame();
+    EXPECT_EQ(Marks(), played);
+
+    std::filesystem::rename(SaveFile("s_user") += ".bak", SaveFile("other") += ".bak");
+    std::filesystem::rename(SaveFile("s_user"), SaveFile("other"));
+    StartGame();
+    EXPECT_TRUE(Rooms().GetRoomIsUnlock(11));
+}
+
+TEST_F(SavingTest, AFileThatFailsVerificationCostsOnlyItsOwnProgress) {
+    for (const auto& [model, schema] : Schemas) {
+        SCOPED_TRACE(model);
+        PlayANewGame();
+        std::filesystem::resize_file(SaveFile(model), 9);
+        ExpectOnlyLoses(model);
+    }
+}
+
+TEST_F(SavingTest, SoDoesAFileThatHoldsWhatTheGameCannotUse) {
+    const std::tuple<const char*, const char*, json> cases[] = {{"s_user", "/Money", "12KM"},
+                                                                {"s_room", "/MapId", 2},
+                                                                {"s_room", "/RoomsData/1/RoomID", 11},
+                                                                {"s_room", "/RoomsData/0/Level", 0},
+                                                                {"s_task", "/TaskDatas/0/Id", "a"},
+                                                                {"s_task", "/TaskIdx", -4},
+                                                                {"s_character", "/CharacterData/3/Id", 9},
+                                                                {"s_character", "/CharacterData/0/Level", 7},
+                                                                {"s_character", "/BattleData/0", 1},
+                                                                {"s_goods", "/Goods/0/RefreshDate/Day", 257},
+                                                                {"s_shoplist", "/Shops/0/RefreshDate/Month", 13},
+                                                                {"s_shoplist", "/Shops/0/GoodsArray/0", 99}};
+    for (const auto& [model, field, value] : cases) {
+        SCOPED_TRACE(field);
+        PlayANewGame();
+        json record = Decode(model);
+        record[json::json_pointer(field)] = value;
+        Encode(model, record);
+        ExpectOnlyLoses(model);
+    }
+}
+
+TEST_F(SavingTest, AnyDamageIsEitherRefusedOrPlayable) {
+    Play();
+    const auto sweep = []<class Model>(engine::Ref<Model> model, const std::function<void()>& use) {
+        const engine::Bytes sound = ORVIK::IO::ReadAllBytes(model->GetSavePath());
+        EXPECT_GT(support::CountRefusedDamage(sound, [&](engine::ByteSpan bytes) { model->FromBytes(bytes), use(); }),
+                  0);
+        model->FromBytes(sound);
+        use();
+    };
+    sweep(Game().GetModel<UserModel>(), [] {
+        User().InitUserData(), Send(ItemGetCmd(std::vector{1001, 1, 20001, 1, 2001, 1}));
+    });
+    sweep(Game().GetModel<CharacterModel>(), [] { Roles().GetCharacterListFullByJob(1); });
+    sweep(Game().GetModel<RoomModel>(),
+          [] { Rooms().InitRoomData(), Rooms().UpdateIncome(30), Rooms().GetUpdateNextInfo(11, true); });
+    sweep(Game().GetModel<TaskModel>(), [] { Tasks().InitTaskData(), Tasks().TaskRefreshToNext(0); });
+    sweep(Game().GetModel<GoodsInventoryModel>(), [] { Game().GetModel<GoodsInventoryModel>()->RefreshGoods(false); });
+    sweep(Game().GetModel<ShopModel>(), [] { Game().GetModel<ShopModel>()->RefreshTimes(); });
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,60 @@
+#include "game/economy/room_commands.hpp"
+#include "game/game_test.hpp"
+#include "game/roles/role_commands.hpp"
+#include "game/shop/item_commands.hpp"
+#include "game/tasks/task_commands.hpp"
+
+namespace torvane {
+namespace {
+
+using TasksTest = GameTest;
+
+TEST_F(TasksTest, EachTypeFinishesPaysAndRefillsItsSlot) {
+    const auto upgradeRoom = [](int roomId, int levels) { Send(RoomUpgradeCmd(roomId, {}, {}, levels)); };
+    const auto train = [](int roleId, int levels) { Send(RoleUpgradeLvCmd(roleId, {}, levels)); };
+    const auto fight = [] { Send(TaskActiveSetCmd(GG::TaskType::Fight, 1)); };
+    const struct {
+        const char* id;
+        int slot;
+        std::function<void()> nearly;
+        std::function<void()> finish;
+    } tasks[] = {
+        {"room", 2, [&] { upgradeRoom(11, 2), upgradeRoom(12, 1), Rooms().UnlockRoom(11); },
+         [&] { upgradeRoom(12, 1); }},
+        {"street", 2, [&] { upgradeRoom(11, 2); }, [] { Send(RoomBuyCmd(12, {})); }},
+        {"train", 2, [&] { train(1, 1); }, [&] { train(1, 1); }},
+        {"crew", 2, [&] { train(1, 1); }, [&] { train(2, 2); }},
+        {"fight", 0, fight, fight},
+        {"earn", 1, [] { User().AddMoney(GiantNum("994")); }, [] { User().AddMoney(GiantNum("5")); }},
+        {"gain", 2, [] { Send(ItemGetCmd(2002, 29)); }, [] { Send(ItemGetCmd(2002, 1)); }},
+        {"spend", 0, [] { User().CostMetal(GiantNum("24")), User().CostMetal(GiantNum("99")); },
+         [] { User().CostMetal(GiantNum("1")); }},
+    };
+
+    int claimed = 0;
+    for (const auto& task : tasks) {
+        SCOPED_TRACE(task.id);
+        ASSERT_EQ(Tasks().GetTaskIdxById(task.id), task.slot);
+        task.nearly();
+        EXPECT_FALSE(Tasks().GetTaskById(task.id)->IsFinish.Value());
+        task.finish();
+        EXPECT_THAT(SavedThisFrame(), testing::HasSubstr("s_task"));
+        StartGame();
+        EXPECT_TRUE(Tasks().GetTaskById(task.id)->IsFinish.Value());
+
+        bool refreshed = false;
+        Send(TaskGetRewardCmd(task.id, [&] { refreshed = true; }));
+        EXPECT_TRUE(refreshed);
+        EXPECT_EQ(Tasks().GetTaskTotalProgress().done, ++claimed);
+    }
+
+    Send(TaskGetRewardCmd("spend"));
+    Tick();
+    StartGame();
+    EXPECT_EQ(User().GetGem(), 255) << "each reward once";
+    EXPECT_EQ(Tasks().GetTaskTotalProgress().done, Tasks().GetTaskTotalProgress().total);
+    for (const auto& slot : Tasks().ActiveTasks()) EXPECT_TRUE(slot->GetReward.Value());
+}
+
+}  // namespace
+}  // namespace torvane
