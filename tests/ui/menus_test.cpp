@@ -1,0 +1,127 @@
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/platform/input.hpp"
+#include "game/roles/character_model.hpp"
+#include "game/shop/item_commands.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/debug/ui_test_panel.hpp"
+#include "ui/game_test.hpp"
+#include "ui/rewards/ui_get_items_panel.hpp"
+#include "ui/rewards/ui_get_role_panel.hpp"
+#include "ui/roles/ui_role_detail_panel.hpp"
+#include "ui/roles/ui_role_upgrade_star_panel.hpp"
+#include "ui/storage/ui_storage_panel.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::SceneObject;
+
+class MenusTest : public GameTest {
+protected:
+    void SetUp() override { EnterMap(); }
+
+    template <class Panel>
+    engine::Ref<Panel> Open(std::any data = {}) {
+        const auto panel = UIMgr::Instance().Open<Panel>(std::move(data));
+        TickFor(0.4f);
+        return panel;
+    }
+
+    /// The first active object of that name, or that shows that text.
+    static SceneObject& Shown(const engine::Component& panel, std::string_view name) {
+        SceneObject* found = nullptr;
+        panel.Owner().Search(engine::Inactive::Skip, [&](SceneObject& object) {
+            const auto* text = object.GetComponent<engine::Text>();
+            if (object.Name() == name || (text && text->GetText() == name)) found = &object;
+            return found != nullptr;
+        });
+        return *engine::Ref(found);
+    }
+
+    static std::string TextOf(const engine::Component& panel, std::string_view name) {
+        return Shown(panel, name).GetComponentInChildren<engine::Text>()->GetText();
+    }
+
+    void Tap(const engine::Component& panel, std::string_view name) {
+        const engine::Vec2 center = engine::ScreenRectOf(Shown(panel, name).Require<engine::UiRect>()).Center();
+        engine::Input().Press(center);
+        engine::Input().Release(center);
+        Tick(3);
+    }
+
+    static UserDataS& Balances() { return Torvane::Interface().GetSystem<UserSystem>()->UserData(); }
+};
+
+TEST_F(MenusTest, CheatsActOnTheChosenCurrencyAndGemsSaturate) {
+    const auto cheats = Open<UITestPanel>();
+    Tap(*cheats, "一键没钱");
+    Tap(*cheats, "+1000");
+    Tap(*cheats, "x10");
+    EXPECT_EQ(Balances().Money.Value().NumText(), "10K");
+
+    Tap(*cheats, "currency");
+    Tap(*cheats, "<sprite=8>");
+    Tap(*cheats, "+100");
+    EXPECT_EQ(Balances().Gem.Value(), 100);
+    for (int i = 0; i < 7; ++i) Tap(*cheats, "x1000");
+    EXPECT_EQ(Balances().Gem.Value(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(MenusTest, TheStarScreenSetsTheNextStarBesideThisOne) {
+    const auto panel = Open<UIRoleUpgradeStarPanel>(1);
+    EXPECT_GT(std::stoi(TextOf(*panel, "lifeNext")), std::stoi(TextOf(*panel, "lifeCur")));
+}
+
+TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
+    const auto cost = [](int level) { return RowOf<CardLevelTemplate>(level)->cost; };
+    Balances().Money.SetValue(GiantNum::FromInteger(cost(1) + cost(2) + cost(3) + cost(4) + cost(5) / 2));
+    const auto panel = Open<UIRoleDetailPanel>(UIRoleDetailPanelData{.SelectRoleId = 1});
+    Tap(*panel, "btnUpgrade");
+    EXPECT_EQ(TextOf(*panel, "lvText"), "Lv.2");
+    Tap(*panel, "chunk10");
+    EXPECT_EQ(TextOf(*panel, "canUpgradeLvText"), "Level up+3");
+    Tap(*panel, "btnUpgrade");
+    Tap(*panel, "btnUpgrade");
+    EXPECT_EQ(TextOf(*panel, "lvText"), "Lv.5");
+
+    Balances().Money.SetValue(GiantNum("1zz"));
+    Tap(*panel, "chunkMax");
+    Tap(*panel, "btnUpgrade");
+    EXPECT_EQ(TextOf(*panel, "canUpgradeLvText"), "Max");
+    EXPECT_EQ(TextOf(*panel, "skillNextUnlock"), "(Max)");
+}
+
+TEST_F(MenusTest, TheRevealPausesForANewRole) {
+    const std::vector<int> rewards = {1001, 500, 9, 1, 2001, 3};
+    Torvane::Interface().SendCommand(ItemGetCmd(rewards));
+    const auto panel = Open<UIGetItemsPanel>(UIGetItemsPanelData{rewards, 2});
+    TickFor(3);
+    EXPECT_EQ(TextOf(*panel, "1001"), "x1000");
+    EXPECT_THROW(Shown(*panel, "2001"), std::logic_error);
+
+    Tap(*UIMgr::Instance().GetPanel<UIGetRolePanel>(), "btnOk");
+    TickFor(1);
+    EXPECT_EQ(TextOf(*panel, "2001"), "x6");
+}
+
+TEST_F(MenusTest, TheBagKeepsItsSelectionWhileItsCellIsUsedForAnotherEntry) {
+    for (const auto& row : RowsOf<ItemTemplate>()) {
+        const int id = NumberIn(row->key);
+        if (GG::GetItemTypeById(id) == GG::ItemType::Tool) Torvane::Interface().SendCommand(ItemGetCmd(id, 2));
+    }
+    const auto bag = Open<UIStoragePanel>();
+    const int selected = bag->SelectedItemId();
+    engine::Input().Press({270, 800});
+    engine::Input().Move({270, 700});
+    Tick(3);
+    engine::Input().Move({270, 0});
+    Tick(20);
+    engine::Input().Release({270, 0});
+    TickFor(1);
+    EXPECT_EQ(TextOf(*bag, std::to_string(selected)), "x2");
+    EXPECT_EQ(Shown(*bag, "detail").Child(0).Name(), std::to_string(selected));
+}
+
+}  // namespace
+}  // namespace torvane
