@@ -107,7 +107,11 @@ TEST_F(TableChecks, NameMissingArt) {
         {"Skill", "key\n1", "none"}};
     for (const auto& [table, csv, complaint] : cases) {
         Replace(table, csv);
-        EXPECT_THAT(ComplaintOf([&] { CheckTableArt(packing); }), HasSubstr(complaint));
+        const auto check = [&] {
+            CheckTableArt(packing);
+            CheckTableClips(packing);
+        };
+        EXPECT_THAT(ComplaintOf(check), HasSubstr(complaint));
         Replace(table, "key");
     }
 }

@@ -52,11 +52,6 @@ void CheckBattleArt(const Packing& packing) {
     }
     for (const auto& role : TableSource<RoleTemplate>(packing)) {
         RequireAsset(role, "model", Folder::CharacterPath, role.model);
-        for (const auto& column : RoleTemplate::Columns()) {
-            if (column.name == "key" || column.name == "skeleton" || column.name == "model") continue;
-            const std::string& clip = role.*std::get<std::string RoleTemplate::*>(column.field);
-            if (clip != "Unknown") RequireAsset(role, column.name, Folder::AnimationClipPath, clip);
-        }
     }
     for (const auto& skill : TableSource<SkillTemplate>(packing)) {
         const auto requireEffect = [&](std::string_view column, const std::string& effect) {
@@ -75,6 +70,17 @@ void CheckTableArt(Packing& packing) {
     if (packing.Sources("tables", ".csv").empty()) return;
     CheckSprites(packing);
     CheckBattleArt(packing);
+}
+
+void CheckTableClips(Packing& packing) {
+    if (packing.Sources("tables", ".csv").empty()) return;
+    for (const auto& role : TableSource<RoleTemplate>(packing)) {
+        for (const auto& column : RoleTemplate::Columns()) {
+            if (column.name == "key" || column.name == "skeleton" || column.name == "model") continue;
+            const std::string& clip = role.*std::get<std::string RoleTemplate::*>(column.field);
+            if (clip != "Unknown") RequireAsset(role, column.name, Folder::AnimationClipPath, clip);
+        }
+    }
 }
 
 }  // namespace pack

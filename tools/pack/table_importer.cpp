@@ -17,6 +17,7 @@ void ImportTables(Packing& packing) {
 }
 
 const RegisterStep step(Stage::Import, "tables", ImportTables);
+const RegisterStep artStep(Stage::Check, "table art", CheckTableArt);
 const RegisterStep glyphStep(Stage::Check, "table glyphs", CheckTableGlyphs);
 
 }  // namespace
