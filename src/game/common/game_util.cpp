@@ -8,8 +8,16 @@
 #include "game/common/gg.hpp"
 #include "gamedata/tables/string_table.hpp"
 #include "render/spritesheet/dynamic_texture.hpp"
+#include "sound/runtime/sound_manager.hpp"
 
 namespace torvane::GameUtil {
+namespace {
+
+struct Ducking {
+    bool soundIsDown = false;
+};
+
+}  // namespace
 
 std::string GetLanguage(std::string_view key) {
     const auto row = FindRow<StringTemplate>(key);
@@ -54,6 +62,16 @@ void SetGray(engine::Image& image, bool isGray) {
 
 void SetGray(engine::Button& button, bool isGray) {
     if (auto* image = button.Owner().GetComponentInChildren<engine::Image>()) SetGray(*image, isGray);
+}
+
+void SetSoundDown() {
+    if (std::exchange(engine::Global<Ducking>().soundIsDown, true)) return;
+    OVLibrarySound::SoundManager::ExecuteEvent("Common_VolumeDown");
+}
+
+void RecoverSoundDown() {
+    if (!std::exchange(engine::Global<Ducking>().soundIsDown, false)) return;
+    OVLibrarySound::SoundManager::ExecuteEvent("Common_VolumeDown_Reset");
 }
 
 void SaveAllGameData() {

@@ -42,6 +42,10 @@ void LoadAtlasSpriteFast(engine::Image& image, std::string_view atlasName, std::
 void SetGray(engine::Image& image, bool isGray);
 void SetGray(engine::Button& button, bool isGray);
 
+/// Turns all sound down, and up again. Each does nothing when the sound is that way already.
+void SetSoundDown();
+void RecoverSoundDown();
+
 /// Writes every model, now.
 void SaveAllGameData();
 
