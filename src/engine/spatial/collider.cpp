@@ -50,13 +50,18 @@ void BoxCollider::OnDisabled() {
 }
 
 std::optional<RayHit> CastRay(const Ray& ray, float maxDistance) {
-    std::optional<RayHit> nearest;
+    const std::vector<RayHit> hits = CastRayAll(ray, maxDistance);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RayHit> CastRayAll(const Ray& ray, float maxDistance) {
+    std::vector<RayHit> hits;
     EnabledColliders().ForEach([&](BoxCollider& collider) {
         const auto distance = collider.Intersect(ray);
-        if (!distance || *distance > maxDistance || (nearest && *distance >= nearest->distance)) return;
-        nearest = {collider.Owner(), ray.At(*distance), *distance};
+        if (distance && *distance <= maxDistance) hits.push_back({collider.Owner(), ray.At(*distance), *distance});
     });
-    return nearest;
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
 }
 
 }  // namespace engine

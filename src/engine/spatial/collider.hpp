@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.hpp"
 
@@ -30,5 +31,7 @@ struct RayHit {
 
 /// The nearest collider along the ray.
 std::optional<RayHit> CastRay(const Ray& ray, float maxDistance);
+/// All of them, the nearest first.
+std::vector<RayHit> CastRayAll(const Ray& ray, float maxDistance);
 
 }  // namespace engine

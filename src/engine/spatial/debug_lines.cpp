@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/clock.hpp"
 #include "engine/core/global.hpp"
 #include "engine/scene/application.hpp"
 
@@ -10,7 +11,9 @@ namespace {
 
 struct FrameLines : Referable {
     FrameLines() {
-        App().Phase(FramePhase::Input).Add(*this, [this] { lines.clear(); });
+        App().Phase(FramePhase::Input).Add(*this, [this] {
+            std::erase_if(lines, [](const DebugLine& line) { return line.endTime <= Time::UnscaledNow(); });
+        });
     }
 
     std::vector<DebugLine> lines;
@@ -18,8 +21,8 @@ struct FrameLines : Referable {
 
 }  // namespace
 
-void DrawDebugLine(Vec3 from, Vec3 to, Color color) {
-    Global<FrameLines>().lines.push_back({from, to, color});
+void DrawDebugLine(Vec3 from, Vec3 to, Color color, float seconds) {
+    Global<FrameLines>().lines.push_back({from, to, color, Time::UnscaledNow() + seconds});
 }
 
 void DrawDebugCircle(Vec3 center, float radius, Color color) {

@@ -1,0 +1,34 @@
+#include "native/util/hit_tests.hpp"
+
+#include "engine/platform/screen.hpp"
+#include "engine/spatial/debug_lines.hpp"
+#include "support/engine_test.hpp"
+
+namespace ORVIK::OVEngineHelper {
+namespace {
+
+using HitTests = support::EngineTest;
+
+TEST_F(HitTests, WhatStandsBehindIsHitOnlyWhenAskedFor) {
+    const auto& far = Spawn("{name: far, layer: 3, position: [0, 0, 8], BoxCollider: {}}");
+    const auto& near = Spawn("{name: near, position: [0, 0, 4], BoxCollider: {}}");
+    const engine::Vec2 middle = engine::Screen().Size() / 2;
+    EXPECT_FALSE(IsScreenPointHitObject(middle, near));
+    Spawn("{name: camera, Camera: {main: true}}");
+
+    EXPECT_EQ(ScreenPointRaycastClosestPoint(middle, engine::LayerMask::All(), 20)->object.Get(), &near);
+    EXPECT_EQ(ScreenPointRaycastClosestPoint(middle, engine::LayerMask::Of(3), 20)->object.Get(), &far);
+    EXPECT_FALSE(ScreenPointRaycastClosestPoint(middle, engine::LayerMask::Of(3), 5));
+    EXPECT_FALSE(IsScreenPointHitObject(middle, far));
+    EXPECT_FLOAT_EQ(IsWorldPointHitObject({0, 0, 1}, far, true)->distance, 7.5);
+
+    DebugDrawBounds({{0, 0, 0}, {1, 2, 3}});
+    EXPECT_EQ(engine::DebugLines().size(), 1 + 12);
+    TickFor(0.5f);
+    EXPECT_EQ(engine::DebugLines().size(), 1);
+    TickFor(0.6f);
+    EXPECT_TRUE(engine::DebugLines().empty());
+}
+
+}  // namespace
+}  // namespace ORVIK::OVEngineHelper
