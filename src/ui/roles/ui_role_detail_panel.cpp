@@ -1,8 +1,5 @@
 #include "ui/roles/ui_role_detail_panel.hpp"
 
-#include <cmath>
-
-#include "engine/scene/destruction.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
 #include "game/roles/character_model.hpp"
@@ -10,6 +7,8 @@
 #include "gamedata/tables/battle_tables.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/core/ui_tweens.hpp"
+#include "ui/core/number_text.hpp"
+#include "ui/main/ui_main_panel.hpp"
 
 namespace torvane {
 namespace {
@@ -81,8 +80,7 @@ void UIRoleDetailPanel::FollowRole() {
 
 void UIRoleDetailPanel::RegisterRoleRefresh(float income) {
     if (lastShown) {
-        const auto gain = static_cast<float>(std::nearbyint((income - lastShown->income) * 100.0) / 100);
-        TryShowUpgradeEffect(*incomeText, engine::FloatText(gain));
+        TryShowUpgradeEffect(*incomeText, HundredthsText(income - lastShown->income));
         TryShowUpgradeEffect(*powerText, std::to_string(curRoleData->ATK - lastShown->power));
         TryShowUpgradeEffect(*hpText, std::to_string(curRoleData->HP - lastShown->hp));
     }
@@ -93,12 +91,9 @@ void UIRoleDetailPanel::RegisterRoleRefresh(float income) {
 void UIRoleDetailPanel::TryShowUpgradeEffect(const engine::Text& over, std::string_view change) {
     upgradeText->SetText(fmt::format("+{}", change));
     engine::SceneObject& gain = engine::SceneObject::Instantiate(upgradeText->Owner(), over.Owner().Parent());
-    gain.SetActive(true);
-    gain.GetTransform().SetLocalPosition(over.GetTransform().LocalPosition() + engine::Vec3(5, 5, 0));
-    engine::TweenLocalMoveY(gain, 50, 2).SetRelative();
-    TweenAlpha(gain.GetOrAddComponent<engine::CanvasGroup>(), 0, 1).SetDelay(1).OnComplete([&gain] {
-        engine::Destroy(gain);
-    });
+    const engine::Vec3 start = over.GetTransform().LocalPosition() + engine::Vec3(5, 5, 0);
+    gain.GetTransform().SetLocalPosition(start);
+    FloatAway(gain, start.y + 50);
 }
 
 void UIRoleDetailPanel::ChooseChunk(bool active, int levels) {
@@ -144,6 +139,9 @@ void UIRoleDetailPanel::Browse(int step) {
     RefreshUpgradeInfo();
 }
 
-void UIRoleDetailPanel::EnableMainTopPanel(bool) const {}
+void UIRoleDetailPanel::EnableMainTopPanel(bool enable) const {
+    const auto main = UIMgr::Instance().GetPanel<UIMainPanel>();
+    if (main) main->SortPanelToTop(enable, sortingLayer + GG::UISortInitialValue::SortInterval);
+}
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include "game/roles/character_model.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/roles/ui_role_detail_panel.hpp"
+#include "ui/rooms/ui_room_panel.hpp"
 
 namespace torvane {
 namespace {
@@ -49,7 +50,7 @@ void UIRoleGridAdapter::RefreshOrder() {
         entry->Content = content;
         entries.push_back(std::move(entry));
     }
-    ResetListData(entries);
+    SetEntries(std::move(entries));
 }
 
 void UIRoleGridPanel::Describe(engine::Fields<UIRoleGridPanel>& fields) {
@@ -63,7 +64,7 @@ void UIRoleGridPanel::OnInit(const std::any& data) {
 }
 
 void UIRoleGridPanel::OnClose(PanelCallback closeCallBack) {
-    SendCommand(EnableFullScreenPanelCmd(false));
+    if (!UIMgr::Instance().GetPanel<UIRoomPanel>()) SendCommand(EnableFullScreenPanelCmd(false));
     BasePanel::OnClose(std::move(closeCallBack));
 }
 

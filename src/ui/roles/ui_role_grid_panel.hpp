@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "base/ui/scroll_adaptor_base.hpp"
 #include "ui/core/base_panel.hpp"
 #include "ui/roles/ui_role_card.hpp"
+#include "ui/roles/role_list_adapter.hpp"
 
 namespace torvane {
 
@@ -32,7 +32,7 @@ private:
 };
 
 /// Lists the roles that the player owns, by quality and then by level.
-class UIRoleGridAdapter final : public ORVIK::ScrollAdaptorBase, public GameController {
+class UIRoleGridAdapter final : public RoleListAdapter {
 public:
     void InitData(UIRoleGridPanel& panel);
     void RefreshOrder();

@@ -1,0 +1,58 @@
+#include "game/flow/room_screen_commands.hpp"
+
+#include "game/economy/room_commands.hpp"
+#include "game/economy/room_system.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/rooms/ui_build_room_panel.hpp"
+#include "ui/scenes/scene_controller.hpp"
+#include "ui/world/custom_camera_controller.hpp"
+
+namespace torvane {
+namespace {
+
+void RefreshBadge(int roomId) {
+    UIMgr::Instance().GetPanel<UIFollowPanel>()->RoomFollows().at(roomId)->RefreshState();
+}
+
+/// Runs after the command that asked for it has ended.
+void ChangeMap() {
+    const GameController game;
+    game.SendCommand<EnterNextMapCmd>();
+    SceneController::Instance()->LoadScene(game.GetSystem<RoomSystem>()->GetCurRoomMapSceneName());
+}
+
+}  // namespace
+
+void RoomUnlockCmd::OnExecute() {
+    if (!SendCommand(RoomBuyCmd(roomId, cost))) return;
+    RefreshBadge(roomId);
+    UIMgr::Instance().Close<UIBuildRoomPanel>();
+    SendCommand<RoomShowNextLockUICmd>();
+}
+
+void RoomShowNextLockUICmd::OnExecute() {
+    if (const int next = GetSystem<RoomSystem>()->GetNextUnlockRoom(); next != -1) RefreshBadge(next);
+}
+
+void OpenRoomFollowUICmd::OnExecute() {
+    UIMgr::Instance().GetPanel<UIFollowPanel>()->CreatRoomFollowUI({.FollowObject = followNode, .RoomId = roomId});
+}
+
+void EnableRoomPanelCmd::OnExecute() {
+    const auto camera = CustomCameraController::Instance();
+    if (isOpen) {
+        camera->FocusCameraToRoom(roomId);
+    } else {
+        camera->UnFocusCameraFromRoom();
+    }
+    SendEvent(EnableGetIncomeFollow{.Enable = !isOpen, .RoomId = roomId});
+}
+
+void GotoNextMapCmd::OnExecute() {
+    if (!GetSystem<RoomSystem>()->HasNextMap()) return;
+    UIMgr::Instance().CreateLoadingPanel(true);
+    UIMgr::Instance().LoadingPanelAni(false, 0, ChangeMap);
+}
+
+}  // namespace torvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/scene_object.hpp"
+#include "framework/core/command.hpp"
+#include "game/common/giant_num.hpp"
+
+namespace torvane {
+
+/// Buys a room, closes the build screen and offers the next one. Does nothing unless the money covers the cost.
+class RoomUnlockCmd final : public Velmora::AbstractCommand<> {
+public:
+    RoomUnlockCmd(int roomId, GiantNum cost) : roomId(roomId), cost(cost) {}
+
+private:
+    void OnExecute() override;
+
+    int roomId;
+    GiantNum cost;
+};
+
+/// Puts the build button on the first room that isn't built.
+class RoomShowNextLockUICmd final : public Velmora::AbstractCommand<> {
+    void OnExecute() override;
+};
+
+/// Gives a room's object its badge.
+class OpenRoomFollowUICmd final : public Velmora::AbstractCommand<> {
+public:
+    OpenRoomFollowUICmd(int roomId, engine::SceneObject& followNode) : roomId(roomId), followNode(followNode) {}
+
+private:
+    void OnExecute() override;
+
+    int roomId;
+    engine::Ref<engine::SceneObject> followNode;
+};
+
+/// Zooms in on a room and hides the badges of the others, or undoes both.
+class EnableRoomPanelCmd final : public Velmora::AbstractCommand<> {
+public:
+    EnableRoomPanelCmd(int roomId, bool isOpen) : roomId(roomId), isOpen(isOpen) {}
+
+private:
+    void OnExecute() override;
+
+    int roomId;
+    bool isOpen;
+};
+
+/// Changes to the next map behind the curtain. On the last map it does nothing.
+class GotoNextMapCmd final : public Velmora::AbstractCommand<> {
+    void OnExecute() override;
+};
+
+}  // namespace torvane

@@ -1,0 +1,27 @@
+#include "ui/follow/follow_commands.hpp"
+
+#include "ui/core/ui_mgr.hpp"
+#include "ui/follow/ui_follow_panel.hpp"
+
+namespace torvane {
+namespace {
+
+UIFollowPanel& FollowPanel() {
+    return *UIMgr::Instance().GetPanel<UIFollowPanel>();
+}
+
+}  // namespace
+
+engine::Ref<FollowUIHealthbar> CreateHealthBarCommand::OnExecute() {
+    return FollowPanel().CreateHealthbar(*target, quality, faction);
+}
+
+void ActivateFollowUIChCommand::OnExecute() {
+    if (const auto label = FollowPanel().GetFollowUICharacter()) label->Init(*target, *roleData);
+}
+
+void DeactivateFollowUIChCommand::OnExecute() {
+    if (const auto label = FollowPanel().GetFollowUICharacter()) label->Recycle();
+}
+
+}  // namespace torvane

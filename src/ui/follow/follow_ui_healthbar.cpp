@@ -1,0 +1,117 @@
+#include "ui/follow/follow_ui_healthbar.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/core/random.hpp"
+#include "game/common/gg.hpp"
+#include "ui/core/object_pool_manager.hpp"
+#include "ui/world/custom_camera_controller.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::Text;
+using engine::UiRect;
+
+constexpr engine::Color TextDamageColor{1, 0, 245 / 255.0f};
+constexpr float NumberSeconds = 1;
+/// The share of its time after which a number fades.
+constexpr float FadeFrom = 0.8f;
+/// Both in whole bars.
+constexpr float DrainPerSecond = 0.7f;
+constexpr float DrainOvershoot = 0.04f;
+
+const engine::RegisterComponents<FollowUIHealthbar> registration;
+
+UiRect& RectOf(const Text& text) {
+    return text.Owner().Require<UiRect>();
+}
+
+}  // namespace
+
+void FollowUIHealthbar::Describe(engine::Fields<FollowUIHealthbar>& fields) {
+    using Self = FollowUIHealthbar;
+    fields.Inherit<FollowUIBase>().Add("healthBar", &Self::healthBar).Add("reduceFill", &Self::reduceFill);
+    fields.Add("textDamage", &Self::textDamage).Add("holder", &Self::holder).Add("qualityHolder", &Self::qualityHolder);
+}
+
+void FollowUIHealthbar::Init(engine::SceneObject& follow, int quality, Faction faction) {
+    // The pool outlives the battle, and with it the camera.
+    camera = CustomCameraController::Instance()->mainCam;
+    healthBar->SetValue(1);
+    reduceFill->SetFillAmount(1);
+    textDamage->SetEnabled(false);
+    holder->SetSpriteName(faction == Faction::Player ? "zd_bg06" : "zd_bg07");
+    qualityHolder->SetSpriteName(fmt::format("zd_bg{:02}", quality + (faction == Faction::Opponent ? 11 : 7)));
+    qualityHolder->Owner().Require<engine::Image>().SetNativeSize();
+    if (idleNumbers.empty()) {
+        textSpawnPos = RectOf(*textDamage).AnchoredPosition();
+        idleNumbers.push_back(textDamage);
+        GenerateText(2);
+    }
+    Follow(follow);
+}
+
+void FollowUIHealthbar::GenerateText(int count) {
+    for (int i = 0; i < count; ++i) {
+        PutAway(engine::SceneObject::Instantiate(textDamage->Owner(), textDamage->Owner().Parent()).Require<Text>());
+    }
+}
+
+void FollowUIHealthbar::UpdateHealthBar(float progress) {
+    if (progress <= 0) return Recycle();
+    healthBar->SetValue(progress);
+}
+
+void FollowUIHealthbar::ShowDamageText(int damage) {
+    if (!IsInit()) return;
+    if (idleNumbers.empty()) GenerateText(1);
+    Text& number = *idleNumbers.front();
+    idleNumbers.erase(idleNumbers.begin());
+
+    number.SetEnabled(true);
+    number.SetText(std::to_string(damage));
+    number.SetColor(TextDamageColor);
+    RectOf(number).SetAnchoredPosition(textSpawnPos);
+    const engine::Vec2 rise{engine::Random().Range(-30, 30), engine::Random().Range(60, 90)};
+    damageAnimations.push_back({number, textSpawnPos + rise, NumberSeconds});
+}
+
+void FollowUIHealthbar::UpdateRefresh() {
+    const float drained = reduceFill->FillAmount() - DrainPerSecond * engine::Time::DeltaTime();
+    reduceFill->SetFillAmount(std::max(drained, healthBar->GetValue() - DrainOvershoot));
+    for (auto animation = damageAnimations.begin(); animation != damageAnimations.end();) {
+        if (Advance(*animation)) {
+            ++animation;
+        } else {
+            PutAway(*animation->textMesh);
+            animation = damageAnimations.erase(animation);
+        }
+    }
+}
+
+bool FollowUIHealthbar::Advance(DamageAnimation& animation) {
+    animation.timeElapse += engine::Time::DeltaTime();
+    const float elapsed = animation.timeElapse / animation.duringTime;
+    UiRect& rect = RectOf(*animation.textMesh);
+    rect.SetAnchoredPosition(engine::Lerp(rect.AnchoredPosition(), animation.toPos, elapsed));
+    animation.textMesh->SetColor(TextDamageColor.WithAlpha(1 - engine::Clamp01((elapsed - FadeFrom) / (1 - FadeFrom))));
+    return elapsed < 1;
+}
+
+void FollowUIHealthbar::PutAway(Text& number) {
+    number.SetEnabled(false);
+    RectOf(number).SetAnchoredPosition(textSpawnPos);
+    idleNumbers.emplace_back(number);
+}
+
+void FollowUIHealthbar::Recycle() {
+    if (!IsInit()) return;
+    FollowUIBase::Recycle();
+    // The pool tops itself up with copies of the bars in it, so they go back as they were authored.
+    ForgetScale();
+    for (const DamageAnimation& animation : damageAnimations) PutAway(*animation.textMesh);
+    damageAnimations.clear();
+    ObjectPoolManager::Instance()->Release(GG::PoolName::HealthBar, Owner());
+}
+
+}  // namespace torvane

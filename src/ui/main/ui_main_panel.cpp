@@ -1,0 +1,156 @@
+#include "ui/main/ui_main_panel.hpp"
+
+#include <numbers>
+
+#include "base/settings/setting_asset.hpp"
+#include "engine/core/random.hpp"
+#include "engine/motion/tweens.hpp"
+#include "game/common/game_util.hpp"
+#include "game/economy/room_commands.hpp"
+#include "game/economy/room_system.hpp"
+#include "game/economy/user_system.hpp"
+#include "native/ov_native.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/tasks/ui_task_map_panel.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::Ease;
+using engine::SceneObject;
+using engine::Vec3;
+
+constexpr int FlyPieces = 10;
+/// Both in the units of the UI camera's world.
+constexpr float ScatterRadius = 10;
+constexpr float ScatterJitter = 3;
+constexpr float ScatterScale = 1.7f;
+constexpr float LegSeconds = 0.4f;
+/// Each piece takes this much longer to scatter than the one before, and waits a quarter of it.
+constexpr float StaggerSeconds = 0.02f;
+
+const engine::RegisterComponents<UIMainPanel> registration;
+
+Vec3 ScatterOffset(float turn) {
+    const float angle = 2 * std::numbers::pi_v<float> * turn;
+    const auto jitter = [] { return engine::Random().Range(-ScatterJitter, ScatterJitter); };
+    return {ScatterRadius * std::cos(angle) + jitter(), ScatterRadius * std::sin(angle) + jitter(), 0};
+}
+
+void Fly(SceneObject& piece, Vec3 scatter, Vec3 end, float stagger) {
+    engine::Sequence(piece)
+        .AppendInterval(stagger * 0.25f)
+        .Append(engine::TweenMove(piece, scatter, stagger + LegSeconds).SetEase(Ease::OutCubic))
+        .Join(engine::TweenScale(piece, Vec3(ScatterScale), stagger + LegSeconds).SetEase(Ease::OutCubic))
+        .Append(engine::TweenMove(piece, end, LegSeconds).SetEase(Ease::InOutSine))
+        .Join(engine::TweenScale(piece, Vec3(1), LegSeconds).SetEase(Ease::InOutSine))
+        .AppendCallback([&piece] { engine::Destroy(piece); });
+}
+
+}  // namespace
+
+void UIMainPanel::Describe(engine::Fields<UIMainPanel>& fields) {
+    using Self = UIMainPanel;
+    fields.Inherit<BasePanel>().Add("textMoney", &Self::textMoney).Add("textIncome", &Self::textIncome);
+    fields.Add("textMetal", &Self::textMetal).Add("textGem", &Self::textGem);
+    fields.Add("moneyTrs", &Self::moneyTrs).Add("metalTrs", &Self::metalTrs).Add("gemTrs", &Self::gemTrs);
+    fields.Add("buttonGo", &Self::buttonGo).Add("taskListRoot", &Self::taskListRoot);
+    fields.Add("taskBarText", &Self::taskBarText).Add("taskBar", &Self::taskBar);
+    fields.Add("flyItemMoney", &Self::flyItemMoney).Add("flyItemMetal", &Self::flyItemMetal).Add("flyItemGem", &Self::flyItemGem);
+    fields.Handler("GetAllIncome", &Self::GetAllIncome).Handler("OnClickMapBtn", &Self::OnClickMapBtn);
+    fields.Handler("GoldFingerOnClick", &Self::GoldFingerOnClick).Handler("TestScene", &Self::TestScene);
+}
+
+void UIMainPanel::OnInit(const std::any& data) {
+    BasePanel::OnInit(data);
+    secondText = GameUtil::GetLanguage("17");
+    InitTop();
+    InitTask();
+}
+
+void UIMainPanel::InitTop() {
+    UserDataS& user = GetSystem<UserSystem>()->UserData();
+    Bind(user.Money, [this](GiantNum money) { textMoney->SetText(money.NumText()); });
+    Bind(user.Material, [this](GiantNum metal) { textMetal->SetText(metal.NumText()); });
+    Bind(user.Gem, [this](std::int64_t gems) { textGem->SetText(std::to_string(gems)); });
+
+    const auto recalculate = [this] { CalculateAllIncome(); };
+    for (const auto& [roomId, room] : GetSystem<RoomSystem>()->RoomDataDic()) {
+        Watch(room->CurIncome, recalculate);
+        Watch(room->CurTarTime, recalculate);
+        Watch(room->IsBuild, recalculate);
+    }
+    recalculate();
+}
+
+void UIMainPanel::CalculateAllIncome() {
+    textIncome->SetText(fmt::format("{}/{}", GetSystem<RoomSystem>()->GetAllRoomIncome().NumText(), secondText));
+}
+
+void UIMainPanel::InitTask() {
+    InitTaskList();
+    InitTaskBar();
+}
+
+void UIMainPanel::InitTaskList() {
+    taskItems.clear();
+    const auto& tasks = GetSystem<TaskSystem>()->ActiveTasks();
+    for (const SceneObject* child : taskListRoot->Children()) {
+        auto& row = child->Require<UIMainTaskItem>();
+        row.content = this;
+        row.Init(tasks.at(taskItems.size()));
+        taskItems.emplace_back(row);
+    }
+}
+
+void UIMainPanel::RefreshTask(int idx) {
+    const auto slot = static_cast<std::size_t>(idx);
+    taskItems.at(slot)->Init(GetSystem<TaskSystem>()->ActiveTasks().at(slot));
+    InitTaskBar();
+}
+
+void UIMainPanel::InitTaskBar() {
+    const auto [done, total] = GetSystem<TaskSystem>()->GetTaskTotalProgress();
+    taskBarText->SetText(fmt::format("{}/{}", done, total));
+    taskBar->SetFillAmount(static_cast<float>(done) / static_cast<float>(total));
+}
+
+void UIMainPanel::SortPanelToTop(bool enable, int layer) {
+    buttonGo->SetActive(!enable);
+    if (enable) return SetSortLayer(layer);
+    ResetSortLayer();
+}
+
+void UIMainPanel::ShowFlyEffect(Vec3 fromPos, FlyType type) {
+    const auto flyTo = [&](const SceneObject& counter, SceneObject& flyItem) {
+        FlyEffect2D(fromPos, FlyPieces, counter.GetTransform().Position(), flyItem, false);
+    };
+    switch (type) {
+        case FlyType::Money: return flyTo(*moneyTrs, *flyItemMoney);
+        case FlyType::Metal: return flyTo(*metalTrs, *flyItemMetal);
+        case FlyType::Gem: return flyTo(*gemTrs, *flyItemGem);
+    }
+}
+
+void UIMainPanel::FlyEffect2D(Vec3 fromPos, int count, Vec3 endPos, SceneObject& flyItem, bool fromCenter) {
+    const Vec3 start = fromCenter ? GetTransform().Position() : fromPos;
+    for (int i = 0; i < count; ++i) {
+        SceneObject& piece = SceneObject::Instantiate(flyItem, flyItem.Parent());
+        piece.SetActive(true);
+        piece.GetTransform().SetPosition(start);
+        const auto index = static_cast<float>(i);
+        Fly(piece, start + ScatterOffset(index / static_cast<float>(count)), endPos, StaggerSeconds * index);
+    }
+}
+
+void UIMainPanel::GetAllIncome() {
+    SendCommand<RoomGetAllIncomeCmd>();
+}
+
+void UIMainPanel::OnClickMapBtn() {
+    const std::string& developerId = ORVIK::SettingReader::AssetObject().developerDeviceId;
+    if (developerId.empty() || ORVIK::OVNative::Instance().GetDeviceUID() != developerId) return;
+    UIMgr::Instance().Open<UITaskMapPanel>();
+}
+
+}  // namespace torvane

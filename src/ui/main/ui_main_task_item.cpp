@@ -1,0 +1,63 @@
+#include "ui/main/ui_main_task_item.hpp"
+
+#include "game/common/game_util.hpp"
+#include "gamedata/tables/item_tables.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/tasks/ui_task_detail_panel.hpp"
+
+namespace torvane {
+namespace {
+const engine::RegisterComponents<UIMainTaskItem, UIMainTaskList> registration;
+}
+
+void UIMainTaskItem::Describe(engine::Fields<UIMainTaskItem>& fields) {
+    using Self = UIMainTaskItem;
+    fields.Add("taskDiscText", &Self::taskDiscText).Add("taskIcon", &Self::taskIcon);
+    fields.Add("taskScrollbar", &Self::taskScrollbar).Add("taskScrollbarText", &Self::taskScrollbarText);
+    fields.Add("finishBg", &Self::finishBg).Add("doingGo", &Self::doingGo);
+    fields.Add("taskBg", &Self::taskBg).Add("bgDoing", &Self::bgDoing).Add("bgFinish", &Self::bgFinish);
+    fields.Handler("OnTaskClick", &Self::OnTaskClick);
+}
+
+void UIMainTaskItem::Init(std::shared_ptr<TaskDataS> taskDataS) {
+    registerFinish.UnRegister();
+    registerProgress.UnRegister();
+    task = std::move(taskDataS);
+    if (task->GetReward.Value()) return Owner().SetActive(false);
+
+    registerFinish = Bind(task->IsFinish, [this](bool isFinish) { ShowFinished(isFinish); });
+    if (TaskSystem::IsStrTask(task->TaskType)) {
+        registerProgress = Bind(task->CurStr, [this](GiantNum current) {
+            ShowProgress(fmt::format("{}/{}", current.NumText(), task->TarStr.NumText()), GiantNum::GetPercent(current, task->TarStr));
+        });
+    } else {
+        registerProgress = Bind(task->CurNum, [this](int current) {
+            ShowProgress(fmt::format("{}/{}", current, task->TarNum), static_cast<float>(current) / static_cast<float>(task->TarNum));
+        });
+    }
+    taskDiscText->SetText(RowOf<OrderTemplate>(task->ID)->des);
+    Owner().SetName(fmt::format("id{}_idx{}", task->ID, task->Idx));
+}
+
+void UIMainTaskItem::ShowFinished(bool isFinish) {
+    const auto row = RowOf<OrderTemplate>(task->ID);
+    if (isFinish) {
+        GameUtil::LoadAtlasSpriteFast(*taskIcon, GG::AtlasName::Task, RowOf<ItemTemplate>(row->award.at(0))->icon);
+    } else {
+        GameUtil::LoadAtlasSpriteFast(*taskIcon, GG::AtlasName::MainPanel, row->icon);
+    }
+    finishBg->SetActive(isFinish);
+    if (doingGo) doingGo->SetActive(!isFinish);
+    if (taskBg) taskBg->SetSprite(isFinish ? bgFinish : bgDoing);
+}
+
+void UIMainTaskItem::ShowProgress(std::string_view text, float share) {
+    taskScrollbarText->SetText(text);
+    taskScrollbar->SetFillAmount(share);
+}
+
+void UIMainTaskItem::OnTaskClick() {
+    UIMgr::Instance().Open<UITaskDetailPanel>(UITaskDetailPanelData{.TaskId = task->ID, .TaskIndex = task->Idx, .Content = content});
+}
+
+}  // namespace torvane

@@ -1,0 +1,48 @@
+#include "ui/rooms/ui_build_room_panel.hpp"
+
+#include "game/common/game_util.hpp"
+#include "game/economy/room_system.hpp"
+#include "game/economy/user_system.hpp"
+#include "game/flow/room_screen_commands.hpp"
+
+namespace torvane {
+namespace {
+
+const engine::RegisterComponents<UIBuildRoomPanel> registration;
+
+}  // namespace
+
+void UIBuildRoomPanel::Describe(engine::Fields<UIBuildRoomPanel>& fields) {
+    using Self = UIBuildRoomPanel;
+    fields.Inherit<BasePanel>().Add("textCost", &Self::textCost).Add("roomName", &Self::roomName);
+    fields.Add("roomIcon", &Self::roomIcon);
+    fields.Handler("OnClickBuy", &Self::OnClickBuy).Handler("OnClickFight", &Self::OnClickFight);
+}
+
+void UIBuildRoomPanel::OnInit(const std::any& data) {
+    BasePanel::OnInit(data);
+    roomId = std::any_cast<int>(data);
+    InitCost();
+}
+
+void UIBuildRoomPanel::InitCost() {
+    unlockCost = GetSystem<RoomSystem>()->GetRoomUnlockCostById(roomId);
+    textCost->SetText(unlockCost.NumText());
+    const auto row = RowOf<RoomTemplate>(roomId);
+    roomName->SetText(GameUtil::GetLanguage(row->name));
+    GameUtil::LoadAtlasSprite(*roomIcon, GG::AtlasName::BuildRoomPanel, row->Icon);
+}
+
+void UIBuildRoomPanel::OnClickBuy() {
+    if (!GetSystem<UserSystem>()->IsMoneyEnough(unlockCost)) return Log("金钱不足");
+    SendCommand(RoomUnlockCmd(roomId, unlockCost));
+}
+
+void UIBuildRoomPanel::OnClickFight() {
+    if (std::exchange(isLoading, true)) return;
+    const std::string battleId = GetSystem<RoomSystem>()->GetRoomBattleId(roomId);
+    if (!engine::ParseNumber<int>(battleId)) LogError("Battle ID error");
+    Log("click fight id:" + battleId);
+}
+
+}  // namespace torvane

@@ -1,0 +1,150 @@
+#include "ui/rooms/ui_room_panel.hpp"
+
+#include "framework/core/timer_system.hpp"
+#include "game/common/game_util.hpp"
+#include "game/economy/room_commands.hpp"
+#include "game/economy/user_system.hpp"
+#include "game/flow/room_screen_commands.hpp"
+#include "game/flow/shell/game_setting.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/core/ui_tweens.hpp"
+#include "ui/rooms/ui_room_role_list_panel.hpp"
+
+namespace torvane {
+namespace {
+
+using GameUtil::GetLanguage;
+
+const engine::RegisterComponents<UIRoomPanel> registration;
+
+}  // namespace
+
+void UIRoomPanel::Describe(engine::Fields<UIRoomPanel>& fields) {
+    using Self = UIRoomPanel;
+    fields.Inherit<BasePanel>().Add("title", &Self::title).Add("roomDisc", &Self::roomDisc);
+    fields.Add("levelCur", &Self::levelCur).Add("levelNext", &Self::levelNext);
+    fields.Add("levelBar", &Self::levelBar).Add("levelBarNext", &Self::levelBarNext);
+    fields.Add("incomeCur", &Self::incomeCur).Add("incomeNext", &Self::incomeNext);
+    fields.Add("incomeTime", &Self::incomeTime).Add("incomeUpgrade", &Self::incomeUpgrade);
+    fields.Add("isAuto", &Self::isAuto).Add("isAutoImage", &Self::isAutoImage);
+    fields.Add("autoDiscRoot", &Self::autoDiscRoot).Add("autoDiscText", &Self::autoDiscText);
+    fields.Add("uiRoleCard", &Self::uiRoleCard).Add("uiRoleCardEmpty", &Self::uiRoleCardEmpty);
+    fields.Add("upgradeBtn", &Self::upgradeBtn).Add("upgradeFreezeBtn", &Self::upgradeFreezeBtn);
+    fields.Add("upgradeCost", &Self::upgradeCost).Add("selectToggle", &Self::selectToggle);
+    fields.Add("jobIcon", &Self::jobIcon).Add("jobIconHead", &Self::jobIconHead).Add("itemIcon", &Self::itemIcon);
+    fields.Handler("OnClickUpgrade", &Self::OnClickUpgrade).Handler("OnClickRole", &Self::OnClickRole);
+    fields.Handler("OnClickOneLv", &Self::OnClickOneLv).Handler("OnClickMaxLv", &Self::OnClickMaxLv);
+    fields.Handler("OnClickAuto", &Self::OnClickAuto).Handler("OnClickClose", &Self::OnClickClose);
+}
+
+void UIRoomPanel::OnInit(const std::any& data) {
+    BasePanel::OnInit(data);
+    room = GetSystem<RoomSystem>()->RoomDataDic().at(std::any_cast<int>(data));
+    chunkSize = GetSystem<RoomSystem>()->ChunkSize();
+    SendCommand(EnableRoomPanelCmd(room->RoomId, true));
+    InitInfo();
+    SetLastSelect();
+}
+
+void UIRoomPanel::InitInfo() {
+    const auto row = RowOf<RoomTemplate>(room->RoomId);
+    autoDiscText->SetText(engine::FormatText(GetLanguage("1039"), room->TarAutoLv));
+    roomDisc->SetText(GetLanguage(row->Disc));
+    title->SetText(GetLanguage(row->name));
+
+    Bind(room->RoomLevel, [this](int level) {
+        levelCur->SetText(fmt::format("lv.{}", level));
+        SetBar(*levelBar, level, 0);
+    });
+    Bind(room->WorkerId, [this](int workerId) { ShowWorker(workerId); });
+    Bind(room->CurAutoLv, [this](int) { ShowAutomation(); });
+    Watch(GetSystem<UserSystem>()->UserData().Money, [this] { AtNextUpdate(&UIRoomPanel::RefreshNextByCurMoney); });
+    Bind(room->CurIncome, [this](GiantNum income) {
+        incomeCur->SetText(income.NumText());
+        ShowFlyEffect();
+        lastRoomUpgradeIncome = income;
+    });
+    // A worker who is levelled from this screen's list can shorten the cycle without being replaced.
+    Bind(room->CurTarTime, [this](float seconds) { incomeTime->SetText(fmt::format("{:.2f}{}", seconds, GetLanguage("17"))); });
+
+    for (const auto& icon : {jobIcon, jobIconHead}) {
+        GameUtil::LoadAtlasSprite(*icon, GG::AtlasName::Common, GG::GetJobIconPathById(row->roomType));
+    }
+    GameUtil::LoadAtlasSprite(*itemIcon, GG::AtlasName::RoomPanel, row->ItemIcon);
+}
+
+void UIRoomPanel::ShowWorker(int workerId) {
+    uiRoleCard->Owner().SetActive(workerId != 0);
+    uiRoleCardEmpty->SetActive(workerId == 0);
+    if (workerId != 0) uiRoleCard->Init(workerId, [this](int) { OnClickRole(); });
+    change.LastIncome = room->CurIncome.Value();
+    change.LastTime = room->CurTarTime.Value();
+    change.LastCost = upgradeInfo.cost;
+    change.LastAuto = isAutoImage->ActiveSelf();
+    RefreshNextByCurMoney();
+    AtNextUpdate(&UIRoomPanel::AfterWorkerChange);
+}
+
+void UIRoomPanel::ShowAutomation() {
+    isAutoImage->SetActive(!room->IsAutomatic());
+    isAuto->SetText(GetLanguage(room->IsAutomatic() ? "1023" : "1024"));
+}
+
+void UIRoomPanel::AfterWorkerChange() {
+    change.CurIncome = room->CurIncome.Value();
+    change.CurTime = room->CurTarTime.Value();
+    change.CurCost = upgradeInfo.cost;
+    change.CurAuto = isAutoImage->ActiveSelf();
+    if (std::exchange(showsTips, true)) UIMgr::Instance().Open<UIRoomTipsPanel>(change);
+}
+
+void UIRoomPanel::AtNextUpdate(void (UIRoomPanel::*step)()) {
+    GetSystem<Velmora::TimerSystem>()->AddFrameTask([this, step] { (this->*step)(); }).UnRegisterWhenObjectDestroyed(*this);
+}
+
+void UIRoomPanel::RefreshNextByCurMoney() {
+    upgradeInfo = GetSystem<RoomSystem>()->GetUpdateNextInfo(room->RoomId, isChunk);
+    incomeNext->SetText(upgradeInfo.nextIncome.NumText());
+    upgradeCost->SetText(upgradeInfo.cost.NumText());
+    levelNext->SetText(fmt::format("+{}", upgradeInfo.levels));
+    SetBar(*levelBarNext, room->RoomLevel.Value(), upgradeInfo.levels);
+    upgradeBtn->SetInteractable(upgradeInfo.levels != 0);
+    upgradeFreezeBtn->SetActive(upgradeInfo.levels == 0);
+}
+
+void UIRoomPanel::SetBar(engine::Image& bar, int curLv, int addLv) const {
+    bar.SetFillAmount(static_cast<float>(curLv % chunkSize + addLv) / static_cast<float>(chunkSize));
+}
+
+void UIRoomPanel::ShowFlyEffect() {
+    if (!lastRoomUpgradeIncome) return;
+    const GiantNum gain = room->CurIncome.Value() - *lastRoomUpgradeIncome;
+    incomeUpgrade->SetText("+" + gain.NumText());
+    FloatAway(engine::SceneObject::Instantiate(incomeUpgrade->Owner(), incomeUpgrade->Owner().Parent()), 50);
+}
+
+void UIRoomPanel::SetLastSelect() {
+    if (GameSetting::GetConfig_Int(LastSelect, 0) == 1) selectToggle->SetOn(true);
+}
+
+void UIRoomPanel::ChooseOption(bool isOn, bool chunk) {
+    if (!isOn) return;
+    isChunk = chunk;
+    RefreshNextByCurMoney();
+    GameSetting::SetConfig(LastSelect, chunk ? 1 : 0);
+}
+
+void UIRoomPanel::OnClickUpgrade() {
+    SendCommand(RoomUpgradeCmd(room->RoomId, upgradeInfo.nextIncome, upgradeInfo.cost, upgradeInfo.levels));
+}
+
+void UIRoomPanel::OnClickRole() {
+    UIMgr::Instance().Open<UIRoomRoleListPanel>(room->RoomId);
+}
+
+void UIRoomPanel::OnClickClose() {
+    SendCommand(EnableRoomPanelCmd(room->RoomId, false));
+    CloseSelf();
+}
+
+}  // namespace torvane

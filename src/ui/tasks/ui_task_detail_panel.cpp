@@ -1,0 +1,77 @@
+#include "ui/tasks/ui_task_detail_panel.hpp"
+
+#include "game/common/game_util.hpp"
+#include "game/economy/room_system.hpp"
+#include "game/tasks/task_commands.hpp"
+#include "gamedata/tables/item_tables.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/main/ui_main_bottom_panel.hpp"
+#include "ui/world/custom_camera_controller.hpp"
+
+namespace torvane {
+namespace {
+
+const engine::RegisterComponents<UITaskDetailPanel> registration;
+
+bool IsAboutRoles(const OrderTemplate& task) {
+    return task.taskType == GG::TaskType::UpgradeRole || task.taskType == GG::TaskType::OwnRole;
+}
+
+std::optional<FlyType> FlyTypeOf(int itemId) {
+    if (itemId == GG::ItemID::Money) return FlyType::Money;
+    if (itemId == GG::ItemID::Metal) return FlyType::Metal;
+    if (itemId == GG::ItemID::Gem) return FlyType::Gem;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void UITaskDetailPanel::Describe(engine::Fields<UITaskDetailPanel>& fields) {
+    using Self = UITaskDetailPanel;
+    fields.Inherit<BasePanel>().Add("taskItem", &Self::taskItem).Add("rewardIcon", &Self::rewardIcon);
+    fields.Add("rewardDisc", &Self::rewardDisc).Add("btnGoto", &Self::btnGoto).Add("btnGetReward", &Self::btnGetReward);
+    fields.Handler("OnClickGoto", &Self::OnClickGoto).Handler("OnClickGetReward", &Self::OnClickGetReward);
+}
+
+void UITaskDetailPanel::OnInit(const std::any& data) {
+    BasePanel::OnInit(data);
+    detail = std::any_cast<UITaskDetailPanelData>(data);
+    row = RowOf<OrderTemplate>(detail.TaskId);
+    const auto task = GetSystem<TaskSystem>()->GetTaskById(detail.TaskId);
+    taskItem->Init(task);
+    InitTaskReward();
+    InitBtnState(task->IsFinish.Value());
+}
+
+void UITaskDetailPanel::InitTaskReward() {
+    GameUtil::LoadAtlasSprite(*rewardIcon, GG::AtlasName::Task, RowOf<ItemTemplate>(row->award.at(0))->icon);
+    rewardDisc->SetText(fmt::format("x{}", row->award.at(1)));
+}
+
+void UITaskDetailPanel::InitBtnState(bool isFinish) {
+    btnGetReward->SetActive(isFinish);
+    if (!isFinish && (IsAboutRoles(*row) || row->taskType == GG::TaskType::UpgradeRoom)) btnGoto->SetActive(true);
+}
+
+void UITaskDetailPanel::OnClickGoto() {
+    if (IsAboutRoles(*row)) {
+        CloseSelfWithCallBack([] { UIMgr::Instance().GetPanel<UIMainBottomPanel>()->OnClickRoleBtn(); });
+    } else if (row->taskType == GG::TaskType::UpgradeRoom) {
+        // The task names the room's position, counted from 1; 0 is any room, and leaves the camera where it is.
+        const std::vector<int>& rooms = GetSystem<RoomSystem>()->RoomIdSeq();
+        const int roomId = row->config1 >= 1 && row->config1 <= std::ssize(rooms) ? rooms[row->config1 - 1] : 0;
+        CloseSelfWithCallBack([roomId] { CustomCameraController::Instance()->MoveCameraToRoom(roomId); });
+    }
+}
+
+void UITaskDetailPanel::OnClickGetReward() {
+    SendCommand(TaskGetRewardCmd(detail.TaskId, [this] { RefreshMainPanelTask(); }));
+    CloseSelf();
+}
+
+void UITaskDetailPanel::RefreshMainPanelTask() {
+    detail.Content->RefreshTask(detail.TaskIndex);
+    if (const auto type = FlyTypeOf(row->award.at(0))) detail.Content->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
+}
+
+}  // namespace torvane
