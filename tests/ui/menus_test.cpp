@@ -5,11 +5,11 @@
 #include "game/shop/item_commands.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/debug/ui_test_panel.hpp"
-#include "ui/game_test.hpp"
 #include "ui/rewards/ui_get_items_panel.hpp"
 #include "ui/rewards/ui_get_role_panel.hpp"
 #include "ui/roles/ui_role_detail_panel.hpp"
 #include "ui/roles/ui_role_upgrade_star_panel.hpp"
+#include "ui/screen_test.hpp"
 #include "ui/storage/ui_storage_panel.hpp"
 
 namespace torvane {
@@ -17,41 +17,7 @@ namespace {
 
 using engine::SceneObject;
 
-class MenusTest : public GameTest {
-protected:
-    void SetUp() override { EnterMap(); }
-
-    template <class Panel>
-    engine::Ref<Panel> Open(std::any data = {}) {
-        const auto panel = UIMgr::Instance().Open<Panel>(std::move(data));
-        TickFor(0.4f);
-        return panel;
-    }
-
-    /// The first active object of that name, or that shows that text.
-    static SceneObject& Shown(const engine::Component& panel, std::string_view name) {
-        SceneObject* found = nullptr;
-        panel.Owner().Search(engine::Inactive::Skip, [&](SceneObject& object) {
-            const auto* text = object.GetComponent<engine::Text>();
-            if (object.Name() == name || (text && text->GetText() == name)) found = &object;
-            return found != nullptr;
-        });
-        return *engine::Ref(found);
-    }
-
-    static std::string TextOf(const engine::Component& panel, std::string_view name) {
-        return Shown(panel, name).GetComponentInChildren<engine::Text>()->GetText();
-    }
-
-    void Tap(const engine::Component& panel, std::string_view name) {
-        const engine::Vec2 center = engine::ScreenRectOf(Shown(panel, name).Require<engine::UiRect>()).Center();
-        engine::Input().Press(center);
-        engine::Input().Release(center);
-        Tick(3);
-    }
-
-    static UserDataS& Balances() { return Torvane::Interface().GetSystem<UserSystem>()->UserData(); }
-};
+using MenusTest = ScreenTest;
 
 TEST_F(MenusTest, CheatsActOnTheChosenCurrencyAndGemsSaturate) {
     const auto cheats = Open<UITestPanel>();

@@ -9,6 +9,9 @@
 #include "game/economy/user_model.hpp"
 #include "game/shop/buy_call_system.hpp"
 #include "ui/core/ui_mgr.hpp"
+#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/main/ui_main_bottom_panel.hpp"
+#include "ui/main/ui_main_panel.hpp"
 #include "ui/rewards/ui_get_items_panel.hpp"
 #include "ui/scenes/scene_controller.hpp"
 #include "ui/world/custom_camera_controller.hpp"
@@ -40,6 +43,9 @@ void GameMain::OnStart() {
 void GameMain::Init() {
     Log("GameMainScene Init");
     EnableCameras(true);
+    UIMgr::Instance().Open<UIMainPanel>();
+    UIMgr::Instance().Open<UIMainBottomPanel>();
+    UIMgr::Instance().Open<UIFollowPanel>();
     RoomListController::Instance()->InitAllRoom();
 
     RegisterEvent<ShowBoughtItemsEvent>([](const ShowBoughtItemsEvent& bought) {

@@ -50,7 +50,7 @@ struct OrderTemplate : TableRow<OrderTemplate> {
     /// The map.
     int group = 0;
     std::string name;
-    /// Shown as it stands; not a key.
+    /// Shown as it stands, unless the string table has a translation under this very text.
     std::string des;
     std::string icon;
     int taskType = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/core/bindable_property.hpp"
 #include "framework/core/controller.hpp"
 #include "game/common/torvane.hpp"
-#include "framework/core/bindable_property.hpp"
 
 namespace torvane {
 
@@ -20,13 +20,15 @@ public:
 protected:
     /// Calls the listener with the value now, and with every later one for as long as this component lives.
     template <class T>
-    Velmora::IUnRegister Bind(Velmora::BindableProperty<T>& property, std::type_identity_t<engine::Handler<T>> listener) {
+    Velmora::IUnRegister Bind(Velmora::BindableProperty<T>& property,
+                              std::type_identity_t<engine::Handler<T>> listener) {
         return property.RegisterWithInitValue(std::move(listener)).UnRegisterWhenObjectDestroyed(*this);
     }
 
     /// The same, for the later values only.
     template <class T>
-    Velmora::IUnRegister Watch(Velmora::BindableProperty<T>& property, std::type_identity_t<engine::Handler<T>> listener) {
+    Velmora::IUnRegister Watch(Velmora::BindableProperty<T>& property,
+                               std::type_identity_t<engine::Handler<T>> listener) {
         return property.Register(std::move(listener)).UnRegisterWhenObjectDestroyed(*this);
     }
 };

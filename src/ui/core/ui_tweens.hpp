@@ -3,8 +3,8 @@
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/ui_rect.hpp"
 #include "engine/motion/tweens.hpp"
-#include "framework/core/ui_rect_extension.hpp"
 #include "engine/scene/destruction.hpp"
+#include "framework/core/ui_rect_extension.hpp"
 
 namespace torvane {
 
@@ -25,7 +25,9 @@ inline engine::Tween TweenAlpha(engine::CanvasGroup& group, float alpha, float s
 inline void FloatAway(engine::SceneObject& text, float toY) {
     text.SetActive(true);
     engine::TweenLocalMoveY(text, toY, 2);
-    TweenAlpha(text.GetOrAddComponent<engine::CanvasGroup>(), 0, 1).SetDelay(1).OnComplete([&text] { engine::Destroy(text); });
+    TweenAlpha(text.GetOrAddComponent<engine::CanvasGroup>(), 0, 1).SetDelay(1).OnComplete([&text] {
+        engine::Destroy(text);
+    });
 }
 
 }  // namespace torvane

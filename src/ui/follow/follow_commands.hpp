@@ -10,7 +10,8 @@ namespace torvane {
 
 class CreateHealthBarCommand final : public Velmora::AbstractCommand<engine::Ref<FollowUIHealthbar>> {
 public:
-    CreateHealthBarCommand(engine::SceneObject& target, int quality, Faction faction) : target(target), quality(quality), faction(faction) {}
+    CreateHealthBarCommand(engine::SceneObject& target, int quality, Faction faction)
+        : target(target), quality(quality), faction(faction) {}
 
 private:
     engine::Ref<FollowUIHealthbar> OnExecute() override;

@@ -35,8 +35,10 @@ void FollowUIRoom::Init(const CreatRoomFollowUIData& data) {
     ActiveByData();
     isDirty = true;
     Follow(*data.FollowObject);
-    RegisterEvent<torvane::ShowGetIncomeEffect>({this, &FollowUIRoom::ShowGetIncomeEffect}).UnRegisterWhenObjectDestroyed(*this);
-    RegisterEvent<torvane::EnableGetIncomeFollow>({this, &FollowUIRoom::EnableGetIncomeFollow}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<torvane::ShowGetIncomeEffect>({this, &FollowUIRoom::ShowGetIncomeEffect})
+        .UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<torvane::EnableGetIncomeFollow>({this, &FollowUIRoom::EnableGetIncomeFollow})
+        .UnRegisterWhenObjectDestroyed(*this);
 }
 
 void FollowUIRoom::ActiveByData() {

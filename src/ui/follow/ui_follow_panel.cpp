@@ -17,14 +17,16 @@ const engine::RegisterComponents<UIFollowPanel> registration;
 
 void UIFollowPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    RegisterEvent<CreatRoomFollowUIData>({this, &UIFollowPanel::CreatRoomFollowUI}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<CreatRoomFollowUIData>({this, &UIFollowPanel::CreatRoomFollowUI})
+        .UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIFollowPanel::CreatRoomFollowUI(const CreatRoomFollowUIData& data) {
     if (!data.FollowObject) throw std::invalid_argument("传递的UI数据为空");
     engine::Ref<FollowUIRoom>& badge = roomFollows[data.RoomId];
     if (!badge) {
-        const engine::Ref object = GameUtil::LoadTemplate(fmt::format("{}{}", ResourcesPath, RoomFollowUIName), &Owner());
+        const engine::Ref object =
+            GameUtil::LoadTemplate(fmt::format("{}{}", ResourcesPath, RoomFollowUIName), &Owner());
         object->SetName(fmt::format("{}_{}", RoomFollowUIName, data.RoomId));
         badge = object->Require<FollowUIRoom>();
     }

@@ -6,8 +6,8 @@
 #include "ui/core/ui_mgr.hpp"
 #include "ui/roles/ui_role_grid_panel.hpp"
 #include "ui/rooms/ui_room_panel.hpp"
-#include "ui/storage/ui_storage_panel.hpp"
 #include "ui/shop/ui_shop_panel.hpp"
+#include "ui/storage/ui_storage_panel.hpp"
 
 namespace torvane {
 namespace {

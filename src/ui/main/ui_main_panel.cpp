@@ -56,7 +56,9 @@ void UIMainPanel::Describe(engine::Fields<UIMainPanel>& fields) {
     fields.Add("moneyTrs", &Self::moneyTrs).Add("metalTrs", &Self::metalTrs).Add("gemTrs", &Self::gemTrs);
     fields.Add("buttonGo", &Self::buttonGo).Add("taskListRoot", &Self::taskListRoot);
     fields.Add("taskBarText", &Self::taskBarText).Add("taskBar", &Self::taskBar);
-    fields.Add("flyItemMoney", &Self::flyItemMoney).Add("flyItemMetal", &Self::flyItemMetal).Add("flyItemGem", &Self::flyItemGem);
+    fields.Add("flyItemMoney", &Self::flyItemMoney)
+        .Add("flyItemMetal", &Self::flyItemMetal)
+        .Add("flyItemGem", &Self::flyItemGem);
     fields.Handler("GetAllIncome", &Self::GetAllIncome).Handler("OnClickMapBtn", &Self::OnClickMapBtn);
     fields.Handler("GoldFingerOnClick", &Self::GoldFingerOnClick).Handler("TestScene", &Self::TestScene);
 }

@@ -25,7 +25,8 @@ public:
     /// Sends a reward from that point of the canvas's world to its counter.
     void ShowFlyEffect(engine::Vec3 fromPos, FlyType type);
     /// Copies of `flyItem` scatter round the start, and then gather at the end.
-    void FlyEffect2D(engine::Vec3 fromPos, int count, engine::Vec3 endPos, engine::SceneObject& flyItem, bool fromCenter);
+    void FlyEffect2D(engine::Vec3 fromPos, int count, engine::Vec3 endPos, engine::SceneObject& flyItem,
+                     bool fromCenter);
 
     void GetAllIncome();
     /// Only on the developer's device.

@@ -2,6 +2,7 @@
 
 #include "game/common/game_util.hpp"
 #include "gamedata/tables/item_tables.hpp"
+#include "gamedata/tables/string_table.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/tasks/ui_task_detail_panel.hpp"
 
@@ -28,14 +29,17 @@ void UIMainTaskItem::Init(std::shared_ptr<TaskDataS> taskDataS) {
     registerFinish = Bind(task->IsFinish, [this](bool isFinish) { ShowFinished(isFinish); });
     if (TaskSystem::IsStrTask(task->TaskType)) {
         registerProgress = Bind(task->CurStr, [this](GiantNum current) {
-            ShowProgress(fmt::format("{}/{}", current.NumText(), task->TarStr.NumText()), GiantNum::GetPercent(current, task->TarStr));
+            ShowProgress(fmt::format("{}/{}", current.NumText(), task->TarStr.NumText()),
+                         GiantNum::GetPercent(current, task->TarStr));
         });
     } else {
         registerProgress = Bind(task->CurNum, [this](int current) {
-            ShowProgress(fmt::format("{}/{}", current, task->TarNum), static_cast<float>(current) / static_cast<float>(task->TarNum));
+            ShowProgress(fmt::format("{}/{}", current, task->TarNum),
+                         static_cast<float>(current) / static_cast<float>(task->TarNum));
         });
     }
-    taskDiscText->SetText(RowOf<OrderTemplate>(task->ID)->des);
+    const std::string& description = RowOf<OrderTemplate>(task->ID)->des;
+    taskDiscText->SetText(FindRow<StringTemplate>(description) ? GameUtil::GetLanguage(description) : description);
     Owner().SetName(fmt::format("id{}_idx{}", task->ID, task->Idx));
 }
 
@@ -57,7 +61,8 @@ void UIMainTaskItem::ShowProgress(std::string_view text, float share) {
 }
 
 void UIMainTaskItem::OnTaskClick() {
-    UIMgr::Instance().Open<UITaskDetailPanel>(UITaskDetailPanelData{.TaskId = task->ID, .TaskIndex = task->Idx, .Content = content});
+    UIMgr::Instance().Open<UITaskDetailPanel>(
+        UITaskDetailPanelData{.TaskId = task->ID, .TaskIndex = task->Idx, .Content = content});
 }
 
 }  // namespace torvane

@@ -5,9 +5,9 @@
 #include "game/roles/character_model.hpp"
 #include "game/roles/role_commands.hpp"
 #include "gamedata/tables/battle_tables.hpp"
+#include "ui/core/number_text.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/core/ui_tweens.hpp"
-#include "ui/core/number_text.hpp"
 #include "ui/main/ui_main_panel.hpp"
 
 namespace torvane {

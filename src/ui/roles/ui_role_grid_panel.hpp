@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ui/core/base_panel.hpp"
-#include "ui/roles/ui_role_card.hpp"
 #include "ui/roles/role_list_adapter.hpp"
+#include "ui/roles/ui_role_card.hpp"
 
 namespace torvane {
 

@@ -1,6 +1,7 @@
 #include "ui/rooms/ui_build_room_panel.hpp"
 
 #include "game/common/game_util.hpp"
+#include "game/common/gg.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/flow/room_screen_commands.hpp"

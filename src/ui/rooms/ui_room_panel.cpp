@@ -65,7 +65,8 @@ void UIRoomPanel::InitInfo() {
         lastRoomUpgradeIncome = income;
     });
     // A worker who is levelled from this screen's list can shorten the cycle without being replaced.
-    Bind(room->CurTarTime, [this](float seconds) { incomeTime->SetText(fmt::format("{:.2f}{}", seconds, GetLanguage("17"))); });
+    Bind(room->CurTarTime,
+         [this](float seconds) { incomeTime->SetText(fmt::format("{:.2f}{}", seconds, GetLanguage("17"))); });
 
     for (const auto& icon : {jobIcon, jobIconHead}) {
         GameUtil::LoadAtlasSprite(*icon, GG::AtlasName::Common, GG::GetJobIconPathById(row->roomType));
@@ -80,12 +81,12 @@ void UIRoomPanel::ShowWorker(int workerId) {
     change.LastIncome = room->CurIncome.Value();
     change.LastTime = room->CurTarTime.Value();
     change.LastCost = upgradeInfo.cost;
-    change.LastAuto = isAutoImage->ActiveSelf();
     RefreshNextByCurMoney();
     AtNextUpdate(&UIRoomPanel::AfterWorkerChange);
 }
 
 void UIRoomPanel::ShowAutomation() {
+    change.LastAuto = isAutoImage->ActiveSelf();
     isAutoImage->SetActive(!room->IsAutomatic());
     isAuto->SetText(GetLanguage(room->IsAutomatic() ? "1023" : "1024"));
 }
@@ -96,10 +97,14 @@ void UIRoomPanel::AfterWorkerChange() {
     change.CurCost = upgradeInfo.cost;
     change.CurAuto = isAutoImage->ActiveSelf();
     if (std::exchange(showsTips, true)) UIMgr::Instance().Open<UIRoomTipsPanel>(change);
+    // A next worker of the same level won't pass through `ShowAutomation`.
+    change.LastAuto = change.CurAuto;
 }
 
 void UIRoomPanel::AtNextUpdate(void (UIRoomPanel::*step)()) {
-    GetSystem<Velmora::TimerSystem>()->AddFrameTask([this, step] { (this->*step)(); }).UnRegisterWhenObjectDestroyed(*this);
+    GetSystem<Velmora::TimerSystem>()
+        ->AddFrameTask([this, step] { (this->*step)(); })
+        .UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIRoomPanel::RefreshNextByCurMoney() {
@@ -117,7 +122,7 @@ void UIRoomPanel::SetBar(engine::Image& bar, int curLv, int addLv) const {
 }
 
 void UIRoomPanel::ShowFlyEffect() {
-    if (!lastRoomUpgradeIncome) return;
+    if (!lastRoomUpgradeIncome || room->CurIncome.Value() <= *lastRoomUpgradeIncome) return;
     const GiantNum gain = room->CurIncome.Value() - *lastRoomUpgradeIncome;
     incomeUpgrade->SetText("+" + gain.NumText());
     FloatAway(engine::SceneObject::Instantiate(incomeUpgrade->Owner(), incomeUpgrade->Owner().Parent()), 50);

@@ -8,8 +8,8 @@
 
 namespace torvane {
 
-/// A built room: its income, its cycle, its worker and its upgrade. It is opened with the room's id, and holds the camera
-/// on that room until it is closed.
+/// A built room: its income, its cycle, its worker and its upgrade. It is opened with the room's id, and holds the
+/// camera on that room until it is closed.
 class UIRoomPanel final : public BasePanel {
 public:
     /// The preference that is 1 while upgrades go up to the next batch.

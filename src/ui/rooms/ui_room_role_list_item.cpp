@@ -22,7 +22,9 @@ void UIRoomRoleListItem::Describe(engine::Fields<UIRoomRoleListItem>& fields) {
     fields.Add("uiRoleCard", &Self::uiRoleCard).Add("uiRoleSkillList", &Self::uiRoleSkillList);
     fields.Add("incomeCur", &Self::incomeCur).Add("isAuto", &Self::isAuto).Add("isAutoImage", &Self::isAutoImage);
     fields.Add("effectText", &Self::effectText).Add("effectRoot", &Self::effectRoot);
-    fields.Add("disableTextGo", &Self::disableTextGo).Add("assignBtn", &Self::assignBtn).Add("isWorkingGo", &Self::isWorkingGo);
+    fields.Add("disableTextGo", &Self::disableTextGo)
+        .Add("assignBtn", &Self::assignBtn)
+        .Add("isWorkingGo", &Self::isWorkingGo);
     fields.Handler("OnClickSign", &Self::OnClickSign).Handler("OnClickUnSign", &Self::OnClickUnSign);
 }
 
@@ -60,7 +62,8 @@ void UIRoomRoleListItem::InitAddition() {
         incomeCur->SetText("x" + HundredthsText(factor));
     };
     registerAddition.UnRegister();
-    registerAddition = entry->RoleData->IncomeLvAddition.RegisterWithInitValue(show).UnRegisterWhenObjectDestroyed(*this);
+    registerAddition =
+        entry->RoleData->IncomeLvAddition.RegisterWithInitValue(show).UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIRoomRoleListItem::InitAuto() {
@@ -75,7 +78,8 @@ void UIRoomRoleListItem::InitAuto() {
 }
 
 void UIRoomRoleListItem::RefreshTimeEffect() {
-    const double speedUp = GetModel<CharacterModel>()->GetSkillEffectAdditionByRoom(entry->RoomId, entry->JobId, entry->RoleData->ID);
+    const double speedUp =
+        GetModel<CharacterModel>()->GetSkillEffectAdditionByRoom(entry->RoomId, entry->JobId, entry->RoleData->ID);
     effectRoot->SetActive(speedUp > 0);
     if (speedUp > 0) effectText->SetText(fmt::format("-{}%", engine::ToInt((1 - 1 / (speedUp + 1)) * 100)));
 }

@@ -12,8 +12,8 @@ using GameUtil::GetLanguage;
 
 const engine::RegisterComponents<UIRoomRoleListAdapter, UIRoomRoleListPanel> registration;
 
-std::shared_ptr<ScrollRoleListItemData> EntryOf(std::shared_ptr<CharacterFullAttribute> role, UIRoomRoleListPanel& panel,
-                                                int roomId, int jobId) {
+std::shared_ptr<ScrollRoleListItemData> EntryOf(std::shared_ptr<CharacterFullAttribute> role,
+                                                UIRoomRoleListPanel& panel, int roomId, int jobId) {
     auto entry = std::make_shared<ScrollRoleListItemData>();
     entry->ListContent = panel;
     entry->RoleData = std::move(role);
@@ -46,7 +46,8 @@ void UIRoomRoleListPanel::Describe(engine::Fields<UIRoomRoleListPanel>& fields) 
     fields.Add("roomRoleListAdapter", &Self::roomRoleListAdapter);
     fields.Add("jobIconHead", &Self::jobIconHead).Add("jobIconLeft", &Self::jobIconLeft);
     fields.Add("jobIconRight1", &Self::jobIconRight1).Add("jobIconRight2", &Self::jobIconRight2);
-    fields.Handler("RefreshCurJobList", &Self::RefreshCurJobList).Handler("RefreshOtherJobList", &Self::RefreshOtherJobList);
+    fields.Handler("RefreshCurJobList", &Self::RefreshCurJobList)
+        .Handler("RefreshOtherJobList", &Self::RefreshOtherJobList);
     fields.Handler("OnClickClose", &Self::OnClickClose).Handler("OnClickAuto", &Self::OnClickAuto);
 }
 
@@ -79,14 +80,17 @@ void UIRoomRoleListPanel::InitCurRole() {
 void UIRoomRoleListPanel::InitJob() {
     std::vector<int> others = {GG::JobType::Business, GG::JobType::Violence, GG::JobType::Technique};
     std::erase(others, jobId);
-    for (const auto& [icon, job] : {std::pair(jobIconHead, jobId), {jobIconLeft, jobId}, {jobIconRight1, others[0]},
+    for (const auto& [icon, job] : {std::pair(jobIconHead, jobId),
+                                    {jobIconLeft, jobId},
+                                    {jobIconRight1, others[0]},
                                     {jobIconRight2, others[1]}}) {
         GameUtil::LoadAtlasSprite(*icon, GG::AtlasName::Common, GG::GetJobIconPathById(job));
     }
 }
 
 void UIRoomRoleListPanel::ShowPage(bool active, bool ownJob) {
-    if (active && std::exchange(showsOwnJob, ownJob) != ownJob) roomRoleListAdapter->InitData(roomId, jobId, *this, !ownJob);
+    if (active && std::exchange(showsOwnJob, ownJob) != ownJob)
+        roomRoleListAdapter->InitData(roomId, jobId, *this, !ownJob);
 }
 
 void UIRoomRoleListPanel::Staff(int roleId) {

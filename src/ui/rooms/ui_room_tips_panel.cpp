@@ -19,7 +19,8 @@ constexpr float SmallestTimeChange = 0.1f;
 const engine::RegisterComponents<UIRoomTipsPanel> registration;
 
 /// The arrow says whether the change is for the better, whichever way the number went.
-std::string Line(std::string_view key, std::string_view icon, std::string_view last, bool better, std::string_view current) {
+std::string Line(std::string_view key, std::string_view icon, std::string_view last, bool better,
+                 std::string_view current) {
     return fmt::format("{}{}{}{}{}", GetLanguage(key), icon, last, better ? Up : Down, current);
 }
 
@@ -65,7 +66,9 @@ void UIRoomTipsPanel::InitItem(const UIRoomTipsPanelData& change) {
         engine::SceneObject::Instantiate(*item, root.Get()).SetActive(true);
     }
     PlayInAnim();
-    GetSystem<Velmora::TimerSystem>()->AddDelayTask(ShownSeconds, [this] { PlayOutAnim(); }).UnRegisterWhenObjectDestroyed(*this);
+    GetSystem<Velmora::TimerSystem>()
+        ->AddDelayTask(ShownSeconds, [this] { PlayOutAnim(); })
+        .UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIRoomTipsPanel::PlayInAnim() {

@@ -71,7 +71,8 @@ void UITaskDetailPanel::OnClickGetReward() {
 
 void UITaskDetailPanel::RefreshMainPanelTask() {
     detail.Content->RefreshTask(detail.TaskIndex);
-    if (const auto type = FlyTypeOf(row->award.at(0))) detail.Content->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
+    if (const auto type = FlyTypeOf(row->award.at(0)))
+        detail.Content->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
 }
 
 }  // namespace torvane

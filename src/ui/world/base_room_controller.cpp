@@ -6,6 +6,7 @@
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
 #include "game/economy/room_system.hpp"
+#include "game/flow/room_screen_commands.hpp"
 
 namespace torvane {
 namespace {
@@ -25,6 +26,7 @@ void BaseRoomController::Describe(engine::Fields<BaseRoomController>& fields) {
 }
 
 void BaseRoomController::InitRoom() {
+    SendCommand(OpenRoomFollowUICmd(curRoomKey, Owner()));
     GetSystem<RoomSystem>()
         ->Room(curRoomKey)
         .IsBuild.RegisterWithInitValue({this, &BaseRoomController::EnableAnim})

@@ -2,6 +2,7 @@
 
 #include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
+#include "game/flow/room_screen_commands.hpp"
 
 namespace torvane {
 namespace {
@@ -29,6 +30,7 @@ void RoomListController::InitAllRoom() {
         roomControllers[i]->curRoomKey = roomIds[i];
         roomControllers[i]->InitRoom();
     }
+    SendCommand<RoomShowNextLockUICmd>();
 }
 
 engine::SceneObject* RoomListController::GetRoomTrans(int roomId) const {
