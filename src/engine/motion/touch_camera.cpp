@@ -105,6 +105,11 @@ Vec3 TouchCamera::GroundSpan(Vec2 pixels) const {
     return GroundBehind(GetTransform().Right() * units.x + GetTransform().Up() * units.y);
 }
 
+Vec3 TouchCamera::WithinBounds(Vec3 ground) const {
+    const Vec2 inside = glm::clamp(Vec2(ground.x, ground.z), bounds.Min(), bounds.Max());
+    return {inside.x, ground.y, inside.y};
+}
+
 void TouchCamera::Pan(Vec3 by) {
     // A flight may have ended outside the bounds; from there the view can only come back, and doesn't jump.
     const Vec2 from(Center().x, Center().z);

@@ -22,6 +22,8 @@ public:
     Vec3 GroundBehind(Vec3 point) const;
     /// The point of the ground in the middle of the view.
     Vec3 Center() const { return GroundBehind(GetTransform().Position()); }
+    /// The nearest point of the ground that the player could pan to.
+    Vec3 WithinBounds(Vec3 ground) const;
     /// Moves there and stays, whatever the bounds.
     void SetCenter(Vec3 ground);
 

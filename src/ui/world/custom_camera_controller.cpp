@@ -32,7 +32,9 @@ void CustomCameraController::FocusCameraToRoom(int roomId) {
 }
 
 void CustomCameraController::UnFocusCameraFromRoom() {
-    cameraFocus->FocusOn(touchCamera->Center(), lastCamZoom > 0 ? lastCamZoom : touchCamera->Zoom());
+    // Zoomed out over a room at the edge, half of the view would be off the street.
+    cameraFocus->FocusOn(touchCamera->WithinBounds(touchCamera->Center()),
+                         lastCamZoom > 0 ? lastCamZoom : touchCamera->Zoom());
     touchCamera->dragEnabled = true;
 }
 
