@@ -8,6 +8,7 @@
 #include "ui/rooms/ui_room_panel.hpp"
 #include "ui/rooms/ui_room_role_list_panel.hpp"
 #include "ui/screen_test.hpp"
+#include "ui/shop/ui_shop_panel.hpp"
 #include "ui/tasks/ui_task_detail_panel.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 
@@ -87,6 +88,14 @@ TEST_F(MapScreensTest, StreetButtonClosesTheRoomScreenAfterTheShopHasHidden) {
     Open<UIRoomPanel>(FishStall);
     Tap(Get<UIMainBottomPanel>(), "btnStreet");
     EXPECT_FALSE(UIMgr::Instance().GetPanel<UIRoomPanel>());
+}
+
+TEST_F(MapScreensTest, AShopThatIsShownAgainCoversTheRoomScreen) {
+    BuildFishStall();
+    for (const auto* tab : {"btnShop", "btnStreet"}) Tap(Get<UIMainBottomPanel>(), tab);
+    const auto room = Open<UIRoomPanel>(FishStall);
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    EXPECT_GT(Get<UIShopPanel>().sortingLayer, room->sortingLayer);
 }
 
 TEST_F(MapScreensTest, ATaskFinishedWithinTheToleranceOfAmountsCanBeClaimed) {

@@ -69,8 +69,7 @@ BasePanel* UIMgr::LoadPanelAndInit(const std::type_info& type, const std::any& d
     if (!object) return nullptr;
     BasePanel& panel = object->Require<BasePanel>();
     if (typeid(panel) != type) throw std::logic_error(object->Name() + " holds a panel of another class");
-    panel.sortingLayer = panel.baseSortingLayer = GetSortLayer(panel.panelLayer);
-    panel.ResetSortLayer();
+    BringToFront(panel);
     panel.OnInit(data);
     return panels.emplace_back(panel).Get();
 }
@@ -137,6 +136,12 @@ void UIMgr::RemovePanelLayer(const BasePanel& panel) {
     std::vector<int>& orders = layerSorts.at(static_cast<std::size_t>(panel.panelLayer));
     const auto found = std::find(orders.begin() + 1, orders.end(), panel.sortingLayer);
     if (found != orders.end()) orders.erase(found);
+}
+
+void UIMgr::BringToFront(BasePanel& panel) {
+    RemovePanelLayer(panel);
+    panel.sortingLayer = panel.baseSortingLayer = GetSortLayer(panel.panelLayer);
+    panel.ResetSortLayer();
 }
 
 void UIMgr::LockTouch() {

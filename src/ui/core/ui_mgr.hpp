@@ -47,6 +47,8 @@ public:
     /// Reserves an order above all that are in use on the layer.
     int GetSortLayer(UILayer layer);
     void RemovePanelLayer(const BasePanel& panel);
+    /// Trades the panel's order for one above all the others of its layer.
+    void BringToFront(BasePanel& panel);
 
     /// A switch and not a counter: the first animation that ends unlocks.
     void LockTouch();

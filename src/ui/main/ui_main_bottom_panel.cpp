@@ -60,8 +60,10 @@ void UIMainBottomPanel::OnClickShopBtn(Tab btn) {
     CloseLast();
     PlayAnim(btn);
     lastPanel = UIMgr::Instance().Open<UIShopPanel>();
-    // The shop hides in place of closing, so this may be the one from before.
-    if (lastPanel) lastPanel->Owner().SetActive(true);
+    if (!lastPanel) return;
+    // The shop hides in place of closing, so this may be the one from before, under a screen that has opened since.
+    lastPanel->Owner().SetActive(true);
+    UIMgr::Instance().BringToFront(*lastPanel);
 }
 
 void UIMainBottomPanel::CloseLast() {

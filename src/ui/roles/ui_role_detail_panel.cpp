@@ -61,7 +61,7 @@ void UIRoleDetailPanel::InitRoleData() {
 }
 
 std::string UIRoleDetailPanel::ModelName() const {
-    return RowOf<RoleTemplate>(curRoleData->anim)->model;
+    return RowOf<RoleTemplate>(curRoleData->ID)->model;
 }
 
 void UIRoleDetailPanel::InitPreview() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ui/core/base_panel.hpp"
-#include "ui/roles/role_list_adapter.hpp"
+#include "ui/core/game_list_adapter.hpp"
 #include "ui/roles/ui_role_card.hpp"
 
 namespace torvane {
@@ -32,7 +32,7 @@ private:
 };
 
 /// Lists the roles that the player owns, by quality and then by level.
-class UIRoleGridAdapter final : public RoleListAdapter {
+class UIRoleGridAdapter final : public GameListAdapter {
 public:
     void InitData(UIRoleGridPanel& panel);
     void RefreshOrder();

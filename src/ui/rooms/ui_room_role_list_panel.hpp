@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ui/core/base_panel.hpp"
-#include "ui/roles/role_list_adapter.hpp"
+#include "ui/core/game_list_adapter.hpp"
 #include "ui/rooms/ui_room_role_list_item.hpp"
 
 namespace torvane {
 
 /// Lists the roles of a room's job, or of the other jobs, without the room's present worker.
-class UIRoomRoleListAdapter final : public RoleListAdapter {
+class UIRoomRoleListAdapter final : public GameListAdapter {
 public:
     void InitData(int roomId, int jobId, UIRoomRoleListPanel& parentContent, bool isReverse);
 };

@@ -34,7 +34,7 @@ void UIStorageAdapter::RefreshOrder() {
         entry->Content = content;
         entries.push_back(std::move(entry));
     }
-    ResetListData(entries);
+    SetEntries(std::move(entries));
 }
 
 std::shared_ptr<ItemDataS> UIStorageAdapter::TryGetLastData() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/ui/scroll_adaptor_base.hpp"
 #include "ui/core/base_panel.hpp"
+#include "ui/core/game_list_adapter.hpp"
 #include "ui/storage/ui_storage_item.hpp"
 
 namespace torvane {
@@ -25,7 +25,7 @@ public:
 };
 
 /// Lists the bag's entries of one kind, and after each rebuild has one of them selected.
-class UIStorageAdapter final : public ORVIK::ScrollAdaptorBase, public GameController {
+class UIStorageAdapter final : public GameListAdapter {
 public:
     /// `type` is a `GG::ItemType`, or 0 for all.
     void InitData(int type, UIStoragePanel& panel);

@@ -5,8 +5,8 @@
 
 namespace torvane {
 
-/// What the scrolling lists of roles share. Their warnings and errors are plain lines of the log.
-class RoleListAdapter : public ORVIK::ScrollAdaptorBase, public GameController {
+/// What the game's scrolling lists share. Their warnings and errors are plain lines of the log.
+class GameListAdapter : public ORVIK::ScrollAdaptorBase, public GameController {
 public:
     void LogWarning(std::string_view message, const engine::SceneObject* context = nullptr) const override {
         Log(message, context);
