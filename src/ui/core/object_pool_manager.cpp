@@ -53,6 +53,14 @@ void ObjectPoolManager::ReleaseDelay(std::string_view key, engine::SceneObject& 
     pending.push_back({std::string(key), object, releaseTime});
 }
 
+void ObjectPoolManager::ReleasePendingNow() {
+    for (ReleaseConstruct& entry : pending) {
+        if (entry.releaseObj && entry.releaseObj->Parent() == &Owner()) {
+            Release(entry.key, *std::exchange(entry.releaseObj, nullptr));
+        }
+    }
+}
+
 void ObjectPoolManager::OnRelease(engine::SceneObject& object) {
     object.SetParent(&Owner());
     object.SetActive(false);

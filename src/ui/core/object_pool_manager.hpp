@@ -22,6 +22,8 @@ public:
     void Release(std::string_view key, engine::SceneObject& object);
     /// Busy frames don't count. An object that has been destroyed by then is skipped.
     void ReleaseDelay(std::string_view key, engine::SceneObject& object, float releaseTime);
+    /// Cuts the delay short for those that are still its children, and so would be seen in the next scene.
+    void ReleasePendingNow();
 
     void OnRelease(engine::SceneObject& object);
     void OnGet(engine::SceneObject& object) { object.SetActive(true); }

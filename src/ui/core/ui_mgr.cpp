@@ -69,9 +69,14 @@ BasePanel* UIMgr::LoadPanelAndInit(const std::type_info& type, const std::any& d
     if (!object) return nullptr;
     BasePanel& panel = object->Require<BasePanel>();
     if (typeid(panel) != type) throw std::logic_error(object->Name() + " holds a panel of another class");
+    InitPanel(panel, data);
+    return &panel;
+}
+
+void UIMgr::InitPanel(BasePanel& panel, const std::any& data) {
     BringToFront(panel);
     panel.OnInit(data);
-    return panels.emplace_back(panel).Get();
+    panels.emplace_back(panel);
 }
 
 void UIMgr::OpenStackPanel(BasePanel& panel, std::any data, const PanelCallback& callback) {

@@ -28,6 +28,16 @@ public:
         return static_cast<Panel*>(Open(typeid(Panel), std::move(data), std::move(openCallBack)));
     }
 
+    /// Takes on a panel that stands in the scene already. Null when the object holds none of that class.
+    template <class Panel>
+    engine::Ref<Panel> InitPanel(engine::SceneObject& object, const std::any& data = {}) {
+        auto* panel = object.GetComponent<Panel>();
+        if (panel) InitPanel(*panel, data);
+        return panel;
+    }
+
+    engine::SceneObject& UIRoot() const { return *uiRoot; }
+
     /// Null from the moment that it begins to close.
     template <class Panel>
     engine::Ref<Panel> GetPanel() const {
@@ -80,6 +90,7 @@ private:
     BasePanel* Open(const std::type_info& type, std::any data, PanelCallback openCallBack);
     BasePanel* Find(std::type_index type) const;
     BasePanel* LoadPanelAndInit(const std::type_info& type, const std::any& data);
+    void InitPanel(BasePanel& panel, const std::any& data);
     void OpenStackPanel(BasePanel& panel, std::any data, const PanelCallback& callback);
     void ReopenStackTop();
     PanelCallback ThenUnlock(PanelCallback first);

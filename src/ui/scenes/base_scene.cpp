@@ -1,6 +1,7 @@
 #include "ui/scenes/base_scene.hpp"
 
 #include "assets/loading/addressable_helper.hpp"
+#include "battle/field/battle_system.hpp"
 #include "game/common/game_util.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/flow/game_main.hpp"
@@ -19,7 +20,9 @@ void MainScene::OnComplete() {
     GameMain::Instance().Init();
 }
 
-void BattleScene::OnComplete() {}
+void BattleScene::OnComplete() {
+    GetSystem<BattleSystem>()->OpenBattleEyes();
+}
 
 engine::Routine BattleScene::IE_PreLoad(float startValue, OnFinish onFinish, UpdateProgress updateProgress) {
     const auto rooms = GetModel<RoomModel>();
@@ -42,6 +45,7 @@ engine::Routine BattleScene::IE_PreLoad(float startValue, OnFinish onFinish, Upd
     onFinish(error);
     if (error != EErrorCode::None) co_return;
     updateProgress(startValue + MapShare);
+    GetSystem<BattleSystem>()->StartBattle();
 }
 
 }  // namespace torvane

@@ -1,0 +1,46 @@
+#include "battle/entities/buff.hpp"
+
+#include "battle/entities/thinking_entity.hpp"
+#include "engine/core/clock.hpp"
+
+namespace torvane {
+namespace {
+
+void SetPace(ThinkingEntity& entity, float share) {
+    entity.SetMoveSpeed(share * entity.characterAttribute->MoveSpeed);
+    entity.GetAnimator().speed = share;
+}
+
+bool CompareSlowBuff(const Buff& first, const Buff& second) {
+    return first.comparerAndUseValue > second.comparerAndUseValue;
+}
+
+}  // namespace
+
+void Buff::InitBuff(float seconds, float value) {
+    duringTime = seconds;
+    comparerAndUseValue = value;
+}
+
+void SlowBuff::InitBuff(float seconds, float percent) {
+    Buff::InitBuff(seconds, engine::Clamp01(percent * Percent));
+}
+
+bool SlowBuff::UpdateTime() {
+    duringTime -= engine::Time::DeltaTime();
+    return duringTime > 0;
+}
+
+void SlowBuff::Apply(ThinkingEntity& entity) const {
+    SetPace(entity, 1 - comparerAndUseValue);
+}
+
+void SlowBuff::Exist(ThinkingEntity& entity) const {
+    SetPace(entity, 1);
+}
+
+Buff::Comparer SlowBuff::GetComparer() const {
+    return CompareSlowBuff;
+}
+
+}  // namespace torvane

@@ -1,0 +1,25 @@
+#include "battle/entities/buff_system.hpp"
+
+#include <stdexcept>
+
+namespace torvane {
+
+std::unique_ptr<Buff> BuffSystem::CreateBuff(BuffType buffType) {
+    if (buffType != BuffType::Slow) throw std::invalid_argument("buffType");
+    return std::make_unique<SlowBuff>();
+}
+
+std::unique_ptr<Buff> BuffSystem::GetBuff(BuffType buffType) {
+    auto& spares = buffPool[buffType];
+    if (spares.empty()) return CreateBuff(buffType);
+    std::unique_ptr<Buff> buff = std::move(spares.front());
+    spares.pop_front();
+    return buff;
+}
+
+void BuffSystem::ReleaseBuff(std::unique_ptr<Buff> buff) {
+    const auto spares = buffPool.find(buff->Type());
+    if (spares != buffPool.end()) spares->second.push_back(std::move(buff));
+}
+
+}  // namespace torvane

@@ -1,0 +1,28 @@
+#include "battle/entities/building_entity.hpp"
+
+namespace torvane {
+namespace {
+
+const engine::RegisterComponents<BuildingEntity> registration;
+
+}  // namespace
+
+bool BuildingEntity::Init(Attributes data, Faction newFaction) {
+    if (!ThinkingEntity::Init(std::move(data), newFaction)) return false;
+    entityType = EntityType::Building;
+    EntityChangeState(States::Idle);
+    return true;
+}
+
+void BuildingEntity::Tick() {
+    machine.Update();
+    state = machine.CurrentStateType();
+    ThinkingEntity::Tick();
+}
+
+void BuildingEntity::Die() {
+    ThinkingEntity::Die();
+    machine.Clear();
+}
+
+}  // namespace torvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/entities/states.hpp"
+#include "battle/entities/thinking_entity.hpp"
+
+namespace torvane {
+
+/// A fighter that stands, and attacks what comes within its reach. The castles are the only ones.
+class BuildingEntity final : public ThinkingEntity {
+public:
+    bool Init(Attributes data, Faction newFaction) override;
+    void Tick() override;
+    void EntityChangeState(States newState) override { machine.ChangeState(newState); }
+    void TrySetTarget(ThinkingEntity& newTarget) override { SetTarget(&newTarget); }
+    void Die() override;
+
+private:
+    StateMachine<BuildingEntity> machine{*this, StateBuildDic()};
+};
+
+}  // namespace torvane

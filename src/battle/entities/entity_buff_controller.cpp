@@ -1,0 +1,42 @@
+#include "battle/entities/entity_buff_controller.hpp"
+
+#include "battle/entities/buff_system.hpp"
+#include "battle/entities/thinking_entity.hpp"
+
+namespace torvane {
+
+void EntityBuffController::AddBuff(BuffType buffType, float duringTime, float value) {
+    auto& held = buffsDic[buffType];
+    if (!held.empty() && !held.front()->CanAdditional()) return;
+    held.emplace_back(SendCommand(AcquireBuffCommand(buffType)))->InitBuff(duringTime, value);
+
+    const std::string_view type = engine::EnumName(buffType);
+    if (held.size() > 1) {
+        std::ranges::stable_sort(held, held.front()->GetComparer(), [](const auto& buff) -> Buff& { return *buff; });
+        for (const auto& buff : held) Log(fmt::format("排序后得 {}  OrderValue {}", type, buff->comparerAndUseValue));
+    }
+    Log(fmt::format(" {} 加入了新Buff {} 总数 {}  DuringTime{}  OtherValue {} ", entity.Owner().Name(), type, held.size(),
+                    duringTime, value));
+}
+
+void EntityBuffController::ApplyBuff() {
+    for (auto& [type, held] : buffsDic) {
+        for (std::size_t i = held.size(); i-- > 0;) {
+            if (i == 0) held[i]->Apply(entity);
+            if (held[i]->UpdateTime()) continue;
+            if (held.size() == 1) held[i]->Exist(entity);
+            SendCommand(ReleaseBuffCommand(std::move(held[i])));
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void EntityBuffController::ClearBuff() {
+    for (auto& [type, held] : buffsDic) {
+        if (!held.empty()) held.front()->Exist(entity);
+        for (auto& buff : held) SendCommand(ReleaseBuffCommand(std::move(buff)));
+    }
+    buffsDic.clear();
+}
+
+}  // namespace torvane

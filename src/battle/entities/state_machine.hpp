@@ -1,0 +1,85 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/entities/entity_kinds.hpp"
+
+namespace torvane {
+
+class ThinkingEntity;
+
+/// A way out of a state that the entity finds by itself.
+struct StateChangeCondition {
+    States NextStateType;
+    bool (*Condition)(const ThinkingEntity&);
+    /// For information: the place in the state's list alone decides.
+    int Order;
+};
+
+/// What an entity of type `T` does in one state. A state holds nothing of any entity, so all of a kind share it.
+template <class T>
+class AbstructState {
+public:
+    virtual ~AbstructState() = default;
+
+    virtual void Update(T& entity) const = 0;
+    virtual void OnEnter(T& entity) const = 0;
+    /// When the state is left.
+    virtual void OnExist(T& /*entity*/) const {}
+    virtual void OnFixedUpdate(T& /*entity*/) const {}
+
+    void AddConditions(std::initializer_list<StateChangeCondition> added) { conditions.insert(conditions.end(), added); }
+
+    /// Where the first condition that holds leads.
+    std::optional<States> CheckStateChange(const T& entity) const {
+        for (const StateChangeCondition& condition : conditions) {
+            if (condition.Condition(entity)) return condition.NextStateType;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<StateChangeCondition> conditions;
+};
+
+template <class T>
+using StateTable = std::map<States, std::unique_ptr<AbstructState<T>>>;
+
+/// Steers the entity that owns it through the states of a shared table.
+template <class T>
+class StateMachine {
+public:
+    StateMachine(T& entity, const StateTable<T>& stateDic) : entity(entity), stateDic(stateDic) {}
+
+    States CurrentStateType() const { return currentStateType; }
+
+    /// At most one change by condition, and then the work of the state that it is in.
+    void Update() {
+        if (!currentState) return;
+        if (const auto next = currentState->CheckStateChange(entity)) ChangeState(*next);
+        currentState->Update(entity);
+    }
+
+    /// Also into the present state, which begins again. Throws for a state that the table lacks.
+    void ChangeState(States newState) {
+        if (currentState) currentState->OnExist(entity);
+        currentState = stateDic.at(newState).get();
+        currentState->OnEnter(entity);
+        currentStateType = newState;
+    }
+
+    /// At the entity's death.
+    void Clear() {}
+
+private:
+    T& entity;
+    const StateTable<T>& stateDic;
+    const AbstructState<T>* currentState = nullptr;
+    States currentStateType = States::None;
+};
+
+}  // namespace torvane

@@ -1,0 +1,233 @@
+#include "battle/entities/thinking_entity.hpp"
+
+#include "battle/entities/battle_animation.hpp"
+#include "battle/skills/skill_system.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/motion/tweens.hpp"
+#include "engine/scene/destruction.hpp"
+#include "engine/spatial/debug_lines.hpp"
+#include "game/common/game_util.hpp"
+#include "game/common/gg.hpp"
+#include "ui/core/object_pool_manager.hpp"
+#include "ui/follow/follow_commands.hpp"
+
+namespace torvane {
+namespace {
+
+using namespace BattleAnimation;
+using engine::SceneObject;
+
+constexpr std::string_view EFFECT_STUN = "Battle_Debuff_Stun";
+/// For the qualities from 2 up.
+constexpr std::array<std::string_view, 3> SAppearEffect = {"shine_blue", "shine_purple", "shine_orange"};
+constexpr std::string_view HandNodeL =
+    "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 L Clavicle/Bip001 L UpperArm/Bip001 L Forearm/"
+    "Bip001 L Hand/Point_LHand";
+constexpr std::string_view HandNodeR =
+    "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 R Clavicle/Bip001 R UpperArm/Bip001 R Forearm/"
+    "Bip001 R Hand/Point_RHand";
+
+constexpr float DefaultDeadTime = 3;
+constexpr float HurtTintSeconds = 0.05f;
+constexpr float HurtShakeSeconds = 0.15f;
+constexpr engine::Shake HurtShake{.strength = 0.15f, .vibrato = 1, .randomness = 0, .fadeOut = false};
+
+/// Which of a role's columns fills which slot of the controller.
+constexpr std::pair<std::string_view, std::string RoleTemplate::*> ClipColumns[] = {
+    {GG::AnimationName::Move, &RoleTemplate::move},
+    {"idle_animal", &RoleTemplate::idle},
+    {"defaultIdle", &RoleTemplate::idle},
+    {GG::AnimationName::Die, &RoleTemplate::die},
+    {GG::AnimationName::Hit, &RoleTemplate::hit},
+    {GG::AnimationName::Faint, &RoleTemplate::faint},
+    {GG::AnimationName::Appear, &RoleTemplate::appear},
+    {GG::AnimationName::Atk, &RoleTemplate::atk},
+    {GG::AnimationName::AtkPro, &RoleTemplate::atkPro},
+    {GG::AnimationName::AtkWarCry, &RoleTemplate::atkWarCry},
+    {GG::AnimationName::AtkDeathWhisper, &RoleTemplate::atkDeathWhispe},
+};
+
+}  // namespace
+
+void ThinkingEntity::Describe(engine::Fields<ThinkingEntity>& fields) {
+    fields.Inherit<Entity>().Handler("DealDamage", &ThinkingEntity::DealDamage);
+}
+
+bool ThinkingEntity::Init(Attributes data, Faction newFaction) {
+    if (!data) {
+        Owner().SetActive(false);
+        OnDie.Send(*this);
+        return false;
+    }
+    characterAttribute = data;
+    faction = newFaction;
+    InitComp();
+
+    const auto role = FindRow<RoleTemplate>(data->anim);
+    if (!role) return GiveUp(fmt::format("RoleTemplate null CharacterID is {}", data->ID));
+    skillData = FindRow<SkillTemplate>(data->Skill);
+    if (!skillData) return GiveUp(fmt::format("SkillTemplate null CharacterID is {}", data->ID));
+    ReplaceAnimationClip(*role);
+    LoadWeapon();
+
+    hp.SetValueWithoutEvent(static_cast<float>(data->HP));
+    id = data->ID;
+    damage = static_cast<float>(data->ATK);
+    AlarmRange = data->AlarmRange * Tenth;
+    attackDistance = static_cast<float>(skillData->atkDistance) * Tenth;
+    lastBlowTime = -data->Frequency;
+    radiusCollision = GetTransform().LocalScale().x * 0.5f;
+    moveSpeed = data->MoveSpeed;
+    GetHealthBar();
+    return true;
+}
+
+void ThinkingEntity::InitComp() {
+    if (!animator) {
+        animator = Owner().Require<engine::Animator>();
+        render = Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+        if (render) {
+            followUINode = SceneObject::Create("Follow", &Owner());
+            followUINode->GetTransform().SetPosition(Position() + engine::UpAxis * render->GetBounds().Size().y);
+        } else {
+            LogError("The skinned mesh renderer is missing", &Owner());
+            followUINode = Owner();
+        }
+    }
+    animator->SetEnabled(true);
+}
+
+bool ThinkingEntity::GiveUp(std::string_view reason) {
+    LogError(reason, &Owner());
+    Owner().SetActive(false);
+    return false;
+}
+
+void ThinkingEntity::ReplaceAnimationClip(const RoleTemplate& roleTemplate) {
+    Clips clips;
+    for (const auto& [slot, column] : ClipColumns) {
+        const std::string& name = roleTemplate.*column;
+        if (name == "Unknown" || !animator->Controller()->clips.contains(slot)) continue;
+        const std::string path = fmt::format("{}{}.anim", GG::AssetPath::AnimationClipPath, name);
+        if (auto clip = GameUtil::ResourcesLoad<engine::AnimationClip>(path)) {
+            clips[slot] = std::move(clip);
+        } else {
+            LogError("The animation clip is missing: " + path, &Owner());
+        }
+    }
+    OnBeforeApplyAnimation(clips);
+    for (const auto& [slot, clip] : clips) animator->OverrideClip(slot, clip);
+}
+
+std::optional<float> ThinkingEntity::LengthOf(const Clips& clips, std::string_view slot) {
+    const auto found = clips.find(slot);
+    return found == clips.end() ? std::nullopt : std::optional(found->second->length);
+}
+
+void ThinkingEntity::OnBeforeApplyAnimation(const Clips& clips) {
+    deadTime = LengthOf(clips, GG::AnimationName::Die).value_or(DefaultDeadTime);
+}
+
+void ThinkingEntity::LoadWeapon() {
+    const CharacterFullAttribute& role = *characterAttribute;
+    if (role.weapon.empty()) return;
+    if (role.weaponHandIndex != 1 && role.weaponHandIndex != 2) {
+        throw std::out_of_range(fmt::format("weaponHandIndex of role {} is {}", role.ID, role.weaponHandIndex));
+    }
+    const std::string_view path = role.weaponHandIndex == 1 ? HandNodeL : HandNodeR;
+    SceneObject* hand = Owner().Find(path);
+    if (!hand) LogError(fmt::format("weaponPath null  :{}", path), &Owner());
+    weaponTrans = GameUtil::LoadTemplate(std::string(GG::AssetPath::WeaponPath) + role.weapon, hand ? hand : &Owner());
+}
+
+void ThinkingEntity::GetHealthBar() {
+    followBar = SendCommand(CreateHealthBarCommand(*followUINode, characterAttribute->quality, faction));
+    hpListener.UnRegister();
+    hpListener = hp.RegisterWithInitValue([this](float value) {
+        hpDisplay = value;
+        if (followBar) followBar->UpdateHealthBar(value / static_cast<float>(characterAttribute->HP));
+    });
+}
+
+void ThinkingEntity::SearchTarget() {
+    if (ThinkingEntity* found = SearchTargetFunc ? SearchTargetFunc() : nullptr) TrySetTarget(*found);
+}
+
+void ThinkingEntity::DealBlow() {
+    lastBlowTime = engine::Time::Now();
+    TriggerAnimator(AttackID);
+}
+
+void ThinkingEntity::SufferDamage(float amount) {
+    if (state == States::Dead) return;
+    if (followBar) followBar->ShowDamageText(engine::ToInt(amount));
+    hp.SetValue(Hp() - amount);
+    if (Hp() <= 0) return Die();
+
+    if (!CheckAniState(GetHitStateName, FlinchLayer) && !CheckAniState(AttackStateName, BodyLayer)) {
+        TriggerAnimator(GetHitID);
+    }
+    OnHurtEffect();
+    if (!shake.IsPlaying()) shake = engine::TweenShakeScale(Owner(), HurtShakeSeconds, HurtShake);
+}
+
+void ThinkingEntity::OnHurtEffect() {
+    if (!render) return;
+    render->overrides.SetColor(engine::BaseColorId, engine::Colors::Red);
+    CallAfter(HurtTintSeconds, [this] { ResetRenderColor(); });
+}
+
+void ThinkingEntity::ResetRenderColor() {
+    render->overrides.SetColor(engine::BaseColorId, engine::Colors::White);
+}
+
+void ThinkingEntity::EnterFaintState(float timeFaint) {
+    if (state == States::Faint || !characterAttribute->getControl) return;
+    faintTime = timeFaint;
+    EntityChangeState(States::Faint);
+    const engine::Vec3 overhead = followUINode->GetTransform().Position();
+    if (SceneObject* stars = SendCommand(GenerateEffectCommand(EFFECT_STUN, overhead, false))) {
+        ObjectPoolManager::Instance()->ReleaseDelay(EFFECT_STUN, *stars, faintTime);
+    }
+}
+
+void ThinkingEntity::Die() {
+    state = States::Dead;
+    EntityChangeState(States::Dead);
+    TriggerAnimator(DeadID);
+    entityBuff.ClearBuff();
+    OnDie.Send(*this);
+    SearchTargetFunc = nullptr;
+    engine::Destroy(Owner(), deadTime);
+}
+
+void ThinkingEntity::SetMoveSpeed(float value) {
+    moveSpeed = value;
+    ApplySpeed();
+}
+
+void ThinkingEntity::GenerateAppearEffect() {
+    const auto index = static_cast<std::size_t>(characterAttribute->quality - 2);
+    if (index < SAppearEffect.size()) SendCommand(GenerateEffectCommand(SAppearEffect[index], Position(), true));
+}
+
+float ThinkingEntity::SquaredDistanceTo(const Entity& other) const {
+    const engine::Vec3 offset = GroundOffsetTo(other);
+    return glm::dot(offset, offset);
+}
+
+bool ThinkingEntity::IsTargetInAtkRange(const ThinkingEntity& other) const {
+    // Squares are subtracted, not lengths; the skill table is tuned to that.
+    const float radii = radiusCollision + other.radiusCollision;
+    return SquaredDistanceTo(other) - radii * radii <= attackDistance * attackDistance;
+}
+
+bool ThinkingEntity::LostTarget() const {
+    return !HasTarget() || (!IsTargetInRange() && target->entityType != EntityType::Building);
+}
+
+void ThinkingEntity::DrawSelected() const {
+    if (skillData) engine::DrawDebugCircle(Position(), attackDistance, engine::Colors::Green);
+}
+
+}  // namespace torvane

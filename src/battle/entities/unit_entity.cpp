@@ -1,0 +1,101 @@
+#include "battle/entities/unit_entity.hpp"
+
+#include "battle/entities/battle_animation.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/scene/destruction.hpp"
+#include "game/common/gg.hpp"
+
+namespace torvane {
+namespace {
+
+using namespace BattleAnimation;
+
+constexpr float DeathWhisperLinger = 0.1f;
+
+const engine::RegisterComponents<UnitEntity> registration;
+
+}  // namespace
+
+bool UnitEntity::Init(Attributes data, Faction newFaction) {
+    if (!ThinkingEntity::Init(std::move(data), newFaction)) return false;
+    entityType = EntityType::Unit;
+    agent = Owner().GetOrAddComponent<engine::NavAgent>();
+    agent->radius = radiusCollision;
+    agent->SetEnabled(true);
+    EntityChangeState(characterAttribute->warCry != 0 ? States::WarCry : States::Appear);
+    return true;
+}
+
+void UnitEntity::OnBeforeApplyAnimation(const Clips& clips) {
+    ThinkingEntity::OnBeforeApplyAnimation(clips);
+    appearTime = LengthOf(clips, GG::AnimationName::Appear).value_or(appearTime);
+    warCryTime = LengthOf(clips, GG::AnimationName::AtkWarCry).value_or(warCryTime);
+    deathWhisperTime = LengthOf(clips, GG::AnimationName::AtkDeathWhisper).value_or(deathWhisperTime);
+}
+
+void UnitEntity::Tick() {
+    machine.Update();
+    state = machine.CurrentStateType();
+    ThinkingEntity::Tick();
+}
+
+void UnitEntity::TrySetTarget(ThinkingEntity& newTarget) {
+    if (!Target() || (Target()->entityType == EntityType::Building && newTarget.entityType == EntityType::Unit)) {
+        SetTarget(&newTarget);
+    }
+}
+
+void UnitEntity::Seek() {
+    if (!agent->IsOnNavMesh()) return;
+    agent->stoppingDistance = attackDistance;
+    ApplySpeed();
+    agent->SetDestination(Target()->Position());
+    agent->stopped = false;
+}
+
+void UnitEntity::Seeking() {
+    if (!agent->IsOnNavMesh()) return;
+    ApplySpeed();
+    GetAnimator().SetFloat(SpeedID, std::min(glm::length(agent->Velocity()), 1.0f));
+    agent->SetDestination(Target()->Position());
+}
+
+void UnitEntity::SpeedZero() {
+    agent->speed = 0;
+    agent->SetVelocity(engine::Vec3(0));
+    agent->stopped = true;
+    GetAnimator().SetFloat(SpeedID, 0);
+}
+
+void UnitEntity::EnterRepelState(float backDis, engine::Vec3 atkPos) {
+    if (state == States::Repel) return;
+    moveBackDis = characterAttribute->hitBackRatio * backDis * Percent;
+    if (moveBackDis <= 0) return;
+    moveBackSpeed = FirstRepelStep;
+    moveBackDir = engine::Normalized(Position() - atkPos);
+    EntityChangeState(States::Repel);
+}
+
+float UnitEntity::AppearRecorder() {
+    return appearTime -= engine::Time::DeltaTime();
+}
+
+void UnitEntity::Die() {
+    OnDie.Send(*this);
+    agent->SetEnabled(false);
+    state = States::Dead;
+    if (HasDeathWhisper()) {
+        TriggerAnimator(DeathWhisperID);
+        engine::Destroy(Owner(), deathWhisperTime + DeathWhisperLinger);
+        Log("DeathWhisper", &Owner());
+    } else {
+        TriggerAnimator(DeadID);
+        engine::Destroy(Owner(), deadTime);
+    }
+    SearchTargetFunc = nullptr;
+    EntityChangeState(States::Dead);
+    entityBuff.ClearBuff();
+    machine.Clear();
+}
+
+}  // namespace torvane

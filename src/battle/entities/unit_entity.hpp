@@ -1,0 +1,51 @@
+#pragma once
+
+#include "battle/entities/states.hpp"
+#include "battle/entities/thinking_entity.hpp"
+#include "engine/spatial/nav_agent.hpp"
+
+namespace torvane {
+
+/// A fighter that walks. It makes its entrance or roars a war cry, seeks out enemies, can be knocked back, and with a
+/// death whisper strikes once more as it dies.
+class UnitEntity final : public ThinkingEntity {
+public:
+    bool Init(Attributes data, Faction newFaction) override;
+    void Tick() override;
+    void EntityChangeState(States newState) override { machine.ChangeState(newState); }
+    /// It leaves a building for a unit, but never one unit for another.
+    void TrySetTarget(ThinkingEntity& newTarget) override;
+    void StartAttack() override { SpeedZero(); }
+    void SpeedZero() override;
+    void ApplySpeed() override { agent->speed = MoveSpeed(); }
+    void Die() override;
+
+    /// Sets off for the target, and then keeps after it. Off the navigation mesh these do nothing.
+    void Seek();
+    void Seeking();
+
+    /// Slides away from `atkPos`, by as much of the distance as the role's `hitBackRatio` lets through.
+    void EnterRepelState(float backDis, engine::Vec3 atkPos);
+    void ForceMove(engine::Vec3 offset) { agent->Move(offset); }
+
+    /// Counts the entrance down by a frame, and gives what is left.
+    float AppearRecorder();
+
+    float warCryTime = 0;
+    /// What is left of a knock-back, its direction, and the length of its next step.
+    float moveBackDis = 0;
+    engine::Vec3 moveBackDir{0};
+    float moveBackSpeed = FirstRepelStep;
+
+private:
+    static constexpr float FirstRepelStep = 0.1f;
+
+    void OnBeforeApplyAnimation(const Clips& clips) override;
+
+    engine::Ref<engine::NavAgent> agent;
+    StateMachine<UnitEntity> machine{*this, StateUnitDic()};
+    float appearTime = 0;
+    float deathWhisperTime = 0;
+};
+
+}  // namespace torvane

@@ -1,0 +1,163 @@
+#include "battle/field/battle_controller.hpp"
+
+#include "battle/field/battle_system.hpp"
+#include "battle/field/spawn_system.hpp"
+#include "battle/hud/ui_battle_panel.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/spatial/debug_lines.hpp"
+#include "game/roles/character_model.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/world/custom_camera_controller.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+/// Keeps a whole size whole after the rounding of the area's rotation.
+constexpr float SizeTolerance = 1e-3f;
+
+const engine::RegisterComponents<BattleController> registration;
+
+}  // namespace
+
+void BattleController::Describe(engine::Fields<BattleController>& fields) {
+    fields.Add("spawnPoint", &BattleController::spawnPoint).Add("opponentArea", &BattleController::opponentArea);
+    fields.Add("playerAreaTop", &BattleController::playerAreaTop);
+    fields.Add("playerAreaBottom", &BattleController::playerAreaBottom);
+    fields.Add("playerCastlePos", &BattleController::playerCastlePos);
+    fields.Add("opponentCastlePos", &BattleController::opponentCastlePos);
+}
+
+void BattleController::IdleEntity::SetColor(engine::Color color) const {
+    auto* render = Go->GetComponentInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
+    if (render) render->overrides.SetColor(engine::BaseColorId, color);
+}
+
+void BattleController::OnStart() {
+    Battlefield::OnStart();
+    spawnSystem = GetSystem<SpawnSystem>();
+    RegisterEvent<GenerateOpponentEvent>({this, &BattleController::GenerateOpponent}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<LoadBattleAssetEvent>({this, &BattleController::PrepareBattle}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<OpenBattleEyesEvent>({this, &BattleController::OpenEyes}).UnRegisterWhenObjectDestroyed(*this);
+    HideDragObj();
+}
+
+void BattleController::OnUpdate() {
+    if (ended) {
+        ReturnProjectiles();
+        // The settlement takes the cards away, so one that is held then is never released.
+        if (!canShowArea) FinishDrag();
+    }
+    if (!canUpdate) return;
+    for (const EntityList* list : {&player.units, &opponent.units, &player.buildings, &opponent.buildings}) TickAll(*list);
+    DealProjectile();
+    spawnSystem->SpawningEnemy();
+}
+
+void BattleController::PrepareBattle(const LoadBattleAssetEvent& event) {
+    engine::Input().SetMultiTouchEnabled(false);
+    UIMgr& screens = UIMgr::Instance();
+    screens.uiCamera = CustomCameraController::Instance()->uiCam;
+
+    SceneObject* hudObject = screens.UIRoot().Find("UIBattlePanel");
+    const auto hud = hudObject ? screens.InitPanel<UIBattlePanel>(*hudObject) : nullptr;
+    if (!hud) return LogError("uiBattlePanel null");
+    hud->SetCardDragEvent({this, &BattleController::CardDragging}, {}, {this, &BattleController::CardEndDrag});
+    screens.Open<UIFollowPanel>()->InitializeForBattle();
+
+    InitPlayAndOppCastle(event.BossID, event.Level, event.StarLv);
+    InitPlayerChoice();
+    InitOpponentMapData();
+    screens.CreateLoadingPanel(false);
+}
+
+void BattleController::InitPlayAndOppCastle(int bossID, int level, int starLv) {
+    const auto raise = [&](const ThinkingEntity::Attributes& castle, Vec3 position, const char* name, Faction faction) {
+        SceneObject* model = castle ? PlaceModel(*castle, position, faction) : nullptr;
+        if (!model) return;
+        model->SetName(name);
+        SetupEntity(*model, castle, EntityType::Building, faction);
+    };
+    raise(GetModel<CharacterModel>()->ActorData(), playerCastlePos, "PlayerCastle", Faction::Player);
+    raise(CharacterModel::ConstructFullAttributeWithLevel(bossID, level, starLv), opponentCastlePos, "OpponentCastle", Faction::Opponent);
+}
+
+void BattleController::InitPlayerChoice() {
+    const auto roles = GetModel<CharacterModel>();
+    for (const int id : roles->BattleList()) {
+        SceneObject* model = spawnSystem->GenerateEntity(roles->Owned(id), spawnPoint.Get());
+        if (!model) continue;
+        playerCardUse[id] = {model};
+        playerCardUse[id].SetColor(DragColor);
+        model->SetActive(false);
+    }
+}
+
+void BattleController::InitOpponentMapData() {
+    const Vec3 size = opponentArea->GetBounds().Size();
+    const int columns = engine::ToInt(size.x + SizeTolerance);
+    const int rows = engine::ToInt(size.z + SizeTolerance);
+    const engine::Vec2 count(columns, rows);
+    const engine::Vec2 cell = engine::Vec2(size.x, size.z) / count;
+    const engine::Transform& area = opponentArea->GetTransform();
+
+    mapCell.clear();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const engine::Vec2 fromCorner = cell * (engine::Vec2(column, row) + 0.5f);
+            const Vec3 offset(fromCorner.x - count.x / 2, count.y / 2 - fromCorner.y, 0);
+            mapCell.push_back(area.TransformPoint(offset / area.WorldScale()));
+        }
+    }
+}
+
+void BattleController::OpenEyes() {
+    UIMgr::Instance().LoadingPanelAni(true, 0, {});
+    const auto cameras = CustomCameraController::Instance();
+    cameras->mainCam->SetEnabled(true);
+    cameras->uiCam->SetEnabled(true);
+    canUpdate = true;
+}
+
+void BattleController::GenerateOpponent(const GenerateOpponentEvent& event) {
+    if (event.SpawnPoint < 1 || mapCell.empty()) return LogError(fmt::format("There is no spawn point {}", event.SpawnPoint));
+    const Vec3 cell = mapCell[std::min(static_cast<std::size_t>(event.SpawnPoint), mapCell.size()) - 1];
+    const auto enemy = CharacterModel::ConstructFullAttributeWithLevel(event.Id, event.Level, event.StarLv);
+    if (SceneObject* model = enemy ? PlaceModel(*enemy, {cell.x, 0, cell.z}, Faction::Opponent) : nullptr) {
+        SetupEntity(*model, enemy, event.Type, Faction::Opponent);
+    }
+}
+
+SceneObject* BattleController::PlaceModel(const CharacterFullAttribute& role, Vec3 position, Faction faction) {
+    SceneObject* model = spawnSystem->GenerateEntity(role, spawnPoint.Get());
+    if (!model) return nullptr;
+    model->GetTransform().SetPosition(position);
+    if (faction == Faction::Opponent) model->GetTransform().SetLocalRotation(engine::FromEuler({0, 180, 0}));
+    return model;
+}
+
+void BattleController::OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) {
+    // A death whisper strikes once.
+    if (entity->state == States::Dead) StopAnswering(*entity);
+    Battlefield::OnEntityDealtDamage(entity);
+}
+
+void BattleController::OnUnitDead(ThinkingEntity& unit) {
+    if (!unit.HasDeathWhisper()) StopAnswering(unit);
+    CheckPlayerAllDead(unit);
+}
+
+void BattleController::CheckPlayerAllDead(const ThinkingEntity& entity) {
+    if (entity.faction != Faction::Player || !playerCardUse.empty() || !player.units.empty()) return;
+    EndBattle();
+    SendCommand(BattleOverCommand(false));
+}
+
+void BattleController::DrawSelected() const {
+    for (const Vec3 cell : mapCell) engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
+}
+
+}  // namespace torvane

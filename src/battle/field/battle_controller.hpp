@@ -1,0 +1,79 @@
+#pragma once
+
+#include "battle/field/battle_events.hpp"
+#include "battle/field/battlefield.hpp"
+#include "engine/canvas/pointer_event.hpp"
+#include "engine/spatial/collider.hpp"
+
+namespace torvane {
+
+class SpawnSystem;
+
+/// Runs the battle scene: sets the fight up, ticks it, places the waves' enemies and the player's cards, and decides
+/// when it is over. The cards' part is in card_placement.cpp.
+class BattleController final : public Battlefield {
+public:
+    /// Of a model that follows a dragged card.
+    static constexpr engine::Color DragColor{0.3639196f, 0.4303788f, 0.8867924f, 1};
+
+    static void Describe(engine::Fields<BattleController>& fields);
+
+    void CardDragging(ThinkingEntity::Attributes role, const engine::PointerEvent& data);
+    /// Over a zone where the role may stand, its model becomes a unit where it was last shown.
+    void CardEndDrag(ThinkingEntity::Attributes role, const engine::PointerEvent& data);
+    /// A role's `setZone` is 0 for both of the player's zones, 1 for the bottom one and 2 for the top one.
+    bool CheckArea(const engine::SceneObject& hitObj, int setZone) const;
+
+    /// The spawn cells, as debug lines.
+    void DrawSelected() const;
+
+private:
+    /// The hidden model of a card that hasn't been played.
+    struct IdleEntity {
+        void SetColor(engine::Color color) const;
+
+        engine::Ref<engine::SceneObject> Go;
+    };
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) override;
+    void OnUnitDead(ThinkingEntity& unit) override;
+
+    void PrepareBattle(const LoadBattleAssetEvent& event);
+    void InitPlayAndOppCastle(int bossID, int level, int starLv);
+    void InitPlayerChoice();
+    void InitOpponentMapData();
+    void OpenEyes();
+    void GenerateOpponent(const GenerateOpponentEvent& event);
+    /// Faces the other side. Null when the role has no model.
+    engine::SceneObject* PlaceModel(const CharacterFullAttribute& role, engine::Vec3 position, Faction faction);
+    void CheckPlayerAllDead(const ThinkingEntity& entity);
+
+    static std::optional<engine::RayHit> HitUnder(const engine::PointerEvent& data);
+    void PlayCard(const ThinkingEntity::Attributes& role);
+    void FinishDrag();
+    void SetPlayerAreaColor(int areaID);
+    void HideDragObj();
+
+    /// The parent of every model.
+    engine::Ref<engine::SceneObject> spawnPoint;
+    /// Flat quads with colliders, each with a material of its own.
+    engine::Ref<engine::MeshRenderer> opponentArea;
+    engine::Ref<engine::MeshRenderer> playerAreaTop;
+    engine::Ref<engine::MeshRenderer> playerAreaBottom;
+    engine::Vec3 playerCastlePos{0, 0.05f, -20.5f};
+    engine::Vec3 opponentCastlePos{0, 0.05000019f, 17.64f};
+
+    engine::Ref<SpawnSystem> spawnSystem;
+    /// Row by row, from the enemy castle's side.
+    std::vector<engine::Vec3> mapCell;
+    /// By role id.
+    std::map<int, IdleEntity> playerCardUse;
+    engine::Ref<engine::SceneObject> currentDragObj;
+    int lastDragID = -1;
+    /// The zones haven't been lit for this drag yet.
+    bool canShowArea = true;
+};
+
+}  // namespace torvane

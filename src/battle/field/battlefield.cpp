@@ -1,0 +1,207 @@
+#include "battle/field/battlefield.hpp"
+
+#include "battle/entities/building_entity.hpp"
+#include "battle/entities/unit_entity.hpp"
+#include "battle/field/battle_system.hpp"
+#include "battle/skills/skill_system.hpp"
+#include "framework/core/timer_system.hpp"
+#include "ui/core/object_pool_manager.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::Ref;
+
+/// From a castle's fall to the settlement.
+constexpr float SettlementDelay = 1.5f;
+
+/// The first of those with the least distance. An entity for which there is none doesn't count.
+template <class Measure>
+ThinkingEntity* Nearest(const EntityList& entities, Measure distanceOf) {
+    ThinkingEntity* nearest = nullptr;
+    float least = std::numeric_limits<float>::max();
+    for (const auto& entity : entities) {
+        const std::optional<float> distance = distanceOf(*entity);
+        if (!distance || *distance >= least) continue;
+        least = *distance;
+        nearest = entity.Get();
+    }
+    return nearest;
+}
+
+template <class Predicate>
+ThinkingEntity* FirstLiving(const EntityList& entities, Predicate holds) {
+    const auto found = std::ranges::find_if(entities, [&](const auto& entity) { return entity->state != States::Dead && holds(*entity); });
+    return found == entities.end() ? nullptr : found->Get();
+}
+
+RowPtr<SkillTemplate> SkillOfState(const ThinkingEntity& entity) {
+    switch (entity.state) {
+        case States::Attacking: return entity.skillData;
+        case States::WarCry: return FindRow<SkillTemplate>(entity.characterAttribute->warCry);
+        case States::Dead: return FindRow<SkillTemplate>(entity.characterAttribute->deathWhisper);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void Battlefield::OnStart() {
+    pool = ObjectPoolManager::Instance();
+    RegisterEvent<Ref<ProjectileThrow>>({this, &Battlefield::AddProjectileList}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<Ref<ProjectileEffect>>({this, &Battlefield::AddProjectileEffect}).UnRegisterWhenObjectDestroyed(*this);
+}
+
+void Battlefield::OnObjectDestroyed() {
+    // Effects belong to the pool, and would otherwise be seen on the map that comes next.
+    if (!pool || !ObjectPoolManager::Instance()) return;
+    ReturnProjectiles();
+    pool->ReleasePendingNow();
+}
+
+ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEntity::Attributes data, EntityType entityType, Faction faction) {
+    ThinkingEntity* entity = nullptr;
+    if (entityType == EntityType::Unit) entity = &model.GetOrAddComponent<UnitEntity>();
+    if (entityType == EntityType::Building) entity = &model.GetOrAddComponent<BuildingEntity>();
+
+    bool ready = false;
+    if (entity) engine::Guarded([&] { ready = entity->Init(std::move(data), faction); });
+    if (!ready) {
+        LogError(model.Name() + " can't take the field", &model);
+        model.SetActive(false);
+        return nullptr;
+    }
+
+    const bool seeksUnits = entityType == EntityType::Building || entity->actionObj == AvtionObjective::Both;
+    entity->SearchTargetFunc = [field = Ref(this), self = Ref(entity), seeksUnits] {
+        return seeksUnits ? field->FindCloseTarget(*self) : field->FindCloseBuilding(*self);
+    };
+    entity->OnDealDamage.Add({this, &Battlefield::OnEntityDealtDamage});
+    entity->OnDie.Add({this, &Battlefield::OnPlaceableDead});
+    AddPlaceableToList(*entity);
+    return entity;
+}
+
+EntityList* Battlefield::ListFor(const ThinkingEntity& entity) {
+    if (entity.faction == Faction::None) return nullptr;
+    Army& army = entity.faction == Faction::Player ? player : opponent;
+    return entity.entityType == EntityType::Unit ? &army.units : &army.buildings;
+}
+
+void Battlefield::AddPlaceableToList(ThinkingEntity& entity) {
+    EntityList* list = ListFor(entity);
+    if (!list) return LogError("Error in adding a Placeable in one of the player/opponent lists");
+    list->emplace_back(entity);
+}
+
+void Battlefield::RemoveEntityFromList(const ThinkingEntity& entity) {
+    if (EntityList* list = ListFor(entity)) std::erase_if(*list, [&](const auto& listed) { return listed.Get() == &entity; });
+}
+
+ThinkingEntity* Battlefield::FindCloseTarget(const ThinkingEntity& entity) const {
+    const EntityList& enemies = EnemiesOf(entity.faction).units;
+    if (entity.entityType != EntityType::Unit) {
+        return FirstLiving(enemies, [&](const ThinkingEntity& enemy) { return entity.IsTargetInAtkRange(enemy); });
+    }
+    ThinkingEntity* nearest = Nearest(enemies, [&](const ThinkingEntity& enemy) {
+        const bool noticed = enemy.state != States::Dead && entity.IsTargetInRange(enemy);
+        return noticed ? std::optional(entity.SquaredDistanceTo(enemy)) : std::nullopt;
+    });
+    return nearest ? nearest : FallBackOnBuilding(entity);
+}
+
+ThinkingEntity* Battlefield::FindCloseTargetWithStep(const ThinkingEntity& entity) const {
+    const auto noticed = [&](const ThinkingEntity& enemy) { return entity.IsTargetInRange(enemy); };
+    ThinkingEntity* first = FirstLiving(EnemiesOf(entity.faction).units, noticed);
+    return first || entity.entityType != EntityType::Unit ? first : FallBackOnBuilding(entity);
+}
+
+ThinkingEntity* Battlefield::FindCloseBuilding(const ThinkingEntity& self) const {
+    return Nearest(EnemiesOf(self.faction).buildings, [&](const ThinkingEntity& building) {
+        const engine::Vec3 offset = building.Position() - self.Position();
+        return glm::dot(offset, offset);
+    });
+}
+
+ThinkingEntity* Battlefield::FallBackOnBuilding(const ThinkingEntity& entity) const {
+    ThinkingEntity* building = FindCloseBuilding(entity);
+    if (!building) LogError("怎么能一个敌人都搜索不到呢！！！", &entity.Owner());
+    return building;
+}
+
+void Battlefield::TickAll(const EntityList& entities) {
+    // Ticks leave the lists alone: damage comes from clips and projectiles.
+    for (const auto& entity : entities) entity->Tick();
+}
+
+void Battlefield::DealProjectile() {
+    projectiles.ForEach([&](ProjectileThrow& thrown) {
+        if (thrown.Move() < 1) return;
+        projectiles.Remove(thrown);
+        if (thrown.HasEffect()) {
+            const engine::Transform& place = thrown.GetTransform();
+            GetSystem<SkillSystem>()->GenerateDamageEffect(thrown.skillData, thrown.damage, place.Position(), place.Forward(), thrown.faction);
+        } else {
+            DealProjectileAttack(thrown);
+        }
+        Retire(thrown);
+    });
+    projectilesEffects.ForEach([&](ProjectileEffect& effect) {
+        if (!effect.Trigger()) return;
+        DealProjectileAttack(effect);
+        if (!effect.IsOver()) return;
+        projectilesEffects.Remove(effect);
+        Retire(effect);
+    });
+}
+
+void Battlefield::DealProjectileAttack(const Projectile& projectile) {
+    GetSystem<SkillSystem>()->AttackUseProjectile(projectile.GetTransform(), *projectile.skillData, projectile.damage, EnemiesOf(projectile.faction));
+}
+
+void Battlefield::ReturnProjectiles() {
+    const auto empty = [](auto& list) {
+        list.ForEach([&](auto& projectile) {
+            list.Remove(projectile);
+            projectile.Recycle(0);
+        });
+    };
+    empty(projectiles);
+    empty(projectilesEffects);
+}
+
+void Battlefield::OnEntityDealtDamage(Ref<ThinkingEntity> entity) {
+    if (const auto skill = SkillOfState(*entity)) {
+        GetSystem<SkillSystem>()->AttackUseSkill(*entity, skill, EnemiesOf(entity->faction));
+    }
+}
+
+void Battlefield::StopAnswering(ThinkingEntity& entity) {
+    entity.OnDealDamage.Remove({this, &Battlefield::OnEntityDealtDamage});
+}
+
+void Battlefield::OnPlaceableDead(Ref<ThinkingEntity> entity) {
+    entity->OnDie.Remove({this, &Battlefield::OnPlaceableDead});
+    Log(fmt::format("OnDie {}  ", entity->Owner().Name()));
+    RemoveEntityFromList(*entity);
+    if (entity->entityType == EntityType::Unit) return OnUnitDead(*entity);
+
+    StopAnswering(*entity);
+    EndBattle();
+    // Not tied to this scene: a win counts even when the player leaves before it is shown.
+    const bool won = entity->faction == Faction::Opponent;
+    GetSystem<Velmora::TimerSystem>()->AddDelayTask(SettlementDelay, [won] {
+        BattleOverCommand command(won);
+        Torvane::Interface().SendCommand(command);
+    });
+}
+
+void Battlefield::EndBattle() {
+    canUpdate = false;
+    ended = true;
+    for (const Army* army : {&player, &opponent}) {
+        for (const auto& unit : army->units) unit->SpeedZero();
+    }
+}
+
+}  // namespace torvane

@@ -1,0 +1,82 @@
+#include "battle/field/battle_controller.hpp"
+#include "battle/hud/ui_battle_panel.hpp"
+#include "ui/follow/follow_commands.hpp"
+#include "ui/world/custom_camera_controller.hpp"
+
+namespace torvane {
+namespace {
+
+constexpr float RayLength = 50;
+constexpr engine::Color Unlit = engine::Colors::White.WithAlpha(0);
+constexpr engine::Color Allowed = engine::Colors::Green.WithAlpha(0.07f);
+constexpr engine::Color Forbidden = engine::Colors::Red.WithAlpha(0.07f);
+
+enum SetZone { BothZones, BottomZone, TopZone };
+
+void SetAreaColor(engine::MeshRenderer& area, engine::Color color) {
+    area.SharedMaterial()->SetColor(engine::BaseColorId, color);
+}
+
+}  // namespace
+
+void BattleController::CardDragging(ThinkingEntity::Attributes role, const engine::PointerEvent& data) {
+    if (std::exchange(canShowArea, false)) SetPlayerAreaColor(role->setZone);
+    const auto hit = HitUnder(data);
+    if (!hit) return;
+    if (hit->object.Get() == &opponentArea->Owner()) return SetAreaColor(*opponentArea, Forbidden);
+    const auto prepared = playerCardUse.find(role->ID);
+    if (!CheckArea(*hit->object, role->setZone) || prepared == playerCardUse.end()) return;
+
+    if (!currentDragObj || lastDragID != role->ID) {
+        currentDragObj = prepared->second.Go;
+        lastDragID = role->ID;
+        Log(fmt::format("SetDragObj ID {} ObjName {} ", role->ID, currentDragObj->Name()));
+        SendCommand(ActivateFollowUIChCommand(*currentDragObj, role));
+    }
+    currentDragObj->SetActive(true);
+    currentDragObj->GetTransform().SetPosition({hit->point.x, 0, hit->point.z});
+    SetAreaColor(*opponentArea, Unlit);
+}
+
+void BattleController::CardEndDrag(ThinkingEntity::Attributes role, const engine::PointerEvent& data) {
+    const auto hit = HitUnder(data);
+    // The model in hand may still be that of an earlier card, whose drag came to nothing.
+    if (hit && CheckArea(*hit->object, role->setZone) && currentDragObj && lastDragID == role->ID) PlayCard(role);
+    FinishDrag();
+}
+
+void BattleController::PlayCard(const ThinkingEntity::Attributes& role) {
+    engine::SceneObject& model = *std::exchange(currentDragObj, nullptr);
+    model.SetActive(true);
+    SetupEntity(model, role, EntityType::Unit, Faction::Player);
+    SendCommand(RefreshCardCommand(role->ID));
+    playerCardUse.at(role->ID).SetColor(engine::Colors::White);
+    playerCardUse.erase(role->ID);
+}
+
+void BattleController::FinishDrag() {
+    HideDragObj();
+    SendCommand<DeactivateFollowUIChCommand>();
+    canShowArea = true;
+}
+
+std::optional<engine::RayHit> BattleController::HitUnder(const engine::PointerEvent& data) {
+    return engine::CastRay(CustomCameraController::Instance()->mainCam->ScreenPointToRay(data.position), RayLength);
+}
+
+bool BattleController::CheckArea(const engine::SceneObject& hitObj, int setZone) const {
+    if (&hitObj == &playerAreaTop->Owner()) return setZone == BothZones || setZone == TopZone;
+    return &hitObj == &playerAreaBottom->Owner() && (setZone == BothZones || setZone == BottomZone);
+}
+
+void BattleController::SetPlayerAreaColor(int areaID) {
+    SetAreaColor(*playerAreaTop, areaID == BottomZone ? Unlit : Allowed);
+    SetAreaColor(*playerAreaBottom, areaID >= TopZone ? Unlit : Allowed);
+}
+
+void BattleController::HideDragObj() {
+    if (currentDragObj) currentDragObj->SetActive(false);
+    for (const auto& area : {opponentArea, playerAreaTop, playerAreaBottom}) SetAreaColor(*area, Unlit);
+}
+
+}  // namespace torvane

@@ -1,0 +1,103 @@
+#include "battle/hud/ui_battle_card.hpp"
+
+#include "game/common/game_util.hpp"
+#include "gamedata/tables/card_tables.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/core/ui_tweens.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::Vec3;
+
+constexpr float HeldLift = 40;
+constexpr float HeldScale = 1.1f;
+constexpr float LiftSeconds = 0.1f;
+/// Above its place in the row.
+constexpr float FadeStart = 200;
+constexpr float FadeLength = 100;
+
+const engine::RegisterComponents<UIBattleCard> registration;
+
+Vec3 InUiWorld(engine::Vec2 screenPoint) {
+    return UIMgr::Instance().uiCamera->ScreenToWorldPoint({screenPoint, 0});
+}
+
+}  // namespace
+
+void UIBattleCard::Describe(engine::Fields<UIBattleCard>& fields) {
+    fields.Inherit<UIRoleCard>().Add("grayProgressImage", &UIBattleCard::grayProgressImage);
+    fields.Add("aniNode", &UIBattleCard::aniNode).Add("tapLvText", &UIBattleCard::tapLvText);
+    fields.Add("tapNameText", &UIBattleCard::tapNameText);
+}
+
+void UIBattleCard::Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent) {
+    if (!role) throw std::invalid_argument("a battle card needs a role");
+    roleData = std::move(role);
+    jobIcon->Owner().SetActive(false);
+    ShowGrayPro(false);
+    GameUtil::LoadAtlasSprite(*roleIcon, GG::AtlasName::RoleIcon, RowOf<CardInfoTemplate>(CardID())->icon);
+    GameUtil::LoadAtlasSprite(*qualityFrame, GG::AtlasName::Common, fmt::format("kp_{}", roleData->quality));
+    lvText->SetText(fmt::format("Lv{}", roleData->Level.Value()));
+    if (roleData->nameID == 0) LogError(fmt::format("Key is {}", CardID()));
+    tapNameText->SetStringTemplateKey(std::to_string(roleData->nameID));
+    tapLvText->SetText(fmt::format("Lv<color=#58F141>{}</color>", roleData->Level.Value()));
+    RefreshStarLv(roleData->StarLv.Value());
+}
+
+void UIBattleCard::OnPointerDown(const engine::PointerEvent& event) {
+    if (!canDrag) return;
+    if (!origin) SetOriginPos();
+    held = true;
+    Owner().SetAsLastSibling();
+    offsetPos = GetTransform().Position() - InUiWorld(event.pressPosition);
+    StopFaceTweens();
+    TweenAnchorPosY(*aniNode, origin->aniPosition.y + HeldLift, LiftSeconds);
+    engine::TweenScale(aniNode->Owner(), Vec3(HeldScale), LiftSeconds);
+    ShowText(true);
+    OnTapDownAction.Send(roleData, event);
+}
+
+void UIBattleCard::OnDrag(const engine::PointerEvent& event) {
+    if (!canDrag || !held) return;
+    const Vec3 place = InUiWorld(event.position) + offsetPos;
+    GetTransform().SetPosition({place.x, place.y, GetTransform().Position().z});
+    const float presence = engine::Clamp01(1 - (Rect().AnchoredPosition().y - (origin->position.y + FadeStart)) / FadeLength);
+    Owner().Require<engine::CanvasGroup>().SetAlpha(presence);
+    GetTransform().SetLocalScale(Vec3(presence));
+    OnDragAction.Send(roleData, event);
+}
+
+void UIBattleCard::OnPointerUp(const engine::PointerEvent& event) {
+    if (!canDrag || !std::exchange(held, false)) return;
+    BackPosition();
+    ShowText(false);
+    OnTapReleaseAction.Send(roleData, event);
+}
+
+void UIBattleCard::SetOriginPos() {
+    origin = {Rect().AnchoredPosition(), GetTransform().LocalScale(), aniNode->AnchoredPosition(), Owner().SiblingIndex()};
+}
+
+void UIBattleCard::BackPosition() {
+    if (!origin) return;
+    Owner().SetSiblingIndex(origin->siblingIndex);
+    Rect().SetAnchoredPosition(origin->position);
+    GetTransform().SetLocalScale(origin->scale);
+    StopFaceTweens();
+    aniNode->SetAnchoredPosition(origin->aniPosition);
+    aniNode->GetTransform().SetLocalScale(Vec3(1));
+    Owner().Require<engine::CanvasGroup>().SetAlpha(1);
+}
+
+void UIBattleCard::ShowText(bool show) {
+    tapLvText->Owner().SetActive(show);
+    tapNameText->Owner().SetActive(show);
+}
+
+void UIBattleCard::StopFaceTweens() {
+    engine::KillTweensOf(*aniNode);
+    engine::KillTweensOf(aniNode->Owner());
+}
+
+}  // namespace torvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/pointer_event.hpp"
+#include "engine/canvas/ui_rect.hpp"
+#include "ui/roles/ui_role_card.hpp"
+#include "ui/widgets/my_text.hpp"
+
+namespace torvane {
+
+/// A card of the hand. It rises when it is pressed, follows the pointer, fades as it leaves the row, and springs back
+/// when it is let go.
+class UIBattleCard final : public UIRoleCard, public engine::PressHandler, public engine::DragHandler {
+public:
+    /// They are given the role by value, since a release may deal this card another.
+    using Actions = engine::Listeners<std::shared_ptr<const CharacterFullAttribute>, engine::PointerEvent>;
+    using Action = engine::Handler<std::shared_ptr<const CharacterFullAttribute>, engine::PointerEvent>;
+
+    static void Describe(engine::Fields<UIBattleCard>& fields);
+
+    using UIRoleCard::Init;
+    void Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent) override;
+    int CardID() const { return roleData->ID; }
+
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
+
+    /// Takes its present place as the one that `BackPosition` returns it to.
+    void SetOriginPos();
+    void BackPosition();
+    void ShowGrayPro(bool show) { grayProgressImage->Owner().SetActive(show); }
+    void UpdateGrayProgress(float progress) { grayProgressImage->SetFillAmount(progress); }
+    void ShowText(bool show);
+    void SetCanDrag(bool value) { canDrag = value; }
+
+    Actions OnTapDownAction;
+    Actions OnDragAction;
+    Actions OnTapReleaseAction;
+
+private:
+    struct Origin {
+        engine::Vec2 position;
+        engine::Vec3 scale;
+        engine::Vec2 aniPosition;
+        int siblingIndex;
+    };
+
+    void OnStart() override { ShowText(false); }
+    engine::UiRect& Rect() const { return Owner().Require<engine::UiRect>(); }
+    void StopFaceTweens();
+
+    engine::Ref<engine::Image> grayProgressImage;
+    /// Holds the card's whole face.
+    engine::Ref<engine::UiRect> aniNode;
+    /// Shown while it is held.
+    engine::Ref<MyText> tapLvText;
+    engine::Ref<MyText> tapNameText;
+
+    std::optional<Origin> origin;
+    /// From the pointer to the card, in the world.
+    engine::Vec3 offsetPos{0};
+    bool canDrag = true;
+    bool held = false;
+};
+
+}  // namespace torvane

@@ -1,0 +1,235 @@
+#include "battle/hud/ui_battle_panel.hpp"
+
+#include "battle/field/battle_system.hpp"
+#include "battle/field/spawn_system.hpp"
+#include "engine/canvas/line_layout.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/platform/screen.hpp"
+#include "framework/core/ui_rect_extension.hpp"
+#include "game/common/game_util.hpp"
+#include "game/common/my_extension.hpp"
+#include "game/roles/character_model.hpp"
+#include "game/tasks/task_commands.hpp"
+#include "render/spritesheet/dynamic_texture_holder.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/world/custom_camera_controller.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::UiRect;
+using namespace Velmora::UIRectExtension;
+
+constexpr float ShortestCooldown = 0.5f;
+/// The bar is authored for that many markers, and each overlaps the one before by so much.
+constexpr int AuthoredMarkers = 3;
+constexpr float MarkerOverlap = 2;
+/// On a screen wider than this the row's spare room would pull the cards far apart.
+constexpr float WideAspect = 0.7f;
+constexpr float WideSpacing = -500;
+constexpr float SmallestNotch = 30;
+constexpr float TitleMargin = 20;
+
+const engine::RegisterComponents<UIBattlePanel> registration;
+
+}  // namespace
+
+void UIBattlePanel::Describe(engine::Fields<UIBattlePanel>& fields) {
+    using Self = UIBattlePanel;
+    fields.Inherit<BasePanel>().Add("cardItem", &Self::cardItem).Add("cardContain", &Self::cardContain);
+    fields.Add("titleTxt", &Self::titleTxt).Add("powerTxt", &Self::powerTxt).Add("allUsedTxt", &Self::allUsedTxt);
+    fields.Add("powerSlider", &Self::powerSlider).Add("powerGrid", &Self::powerGrid);
+    fields.Add("settleMent", &Self::settleMent).Add("marker", &Self::marker);
+    fields.Add("cdTime", &Self::cdTime).Add("cardInterval", &Self::cardInterval).Add("maxSize", &Self::maxSize);
+    fields.Add("startPower", &Self::startPower).Add("maxPower", &Self::maxPower);
+    fields.Add("powerRefreshTime", &Self::powerRefreshTime).Handler("OnClickBack", &Self::OnClickBack);
+}
+
+void UIBattlePanel::OnInit(const std::any& data) {
+    BasePanel::OnInit(data);
+    cardIdList = MyExtension::Shuffle(GetModel<CharacterModel>()->BattleList());
+    for (int index = 0; const int id : cardIdList) Log(fmt::format("Shuffle Card Idx{}    ID {}", index++, id));
+
+    const Ref spawner = GetSystem<SpawnSystem>();
+    const auto& battle = spawner->BattleMonsterTemp();
+    titleTxt->SetText(fmt::format("{} {}", GameUtil::GetLanguage(battle->name), battle->nameNum));
+    DealHand();
+    FitTitleToSafeArea();
+    BuildEnergyBar();
+    SetPowerAdd(startPower);
+    if (CustomCameraController::Instance()->mainCam->Aspect() > WideAspect) {
+        cardContain->Owner().Require<engine::HorizontalLayout>().SetSpacing(WideSpacing);
+    }
+    SendCommand(TaskActiveSetCmd(GG::TaskType::Fight, 1));
+}
+
+void UIBattlePanel::DealHand() {
+    while (cardItem->ChildCount() > 1) {
+        SceneObject& part = cardItem->Child(1);
+        Log("ChidName " + part.Name());
+        part.SetParent(&cardItem->Child(0));
+    }
+    while (std::ssize(uiBattleCards) < maxSize && cardsDealt < cardIdList.size()) {
+        SceneObject& card = SceneObject::Instantiate(*cardItem, &cardContain->Owner());
+        card.SetName(std::to_string(cardsDealt));
+        uiBattleCards.emplace_back(card.Require<UIBattleCard>())->Init(cardIdList[cardsDealt++], {});
+    }
+    cardWidth = cardItem->Require<UiRect>().Width() * cardItem->GetTransform().LocalScale().x;
+    cardItem->SetActive(false);
+}
+
+void UIBattlePanel::FitTitleToSafeArea() {
+    const float inset = static_cast<float>(engine::Screen().Height()) - engine::Screen().SafeArea().Max().y;
+    if (inset > SmallestNotch) AnchorPosY(titleTxt->Owner().Parent()->Require<UiRect>(), -TitleMargin - inset);
+}
+
+void UIBattlePanel::BuildEnergyBar() {
+    const float divider = powerGrid->Owner().Child(0).Require<UiRect>().Width();
+    const float pitch = powerGrid->Width() + divider;
+    if (maxPower > AuthoredMarkers) {
+        auto& bar = powerSlider->Owner().Require<UiRect>();
+        bar.SetSizeDelta(bar.SizeDelta() + engine::Vec2(pitch * static_cast<float>(maxPower - AuthoredMarkers) - divider, 0));
+    }
+
+    powderGrids = {powerGrid};
+    float x = powerGrid->AnchoredPosition().x;
+    for (int i = 1; i < std::max(maxPower, startPower); ++i) {
+        auto& copy = SceneObject::Instantiate(powerGrid->Owner(), powerGrid->Owner().Parent()).Require<UiRect>();
+        AnchorPosX(copy, x += pitch - MarkerOverlap);
+        (i < maxPower ? powderGrids : powderExraGrids).emplace_back(copy);
+    }
+    for (const Markers* row : {&powderGrids, &powderExraGrids}) {
+        if (!row->empty()) row->back()->Owner().Child(0).SetActive(false);
+    }
+}
+
+void UIBattlePanel::SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown, const UIBattleCard::Action& onUp) {
+    for (const auto& card : uiBattleCards) {
+        card->OnTapDownAction.Add({this, &UIBattlePanel::DisableLayout});
+        if (onDown) card->OnTapDownAction.Add(onDown);
+        card->OnDragAction.Add(onDrag);
+        card->OnTapReleaseAction.Add(onUp);
+    }
+}
+
+void UIBattlePanel::DisableLayout() {
+    // A held card moves to the end of its siblings, and the layout would close up behind it.
+    cardContain->Owner().Require<engine::HorizontalLayout>().SetEnabled(false);
+}
+
+bool UIBattlePanel::RefreshCardFullData(int cardID) {
+    const Ref card = GetCardWithID(cardID);
+    if (!card) return false;
+    SetPowerAdd(-1);
+
+    const bool replaced = cardsDealt < cardIdList.size();
+    if (replaced) {
+        card->Init(cardIdList[cardsDealt++], {});
+        Log(fmt::format("Refresh New ID{}", card->CardID()));
+    } else {
+        card->Owner().SetActive(false);
+        std::erase(uiBattleCards, card);
+        RefreshCardLayout();
+        if (uiBattleCards.empty()) allUsedTxt->SetActive(true);
+    }
+    realTotalCdTime = power > 0 ? cdTime : std::max(powerRefreshTime - powerIncreaseTime, ShortestCooldown);
+    UpdateCardCd();
+    return replaced;
+}
+
+Ref<UIBattleCard> UIBattlePanel::GetCardWithID(int id) const {
+    const auto found = std::ranges::find(uiBattleCards, id, [](const auto& card) { return card->CardID(); });
+    if (found != uiBattleCards.end()) return *found;
+    LogError(fmt::format("没有一个Card ID  是 {}", id));
+    return nullptr;
+}
+
+void UIBattlePanel::RefreshCardLayout() {
+    const auto count = static_cast<float>(uiBattleCards.size());
+    float x = cardWidth / 2 + (cardContain->Width() - cardWidth * count - cardInterval * (count - 1)) / 2;
+    for (const auto& card : uiBattleCards) {
+        AnchorPosX(card->Owner().Require<UiRect>(), x);
+        card->SetOriginPos();
+        x += cardWidth + cardInterval;
+    }
+}
+
+void UIBattlePanel::EnableAllCard(bool enable) {
+    for (const auto& card : uiBattleCards) {
+        card->ShowGrayPro(!enable);
+        card->UpdateGrayProgress(1);
+        card->SetCanDrag(enable);
+    }
+}
+
+void UIBattlePanel::UpdateCardCd() {
+    currentTime = realTotalCdTime;
+    EnableAllCard(false);
+    useRefresh = true;
+}
+
+void UIBattlePanel::SetPowerAdd(int delta) {
+    power += delta;
+    powerTxt->SetText(std::to_string(power));
+    UpdatePowerProgress(0);
+    const auto spent = std::ssize(powderExraGrids) + power - startPower;
+    if (power < startPower && spent >= 0) powderExraGrids[static_cast<std::size_t>(spent)]->Owner().SetActive(false);
+    for (int i = 0; const auto& grid : powderGrids) grid->Owner().SetActive(i++ < power);
+}
+
+void UIBattlePanel::UpdatePowerProgress(float share) {
+    powerSlider->SetValue((static_cast<float>(power) + share) / static_cast<float>(maxPower));
+}
+
+void UIBattlePanel::OnUpdate() {
+    // The bar is built by `OnInit`, some frames after the scene has loaded.
+    if (!powderGrids.empty() && power < maxPower) RegeneratePower();
+    if (useRefresh) CoolDown();
+}
+
+void UIBattlePanel::RegeneratePower() {
+    powerIncreaseTime += engine::Time::DeltaTime();
+    UpdatePowerProgress(powerIncreaseTime / powerRefreshTime);
+    if (powerIncreaseTime < powerRefreshTime) return;
+    SetPowerAdd(1);
+    powerIncreaseTime = 0;
+}
+
+void UIBattlePanel::CoolDown() {
+    for (const auto& card : uiBattleCards) card->UpdateGrayProgress(currentTime / realTotalCdTime);
+    currentTime -= engine::Time::DeltaTime();
+    if (currentTime > 0) return;
+    EnableAllCard(true);
+    useRefresh = false;
+}
+
+void UIBattlePanel::BattleSettle(bool success) {
+    if (won) return;
+    won = success;
+    const auto part = [&](std::string_view name) { return Ref(marker->Find(name)); };
+    const auto showSprite = [&](std::string_view name, const char* sprite) {
+        part(name)->Require<OVLibraryDynamicTexture::DynamicTextureHolder>().SetSpriteName(sprite);
+    };
+
+    settleMent->SetActive(true);
+    part("Text")->Require<MyText>().SetStringTemplateKey(success ? "50004" : "50005");
+    if (success) {
+        part("victoryEffect")->SetActive(true);
+        showSprite("marker", "zd_bg16");
+        showSprite("streamerRight", "zd_bg18");
+        showSprite("streamerLeft", "zd_bg18");
+    }
+    cardContain->Owner().SetActive(false);
+}
+
+void UIBattlePanel::OnClickBack() {
+    if (!std::exchange(leaving, true)) GetSystem<BattleSystem>()->FromBattleBackMain();
+}
+
+bool RefreshCardCommand::OnExecute() {
+    return UIMgr::Instance().GetPanel<UIBattlePanel>()->RefreshCardFullData(id);
+}
+
+}  // namespace torvane

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "battle/hud/ui_battle_card.hpp"
+#include "engine/canvas/slider.hpp"
+#include "framework/core/command.hpp"
+#include "ui/core/base_panel.hpp"
+
+namespace torvane {
+
+/// The battle's screen: its title, the hand of cards, the energy, the way back and the settlement. It stands in the
+/// battle scene, and the battlefield registers it.
+///
+/// The deck is the line-up, shuffled. A card that is played costs a point of energy and is replaced by the next of the
+/// deck, and then the whole hand cools down.
+class UIBattlePanel final : public BasePanel {
+public:
+    static void Describe(engine::Fields<UIBattlePanel>& fields);
+
+    void OnInit(const std::any& data) override;
+    /// `onDown` may be empty.
+    void SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown, const UIBattleCard::Action& onUp);
+
+    /// That role's card has been played; true when another took its place.
+    bool RefreshCardFullData(int cardID);
+    /// Null, with an error, when it isn't in the hand.
+    engine::Ref<UIBattleCard> GetCardWithID(int id) const;
+    void RefreshCardLayout();
+    void EnableAllCard(bool enable);
+    /// Starts the cooldown again, at its last length.
+    void UpdateCardCd();
+
+    void SetPowerAdd(int delta);
+    /// Shows that share of the next point on the bar.
+    void UpdatePowerProgress(float share);
+
+    /// A win stays on show, whatever is reported after it.
+    void BattleSettle(bool success);
+
+private:
+    using Markers = std::vector<engine::Ref<engine::UiRect>>;
+
+    void OnUpdate() override;
+    void OnClickBack();
+
+    void DealHand();
+    void FitTitleToSafeArea();
+    void BuildEnergyBar();
+    void DisableLayout();
+    void RegeneratePower();
+    void CoolDown();
+
+    engine::Ref<engine::SceneObject> cardItem;
+    engine::Ref<engine::UiRect> cardContain;
+    engine::Ref<engine::Text> titleTxt;
+    engine::Ref<engine::Text> powerTxt;
+    engine::Ref<engine::SceneObject> allUsedTxt;
+    engine::Ref<engine::Slider> powerSlider;
+    /// The first marker of the energy bar. Its first child is the divider that follows it.
+    engine::Ref<engine::UiRect> powerGrid;
+    engine::Ref<engine::SceneObject> settleMent;
+    engine::Ref<engine::SceneObject> marker;
+
+    float cdTime = 5;
+    float cardInterval = 5;
+    /// Of the hand.
+    int maxSize = 4;
+    int startPower = 5;
+    /// Energy grows back up to this, by a point in `powerRefreshTime`.
+    int maxPower = 3;
+    float powerRefreshTime = 5;
+
+    int power = 0;
+    float powerIncreaseTime = 0;
+    Markers powderGrids;
+    /// For the energy above `maxPower`, which never comes back.
+    Markers powderExraGrids;
+
+    std::vector<int> cardIdList;
+    std::size_t cardsDealt = 0;
+    std::vector<engine::Ref<UIBattleCard>> uiBattleCards;
+    float cardWidth = 0;
+    float realTotalCdTime = 0;
+    float currentTime = 0;
+    bool useRefresh = false;
+    bool won = false;
+    bool leaving = false;
+};
+
+/// Tells the hand that a role has been placed; true when a new card was dealt.
+class RefreshCardCommand final : public Velmora::AbstractCommand<bool> {
+public:
+    explicit RefreshCardCommand(int id) : id(id) {}
+
+private:
+    bool OnExecute() override;
+
+    int id;
+};
+
+}  // namespace torvane

@@ -1,0 +1,63 @@
+#include "battle/skills/hit_areas.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::Vec3;
+
+/// So that a rectangle also takes in whoever stands at its very start.
+constexpr float RectSetback = 0.1f;
+constexpr Vec3 Flatten{1, 0, 1};
+
+template <class Predicate>
+EntityList Select(const Army& army, Predicate isInside) {
+    EntityList selected;
+    for (const EntityList* list : {&army.units, &army.buildings}) {
+        std::ranges::copy_if(*list, std::back_inserter(selected), [&](const auto& entity) { return isInside(*entity); });
+    }
+    return selected;
+}
+
+bool LiesAlong(Vec3 offset, Vec3 edge) {
+    const float along = glm::dot(offset, edge);
+    return along >= 0 && along <= glm::dot(edge, edge);
+}
+
+}  // namespace
+
+Rectangle::Rectangle(const std::array<Vec3, 4>& corners)
+    : origin(corners[0]), firstEdge((corners[1] - origin) * Flatten), lastEdge((corners[3] - origin) * Flatten) {}
+
+std::array<Vec3, 4> Rectangle::CornersAhead(const engine::Transform& axis, Vec3 start, float width, float length) {
+    const Vec3 aside = axis.Right() * (width / 2);
+    const Vec3 ahead = axis.Forward() * length;
+    return {start - aside, start + aside, start + aside + ahead, start - aside + ahead};
+}
+
+bool Rectangle::IsPointInside(Vec3 point) const {
+    return LiesAlong(point - origin, firstEdge) && LiesAlong(point - origin, lastEdge);
+}
+
+EntityList CircleSelect(Vec3 centre, float radius, const Army& army) {
+    return Select(army, [&](const ThinkingEntity& entity) {
+        // A unit's radius is added unsquared; the skill table is tuned to that.
+        const float allowance = entity.entityType == EntityType::Unit ? entity.radiusCollision : 0;
+        const Vec3 offset = entity.Position() - centre;
+        return glm::dot(offset, offset) <= radius * radius + allowance;
+    });
+}
+
+EntityList SectorSelect(const engine::Transform& axis, Vec3 centre, float radius, float degree, const Army& army) {
+    EntityList selected = CircleSelect(centre, radius, army);
+    std::erase_if(selected, [&](const auto& entity) {
+        return engine::AngleBetween(axis.Forward(), entity->Position() - centre) > degree / 2;
+    });
+    return selected;
+}
+
+EntityList RectSelect(const engine::Transform& axis, Vec3 centre, float width, float length, const Army& army) {
+    const Rectangle area(Rectangle::CornersAhead(axis, centre - axis.Forward() * RectSetback, width, length));
+    return Select(army, [&](const ThinkingEntity& entity) { return area.IsPointInside(entity.Position()); });
+}
+
+}  // namespace torvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "battle/entities/entity_kinds.hpp"
+#include "gamedata/tables/battle_tables.hpp"
+#include "ui/core/game_controller.hpp"
+
+namespace torvane {
+
+/// Carries a skill's damage past the moment of its use. It sits on a pooled effect object; the skill system announces
+/// it by sending a `Ref` to it as an event, and the battlefield then advances it.
+class Projectile : public GameBehaviour {
+public:
+    /// How long one stays in sight after its last hit.
+    static constexpr float LingerSeconds = 1.1f;
+
+    virtual void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side);
+    /// Hands its object back to the pool after that long.
+    void Recycle(float afterSeconds = LingerSeconds);
+
+    RowPtr<SkillTemplate> skillData;
+    float damage = 0;
+    /// Of the one who used the skill.
+    Faction faction = Faction::None;
+
+protected:
+    virtual const std::string& PoolKey() const = 0;
+
+    float progress = 0;
+};
+
+/// Flies in a straight line to where its target stood.
+class ProjectileThrow final : public Projectile {
+public:
+    /// An object with an animator flies for the length of its clip.
+    void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) override;
+    /// One frame of the flight; it has arrived when this gives 1 or more.
+    float Move();
+    /// It leaves an effect where it lands, instead of hitting.
+    bool HasEffect() const { return !skillData->throwEffect.empty(); }
+
+    engine::Vec3 targetPos{0};
+
+private:
+    const std::string& PoolKey() const override { return skillData->throwAnim; }
+
+    engine::Vec3 startPos{0};
+    float duringTime = 0.8f;
+};
+
+/// Stays where it was put, and hits at the times that the skill lists.
+class ProjectileEffect final : public Projectile {
+public:
+    void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) override;
+    /// One frame of waiting; true when the next hit is due. Hits that fall into one frame come in the following ones.
+    bool Trigger();
+    bool IsOver() const { return currentIndex >= hitTime.size(); }
+
+private:
+    const std::string& PoolKey() const override { return skillData->throwEffect; }
+
+    std::vector<float> hitTime;
+    std::size_t currentIndex = 0;
+};
+
+}  // namespace torvane

@@ -1,0 +1,132 @@
+#include "battle/skills/skill_system.hpp"
+
+#include "battle/entities/unit_entity.hpp"
+#include "battle/skills/projectile.hpp"
+#include "engine/core/random.hpp"
+#include "game/common/game_util.hpp"
+#include "game/common/gg.hpp"
+#include "ui/core/object_pool_manager.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+constexpr int LastTargetCentredAtkType = 2;
+constexpr int SpareEffects = 4;
+constexpr float EffectSeconds = 1;
+constexpr Vec3 HurtEffectOffset{0, 0.5f, 0};
+
+float FromTenths(int tenths) {
+    return static_cast<float>(tenths) * Tenth;
+}
+
+/// Projectiles are modelled flying along x.
+engine::Quat RightAlong(Vec3 direction) {
+    return engine::LookRotation(direction) * engine::FromEuler({0, -90, 0});
+}
+
+}  // namespace
+
+void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const Army& enemies) {
+    GenerateFireEffect(entity, *skill);
+    const float damage = entity.damage * static_cast<float>(skill->damage) * Percent;
+    if (!skill->throwAnim.empty()) return GenerateProjectile(entity, skill, damage);
+
+    const bool atTarget = skill->atkType <= LastTargetCentredAtkType && entity.Target();
+    const Vec3 centre = atTarget ? entity.Target()->Position() : entity.Position();
+    if (!skill->throwEffect.empty()) {
+        return GenerateDamageEffect(skill, damage, centre, entity.GetTransform().Forward(), entity.faction);
+    }
+    DealtDamage(damage, Select(*skill, entity.GetTransform(), centre, enemies), *skill, entity.Position());
+}
+
+void SkillSystem::AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage, const Army& enemies) {
+    DealtDamage(damage, Select(skill, place, place.Position(), enemies), skill, place.Position());
+}
+
+void SkillSystem::GenerateFireEffect(const ThinkingEntity& entity, const SkillTemplate& skill) {
+    if (skill.sparkAnim.empty() || !entity.weaponTrans) return;
+    if (const SceneObject* tip = entity.weaponTrans->Find("Decision_point")) {
+        LoadEffectObj(skill.sparkAnim, tip->GetTransform().Position(), true);
+    }
+}
+
+void SkillSystem::GenerateProjectile(const ThinkingEntity& entity, const Skill& skill, float damage) {
+    if (!entity.Target()) return LogError("GenerateProjectile   Target is null ", &entity.Owner());
+    const Vec3 start = entity.weaponTrans ? entity.weaponTrans->GetTransform().Position() : entity.Position();
+    SceneObject* object = LoadEffectObj(skill->throwAnim, start, false);
+    if (!object) return LogError("加载Effect 失败  name：" + skill->throwAnim);
+
+    const Vec3 end = entity.Target()->Position();
+    object->GetTransform().SetRotation(RightAlong(end - entity.Position()));
+    auto& projectile = object->GetOrAddComponent<ProjectileThrow>();
+    projectile.Init(skill, damage, entity.faction);
+    projectile.targetPos = end;
+    SendEvent(engine::Ref(projectile));
+}
+
+void SkillSystem::GenerateDamageEffect(const Skill& skill, float damage, Vec3 startPos, Vec3 direction, Faction faction) {
+    SceneObject* object = LoadEffectObj(skill->throwEffect, startPos, false);
+    if (!object) return;
+    object->GetTransform().SetRotation(engine::LookRotation(direction));
+    auto& effect = object->GetOrAddComponent<ProjectileEffect>();
+    effect.Init(skill, damage, faction);
+    SendEvent(engine::Ref(effect));
+}
+
+SceneObject* SkillSystem::LoadEffectObj(std::string_view objName, Vec3 position, bool autoRelease) {
+    auto& pool = *ObjectPoolManager::Instance();
+    SceneObject* object = pool.Get(objName);
+    if (!object) {
+        object = GameUtil::LoadTemplate(fmt::format("{}{}", GG::AssetPath::EffectPath, objName), &pool.Owner());
+        if (!object) return nullptr;
+        pool.InitPool(*object, objName, SpareEffects);
+    }
+    object->GetTransform().SetPosition(position);
+    if (autoRelease) pool.ReleaseDelay(objName, *object, EffectSeconds);
+    return object;
+}
+
+DamageType SkillSystem::GetDamageType(const SkillTemplate& skill) const {
+    if (skill.rectWidth != 0) return DamageType::Rect;
+    if (skill.angle == 360) return DamageType::Circle;
+    if (skill.angle > 0) return DamageType::Sector;
+    LogError(fmt::format("Skill Angle is {}", skill.angle));
+    return DamageType::Rect;
+}
+
+SkillSystem::BuffDose SkillSystem::GetBuffType(const SkillTemplate& skill) {
+    if (skill.slowDown <= 0) return {};
+    const float seconds = skill.slowDownTime == 0 ? engine::Random().Range(1.0f, 3.0f) : static_cast<float>(skill.slowDownTime);
+    return {BuffType::Slow, seconds, static_cast<float>(skill.slowDown)};
+}
+
+EntityList SkillSystem::Select(const SkillTemplate& skill, const engine::Transform& axis, Vec3 centre, const Army& enemies) const {
+    const float range = FromTenths(skill.atkRange);
+    switch (GetDamageType(skill)) {
+        case DamageType::Circle: return CircleSelect(centre, range, enemies);
+        case DamageType::Sector: return SectorSelect(axis, centre, range, static_cast<float>(skill.angle), enemies);
+        default: return RectSelect(axis, centre, FromTenths(skill.rectWidth), range, enemies);
+    }
+}
+
+void SkillSystem::DealtDamage(float damage, const EntityList& targets, const SkillTemplate& skill, Vec3 attackPos) {
+    if (targets.empty()) return;
+    const BuffDose buff = GetBuffType(skill);
+    for (const auto& target : targets) {
+        target->SufferDamage(damage);
+        if (!skill.hitEffect.empty()) LoadEffectObj(skill.hitEffect, target->Position() + HurtEffectOffset, true);
+        if (target->state == States::Dead) continue;
+
+        if (skill.faint > 0) {
+            target->EnterFaintState(skill.faint);
+        } else if (auto* unit = dynamic_cast<UnitEntity*>(target.Get()); unit && skill.hitBack > 0) {
+            unit->EnterRepelState(FromTenths(skill.hitBack), attackPos);
+        }
+        if (buff.type != BuffType::None) target->AddEtBuff(buff.type, buff.seconds, buff.value);
+    }
+}
+
+}  // namespace torvane
