@@ -1,0 +1,79 @@
+#include "battle/bench/battle_test.hpp"
+
+#include "base/collections/my_collections.hpp"
+#include "engine/scene/destruction.hpp"
+#include "game/common/game_util.hpp"
+#include "game/common/save_manager.hpp"
+#include "game/roles/character_model.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/world/custom_camera_controller.hpp"
+
+namespace torvane {
+namespace {
+
+constexpr int UnlockedRoles[] = {101, 102, 103, 104};
+constexpr int FightingRoles[] = {101, 102, 103};
+
+const engine::RegisterComponents<BattleTest, LoadLightMapping> registration;
+
+}  // namespace
+
+void BattleTest::Describe(engine::Fields<BattleTest>& fields) {
+    fields.Add("playerObjs", &BattleTest::playerObjs).Add("opponentObjs", &BattleTest::opponentObjs);
+}
+
+void BattleTest::OnStart() {
+    Battlefield::OnStart();
+    UIMgr::Instance().uiCamera = CustomCameraController::Instance()->uiCam;
+    UIMgr::Instance().Open<UIFollowPanel>()->InitializeForBattle();
+
+    const auto roles = PrepareRoles();
+    const auto enlist = [&](const auto& models, Faction faction) {
+        for (const auto& model : models) {
+            if (!model->ActiveSelf()) continue;
+            SetupEntity(*model, ORVIK::MyCollections::GetRandom(roles), EntityType::Unit, faction);
+        }
+    };
+    enlist(opponentObjs, Faction::Opponent);
+    enlist(playerObjs, Faction::Player);
+    canUpdate = true;
+}
+
+std::vector<ThinkingEntity::Attributes> BattleTest::PrepareRoles() {
+    const auto model = GetModel<CharacterModel>();
+    model->LoadData();
+    SaveManager::Instance().Save(*model);
+    for (const auto& [key, role] : model->ModelFullDic()) {
+        Log(fmt::format("ArchiveData Key:{}   ID:{} Level:{} StarLv: {} ", key, role->ID, role->Level.Value(), role->StarLv.Value()));
+    }
+    for (const int id : UnlockedRoles) model->UnlockCharacter(id);
+
+    std::vector<ThinkingEntity::Attributes> roles;
+    for (const int id : FightingRoles) roles.push_back(model->GetOneCharacterFull(id));
+    return roles;
+}
+
+void BattleTest::OnUpdate() {
+    if (!canUpdate) return;
+    for (const EntityList* list : {&player.units, &player.buildings, &opponent.buildings}) TickAll(*list);
+    DealProjectile();
+}
+
+void BattleTest::OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) {
+    const States state = entity->state;
+    if (state != States::Attacking && state != States::WarCry && state != States::Dead) {
+        throw std::invalid_argument(fmt::format("DealtDamageError  currentAttackState  {}", engine::EnumName(state)));
+    }
+    Battlefield::OnEntityDealtDamage(entity);
+}
+
+void BattleTest::Retire(Projectile& projectile) {
+    engine::Destroy(projectile.Owner(), Projectile::LingerSeconds);
+}
+
+void LoadLightMapping::OnStart() {
+    CallAfter(0.1f, [this] { GameUtil::LoadTemplate("scene/TestScene/battleMap_1", &Owner()); });
+}
+
+}  // namespace torvane

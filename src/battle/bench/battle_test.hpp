@@ -1,0 +1,33 @@
+#pragma once
+
+#include "battle/field/battlefield.hpp"
+
+namespace torvane {
+
+/// A reduced battlefield for trying out roles: hand-placed models fight without waves, cards or a curtain. The
+/// opponent's units are only targets, and are never ticked.
+class BattleTest final : public Battlefield {
+public:
+    static void Describe(engine::Fields<BattleTest>& fields);
+
+    void OnProjectileFired(const ThinkingEntity& entity) const { Log("Projectile " + entity.Owner().Name()); }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    /// Throws for a state that has no skill, where the real battle lets the blow go.
+    void OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) override;
+    void Retire(Projectile& projectile) override;
+
+    std::vector<ThinkingEntity::Attributes> PrepareRoles();
+
+    std::vector<engine::Ref<engine::SceneObject>> playerObjs;
+    std::vector<engine::Ref<engine::SceneObject>> opponentObjs;
+};
+
+/// Places a battle map under its object, shortly after the start.
+class LoadLightMapping final : public engine::Component {
+    void OnStart() override;
+};
+
+}  // namespace torvane

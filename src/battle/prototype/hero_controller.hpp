@@ -1,0 +1,40 @@
+#pragma once
+
+#include "battle/prototype/strategies.hpp"
+#include "engine/motion/animator.hpp"
+#include "ui/core/game_controller.hpp"
+
+namespace torvane {
+
+/// Shows the behaviour tree at work: the hero runs to safety, or else fetches one of two treasures, or else patrols.
+class HeroController final : public GameBehaviour {
+public:
+    static void Describe(engine::Fields<HeroController>& fields);
+
+    /// Logs the way from the root to the node that is being worked on.
+    void DebugBehaviorTree() const;
+    /// Sends him to the walkable ground under the screen point, unless he is attacking.
+    void ClickToMove(engine::Vec2 screenPoint);
+
+    bool isSafety = false;
+
+private:
+    using NodePtr = std::unique_ptr<Pathfinding::BehaviorTree::Node>;
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    NodePtr RunToSafety();
+    NodePtr FetchTreasure(engine::Ref<engine::SceneObject> treasure, int number);
+
+    engine::Ref<engine::SceneObject> treasture1;
+    engine::Ref<engine::SceneObject> treasture2;
+    /// The third is the safe place.
+    std::vector<engine::Ref<engine::SceneObject>> wayPoints;
+
+    engine::Ref<engine::NavAgent> agent;
+    engine::Ref<engine::Animator> animator;
+    Pathfinding::BehaviorTree::BehaviorTree behaviorTree{"Hero"};
+};
+
+}  // namespace torvane
