@@ -18,6 +18,7 @@ void ImportTables(Packing& packing) {
 
 const RegisterStep step(Stage::Import, "tables", ImportTables);
 const RegisterStep artStep(Stage::Check, "table art", CheckTableArt);
+const RegisterStep clipStep(Stage::Check, "table clips", CheckTableClips);
 const RegisterStep glyphStep(Stage::Check, "table glyphs", CheckTableGlyphs);
 
 }  // namespace

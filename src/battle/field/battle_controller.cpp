@@ -157,7 +157,7 @@ void BattleController::CheckPlayerAllDead(const ThinkingEntity& entity) {
 }
 
 void BattleController::DrawSelected() const {
-    for (const Vec3 cell : mapCell) engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
+    for (const Vec3& cell : mapCell) engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
 }
 
 }  // namespace torvane

@@ -1,5 +1,6 @@
 #include "ui/rooms/ui_build_room_panel.hpp"
 
+#include "battle/field/battle_system.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
 #include "game/economy/room_system.hpp"
@@ -42,7 +43,13 @@ void UIBuildRoomPanel::OnClickBuy() {
 void UIBuildRoomPanel::OnClickFight() {
     if (std::exchange(isLoading, true)) return;
     const std::string battleId = GetSystem<RoomSystem>()->GetRoomBattleId(roomId);
-    if (!engine::ParseNumber<int>(battleId)) LogError("Battle ID error");
+    if (const auto id = engine::ParseNumber<int>(battleId)) {
+        const auto battles = GetSystem<BattleSystem>();
+        battles->SetBattleID(*id, roomId);
+        battles->FromMainToBattle();
+    } else {
+        LogError("Battle ID error");
+    }
     Log("click fight id:" + battleId);
 }
 
