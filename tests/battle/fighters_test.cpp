@@ -44,8 +44,8 @@ TEST_F(FightersTest, HitAreasTakeWhoStandsInThem) {
     const struct {
         float x, z;
         bool circle, sector, rectangle;
-    } cases[] = {{0, 2.1f, true, true, true},    {0, 2.15f, false, false, true}, {0, 2.85f, false, false, true},
-                 {0, 2.95f, false, false, false}, {0.9f, 1, true, true, false},   {-0.9f, 1, true, true, false},
+    } cases[] = {{0, 2.1f, true, true, true},     {0, 2.15f, false, false, true},    {0, 2.85f, false, false, true},
+                 {0, 2.95f, false, false, false}, {0.9f, 1, true, true, false},      {-0.9f, 1, true, true, false},
                  {1.1f, 1, true, false, false},   {0.4f, -0.05f, true, false, true}, {0, -0.2f, true, false, false}};
     for (const auto& [x, z, circle, sector, rectangle] : cases) {
         SCOPED_TRACE(fmt::format("{}, {}", x, z));

@@ -45,7 +45,8 @@ std::vector<ThinkingEntity::Attributes> BattleTest::PrepareRoles() {
     model->LoadData();
     SaveManager::Instance().Save(*model);
     for (const auto& [key, role] : model->ModelFullDic()) {
-        Log(fmt::format("ArchiveData Key:{}   ID:{} Level:{} StarLv: {} ", key, role->ID, role->Level.Value(), role->StarLv.Value()));
+        Log(fmt::format("ArchiveData Key:{}   ID:{} Level:{} StarLv: {} ", key, role->ID, role->Level.Value(),
+                        role->StarLv.Value()));
     }
     for (const int id : UnlockedRoles) model->UnlockCharacter(id);
 

@@ -51,7 +51,8 @@ void SceneTest::LogOnNavMesh() {
 
 void SceneTest::ShakeScale() {
     scaleTween = engine::TweenShakeScale(Owner(), duringTime, {scaleFactor, vibrato, randomness, fadeOut});
-    scaleTween.OnKill([self = engine::Ref(this)] { LogInfo(FormatText("Scale isNull {0}", !self->scaleTween.IsPlaying())); });
+    scaleTween.OnKill(
+        [self = engine::Ref(this)] { LogInfo(FormatText("Scale isNull {0}", !self->scaleTween.IsPlaying())); });
 }
 
 void SceneTest::MeshBounds() {
@@ -60,7 +61,8 @@ void SceneTest::MeshBounds() {
     const int columns = std::max(engine::ToInt(size.x), 1);
     const int rows = (ProbedCell + columns - 1) / columns;
     const int column = ProbedCell - (rows - 1) * columns;
-    const Vec3 place(bounds.min.x + static_cast<float>(column) + 0.5f, 0, bounds.max.z + 0.5f - static_cast<float>(rows));
+    const Vec3 place(bounds.min.x + static_cast<float>(column) + 0.5f, 0,
+                     bounds.max.z + 0.5f - static_cast<float>(rows));
     P->GetTransform().SetPosition(place);
     LogInfo(fmt::format(" Center{} Size {} Row {}  Column {} ", Printed(bounds.Center()), Printed(size), rows, column));
     LogInfo("    NewPos " + Printed(place));
@@ -74,7 +76,9 @@ void SceneTest::OnUpdate() {
     engine::DrawDebugCircle(centre, circleRadius, engine::Colors::Red);
 
     squPoint = Rectangle::CornersAhead(GetTransform(), position, rectWidth, rectLength);
-    const auto corner = [&](std::ptrdiff_t index) { return squPoint[static_cast<std::size_t>(index) % squPoint.size()]; };
+    const auto corner = [&](std::ptrdiff_t index) {
+        return squPoint[static_cast<std::size_t>(index) % squPoint.size()];
+    };
     for (int i = 0; i < 4; ++i) engine::DrawDebugLine(corner(i), corner(i + 1));
 
     const auto distance = [&](Vec3 point) { return glm::distance(point, centre); };

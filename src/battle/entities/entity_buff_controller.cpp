@@ -15,8 +15,8 @@ void EntityBuffController::AddBuff(BuffType buffType, float duringTime, float va
         std::ranges::stable_sort(held, held.front()->GetComparer(), [](const auto& buff) -> Buff& { return *buff; });
         for (const auto& buff : held) Log(fmt::format("排序后得 {}  OrderValue {}", type, buff->comparerAndUseValue));
     }
-    Log(fmt::format(" {} 加入了新Buff {} 总数 {}  DuringTime{}  OtherValue {} ", entity.Owner().Name(), type, held.size(),
-                    duringTime, value));
+    Log(fmt::format(" {} 加入了新Buff {} 总数 {}  DuringTime{}  OtherValue {} ", entity.Owner().Name(), type,
+                    held.size(), duringTime, value));
 }
 
 void EntityBuffController::ApplyBuff() {

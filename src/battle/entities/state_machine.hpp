@@ -32,7 +32,9 @@ public:
     virtual void OnExist(T& /*entity*/) const {}
     virtual void OnFixedUpdate(T& /*entity*/) const {}
 
-    void AddConditions(std::initializer_list<StateChangeCondition> added) { conditions.insert(conditions.end(), added); }
+    void AddConditions(std::initializer_list<StateChangeCondition> added) {
+        conditions.insert(conditions.end(), added);
+    }
 
     /// Where the first condition that holds leads.
     std::optional<States> CheckStateChange(const T& entity) const {

@@ -39,7 +39,8 @@ void BattleController::IdleEntity::SetColor(engine::Color color) const {
 void BattleController::OnStart() {
     Battlefield::OnStart();
     spawnSystem = GetSystem<SpawnSystem>();
-    RegisterEvent<GenerateOpponentEvent>({this, &BattleController::GenerateOpponent}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<GenerateOpponentEvent>({this, &BattleController::GenerateOpponent})
+        .UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<LoadBattleAssetEvent>({this, &BattleController::PrepareBattle}).UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<OpenBattleEyesEvent>({this, &BattleController::OpenEyes}).UnRegisterWhenObjectDestroyed(*this);
     HideDragObj();
@@ -52,7 +53,8 @@ void BattleController::OnUpdate() {
         if (!canShowArea) FinishDrag();
     }
     if (!canUpdate) return;
-    for (const EntityList* list : {&player.units, &opponent.units, &player.buildings, &opponent.buildings}) TickAll(*list);
+    for (const EntityList* list : {&player.units, &opponent.units, &player.buildings, &opponent.buildings})
+        TickAll(*list);
     DealProjectile();
     spawnSystem->SpawningEnemy();
 }
@@ -82,7 +84,8 @@ void BattleController::InitPlayAndOppCastle(int bossID, int level, int starLv) {
         SetupEntity(*model, castle, EntityType::Building, faction);
     };
     raise(GetModel<CharacterModel>()->ActorData(), playerCastlePos, "PlayerCastle", Faction::Player);
-    raise(CharacterModel::ConstructFullAttributeWithLevel(bossID, level, starLv), opponentCastlePos, "OpponentCastle", Faction::Opponent);
+    raise(CharacterModel::ConstructFullAttributeWithLevel(bossID, level, starLv), opponentCastlePos, "OpponentCastle",
+          Faction::Opponent);
 }
 
 void BattleController::InitPlayerChoice() {
@@ -123,7 +126,8 @@ void BattleController::OpenEyes() {
 }
 
 void BattleController::GenerateOpponent(const GenerateOpponentEvent& event) {
-    if (event.SpawnPoint < 1 || mapCell.empty()) return LogError(fmt::format("There is no spawn point {}", event.SpawnPoint));
+    if (event.SpawnPoint < 1 || mapCell.empty())
+        return LogError(fmt::format("There is no spawn point {}", event.SpawnPoint));
     const Vec3 cell = mapCell[std::min(static_cast<std::size_t>(event.SpawnPoint), mapCell.size()) - 1];
     const auto enemy = CharacterModel::ConstructFullAttributeWithLevel(event.Id, event.Level, event.StarLv);
     if (SceneObject* model = enemy ? PlaceModel(*enemy, {cell.x, 0, cell.z}, Faction::Opponent) : nullptr) {

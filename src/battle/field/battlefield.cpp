@@ -31,7 +31,8 @@ ThinkingEntity* Nearest(const EntityList& entities, Measure distanceOf) {
 
 template <class Predicate>
 ThinkingEntity* FirstLiving(const EntityList& entities, Predicate holds) {
-    const auto found = std::ranges::find_if(entities, [&](const auto& entity) { return entity->state != States::Dead && holds(*entity); });
+    const auto found = std::ranges::find_if(
+        entities, [&](const auto& entity) { return entity->state != States::Dead && holds(*entity); });
     return found == entities.end() ? nullptr : found->Get();
 }
 
@@ -49,7 +50,8 @@ RowPtr<SkillTemplate> SkillOfState(const ThinkingEntity& entity) {
 void Battlefield::OnStart() {
     pool = ObjectPoolManager::Instance();
     RegisterEvent<Ref<ProjectileThrow>>({this, &Battlefield::AddProjectileList}).UnRegisterWhenObjectDestroyed(*this);
-    RegisterEvent<Ref<ProjectileEffect>>({this, &Battlefield::AddProjectileEffect}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<Ref<ProjectileEffect>>({this, &Battlefield::AddProjectileEffect})
+        .UnRegisterWhenObjectDestroyed(*this);
 }
 
 void Battlefield::OnObjectDestroyed() {
@@ -59,7 +61,8 @@ void Battlefield::OnObjectDestroyed() {
     pool->ReleasePendingNow();
 }
 
-ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEntity::Attributes data, EntityType entityType, Faction faction) {
+ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEntity::Attributes data,
+                                         EntityType entityType, Faction faction) {
     ThinkingEntity* entity = nullptr;
     if (entityType == EntityType::Unit) entity = &model.GetOrAddComponent<UnitEntity>();
     if (entityType == EntityType::Building) entity = &model.GetOrAddComponent<BuildingEntity>();
@@ -95,7 +98,8 @@ void Battlefield::AddPlaceableToList(ThinkingEntity& entity) {
 }
 
 void Battlefield::RemoveEntityFromList(const ThinkingEntity& entity) {
-    if (EntityList* list = ListFor(entity)) std::erase_if(*list, [&](const auto& listed) { return listed.Get() == &entity; });
+    if (EntityList* list = ListFor(entity))
+        std::erase_if(*list, [&](const auto& listed) { return listed.Get() == &entity; });
 }
 
 ThinkingEntity* Battlefield::FindCloseTarget(const ThinkingEntity& entity) const {
@@ -140,7 +144,8 @@ void Battlefield::DealProjectile() {
         projectiles.Remove(thrown);
         if (thrown.HasEffect()) {
             const engine::Transform& place = thrown.GetTransform();
-            GetSystem<SkillSystem>()->GenerateDamageEffect(thrown.skillData, thrown.damage, place.Position(), place.Forward(), thrown.faction);
+            GetSystem<SkillSystem>()->GenerateDamageEffect(thrown.skillData, thrown.damage, place.Position(),
+                                                           place.Forward(), thrown.faction);
         } else {
             DealProjectileAttack(thrown);
         }
@@ -156,7 +161,8 @@ void Battlefield::DealProjectile() {
 }
 
 void Battlefield::DealProjectileAttack(const Projectile& projectile) {
-    GetSystem<SkillSystem>()->AttackUseProjectile(projectile.GetTransform(), *projectile.skillData, projectile.damage, EnemiesOf(projectile.faction));
+    GetSystem<SkillSystem>()->AttackUseProjectile(projectile.GetTransform(), *projectile.skillData, projectile.damage,
+                                                  EnemiesOf(projectile.faction));
 }
 
 void Battlefield::ReturnProjectiles() {

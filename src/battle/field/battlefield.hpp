@@ -13,7 +13,8 @@ class ObjectPoolManager;
 class Battlefield : public GameBehaviour {
 public:
     /// Makes the model a unit or a building of that side. Null, with an error and nothing listed, when that fails.
-    ThinkingEntity* SetupEntity(engine::SceneObject& model, ThinkingEntity::Attributes data, EntityType entityType, Faction faction);
+    ThinkingEntity* SetupEntity(engine::SceneObject& model, ThinkingEntity::Attributes data, EntityType entityType,
+                                Faction faction);
     void AddPlaceableToList(ThinkingEntity& entity);
     void RemoveEntityFromList(const ThinkingEntity& entity);
     const Army& ArmyOf(Faction faction) const { return faction == Faction::Player ? player : opponent; }

@@ -9,8 +9,11 @@
 namespace torvane {
 
 SpawnSystem::BattleConfig::BattleConfig(const BattleMonsterTemplate& row)
-    : Level(row.level), StarLv(row.star), BossID(row.boss),
-      MonsterGroup{row.group1, row.group2, row.group3, row.group4, row.group5}, Refresh(row.refresh) {}
+    : Level(row.level),
+      StarLv(row.star),
+      BossID(row.boss),
+      MonsterGroup{row.group1, row.group2, row.group3, row.group4, row.group5},
+      Refresh(row.refresh) {}
 
 std::optional<int> SpawnSystem::BattleConfig::NextRefID() {
     return wavesBegun < Refresh.size() ? std::optional(Refresh[wavesBegun++]) : std::nullopt;
@@ -76,7 +79,8 @@ void SpawnSystem::Spawn(const BattleTemplate& row) {
     const auto& pools = battleConfig->MonsterGroup;
     const auto pool = static_cast<std::size_t>(row.monsterLib) - 1;
     if (pool >= pools.size() || pools[pool].empty()) {
-        return LogError(fmt::format("Wave {} draws from monsterLib {}, which holds no enemy", row.group, row.monsterLib));
+        return LogError(
+            fmt::format("Wave {} draws from monsterLib {}, which holds no enemy", row.group, row.monsterLib));
     }
     const int id = ORVIK::MyCollections::GetRandom(pools[pool]);
     SendEvent(GenerateOpponentEvent{id, battleConfig->Level, battleConfig->StarLv, row.position, EntityType::Unit});
@@ -91,7 +95,8 @@ void SpawnSystem::ClearSpawnData() {
     spawnTime = 0;
 }
 
-engine::SceneObject* SpawnSystem::GenerateEntity(const CharacterFullAttribute& fullAttribute, engine::SceneObject* parent) const {
+engine::SceneObject* SpawnSystem::GenerateEntity(const CharacterFullAttribute& fullAttribute,
+                                                 engine::SceneObject* parent) const {
     const auto role = FindRow<RoleTemplate>(fullAttribute.anim);
     if (!role) {
         LogError(fmt::format("RoleTemplate null CharacterID is {}", fullAttribute.ID));

@@ -62,7 +62,8 @@ void UIBattleCard::OnDrag(const engine::PointerEvent& event) {
     if (!canDrag || !held) return;
     const Vec3 place = InUiWorld(event.position) + offsetPos;
     GetTransform().SetPosition({place.x, place.y, GetTransform().Position().z});
-    const float presence = engine::Clamp01(1 - (Rect().AnchoredPosition().y - (origin->position.y + FadeStart)) / FadeLength);
+    const float presence =
+        engine::Clamp01(1 - (Rect().AnchoredPosition().y - (origin->position.y + FadeStart)) / FadeLength);
     Owner().Require<engine::CanvasGroup>().SetAlpha(presence);
     GetTransform().SetLocalScale(Vec3(presence));
     OnDragAction.Send(roleData, event);
@@ -76,7 +77,8 @@ void UIBattleCard::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void UIBattleCard::SetOriginPos() {
-    origin = {Rect().AnchoredPosition(), GetTransform().LocalScale(), aniNode->AnchoredPosition(), Owner().SiblingIndex()};
+    origin = {Rect().AnchoredPosition(), GetTransform().LocalScale(), aniNode->AnchoredPosition(),
+              Owner().SiblingIndex()};
 }
 
 void UIBattleCard::BackPosition() {

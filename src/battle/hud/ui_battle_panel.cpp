@@ -90,7 +90,8 @@ void UIBattlePanel::BuildEnergyBar() {
     const float pitch = powerGrid->Width() + divider;
     if (maxPower > AuthoredMarkers) {
         auto& bar = powerSlider->Owner().Require<UiRect>();
-        bar.SetSizeDelta(bar.SizeDelta() + engine::Vec2(pitch * static_cast<float>(maxPower - AuthoredMarkers) - divider, 0));
+        bar.SetSizeDelta(bar.SizeDelta() +
+                         engine::Vec2(pitch * static_cast<float>(maxPower - AuthoredMarkers) - divider, 0));
     }
 
     powderGrids = {powerGrid};
@@ -105,7 +106,8 @@ void UIBattlePanel::BuildEnergyBar() {
     }
 }
 
-void UIBattlePanel::SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown, const UIBattleCard::Action& onUp) {
+void UIBattlePanel::SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown,
+                                     const UIBattleCard::Action& onUp) {
     for (const auto& card : uiBattleCards) {
         card->OnTapDownAction.Add({this, &UIBattlePanel::DisableLayout});
         if (onDown) card->OnTapDownAction.Add(onDown);

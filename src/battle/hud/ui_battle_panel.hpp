@@ -18,7 +18,8 @@ public:
 
     void OnInit(const std::any& data) override;
     /// `onDown` may be empty.
-    void SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown, const UIBattleCard::Action& onUp);
+    void SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown,
+                          const UIBattleCard::Action& onUp);
 
     /// That role's card has been played; true when another took its place.
     bool RefreshCardFullData(int cardID);

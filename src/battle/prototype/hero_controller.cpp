@@ -37,7 +37,8 @@ void HeroController::OnStart() {
     const auto player = GetModel<PlayerModel>();
     player->IsAttack.RegisterWithInitValue([this](bool attack) { animator->SetBool("attack", attack); })
         .UnRegisterWhenObjectDestroyed(*this);
-    player->IsStopMove.RegisterWithInitValue([this](bool stop) { Log(engine::FormatText("Set StopMove {0}   ", stop)); })
+    player->IsStopMove
+        .RegisterWithInitValue([this](bool stop) { Log(engine::FormatText("Set StopMove {0}   ", stop)); })
         .UnRegisterWhenObjectDestroyed(*this);
 
     auto treasures = make_unique<RandomSelector>("Random-GoToTreasure", 50);
@@ -57,16 +58,16 @@ HeroController::NodePtr HeroController::RunToSafety() {
 
     auto sequence = make_unique<SequenceNode>("Sequence-runToSafetySeq", 60);
     sequence->AddChild(std::move(inDanger));
-    sequence->AddChild(LeafOf<ActionStrategy>("GoToSafeArea", [this] {
-        agent->SetDestination(wayPoints.at(SafeWayPoint)->GetTransform().Position());
-    }));
+    sequence->AddChild(LeafOf<ActionStrategy>(
+        "GoToSafeArea", [this] { agent->SetDestination(wayPoints.at(SafeWayPoint)->GetTransform().Position()); }));
     return sequence;
 }
 
 HeroController::NodePtr HeroController::FetchTreasure(engine::Ref<engine::SceneObject> treasure, int number) {
     const auto named = [number](std::string_view stem) { return fmt::format("{}_{}", stem, number); };
     auto sequence = make_unique<SequenceNode>(named("Sequence-goToTreasureSeq"));
-    sequence->AddChild(LeafOf<ConditionalStrategy>(named("IsTreasurePresent"), [treasure] { return treasure->ActiveSelf(); }));
+    sequence->AddChild(
+        LeafOf<ConditionalStrategy>(named("IsTreasurePresent"), [treasure] { return treasure->ActiveSelf(); }));
     sequence->AddChild(LeafOf<MoveToTarget>(named("GoTreasure"), *agent, *treasure));
     sequence->AddChild(LeafOf<ActionStrategy>(named("PickTreasure"), [treasure] { treasure->SetActive(false); }));
     return sequence;
@@ -88,7 +89,8 @@ void HeroController::ClickToMove(engine::Vec2 screenPoint) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera || !animator->IsInState("Blend Tree")) return;
     const auto hit = engine::CastRay(camera->ScreenPointToRay(screenPoint), ClickRayLength);
-    if (const auto ground = hit ? engine::NearestOnNavMesh(hit->point, ClickReach) : std::nullopt) agent->SetDestination(*ground);
+    if (const auto ground = hit ? engine::NearestOnNavMesh(hit->point, ClickReach) : std::nullopt)
+        agent->SetDestination(*ground);
 }
 
 }  // namespace torvane

@@ -13,7 +13,8 @@ template <class Predicate>
 EntityList Select(const Army& army, Predicate isInside) {
     EntityList selected;
     for (const EntityList* list : {&army.units, &army.buildings}) {
-        std::ranges::copy_if(*list, std::back_inserter(selected), [&](const auto& entity) { return isInside(*entity); });
+        std::ranges::copy_if(*list, std::back_inserter(selected),
+                             [&](const auto& entity) { return isInside(*entity); });
     }
     return selected;
 }

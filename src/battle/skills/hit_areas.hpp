@@ -21,7 +21,8 @@ public:
     explicit Rectangle(const std::array<engine::Vec3, 4>& corners);
 
     /// The corners of one that begins at `start` and runs along the axis's forward direction.
-    static std::array<engine::Vec3, 4> CornersAhead(const engine::Transform& axis, engine::Vec3 start, float width, float length);
+    static std::array<engine::Vec3, 4> CornersAhead(const engine::Transform& axis, engine::Vec3 start, float width,
+                                                    float length);
 
     bool IsPointInside(engine::Vec3 point) const;
     /// Goes by the centre alone.
@@ -35,7 +36,8 @@ private:
 
 /// These give those of the army who stand in the area: the units, and then the buildings.
 EntityList CircleSelect(engine::Vec3 centre, float radius, const Army& army);
-EntityList SectorSelect(const engine::Transform& axis, engine::Vec3 centre, float radius, float degree, const Army& army);
+EntityList SectorSelect(const engine::Transform& axis, engine::Vec3 centre, float radius, float degree,
+                        const Army& army);
 EntityList RectSelect(const engine::Transform& axis, engine::Vec3 centre, float width, float length, const Army& army);
 
 }  // namespace torvane

@@ -42,7 +42,8 @@ void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, con
     DealtDamage(damage, Select(*skill, entity.GetTransform(), centre, enemies), *skill, entity.Position());
 }
 
-void SkillSystem::AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage, const Army& enemies) {
+void SkillSystem::AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage,
+                                      const Army& enemies) {
     DealtDamage(damage, Select(skill, place, place.Position(), enemies), skill, place.Position());
 }
 
@@ -67,7 +68,8 @@ void SkillSystem::GenerateProjectile(const ThinkingEntity& entity, const Skill& 
     SendEvent(engine::Ref(projectile));
 }
 
-void SkillSystem::GenerateDamageEffect(const Skill& skill, float damage, Vec3 startPos, Vec3 direction, Faction faction) {
+void SkillSystem::GenerateDamageEffect(const Skill& skill, float damage, Vec3 startPos, Vec3 direction,
+                                       Faction faction) {
     SceneObject* object = LoadEffectObj(skill->throwEffect, startPos, false);
     if (!object) return;
     object->GetTransform().SetRotation(engine::LookRotation(direction));
@@ -99,11 +101,13 @@ DamageType SkillSystem::GetDamageType(const SkillTemplate& skill) const {
 
 SkillSystem::BuffDose SkillSystem::GetBuffType(const SkillTemplate& skill) {
     if (skill.slowDown <= 0) return {};
-    const float seconds = skill.slowDownTime == 0 ? engine::Random().Range(1.0f, 3.0f) : static_cast<float>(skill.slowDownTime);
+    const float seconds =
+        skill.slowDownTime == 0 ? engine::Random().Range(1.0f, 3.0f) : static_cast<float>(skill.slowDownTime);
     return {BuffType::Slow, seconds, static_cast<float>(skill.slowDown)};
 }
 
-EntityList SkillSystem::Select(const SkillTemplate& skill, const engine::Transform& axis, Vec3 centre, const Army& enemies) const {
+EntityList SkillSystem::Select(const SkillTemplate& skill, const engine::Transform& axis, Vec3 centre,
+                               const Army& enemies) const {
     const float range = FromTenths(skill.atkRange);
     switch (GetDamageType(skill)) {
         case DamageType::Circle: return CircleSelect(centre, range, enemies);

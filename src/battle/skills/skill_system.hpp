@@ -33,11 +33,13 @@ public:
 
     void AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const Army& enemies);
     /// The hit of a projectile that has landed, or of an effect.
-    void AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage, const Army& enemies);
-    void GenerateDamageEffect(const Skill& skill, float damage, engine::Vec3 startPos, engine::Vec3 direction, Faction faction);
+    void AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage,
+                             const Army& enemies);
+    void GenerateDamageEffect(const Skill& skill, float damage, engine::Vec3 startPos, engine::Vec3 direction,
+                              Faction faction);
 
-    /// From the pool of that name, which the first call fills. With `autoRelease` it goes back after a second. Null when
-    /// there is no such effect.
+    /// From the pool of that name, which the first call fills. With `autoRelease` it goes back after a second. Null
+    /// when there is no such effect.
     engine::SceneObject* LoadEffectObj(std::string_view objName, engine::Vec3 position, bool autoRelease);
 
     DamageType GetDamageType(const SkillTemplate& skill) const;
@@ -49,7 +51,8 @@ private:
 
     void GenerateFireEffect(const ThinkingEntity& entity, const SkillTemplate& skill);
     void GenerateProjectile(const ThinkingEntity& entity, const Skill& skill, float damage);
-    EntityList Select(const SkillTemplate& skill, const engine::Transform& axis, engine::Vec3 centre, const Army& enemies) const;
+    EntityList Select(const SkillTemplate& skill, const engine::Transform& axis, engine::Vec3 centre,
+                      const Army& enemies) const;
     void DealtDamage(float damage, const EntityList& targets, const SkillTemplate& skill, engine::Vec3 attackPos);
 };
 

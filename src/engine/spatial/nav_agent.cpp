@@ -9,6 +9,7 @@ const RegisterComponents<NavAgent> registration;
 
 /// Below this speed the direction is mostly jostling.
 constexpr float SlowestTurningSpeed = 0.2f;
+constexpr float ArrivalDistance = 0.05f;
 
 }  // namespace
 
@@ -37,7 +38,8 @@ void NavAgent::OnDisabled() {
 }
 
 bool NavAgent::WantsToWalk() const {
-    return !stopped && speed > 0 && RemainingDistance().value_or(0) > stoppingDistance;
+    if (stopped || speed <= 0 || RemainingDistance().value_or(0) <= ArrivalDistance) return false;
+    return glm::distance(GetTransform().Position(), *destination) > stoppingDistance;
 }
 
 void NavAgent::Arrive(Vec3 position, Vec3 newVelocity, float seconds) {

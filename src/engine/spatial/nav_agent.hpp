@@ -31,7 +31,7 @@ public:
     /// Degrees in a second.
     float angularSpeed = 540;
     float radius = 0.5f;
-    /// It halts that far from the end of its path.
+    /// It halts that far from its destination.
     float stoppingDistance = 0;
     /// It stands, and keeps its destination.
     bool stopped = false;
