@@ -1,0 +1,187 @@
+#include "battle/battle_fixture.hpp"
+#include "game/economy/room_system.hpp"
+#include "ui/core/object_pool_manager.hpp"
+
+namespace torvane {
+namespace {
+
+using engine::Ref;
+using testing::ElementsAre;
+
+class BattleFlowTest : public BattleFixture {
+protected:
+    bool IsRoomBuilt() const { return Get<RoomSystem>().GetRoomIsUnlock(FirstRoom); }
+
+    std::string Energy() const { return hud->Owner().Find("safe/powerTxt")->Require<engine::Text>().GetText(); }
+
+    /// Plays the cards from the left as soon as they can be played, and gives the seconds until the settlement.
+    double PlayGreedily() {
+        const double start = engine::Time::Now();
+        TickFor(1.5f);
+        for (int drag = 0; Verdict().empty() && engine::Time::Now() < start + 180; ++drag) {
+            if (const auto hand = Hand(); !hand.empty()) {
+                DragCard(*hand.front(), static_cast<float>(drag % 5 - 2),
+                         hand.front()->RoleData()->setZone == 2 ? -2 : -5);
+            }
+            TickFor(0.5f);
+        }
+        return engine::Time::Now() - start;
+    }
+
+    static int EffectsInSight() {
+        const auto kept = ObjectPoolManager::Instance()->Owner().Children();
+        return static_cast<int>(std::ranges::count_if(kept, &engine::SceneObject::ActiveSelf));
+    }
+};
+
+TEST_F(BattleFlowTest, WavesComeAtTheirTimesAndOnTheirCells) {
+    EnterBattle();
+    const double start = engine::Time::Now();
+    std::vector<double> times;
+    std::vector<engine::Vec3> places;
+    const auto listening = Torvane::Interface().RegisterEvent<GenerateOpponentEvent>([&] {
+        times.push_back(engine::Time::Now() - start);
+        places.push_back(UnitsOf(Faction::Opponent).back()->Position());
+    });
+    const auto battle = RowOf<BattleMonsterTemplate>(FirstRoom);
+    double waveStart = 0;
+    std::size_t count = 0;
+    for (const int wave : battle->refresh) {
+        for (const auto& row : RowsOf<BattleTemplate>()) {
+            if (NumberIn(row->group) != wave) continue;
+            ASSERT_TRUE(TickUntil([&] { return times.size() > count; }, 20));
+            EXPECT_NEAR(times[count++] - waveStart, row->time, 1.5 * FrameSeconds);
+        }
+        waveStart = times.back();
+    }
+    TickFor(15);
+    EXPECT_EQ(times.size(), count);
+
+    // The area is 12 by 8, from z = 9 down.
+    for (const auto& [point, x, z] : {std::tuple{1, -5.5f, 8.5f}, {14, -4.5f, 7.5f}, {999, 5.5f, 1.5f}}) {
+        Torvane::Interface().SendEvent(GenerateOpponentEvent{Scrapper, 1, 1, point});
+        EXPECT_LT(glm::distance(places.back(), {x, 0, z}), 0.15f) << point;
+    }
+    listening.UnRegister();
+    const std::size_t enemies = UnitsOf(Faction::Opponent).size();
+    Torvane::Interface().SendEvent(GenerateOpponentEvent{Scrapper, 1, 1, 0});
+    EXPECT_EQ(UnitsOf(Faction::Opponent).size(), enemies);
+}
+
+TEST_F(BattleFlowTest, AFallenCastleSettlesLaterAndAWinOutlastsASecondSettlement) {
+    EnterEmptyField();
+    CastleOf(Faction::Opponent).SufferDamage(1e6f);
+    TickFor(0.5f);
+    CastleOf(Faction::Player).SufferDamage(1e6f);
+    TickFor(0.95f);
+    EXPECT_EQ(Verdict(), "");
+    EXPECT_FALSE(IsRoomBuilt());
+    TickFor(0.1f);
+    EXPECT_EQ(Verdict(), "50004");
+    EXPECT_TRUE(IsRoomBuilt());
+    TickFor(1);
+    EXPECT_EQ(Verdict(), "50004");
+}
+
+TEST_F(BattleFlowTest, LeavingAsTheCastleFallsStillWinsAndLeavesNoEffectsBehind) {
+    EnterEmptyField();
+    Place(3, Faction::Player, 0, 4);
+    ASSERT_TRUE(TickUntil([] { return EffectsInSight() > 1; }));
+    CastleOf(Faction::Opponent).SufferDamage(1e6f);
+    Leave();
+    EXPECT_EQ(EffectsInSight(), 0);
+    TickFor(1.5f);
+    EXPECT_TRUE(IsRoomBuilt());
+    EXPECT_TRUE(engine::Input().MultiTouchEnabled());
+
+    EnterEmptyField();
+    DragCard(*Hand().front(), 0, -5);
+    EXPECT_EQ(UnitsOf(Faction::Player).size(), 1);
+}
+
+TEST_F(BattleFlowTest, ACardGoesOnlyWhereItsRoleMayStandAndPlacesOnlyItsOwnModel) {
+    Torvane::Interface().GetModel<CharacterModel>()->Owned(Otter).setZone = 1;
+    EnterEmptyField();
+    const auto roles = Torvane::Interface().GetModel<CharacterModel>();
+    const auto at = [](float z) {
+        return engine::PointerEvent{.position =
+                                        CustomCameraController::Instance()->mainCam->WorldToScreenPoint({1, 0, z})};
+    };
+    const auto otter = roles->GetOneCharacterFull(Otter);
+    for (const float forbidden : {-1.0f, 5.0f, -12.0f}) {
+        field->CardDragging(otter, at(-5));
+        field->CardEndDrag(otter, at(forbidden));
+    }
+    field->CardEndDrag(roles->GetOneCharacterFull(2), at(-5));
+    EXPECT_TRUE(UnitsOf(Faction::Player).empty());
+    EXPECT_EQ(Energy(), "5");
+
+    const int id = Hand().front()->CardID();
+    DragCard(*Hand().front(), 2, -6);
+    ASSERT_EQ(UnitsOf(Faction::Player).size(), 1);
+    EXPECT_EQ(UnitsOf(Faction::Player).front()->id, id);
+    EXPECT_LT(glm::distance(UnitsOf(Faction::Player).front()->Position(), {2, 0, -6}), 0.2f);
+    EXPECT_NE(Hand().front()->CardID(), id);
+}
+
+TEST_F(BattleFlowTest, TheHandRunsDownAndLosingTheLastUnitLosesAtOnce) {
+    EnterEmptyField();
+    field->SetCanUpdate(false);
+    std::vector<std::string> energy;
+    std::vector<std::size_t> handSizes;
+    while (!Hand().empty() && energy.size() < 8) {
+        DragCard(*Hand().front(), 0, -5);
+        energy.push_back(Energy());
+        handSizes.push_back(Hand().size());
+        TickFor(energy.back() == "0" ? 5 : 2.5f);
+    }
+    EXPECT_THAT(energy, ElementsAre("4", "3", "2", "1", "1", "0", "0", "0"));
+    EXPECT_THAT(handSizes, ElementsAre(4, 4, 4, 4, 3, 2, 1, 0));
+    EXPECT_TRUE(hud->Owner().Find("safe/allUsedTxt")->ActiveSelf());
+
+    for (const auto& unit : EntityList(UnitsOf(Faction::Player))) {
+        EXPECT_EQ(Verdict(), "");
+        unit->SufferDamage(1e6f);
+    }
+    EXPECT_EQ(Verdict(), "50005");
+    EXPECT_FALSE(IsRoomBuilt());
+}
+
+TEST_F(BattleFlowTest, TheSameSeedGivesTheSameBattle) {
+    const auto fight = [&] {
+        engine::SeedRandom(7);
+        EnterBattle(103);
+        TickFor(1.5f);
+        for (int card = 0; card < 4; ++card) {
+            DragCard(*Hand().front(), 0, -5);
+            TickFor(4);
+        }
+        std::vector<std::tuple<int, float, float, float>> seen;
+        for (const Faction side : {Faction::Player, Faction::Opponent}) {
+            for (const auto& unit : UnitsOf(side))
+                seen.emplace_back(unit->id, unit->Hp(), unit->Position().x, unit->Position().z);
+        }
+        return seen;
+    };
+    const auto first = fight();
+    game.reset();
+    Restart();
+    EnterMap();
+    EXPECT_EQ(fight(), first);
+    EXPECT_FALSE(first.empty());
+}
+
+TEST_F(BattleFlowTest, TheStartingLineUpWinsEachMapsFirstBattleButNotTheBoss) {
+    for (const auto& [battle, verdict] : {std::pair{101, "50004"}, {201, "50004"}, {301, "50004"}, {106, "50005"}}) {
+        SCOPED_TRACE(battle);
+        EnterBattle(battle);
+        const double seconds = PlayGreedily();
+        EXPECT_EQ(Verdict(), verdict);
+        EXPECT_THAT(seconds, testing::AllOf(testing::Ge(30), testing::Le(90)));
+        Leave();
+        TickFor(1.5f);
+    }
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,90 @@
+#include "battle/battle_fixture.hpp"
+#include "battle/bench/battle_test.hpp"
+#include "battle/prototype/hero_controller.hpp"
+#include "battle/prototype/player_model.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace torvane {
+namespace {
+
+using namespace Pathfinding::BehaviorTree;
+using enum Status;
+
+template <class Composite>
+std::vector<Status> ThreeCalls(const std::vector<bool>& children) {
+    Composite node("node");
+    for (const bool succeeds : children) {
+        node.AddChild(
+            std::make_unique<Leaf>("leaf", std::make_unique<ConditionalStrategy>([succeeds] { return succeeds; })));
+    }
+    return {node.Process(), node.Process(), node.Process()};
+}
+
+using BehaviorTreeTest = support::EngineTest;
+
+TEST_F(BehaviorTreeTest, CompositesCombineTheirChildren) {
+    using Results = std::vector<Status>;
+    EXPECT_EQ(ThreeCalls<SequenceNode>({true, true}), Results(3, Success));
+    EXPECT_EQ(ThreeCalls<SequenceNode>({true, false}), Results(3, Failure));
+    EXPECT_EQ(ThreeCalls<SelectorNode>({false, true}), Results({Running, Success, Success}));
+    EXPECT_EQ(ThreeCalls<SelectorNode>({false}), Results({Running, Failure, Running}));
+    EXPECT_EQ(ThreeCalls<RandomSelector>({false, true, false}), Results(3, Success));
+    EXPECT_EQ(ThreeCalls<UntilFail>({true}), Results(3, Running));
+    EXPECT_EQ(ThreeCalls<InverterNode>({true, false}), Results(3, Failure));
+    EXPECT_EQ(log.Count("InverterNode"), 1);
+}
+
+class DemoScenesTest : public BattleFixture {
+protected:
+    HeroController& LoadHero() {
+        log.Take();
+        engine::Scenes().Load(*engine::Resources().FindScene("BehaviorTree_Test"), engine::LoadSceneMode::Single);
+        return *engine::Scenes().FindComponent<HeroController>();
+    }
+
+    bool TreeFinishes() {
+        return TickUntil([&] { return log.Contains("Hero### AllDone"); }, 30);
+    }
+
+    static int TreasuresLeft() {
+        return !!engine::Scenes().FindObject("treasture1") + !!engine::Scenes().FindObject("treasture2");
+    }
+};
+
+TEST_F(DemoScenesTest, TheHeroFleesOrElseFetchesATreasureOrElsePatrols) {
+    HeroController& fleeing = LoadHero();
+    fleeing.isSafety = false;
+    Tick();
+    EXPECT_TRUE(log.Contains("Hero### AllDone"));
+    fleeing.DebugBehaviorTree();
+
+    LoadHero();
+    EXPECT_TRUE(TreeFinishes());
+    EXPECT_EQ(TreasuresLeft(), 1);
+
+    HeroController& patrolling = LoadHero();
+    for (const char* treasure : {"treasture1", "treasture2"}) engine::Scenes().FindObject(treasure)->SetActive(false);
+    EXPECT_TRUE(TreeFinishes());
+    EXPECT_LT(glm::distance(patrolling.GetTransform().Position(), {4, 0, -8}), 0.3f);
+
+    const auto player = Torvane::Interface().GetModel<PlayerModel>();
+    player->IsAttack.SetValue(true);
+    Tick();
+    EXPECT_FALSE(player->IsAttack.Value());
+    EXPECT_TRUE(player->IsStopMove.Value());
+    TickFor(1);
+    EXPECT_FALSE(player->IsStopMove.Value());
+}
+
+TEST_F(DemoScenesTest, OnTheBenchTheOpponentsStandStillAndDie) {
+    Get<BattleSystem>().SetBattleID(FirstRoom, FirstRoom);
+    Get<BattleSystem>().TestBattle();
+    ASSERT_TRUE(TickUntil([] { return SceneController::Instance()->CurrentScene() == "BattleScene_Test"; }));
+    const BattleTest& bench = *engine::Scenes().FindComponent<BattleTest>();
+    ASSERT_EQ(bench.ArmyOf(Faction::Opponent).units.size(), 2);
+    EXPECT_TRUE(TickUntil([&] { return bench.ArmyOf(Faction::Opponent).units.size() < 2; }, 60));
+    for (const auto& unit : bench.ArmyOf(Faction::Player).units) EXPECT_EQ(unit->Hp(), unit->characterAttribute->HP);
+}
+
+}  // namespace
+}  // namespace torvane
