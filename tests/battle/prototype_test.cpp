@@ -52,6 +52,8 @@ protected:
 };
 
 TEST_F(DemoScenesTest, TheHeroFleesOrElseFetchesATreasureOrElsePatrols) {
+    // This opens the bundles that the demo is in.
+    EnterEmptyField();
     HeroController& fleeing = LoadHero();
     fleeing.isSafety = false;
     Tick();

@@ -12,15 +12,13 @@
 namespace torvane {
 namespace {
 
-constexpr int UnlockedRoles[] = {101, 102, 103, 104};
-constexpr int FightingRoles[] = {101, 102, 103};
-
 const engine::RegisterComponents<BattleTest, LoadLightMapping> registration;
 
 }  // namespace
 
 void BattleTest::Describe(engine::Fields<BattleTest>& fields) {
     fields.Add("playerObjs", &BattleTest::playerObjs).Add("opponentObjs", &BattleTest::opponentObjs);
+    fields.Add("unlockedRoles", &BattleTest::unlockedRoles).Add("fightingRoles", &BattleTest::fightingRoles);
 }
 
 void BattleTest::OnStart() {
@@ -48,10 +46,10 @@ std::vector<ThinkingEntity::Attributes> BattleTest::PrepareRoles() {
         Log(fmt::format("ArchiveData Key:{}   ID:{} Level:{} StarLv: {} ", key, role->ID, role->Level.Value(),
                         role->StarLv.Value()));
     }
-    for (const int id : UnlockedRoles) model->UnlockCharacter(id);
+    for (const int id : unlockedRoles) model->UnlockCharacter(id);
 
     std::vector<ThinkingEntity::Attributes> roles;
-    for (const int id : FightingRoles) roles.push_back(model->GetOneCharacterFull(id));
+    for (const int id : fightingRoles) roles.push_back(model->GetOneCharacterFull(id));
     return roles;
 }
 

@@ -23,6 +23,9 @@ private:
 
     std::vector<engine::Ref<engine::SceneObject>> playerObjs;
     std::vector<engine::Ref<engine::SceneObject>> opponentObjs;
+    std::vector<int> unlockedRoles{101, 102, 103, 104};
+    /// Each model gets one of these at random.
+    std::vector<int> fightingRoles{101, 102, 103};
 };
 
 /// Places a battle map under its object, shortly after the start.
