@@ -103,10 +103,3 @@ void WriteText(const engine::Path& file, std::string_view text) {
 }
 
 }  // namespace support
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded. Once it was unloaded, what its own statics still hold would count as leaked.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif

@@ -13,6 +13,11 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+// Keeps the graphics driver loaded. Once it was unloaded, what its own statics still hold would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
 #endif
 
 namespace engine {
