@@ -87,6 +87,11 @@ TEST_F(MenusTest, TheBagKeepsItsSelectionWhileItsCellIsUsedForAnotherEntry) {
     TickFor(1);
     EXPECT_EQ(TextOf(*bag, std::to_string(selected)), "x2");
     EXPECT_EQ(Shown(*bag, "detail").Child(0).Name(), std::to_string(selected));
+
+    Tap(*bag, "useBtn");
+    TickFor(1);
+    Tap(*UIMgr::Instance().GetPanel<UIStorageItemUsePanel>(), "btnUse");
+    EXPECT_EQ(TextOf(*bag, std::to_string(selected)), "x1");
 }
 
 }  // namespace
