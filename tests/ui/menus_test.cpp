@@ -10,6 +10,7 @@
 #include "ui/roles/ui_role_detail_panel.hpp"
 #include "ui/roles/ui_role_upgrade_star_panel.hpp"
 #include "ui/screen_test.hpp"
+#include "ui/storage/ui_storage_item_use_panel.hpp"
 #include "ui/storage/ui_storage_panel.hpp"
 
 namespace torvane {
