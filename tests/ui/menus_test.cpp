@@ -78,21 +78,24 @@ TEST_F(MenusTest, TheBagKeepsItsSelectionWhileItsCellIsUsedForAnotherEntry) {
         if (GG::GetItemTypeById(id) == GG::ItemType::Tool) Torvane::Interface().SendCommand(ItemGetCmd(id, 2));
     }
     const auto bag = Open<UIStoragePanel>();
-    const int selected = bag->SelectedItemId();
-    engine::Input().Press({270, 800});
-    engine::Input().Move({270, 700});
-    Tick(3);
-    engine::Input().Move({270, 0});
-    Tick(20);
-    engine::Input().Release({270, 0});
-    TickFor(1);
-    EXPECT_EQ(TextOf(*bag, std::to_string(selected)), "x2");
-    EXPECT_EQ(Shown(*bag, "detail").Child(0).Name(), std::to_string(selected));
+    const auto scroll = [this](float from, float to) {
+        engine::Input().Press({270, from});
+        engine::Input().Move({270, (from + to) / 2});
+        Tick(3);
+        engine::Input().Move({270, to});
+        Tick(20);
+        engine::Input().Release({270, to});
+        TickFor(1);
+    };
+    scroll(800, 0);
+    Tap(*bag, "32003");
+    scroll(420, 950);
+    EXPECT_EQ(Shown(*bag, "detail").Child(0).Name(), "32003");
 
     Tap(*bag, "useBtn");
     TickFor(1);
     Tap(*UIMgr::Instance().GetPanel<UIStorageItemUsePanel>(), "btnUse");
-    EXPECT_EQ(TextOf(*bag, std::to_string(selected)), "x1");
+    EXPECT_EQ(Balances().Gem.Value(), 10);
 }
 
 }  // namespace

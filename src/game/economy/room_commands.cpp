@@ -48,6 +48,7 @@ bool RoomBuyCmd::OnExecute() {
 
 void RoomSetWorkerCmd::OnExecute() {
     GetSystem<RoomSystem>()->SetRoomWorkerId(roomId, roleId);
+    SaveManager::Instance().Save<RoomModel>();
 }
 
 bool EnterNextMapCmd::OnExecute() {
