@@ -26,8 +26,14 @@ struct AuthoredMaterial {
 
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> given) : shader(std::move(given)) {
-    if (!shader) throw std::invalid_argument("a material needs a shader");
+Material::Material(std::shared_ptr<Shader> given) {
+    SetShader(std::move(given));
+}
+
+void Material::SetShader(std::shared_ptr<Shader> value) {
+    if (!value) throw std::invalid_argument("a material needs a shader");
+    shader = std::move(value);
+    keywordBits = 0;
     queue = shader->Queue();
     FillFrom(shader->Defaults());
 }

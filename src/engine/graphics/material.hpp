@@ -23,6 +23,8 @@ public:
     void Read(const Value& authored);
 
     const std::shared_ptr<Shader>& GetShader() const { return shader; }
+    /// Its values stay; its keywords and its queue, which belong to the old shader, don't.
+    void SetShader(std::shared_ptr<Shader> value);
     int Queue() const { return queue; }
     void SetQueue(int value) { queue = value; }
 

@@ -63,6 +63,15 @@ std::vector<std::string> AssetBundle::Paths() const {
     return paths;
 }
 
+std::vector<std::string> AssetBundle::AddressesIn(std::string_view folder) const {
+    const std::string prefix = ToLower(folder) + '/';
+    std::vector<std::string> addresses;
+    for (const Entry& entry : entries) {
+        if (ToLower(entry.record.address).starts_with(prefix)) addresses.push_back(entry.record.address);
+    }
+    return addresses;
+}
+
 std::shared_ptr<Asset> AssetBundle::LoadOrThrow(std::string_view path) {
     const auto found = index.find(ToLower(path));
     if (found == index.end()) return nullptr;

@@ -36,6 +36,8 @@ public:
 
     const std::string& Name() const { return name; }
     std::vector<std::string> Paths() const;
+    /// Of the assets below that folder.
+    std::vector<std::string> AddressesIn(std::string_view folder) const;
 
     /// Null when there is no such asset, when it is no `T`, or when its data is damaged, which is logged.
     template <class T = Asset>

@@ -27,6 +27,17 @@ public:
         return builtIn ? builtIn->Load<T>(address) : nullptr;
     }
 
+    /// Every `T` below a folder of the built-in store.
+    template <class T>
+    std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> assets;
+        if (!builtIn) return assets;
+        for (const std::string& address : builtIn->AddressesIn(folder)) {
+            if (auto asset = builtIn->Load<T>(address)) assets.push_back(std::move(asset));
+        }
+        return assets;
+    }
+
     /// Null when the file can't be read, is damaged, or hasn't the expected CRC-32.
     std::shared_ptr<AssetBundle> OpenBundle(const Path& file, std::optional<std::uint32_t> expectedCrc = {});
     void AddBundle(std::shared_ptr<AssetBundle> bundle) { bundles.push_back(std::move(bundle)); }

@@ -72,6 +72,11 @@ void ReadPlain(Rect& target, const Value& value) {
     target = {numbers.x, numbers.y, numbers.z, numbers.w};
 }
 
+void ReadPlain(Bounds& target, const Value& value) {
+    const auto [min, max] = ValueAs<std::array<Vec3, 2>>(value);
+    target = {min, max};
+}
+
 void ReadPlain(Color& target, const Value& value) {
     if (value.IsList()) {
         target = Color::FromVec4(value.Items().size() == 3 ? Vec4(ValueAs<Vec3>(value), 1) : ValueAs<Vec4>(value));

@@ -27,6 +27,8 @@ void ReadPlain(Vec2i& target, const Value& value);
 void ReadPlain(Quat& target, const Value& value);
 /// [x, y, width, height].
 void ReadPlain(Rect& target, const Value& value);
+/// [min, max].
+void ReadPlain(Bounds& target, const Value& value);
 /// A text that `Color::Parse` takes, or a list of three or four channels.
 void ReadPlain(Color& target, const Value& value);
 void ReadPlain(Value& target, const Value& value);

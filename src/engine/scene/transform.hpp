@@ -16,6 +16,8 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    SceneObject& Owner() const { return owner; }
+
     Vec3 LocalPosition() const { return position; }
     Quat LocalRotation() const { return rotation; }
     Vec3 LocalScale() const { return scale; }

@@ -1,16 +1,19 @@
 #include "engine/spatial/collider.hpp"
 
+#include <glm/gtx/intersect.hpp>
+
 #include "engine/core/global.hpp"
 #include "engine/core/ref_list.hpp"
+#include "engine/graphics/mesh.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace engine {
 namespace {
 
-const RegisterComponents<BoxCollider> registration;
+const RegisterComponents<BoxCollider, MeshCollider> registration;
 
-RefList<BoxCollider>& EnabledColliders() {
-    return Global<RefList<BoxCollider>>();
+RefList<Collider>& EnabledColliders() {
+    return Global<RefList<Collider>>();
 }
 
 }  // namespace
@@ -41,11 +44,35 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     return enter >= 0 && enter <= leave ? std::optional(enter) : std::nullopt;
 }
 
-void BoxCollider::OnEnabled() {
+void MeshCollider::Describe(Fields<MeshCollider>& fields) {
+    fields.Add("mesh", &MeshCollider::mesh);
+}
+
+std::optional<float> MeshCollider::Intersect(const Ray& ray) const {
+    if (!mesh) return std::nullopt;
+    const Mat4 toLocal = GetTransform().WorldToLocal();
+    const Vec3 origin = toLocal * Vec4(ray.origin, 1);
+    const Vec3 direction = toLocal * Vec4(ray.direction, 0);
+    const Geometry& geometry = mesh->GetGeometry();
+
+    std::optional<float> nearest;
+    for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t which) { return geometry.vertices[geometry.indices[i + which]].position; };
+        if (glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), direction) >= 0) continue;
+        Vec2 place;
+        float distance = 0;
+        if (glm::intersectRayTriangle(origin, direction, corner(0), corner(1), corner(2), place, distance) && distance >= 0) {
+            nearest = std::min(distance, nearest.value_or(distance));
+        }
+    }
+    return nearest;
+}
+
+void Collider::OnEnabled() {
     EnabledColliders().Add(*this);
 }
 
-void BoxCollider::OnDisabled() {
+void Collider::OnDisabled() {
     EnabledColliders().Remove(*this);
 }
 
@@ -56,7 +83,7 @@ std::optional<RayHit> CastRay(const Ray& ray, float maxDistance) {
 
 std::vector<RayHit> CastRayAll(const Ray& ray, float maxDistance) {
     std::vector<RayHit> hits;
-    EnabledColliders().ForEach([&](BoxCollider& collider) {
+    EnabledColliders().ForEach([&](Collider& collider) {
         const auto distance = collider.Intersect(ray);
         if (distance && *distance <= maxDistance) hits.push_back({collider.Owner(), ray.At(*distance), *distance});
     });

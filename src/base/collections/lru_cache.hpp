@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "base/collections/ordered_dictionary.hpp"
+
+namespace ORVIK {
+
+/// A cache bounded by the sum of its entries' sizes, which evicts the least recently used first. An empty reference is
+/// never stored, and where there is no value to give, the answer is the type's default.
+template <class Key, class Value>
+class LRUCache {
+public:
+    explicit LRUCache(int maxSize) : maxSize(maxSize) {}
+    virtual ~LRUCache() = default;
+
+    /// The cached value, or else the one that `Create` makes, which is cached.
+    Value Get(const Key& key) {
+        if (const Value* cached = map.TryGetValue(key)) {
+            ++hitCount;
+            return *cached;
+        }
+        ++missCount;
+        Value created = Create(key);
+        if (!IsEmptyReference(created)) {
+            ++createCount;
+            Store(key, created);
+        }
+        return created;
+    }
+
+    /// These two give the value that was there.
+    Value Put(const Key& key, Value value) {
+        ++putCount;
+        return IsEmptyReference(value) ? Remove(key) : Store(key, std::move(value));
+    }
+
+    Value Remove(const Key& key) {
+        if (!map.ContainsKey(key)) return {};
+        Value previous = map.At(key);
+        map.Remove(key);
+        size -= SafeSizeOf(key, previous);
+        return previous;
+    }
+
+    void EvictAll() { TrimToSize(-1); }
+
+    /// Straight to the entries: no counter or size changes, and nothing is evicted.
+    const Value& At(const Key& key) { return map.At(key); }
+    void Set(const Key& key, Value value) { map.Set(key, std::move(value)); }
+
+    std::unordered_map<Key, Value> Snapshot() const {
+        std::unordered_map<Key, Value> copy;
+        for (const auto& pair : map) copy.insert(pair);
+        return copy;
+    }
+
+    std::int64_t Size() const { return size; }
+    std::int64_t MaxSize() const { return maxSize; }
+    std::int64_t PutCount() const { return putCount; }
+    std::int64_t CreateCount() const { return createCount; }
+    std::int64_t EvictionCount() const { return evictionCount; }
+    std::int64_t HitCount() const { return hitCount; }
+    std::int64_t MissCount() const { return missCount; }
+
+    virtual std::string ToString() const {
+        const std::int64_t rate = hitCount == 0 ? 0 : hitCount * 100 / (hitCount + missCount);
+        return fmt::format("LruCache[maxSize={},hits={},misses={},hitRate={}]", maxSize, hitCount, missCount, rate);
+    }
+
+protected:
+    virtual Value Create(const Key&) { return {}; }
+    /// After the entry has left; not for one that was replaced or removed.
+    virtual void EntryEvicted(const Key&, const Value&) {}
+    virtual int SizeOf(const Key&, const Value&) { return 1; }
+
+private:
+    Value Store(const Key& key, Value value) {
+        const int added = SafeSizeOf(key, value);
+        Value previous = Remove(key);
+        map.Add(key, std::move(value));
+        size += added;
+        TrimToSize(maxSize);
+        return previous;
+    }
+
+    void TrimToSize(std::int64_t limit) {
+        while (size > limit && map.Count() > 0) {
+            const Key key = map.Eldest().first;
+            const Value value = Remove(key);
+            ++evictionCount;
+            EntryEvicted(key, value);
+        }
+    }
+
+    int SafeSizeOf(const Key& key, const Value& value) {
+        const int entrySize = SizeOf(key, value);
+        if (entrySize < 0) throw std::logic_error("a cache entry has a negative size");
+        return entrySize;
+    }
+
+    OrderedDictionary<Key, Value> map{true};
+    std::int64_t maxSize;
+    std::int64_t size = 0;
+    std::int64_t putCount = 0;
+    std::int64_t createCount = 0;
+    std::int64_t evictionCount = 0;
+    std::int64_t hitCount = 0;
+    std::int64_t missCount = 0;
+};
+
+}  // namespace ORVIK

@@ -1,0 +1,66 @@
+#include <future>
+
+#include "base/crypt/crypt_utils.hpp"
+#include "base/io/io_error.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/destruction.hpp"
+#include "engine/scene/scenes.hpp"
+
+namespace ORVIK::CryptUtils {
+namespace {
+
+/// Watches one piece of work on another thread, reports it, and destroys its object. Ending earlier, it waits for it.
+class WorkerThread final : public engine::Component {
+public:
+    static void Run(const char* name, std::function<std::string()> work, WorkCallback onFinished) {
+        auto& watcher = engine::SceneObject::Create(name).AddComponent<WorkerThread>();
+        engine::Scenes().KeepAcrossScenes(watcher.Owner());
+        watcher.result = std::async(std::launch::async, std::move(work));
+        watcher.onFinished = std::move(onFinished);
+    }
+
+private:
+    void OnUpdate() override {
+        if (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        std::optional<std::string> outcome;
+        try {
+            outcome = result.get();
+        } catch (const std::exception& error) {
+            engine::LogError(Owner().Name() + ": " + error.what());
+        }
+        if (onFinished) engine::Guarded(onFinished, outcome);
+        engine::DestroyImmediate(Owner());
+    }
+
+    std::future<std::string> result;
+    WorkCallback onFinished;
+};
+
+void RunCoder(void (*code)(const engine::Path&, const engine::Path&), engine::Path inFile, engine::Path outFile,
+              std::string key, WorkCallback onFinished) {
+    const auto work = [=] {
+        code(inFile, outFile);
+        return key;
+    };
+    WorkerThread::Run("__LZMAThread__", work, std::move(onFinished));
+}
+
+}  // namespace
+
+void Md5Asyn(engine::Bytes bytes, WorkCallback onFinished) {
+    WorkerThread::Run("__MD5Thread__", [bytes = std::move(bytes)] { return Md5(bytes); }, std::move(onFinished));
+}
+
+void Md5FromFileAsyn(const engine::Path& filePath, WorkCallback onFinished) {
+    Md5Asyn(IO::ReadAllBytes(filePath), std::move(onFinished));
+}
+
+void CompressFileLZMAAsyn(engine::Path inFile, engine::Path outFile, std::string key, WorkCallback onFinished) {
+    RunCoder(CompressFileLZMA, std::move(inFile), std::move(outFile), std::move(key), std::move(onFinished));
+}
+
+void DecompressFileLZMAAsyn(engine::Path inFile, engine::Path outFile, std::string key, WorkCallback onFinished) {
+    RunCoder(DecompressFileLZMA, std::move(inFile), std::move(outFile), std::move(key), std::move(onFinished));
+}
+
+}  // namespace ORVIK::CryptUtils

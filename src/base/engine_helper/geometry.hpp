@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+
+/// Small routines of plane geometry, numbers and colours. Angles are in degrees.
+namespace ORVIK::EngineHelper {
+
+/// Positive when `to` lies anticlockwise of `from`; opposite vectors give -180.
+float CalcIncludedAngle(engine::Vec2 from, engine::Vec2 to);
+/// Seen from above.
+float CalcIncludedAngle(engine::Vec3 from, engine::Vec3 to);
+
+/// By the even-odd rule.
+bool IsPointInPoly(engine::Vec2 testPoint, std::span<const engine::Vec2> poly);
+/// 0 on the line; the sign tells the side.
+float IsPointOnLine(engine::Vec2 p, engine::Vec2 start, engine::Vec2 end);
+/// Of the endless lines through the first two and the last two; not finite for parallel ones.
+engine::Vec2 CalcLineIntersection(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, engine::Vec2 p4);
+
+struct ClosestPoint {
+    engine::Vec2 point;
+    float distance;
+    /// It is the foot of the perpendicular, and not just the nearer end.
+    bool isInside;
+};
+
+ClosestPoint ClosestPointOnLine(engine::Vec2 linePt1, engine::Vec2 linePt2, engine::Vec2 point);
+
+/// Drops each point that is within `optimization`, as a cross product, of lying between its neighbours. Dropping the
+/// first or the second point ends the walk, and the result begins where the walk ended.
+std::vector<engine::Vec2> OptimizePolygon(std::span<const engine::Vec2> points, float optimization);
+
+/// Lets the value run past a bound like a rubber band, by at most `bufferFactor` of the range.
+float Clamp(float value, float min, float max, float bufferFactor, float damping);
+
+/// From a table, by whole degrees.
+float HighPerformanceSin(float angle);
+float HighPerformanceCos(float angle);
+/// Within a fifth of a percent.
+float Sqrt(float number);
+
+/// At full saturation. The hue's sign doesn't count.
+engine::Color Hue2RGB(int hue, float alpha = 1);
+float RGB2Hue(engine::Color color);
+
+}  // namespace ORVIK::EngineHelper

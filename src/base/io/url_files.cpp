@@ -1,0 +1,80 @@
+#include "base/io/url_files.hpp"
+
+#include "base/io/file_helper.hpp"
+#include "base/io/text_files.hpp"
+#include "engine/core/log.hpp"
+#include "engine/graphics/texture.hpp"
+#include "engine/platform/http.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace AssetBundleBrowser::FileHelper {
+namespace {
+
+using engine::WebRequest;
+
+std::shared_ptr<engine::Texture> TextureOf(const WebRequest& request) {
+    try {
+        return request.Succeeded() ? std::make_shared<engine::Texture>(engine::Bitmap::FromPng(request.Body())) : nullptr;
+    } catch (const engine::FormatError&) {
+        return nullptr;
+    }
+}
+
+std::string UrlOf(const std::string& source) {
+    return IsUrl(source) ? source : engine::FileUrl(source);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> ReadTexture(const std::string& fullPath) {
+    if (!IsUrl(fullPath)) return nullptr;
+    WebRequest request(fullPath, BlockingReadSeconds);
+    request.Wait();
+    return TextureOf(request);
+}
+
+engine::Routine ReadTexture(std::string fullPath, TextureCallback onFinished) {
+    WebRequest request(IsUrl(fullPath) ? fullPath : "");
+    while (!request.IsDone()) co_await engine::NextFrame();
+    if (onFinished) onFinished(TextureOf(request));
+}
+
+std::shared_ptr<engine::Texture> ReadStreamingAssetsTexture(const std::string& path) {
+    return ReadTexture(engine::FileUrl(Platform::StreamingAssetsPath() / path));
+}
+
+engine::Routine ReadStreamingAssetsTexture(const std::string& path, TextureCallback onFinished) {
+    return ReadTexture(engine::FileUrl(Platform::StreamingAssetsPath() / path), std::move(onFinished));
+}
+
+engine::Routine LoadAssetbundleFromLocal(engine::Path path, std::string name) {
+    co_await engine::NextFrame();
+    const auto bundle = engine::Resources().OpenBundle(path / name);
+    if (!bundle) co_return engine::LogError("can't load the bundle " + (path / name).string());
+    for (const std::string& assetPath : bundle->Paths()) {
+        if (const auto main = bundle->Load<engine::ObjectTemplate>(assetPath)) {
+            main->Instantiate();
+            break;
+        }
+    }
+}
+
+engine::Routine CopyStreamingAssetsToFile(std::string src, engine::Path dest) {
+    WebRequest request(UrlOf(src));
+    while (!request.IsDone()) co_await engine::NextFrame();
+    if (request.Succeeded()) {
+        WriteBytesToFile(dest, request.Body());
+    } else {
+        engine::LogError(fmt::format("{}\nurl:{}\nsrc :{}\ndest:{}", request.Error(), UrlOf(src), src, dest.string()));
+    }
+    co_await engine::NextFrame();
+}
+
+void SyncCopyStreamingAssetsToFile(const std::string& src, const engine::Path& dest) {
+    WebRequest request(UrlOf(src));
+    request.Wait();
+    if (request.Succeeded()) return WriteBytesToFile(dest, request.Body());
+    engine::LogError(fmt::format("{}:{} src:{} dest:{}", request.Error(), UrlOf(src), src, dest.string()));
+}
+
+}  // namespace AssetBundleBrowser::FileHelper

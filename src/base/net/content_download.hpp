@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/files.hpp"
+
+namespace AssetBundleBrowser {
+
+/// The temporary file of one download: the target's path and ".download". When it ends unfinished after a body has
+/// begun, it stays, with the server's time of the file behind the bytes; before that it is deleted. Failures throw
+/// `IO::IOError`.
+class ContentDownload {
+public:
+    /// Takes over what an earlier download has left, if that has its time.
+    explicit ContentDownload(engine::Path fileFullName);
+    ~ContentDownload();
+
+    std::uint64_t Length() const { return length; }
+    /// The start of the year 1 when nothing is kept.
+    engine::CalendarTime LastModified() const { return lastModified; }
+
+    /// Cuts the file to the bytes that are still good.
+    void BeginWriting(std::uint64_t keptLength, engine::CalendarTime serverTime);
+    void Write(engine::ByteSpan bytes);
+    /// Puts it in the target's place. False when it has vanished.
+    bool Complete();
+
+private:
+    void ReadTrailer();
+    void RequireWritten() const;
+
+    engine::Path target;
+    engine::Path temporary = engine::Path(target) += ".download";
+    std::ofstream stream;
+    std::uint64_t length = 0;
+    engine::CalendarTime lastModified;
+};
+
+}  // namespace AssetBundleBrowser

@@ -1,0 +1,27 @@
+#include "base/net/net_work_utils.hpp"
+
+#include <array>
+
+#include <ifaddrs.h>
+#include <netdb.h>
+
+#include "engine/core/scope_exit.hpp"
+
+namespace ORVIK::NetWorkUtils {
+
+std::string GetIP(ADDRESSFAM family) {
+    ifaddrs* all = nullptr;
+    if (getifaddrs(&all) != 0) return {};
+    const engine::ScopeExit release([&] { freeifaddrs(all); });
+
+    const int wanted = family == ADDRESSFAM::IPv4 ? AF_INET : AF_INET6;
+    std::array<char, NI_MAXHOST> text{};
+    for (const ifaddrs* entry = all; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != wanted) continue;
+        const socklen_t size = wanted == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+        getnameinfo(entry->ifa_addr, size, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST);
+    }
+    return text.data();
+}
+
+}  // namespace ORVIK::NetWorkUtils

@@ -1,0 +1,141 @@
+#include "base/net/web_request_download.hpp"
+
+#include <fmt/format.h>
+
+#include "base/io/io_error.hpp"
+#include "base/net/content_download.hpp"
+#include "engine/core/enum_name.hpp"
+#include "engine/core/log.hpp"
+
+namespace AssetBundleBrowser {
+namespace {
+
+using namespace std::chrono_literals;
+using Code = WebRequestDownload::ErrorCodeEnum;
+
+constexpr std::size_t BufferSize = 1024;
+constexpr auto ThrottlePause = 100ms;
+
+enum Status { Ok = 200, PartialContent = 206, NotModified = 304, Forbidden = 403, NotFound = 404 };
+
+}  // namespace
+
+void WebRequestDownload::Start(engine::Path root, std::string localFileName, UpdateCallback notify, ErrorCallback error,
+                               std::int64_t kilobytesPerSecond) {
+    if (workerId == std::this_thread::get_id()) throw std::logic_error("a download's callback can't start it again");
+    if (root.empty() || !engine::StaysInside(localFileName)) {
+        throw std::invalid_argument(fmt::format("'{}' is no file below '{}'", localFileName, root.string()));
+    }
+    Abort();
+    rootPath = std::move(root);
+    localName = std::move(localFileName);
+    onDownloadUpdate = std::move(notify);
+    onDownloadError = std::move(error);
+    speedLimit = kilobytesPerSecond;
+    keptSize = completedSize = totalSize = 0;
+    errorCode = stopReason = Code::None;
+    isDone = false;
+    stop = {};
+    worker = std::thread(&WebRequestDownload::Run, this);
+}
+
+engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string localFileName, UpdateCallback notify,
+                                               ErrorCallback error, std::int64_t kilobytesPerSecond) {
+    Start(std::move(root), std::move(localFileName), std::move(notify), std::move(error), kilobytesPerSecond);
+    co_await WaitForWebRequestDownload(*this);
+}
+
+void WebRequestDownload::Cancel() {
+    Stop(Code::Cancel);
+    if (workerId != std::this_thread::get_id() && !worker.joinable()) isDone = true;
+}
+
+void WebRequestDownload::Abort() {
+    Stop(Code::Abort);
+    if (workerId != std::this_thread::get_id() && worker.joinable()) worker.join();
+}
+
+void WebRequestDownload::Stop(Code reason) {
+    Code none = Code::None;
+    stopReason.compare_exchange_strong(none, reason);
+    stop.request_stop();
+}
+
+float WebRequestDownload::Progress() const {
+    return totalSize > 0 ? static_cast<float>(keptSize + completedSize) / static_cast<float>(totalSize) : 0;
+}
+
+void WebRequestDownload::Run() {
+    workerId = std::this_thread::get_id();
+    try {
+        ContentDownload file(FullName());
+        errorCode = Download(file, false);
+    } catch (const std::exception& failure) {
+        errorCode = CodeOf(failure);
+        if (!stop.stop_requested()) {
+            engine::LogError(
+                fmt::format("WebRequestDownload - \"{}\" download failed!\nMessage:{}", localName, failure.what()));
+        }
+    }
+
+    if (errorCode != Code::None) {
+        const std::string_view name = engine::EnumName(ErrorCode());
+        engine::LogError(fmt::format("OnFailed: {}", name));
+        engine::LogError(fmt::format("{}{}\n==>ERROR_CODE:{}", url, localName, name));
+        if (onDownloadError) engine::Guarded(onDownloadError, *this);
+    } else if (onDownloadUpdate) {
+        engine::Guarded(onDownloadUpdate, *this, 0, 0.0f, 1.0f);
+    }
+    workerId = std::thread::id();
+    isDone = true;
+}
+
+/// First asks whether the file has changed since the kept bytes came, and if it hasn't, for the rest.
+Code WebRequestDownload::Download(ContentDownload& file, bool validated) {
+    engine::HttpRequest request{.url = url + localName, .headers = {"Accept-Encoding: identity"}};
+    request.headers.push_back((validated ? "If-Range: " : "If-Modified-Since: ") + engine::HttpDate(file.LastModified()));
+    if (validated) request.rangeStart = file.Length();
+    engine::HttpStream stream(request, timeoutSeconds, stop.get_token());
+
+    switch (stream.Response().status) {
+        case Ok: return Receive(stream, file);
+        case PartialContent:
+            return stream.Response().rangeStart == file.Length() ? Receive(stream, file) : Code::DownloadError;
+        case NotModified: return validated || file.Length() == 0 ? Code::Abort : Download(file, true);
+        case NotFound: return Code::NotFound;
+        case Forbidden: return Code::Forbidden;
+        default: return Code::NoResponse;
+    }
+}
+
+Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& file) {
+    const engine::HttpResponse& response = stream.Response();
+    file.BeginWriting(response.status == PartialContent ? file.Length() : 0,
+                      response.lastModified.value_or(engine::Time::UtcNow()));
+    keptSize = static_cast<std::int64_t>(file.Length());
+    if (response.contentLength) totalSize = static_cast<std::int64_t>(file.Length() + *response.contentLength);
+
+    const auto began = std::chrono::steady_clock::now();
+    for (engine::ByteSpan piece; !(piece = stream.Read(BufferSize)).empty();) {
+        file.Write(piece);
+        completedSize += std::ssize(piece);
+        const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - began;
+        const float speed = static_cast<float>(completedSize) / 1024 / elapsed.count();
+        if (speedLimit > 0 && speed > static_cast<float>(speedLimit)) std::this_thread::sleep_for(ThrottlePause);
+        if (onDownloadUpdate) onDownloadUpdate(*this, std::ssize(piece), speed, Progress());
+    }
+
+    if (file.Length() == 0 || (totalSize > 0 && keptSize + completedSize != totalSize)) return Code::UnmatchedLength;
+    return file.Complete() ? Code::None : Code::FileMissing;
+}
+
+Code WebRequestDownload::CodeOf(const std::exception& failure) const {
+    if (const auto* http = dynamic_cast<const engine::HttpError*>(&failure)) {
+        if (http->kind == engine::HttpError::Kind::Cancelled) return stopReason;
+        if (http->kind == engine::HttpError::Kind::TimedOut) return Code::TimeOut;
+    }
+    const auto* io = dynamic_cast<const ORVIK::IO::IOError*>(&failure);
+    return io && io->code == std::errc::no_space_on_device ? Code::SpaceNotEnough : Code::DownloadError;
+}
+
+}  // namespace AssetBundleBrowser

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/core/files.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/platform/http.hpp"
+
+namespace AssetBundleBrowser {
+
+class ContentDownload;
+
+/// Downloads one file into a folder, on a thread of its own. What a failed download has received is kept, and the next
+/// start fetches only the rest unless the server's file has changed. The target is replaced only by a whole file.
+///
+/// The callbacks come on that thread. They may read the state, cancel and abort, but not start.
+class WebRequestDownload {
+public:
+    enum class ErrorCodeEnum {
+        None, Cancel, NoResponse, DownloadError, TimeOut, Abort, NotFound, Forbidden, SpaceNotEnough, FileMissing,
+        UnmatchedLength,
+    };
+
+    /// The bytes of this piece, the mean speed in KB/s, and the progress from 0 to 1.
+    using UpdateCallback = std::function<void(WebRequestDownload&, std::int64_t bytes, float speed, float progress)>;
+    using ErrorCallback = std::function<void(WebRequestDownload&)>;
+
+    /// The file's name is appended to `url` as it is. The time-out is for the answer and for each silence after it.
+    explicit WebRequestDownload(std::string url, float timeoutSeconds = 30)
+        : url(std::move(url)), timeoutSeconds(timeoutSeconds) {}
+    ~WebRequestDownload() { Abort(); }
+
+    /// Aborts a running download first. `speedLimit` is in KB/s, and 0 for none. Throws `std::invalid_argument` for a
+    /// name that leads out of the root.
+    void Start(engine::Path root, std::string localFileName, UpdateCallback notify = {}, ErrorCallback error = {},
+               std::int64_t speedLimit = 0);
+    /// Also waits until it is done.
+    engine::Routine StartYield(engine::Path root, std::string localFileName, UpdateCallback notify = {},
+                               ErrorCallback error = {}, std::int64_t speedLimit = 0);
+    /// The download fails with `Cancel` shortly after.
+    void Cancel();
+    /// It has failed with `Abort` when this returns.
+    void Abort();
+
+    bool IsDone() const { return isDone; }
+    ErrorCodeEnum ErrorCode() const { return errorCode; }
+    /// Of the whole file; 0 while the server hasn't said.
+    std::int64_t Length() const { return totalSize; }
+    /// Since the last start.
+    std::int64_t CompletedSize() const { return completedSize; }
+    float Progress() const;
+    const std::string& LocalName() const { return localName; }
+    const engine::Path& RootPath() const { return rootPath; }
+    engine::Path FullName() const { return rootPath / localName; }
+
+private:
+    void Stop(ErrorCodeEnum reason);
+    void Run();
+    ErrorCodeEnum Download(ContentDownload& file, bool validated);
+    ErrorCodeEnum Receive(engine::HttpStream& stream, ContentDownload& file);
+    ErrorCodeEnum CodeOf(const std::exception& failure) const;
+
+    std::string url;
+    float timeoutSeconds;
+    engine::Path rootPath;
+    std::string localName;
+    UpdateCallback onDownloadUpdate;
+    ErrorCallback onDownloadError;
+    std::int64_t speedLimit = 0;
+
+    std::atomic<std::int64_t> keptSize = 0;
+    std::atomic<std::int64_t> completedSize = 0;
+    std::atomic<std::int64_t> totalSize = 0;
+    std::atomic<ErrorCodeEnum> errorCode = ErrorCodeEnum::None;
+    std::atomic<ErrorCodeEnum> stopReason = ErrorCodeEnum::None;
+    std::atomic<bool> isDone = false;
+    std::atomic<std::thread::id> workerId;
+    std::stop_source stop;
+    std::thread worker;
+};
+
+inline engine::Wait WaitForWebRequestDownload(const WebRequestDownload& request) {
+    return engine::Until([&request] { return request.IsDone(); });
+}
+
+}  // namespace AssetBundleBrowser

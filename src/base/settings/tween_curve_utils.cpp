@@ -1,0 +1,31 @@
+#include "base/settings/tween_curve_utils.hpp"
+
+#include "engine/core/global.hpp"
+#include "engine/resources/asset_type.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace ORVIK::TweenCurveUtils {
+namespace {
+
+const engine::RegisterAssets<AnimationCurveAsset> registration;
+
+}  // namespace
+
+const std::vector<std::shared_ptr<AnimationCurveAsset>>& CurveAssets() {
+    auto& assets = engine::Global<std::vector<std::shared_ptr<AnimationCurveAsset>>>();
+    if (assets.empty()) assets = engine::Resources().LoadAll<AnimationCurveAsset>("AnimationCurves");
+    return assets;
+}
+
+const AnimationCurveAsset* Get(std::string_view name) {
+    const auto& assets = CurveAssets();
+    const auto found = std::ranges::find(assets, name, &engine::Asset::Name);
+    return found == assets.end() ? nullptr : found->get();
+}
+
+const engine::Curve* GetCurve(std::string_view name) {
+    const AnimationCurveAsset* asset = Get(name);
+    return asset ? &asset->curve : nullptr;
+}
+
+}  // namespace ORVIK::TweenCurveUtils

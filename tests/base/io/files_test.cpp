@@ -1,0 +1,204 @@
+#include <cstdlib>
+
+#include "base/crypt/crypt_utils.hpp"
+#include "base/extensions/folder_extensions.hpp"
+#include "base/io/file_helper.hpp"
+#include "base/io/io_error.hpp"
+#include "base/io/property_list.hpp"
+#include "base/io/text_files.hpp"
+#include "base/io/url_files.hpp"
+#include "base/io/zip_helper.hpp"
+#include "engine/graphics/texture.hpp"
+#include "engine/platform/http.hpp"
+#include "support/engine_test.hpp"
+#include "support/loopback/loopback_server.hpp"
+
+namespace ORVIK {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace AssetBundleBrowser::FileHelper;
+using namespace CryptUtils;
+using engine::AsBytes;
+using engine::AsText;
+using Tree = std::map<std::string, std::string>;
+
+class FilesTest : public support::EngineTest {
+protected:
+    FilesTest() {
+        for (const auto& [name, text] : sample) support::WriteText(At("src") / name, text);
+    }
+
+    engine::Path At(std::string_view path) const { return folder.Path() / path; }
+
+    /// Runs another program in the test's folder.
+    void Shell(std::string_view command) const {
+        ASSERT_EQ(std::system(fmt::format("cd '{}' && {}", folder.Path().string(), command).c_str()), 0) << command;
+    }
+
+    Tree TreeOf(std::string_view path) const {
+        Tree tree;
+        for (const auto& entry : fs::recursive_directory_iterator(At(path))) {
+            if (entry.is_regular_file()) tree[entry.path().lexically_relative(At(path))] = support::ReadText(entry.path());
+        }
+        return tree;
+    }
+
+    const Tree sample = {{"a.txt", std::string(5000, 'a')}, {"a.meta", ""}, {"src/b.txt", "bee"}};
+};
+
+TEST_F(FilesTest, ZipsAreExchangedWithOtherPrograms) {
+    Shell("cd src && zip -qr ../theirs.zip .");
+    ZipHelper::UnzipFile(At("theirs.zip"), At("one"));
+    EXPECT_EQ(TreeOf("one"), sample);
+
+    ZipHelper::CreateZip(At("src"), At("ours.zip"));
+    Shell("unzip -q ours.zip -d two");
+    EXPECT_EQ(TreeOf("two"), sample);
+
+    const auto inMemory = ZipHelper::UnzipStream(IO::ReadAllBytes(At("theirs.zip")));
+    EXPECT_EQ(inMemory.size(), sample.size());
+    EXPECT_EQ(ZipHelper::UnzipStream(ZipHelper::CreateZip("", inMemory)), inMemory);
+    EXPECT_TRUE(ZipHelper::UnzipStream(ZipHelper::CreateZip(At("temporary"))).empty());
+    const ZipHelper::MemoryFile repeating{"src/src/b"};
+    EXPECT_EQ(ZipHelper::UnzipStream(ZipHelper::CreateZip("src/", {&repeating, 1})).at(0).name, "src/b");
+}
+
+TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
+    const ZipHelper::MemoryFile escaping{"a/../../escaped", engine::Bytes(100, 1)};
+    engine::Bytes archive = ZipHelper::CreateZip("", {&escaping, 1});
+    EXPECT_THROW(ZipHelper::UnzipStream(archive, At("out")), IO::IOError);
+    EXPECT_FALSE(fs::exists(At("escaped")));
+
+    constexpr std::size_t EntryHeaderSize = 30;
+    archive[EntryHeaderSize + escaping.name.size() + 1] ^= 0x10;
+    EXPECT_THROW(ZipHelper::UnzipStream(archive), IO::IOError);
+}
+
+TEST_F(FilesTest, DeletingAFolderNeverFollowsLinks) {
+    fs::create_directories(At("doomed"));
+    fs::create_directory_symlink(At("src"), At("doomed/link"));
+    fs::create_directory_symlink(At("src"), At("link"));
+    Extensions::DeleteDirectory(At("doomed"));
+    Extensions::DeleteDirectory(At("link/"));
+    EXPECT_FALSE(fs::exists(At("doomed")) || fs::exists(At("link")));
+    EXPECT_EQ(TreeOf("src"), sample);
+}
+
+TEST_F(FilesTest, MovesAndCopiesRefuseToSwallowTheirSource) {
+    for (const char* target : {"src", "src/inner", "."}) {
+        EXPECT_THROW(Extensions::MoveDirectory(At("src"), At(target)), IO::IOError) << target;
+        EXPECT_FALSE(CopyDirectoryToFlatFolder(At("src"), At(target))) << target;
+    }
+    EXPECT_FALSE(CopyDirectoryAllChildren(At("src"), At("src/inner")));
+    EXPECT_FALSE(CopyDirectoryAllChildren(At("missing"), At("copy")));
+    Extensions::MoveDirectory(At("src"), At("src2"));
+    EXPECT_EQ(TreeOf("src2"), sample);
+    EXPECT_FALSE(fs::exists(At("src")));
+}
+
+TEST_F(FilesTest, CopiesSkipWhatTheyAreToldTo) {
+    const std::vector<std::string> meta = {".meta"};
+    WriteTextToFile(At("copy/a.txt"), "kept");
+    std::vector<engine::Path> copied;
+    EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy"), meta, {}, false, [&](auto path) { copied.push_back(path); }));
+    EXPECT_EQ(TreeOf("copy"), (Tree{{"a.txt", "kept"}, {"src/b.txt", "bee"}}));
+    EXPECT_EQ(copied, std::vector{At("copy/src/b.txt")});
+
+    EXPECT_TRUE(CopyDirectoryToFlatFolder(At("src"), At("copy"), meta));
+    EXPECT_EQ(TreeOf("copy"), (Tree{{"a.txt", sample.at("a.txt")}, {"src_b.txt", "bee"}}));
+    EXPECT_EQ(GetAllFileSize(At("copy")), 4);
+    EXPECT_TRUE(DeleteFiles(At("copy"), "a.txt"));
+    DeleteAllChild(At("src"), {.directory = true});
+    EXPECT_EQ(TreeOf("src"), (Tree{{"src/b.txt", "bee"}}));
+
+    EXPECT_EQ(CreateFileName("{img}_", 7, ".png", 3), "{img}_007.png");
+    EXPECT_EQ(AbsoluteToRelativePath("C:/proj", "C:\\proj\\a\\b.txt"), "a/b.txt");
+}
+
+TEST_F(FilesTest, ReadsTextsFromPathsAndUrlsButNoErrorPage) {
+    support::WriteText(At("read-only/a #1.txt"), "\uFEFFhé");
+    const support::LoopbackServer missing(support::LoopbackServer::Always("Not found", 404));
+    EXPECT_EQ(ReadStreamingAssetsFileAllText("a #1.txt"), "hé");
+    EXPECT_EQ(ReadFileAllText(engine::FileUrl(At("read-only/a #1.txt"))), "hé");
+    EXPECT_EQ(ReadFileAllText(missing.Url()), "");
+
+    std::vector<std::string> texts;
+    for (const std::string& path : {At("src/src/b.txt").string(), missing.Url(), At("none").string()}) {
+        Run(ReadFileAllText(path, [&](const std::string& text) { texts.push_back(text); }));
+    }
+    EXPECT_THAT(texts, testing::ElementsAre("bee", ""));
+    EXPECT_EQ(log.Count("File not exist at: "), 1);
+
+    Shell("printf 'h中😀' | iconv -f utf-8 -t utf-16le >wide");
+    EXPECT_EQ(ReadFileAllText(At("wide"), TextEncoding::Utf16), "h中😀");
+    EXPECT_EQ(EncodeText("h中😀", TextEncoding::Utf16), IO::ReadAllBytes(At("wide")));
+}
+
+TEST_F(FilesTest, ReadsPicturesAndPropertyListsOfTheReadOnlyFolder) {
+    const engine::Bitmap picture({3, 2}, {1, 2, 3, 255});
+    WriteBytesToFile(At("temporary/p.png"), picture.ToPng());
+    Run(CopyStreamingAssetsToFile(At("temporary/p.png"), At("read-only/p.png")));
+    EXPECT_EQ(ReadStreamingAssetsTexture("p.png")->ReadPixels(), picture);
+
+    support::WriteText(At("read-only/p.plist"), R"(<?xml version="1.0"?><plist version="1.0"><dict>
+        <key>a</key><array><integer>-3</integer><true/><string>x &amp; y</string></array></dict></plist>)");
+    EXPECT_THAT(engine::ValueAs<std::vector<std::string>>(ReadStreamingAssetsPlist("p.plist").At("a")),
+                testing::ElementsAre("-3", "true", "x & y"));
+    EXPECT_THROW(ReadStreamingAssetsPlistArray("p.plist"), engine::FormatError);
+    EXPECT_THROW(ReadStreamingAssetsPlist("p.png"), engine::FormatError);
+    EXPECT_FALSE(ReadStreamingAssetsTexture("p.plist"));
+}
+
+TEST_F(FilesTest, ChecksumsHaveTheirPublishedValues) {
+    WriteTextToFile(At("digits"), "123456789");
+    EXPECT_EQ(GetFileCrc(At("digits")), 0xCBF43926);
+    EXPECT_EQ(CRC32FromFile(At("digits")), -873187034);
+    EXPECT_EQ(CRC32Base64("abc"), "wkEkNQ==");
+    EXPECT_EQ(Md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+}
+
+TEST_F(FilesTest, LzmaFilesAreExchangedWithOtherPrograms) {
+    for (const char* name : {"src/a.txt", "src/a.meta"}) {
+        CompressFileLZMA(At(name), At("ours.lzma"));
+        EXPECT_TRUE(IsLZMACompressFile(At("ours.lzma")));
+        Shell(fmt::format("xz --format=lzma -dc ours.lzma >plain && cmp plain {0} && xz --format=lzma -c {0} >theirs", name));
+        DecompressFileLZMA(At("theirs"), At("back"));
+        EXPECT_EQ(support::ReadText(At("back")), support::ReadText(At(name)));
+    }
+}
+
+TEST_F(FilesTest, AWorkerReportsItsOwnResultOrItsFailure) {
+    CompressFileLZMA(At("src/a.txt"), At("cut"));
+    fs::resize_file(At("cut"), 20);
+    std::multiset<std::optional<std::string>> results;
+    const auto keep = [&](const std::optional<std::string>& result) { results.insert(result); };
+    Md5Asyn({'a'}, keep);
+    Md5Asyn({'b'}, keep);
+    CompressFileLZMAAsyn(At("src/a.txt"), At("packed"), "good", keep);
+    DecompressFileLZMAAsyn(At("cut"), At("half"), "bad", keep);
+    ASSERT_TRUE(WaitUntil([&] { return results.size() == 4; }));
+    EXPECT_EQ(results, (decltype(results){Md5("a"), Md5("b"), "good", std::nullopt}));
+    EXPECT_FALSE(fs::exists(At("half")));
+}
+
+TEST_F(FilesTest, CiphersAgreeWithOtherPrograms) {
+    const std::string letters = "0123456789abcdefghijklmnopqrstuv";
+    const std::tuple<const char*, int, int> cases[] = {
+        {"des-ede-cbc", 16, 8}, {"des-ede3-cbc", 24, 8}, {"aes-128-cbc", 16, 16}, {"aes-256-cbc", 32, 16}};
+    for (const auto& [cipher, keySize, ivSize] : cases) {
+        const std::string key = letters.substr(0, keySize), iv = letters.substr(5, ivSize);
+        Shell(fmt::format("openssl enc -{} -K {:02x} -iv {:02x} -in src/src/b.txt -out theirs", cipher,
+                          fmt::join(AsBytes(key), ""), fmt::join(AsBytes(iv), "")));
+        const engine::Bytes theirs = IO::ReadAllBytes(At("theirs"));
+        const bool aes = ivSize == 16;
+        EXPECT_EQ((aes ? AESEncrypt : TripleDESEncrypt)(AsBytes("bee"), key, iv), theirs) << cipher;
+        EXPECT_EQ(AsText((aes ? AESDecrypt : TripleDESDecrypt)(theirs, key, iv)), "bee") << cipher;
+        EXPECT_EQ(Decrypt(Encrypt("héllo", key, iv, aes ? "T" : "C"), key, iv, aes ? "T" : "C"), "héllo");
+    }
+    EXPECT_THROW(EncryptT("x", "short", letters.substr(16)), std::invalid_argument);
+    EXPECT_THROW(DecryptT("no Base64!", letters, letters.substr(16)), engine::FormatError);
+}
+
+}  // namespace
+}  // namespace ORVIK

@@ -1,0 +1,105 @@
+#include "base/net/web_request_download.hpp"
+
+#include "support/engine_test.hpp"
+#include "support/loopback/loopback_server.hpp"
+
+namespace AssetBundleBrowser {
+namespace {
+
+using support::LoopbackServer;
+using Code = WebRequestDownload::ErrorCodeEnum;
+using Reply = LoopbackServer::Reply;
+
+constexpr const char* Monday = "Mon, 06 Jan 2025 08:49:37 GMT";
+constexpr const char* Tuesday = "Tue, 07 Jan 2025 08:49:37 GMT";
+
+class DownloaderTest : public support::EngineTest {
+protected:
+    DownloaderTest() {
+        for (int i = 0; content.size() < 9000; ++i) content += fmt::format("{} ", i);
+    }
+
+    void Serve(const std::string& text, const std::string& date, std::optional<std::size_t> cutAfter = {}) {
+        server.SetHandler([=](const LoopbackServer::Request& request) {
+            if (request.Header("If-Modified-Since") == date) return Reply{.status = 304};
+            Reply reply = Reply::OfFile(request, text);
+            reply.headers["Last-Modified"] = date;
+            reply.cutAfter = cutAfter;
+            return reply;
+        });
+    }
+
+    Code Download(WebRequestDownload& with) {
+        EXPECT_TRUE(Run(with.StartYield(folder.Path(), "sub/file")));
+        return with.ErrorCode();
+    }
+
+    std::string content;
+    engine::Path target = folder.Path() / "sub/file";
+    engine::Path temporary = folder.Path() / "sub/file.download";
+    LoopbackServer server{LoopbackServer::Always("")};
+    WebRequestDownload download{server.Url()};
+};
+
+TEST_F(DownloaderTest, ACutDownloadResumesToTheSameBytes) {
+    Serve(content, Monday, 5000);
+    EXPECT_EQ(Download(download), Code::DownloadError);
+    EXPECT_EQ(support::ReadText(temporary), content.substr(0, 5000) + "00000000000000638717501770000000");
+
+    Serve(content, Monday);
+    EXPECT_EQ(Download(download), Code::None);
+    EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=5000-");
+    EXPECT_EQ(support::ReadText(target), content);
+    EXPECT_EQ(download.Progress(), 1);
+    EXPECT_FALSE(engine::FileExists(temporary));
+}
+
+TEST_F(DownloaderTest, AFileThatChangedMeanwhileBeginsAgain) {
+    Serve(content, Monday, 5000);
+    Download(download);
+    Serve("shorter", Tuesday);
+    EXPECT_EQ(Download(download), Code::None);
+    EXPECT_EQ(support::ReadText(target), "shorter");
+}
+
+TEST_F(DownloaderTest, OnlyAWholeFileReplacesTheOldOne) {
+    const std::pair<Reply, Code> cases[] = {
+        {{"no", 404}, Code::NotFound},
+        {{"no", 403}, Code::Forbidden},
+        {{"no", 500}, Code::NoResponse},
+        {{"", 304}, Code::Abort},
+        {{""}, Code::UnmatchedLength},
+        {{.body = "new", .cutAfter = 2}, Code::DownloadError},
+        {{.body = "new", .cutAfter = 2, .chunked = true}, Code::DownloadError},
+        {{.body = "new", .chunked = true}, Code::None},
+    };
+    for (const auto& [reply, code] : cases) {
+        support::WriteText(target, "old");
+        server.SetHandler([reply = reply](auto&) { return reply; });
+        EXPECT_EQ(Download(download), code) << reply.status;
+        EXPECT_EQ(support::ReadText(target), code == Code::None ? "new" : "old");
+    }
+    for (const char* name : {"../file", "/tmp/file", ""}) EXPECT_THROW(download.Start(folder.Path(), name), std::invalid_argument);
+}
+
+TEST_F(DownloaderTest, AStalledBodyTimesOutAndCanBeCancelled) {
+    server.SetHandler([&](auto&) { return Reply{.body = content, .stallAfter = 100}; });
+    WebRequestDownload impatient(server.Url(), 0.2f);
+    EXPECT_EQ(Download(impatient), Code::TimeOut);
+
+    download.Start(folder.Path(), "sub/file");
+    ASSERT_TRUE(WaitUntil([&] { return download.CompletedSize() == 100; }));
+    download.Cancel();
+    ASSERT_TRUE(WaitUntil([&] { return download.IsDone(); }));
+    EXPECT_EQ(download.ErrorCode(), Code::Cancel);
+}
+
+TEST_F(DownloaderTest, TellsAFullDiskFromOtherFailures) {
+    Serve(content, Monday);
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::create_symlink("/dev/full", temporary);
+    EXPECT_EQ(Download(download), Code::SpaceNotEnough);
+}
+
+}  // namespace
+}  // namespace AssetBundleBrowser
