@@ -169,6 +169,8 @@ TEST_F(DownloadTest, RunsAtMostFourTransfersAtOnce) {
 TEST_F(DownloadTest, AStallCancelsEveryTransferAndKeepsWhatCame) {
     ASSERT_EQ(Launch(), None);
     Constants::Setting().maxExecutableRequestCount = 1;
+    // With the domains known, no query decides which of the two files comes first.
+    Constants::SetRemoteDomains(files.Url());
     Serve(package, [](Reply& reply) { reply.stallAfter = 5000; });
     std::int64_t received = 0;
     AddressableSystem::Instance()->RegisterEvent<DownloadEvents::SpeedUpdateEvent>(

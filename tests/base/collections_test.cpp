@@ -35,7 +35,8 @@ auto Collect(Range&& range) {
 TEST_F(CollectionsTest, ATableFindsRowsByWholeKeyPartsAndFallsBackToEnglish) {
     Table table;
     EXPECT_THROW(table.Tem(3), std::out_of_range);
-    const auto thirty = table.Enter("english", "30"), pair = table.Enter("english", "3:1"), three = table.Enter("english", "3");
+    const auto thirty = table.Enter("english", "30"), pair = table.Enter("english", "3:1"),
+               three = table.Enter("english", "3");
     EXPECT_EQ(table.Tem(3, "1"), pair);
     EXPECT_FALSE(table.Tem("4"));
     EXPECT_THAT(table.Lis(), ElementsAre(thirty, pair, three));

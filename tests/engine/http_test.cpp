@@ -28,7 +28,8 @@ TEST(Http, ARequestFailsWithAReason) {
         if (request.path == "/slow") return LoopbackServer::Reply{.body = "never", .stallAfter = 1};
         return LoopbackServer::Reply{"", 302, {{"Location", "file:///etc/passwd"}}};
     });
-    for (const std::string& url : {server.Url("/slow"), server.Url("/local"), LoopbackServer::DeadUrl(), std::string()}) {
+    for (const std::string& url :
+         {server.Url("/slow"), server.Url("/local"), LoopbackServer::DeadUrl(), std::string()}) {
         WebRequest request(url, 0.2f);
         request.Wait();
         EXPECT_FALSE(request.Succeeded()) << url;
@@ -37,9 +38,13 @@ TEST(Http, ARequestFailsWithAReason) {
 }
 
 TEST(Http, PlainHttpIsSecureOnlyOnThisDevice) {
-    const std::pair<const char*, bool> cases[] = {
-        {"https://a.example/", true}, {"http://127.0.0.1:80/", true}, {"http://a.example/", false},
-        {"http://127.0.0.1@a.example/", false}, {"http://localhost.a.example/", false}, {"file:///a", false}, {"", false}};
+    const std::pair<const char*, bool> cases[] = {{"https://a.example/", true},
+                                                  {"http://127.0.0.1:80/", true},
+                                                  {"http://a.example/", false},
+                                                  {"http://127.0.0.1@a.example/", false},
+                                                  {"http://localhost.a.example/", false},
+                                                  {"file:///a", false},
+                                                  {"", false}};
     for (const auto& [url, secure] : cases) EXPECT_EQ(IsSecureUrl(url), secure) << url;
 }
 

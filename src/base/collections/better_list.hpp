@@ -27,7 +27,8 @@ public:
     };
 
     BetterList() = default;
-    BetterList(BetterList&& other) noexcept : buffer(std::exchange(other.buffer, {})), size(std::exchange(other.size, 0)) {}
+    BetterList(BetterList&& other) noexcept
+        : buffer(std::exchange(other.buffer, {})), size(std::exchange(other.size, 0)) {}
 
     int Size() const { return size; }
     int Capacity() const { return buffer.length; }
@@ -79,7 +80,9 @@ public:
     }
 
     void AddRange(std::span<const T> collection, int rangeCount) { InsertRange(size, 0, collection, rangeCount); }
-    void InsertRange(int index, std::span<const T> collection, int rangeCount) { InsertRange(index, 0, collection, rangeCount); }
+    void InsertRange(int index, std::span<const T> collection, int rangeCount) {
+        InsertRange(index, 0, collection, rangeCount);
+    }
 
     /// Throws `std::out_of_range`, before anything has changed, when `index` or `collectionStartIndex` lies beyond this
     /// list's size or the range beyond the collection's end.

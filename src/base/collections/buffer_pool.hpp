@@ -23,7 +23,8 @@ public:
     /// The shortest parked array of at least `minLength`, or else a new one of `desiredLength`.
     Buffer TakeAtLeast(int minLength, int desiredLength) {
         CleanOldBuffer();
-        const auto stocked = std::find_if(LowerBound(minLength), nodes.end(), [](auto& node) { return !node.parked.empty(); });
+        const auto stocked =
+            std::find_if(LowerBound(minLength), nodes.end(), [](auto& node) { return !node.parked.empty(); });
         return TakeExactly(stocked == nodes.end() ? desiredLength : stocked->length);
     }
 

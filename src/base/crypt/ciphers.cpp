@@ -18,8 +18,8 @@ using std::string_view;
 enum class Direction { Decrypt, Encrypt };
 
 /// Through the one of the ciphers whose key has that length.
-Bytes Transform(std::initializer_list<const EVP_CIPHER*> ciphers, Direction direction, ByteSpan data, string_view keyText,
-                string_view ivText) {
+Bytes Transform(std::initializer_list<const EVP_CIPHER*> ciphers, Direction direction, ByteSpan data,
+                string_view keyText, string_view ivText) {
     const Bytes key = EncodeText(keyText, TextEncoding::Ascii);
     const Bytes iv = EncodeText(ivText, TextEncoding::Ascii);
     const auto cipher = std::ranges::find(ciphers, std::ssize(key), EVP_CIPHER_get_key_length);

@@ -48,7 +48,8 @@ void RunCoder(void (*code)(const engine::Path&, const engine::Path&), engine::Pa
 }  // namespace
 
 void Md5Asyn(engine::Bytes bytes, WorkCallback onFinished) {
-    WorkerThread::Run("__MD5Thread__", [bytes = std::move(bytes)] { return Md5(bytes); }, std::move(onFinished));
+    WorkerThread::Run(
+        "__MD5Thread__", [bytes = std::move(bytes)] { return Md5(bytes); }, std::move(onFinished));
 }
 
 void Md5FromFileAsyn(const engine::Path& filePath, WorkCallback onFinished) {

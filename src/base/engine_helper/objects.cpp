@@ -23,7 +23,8 @@ void Append(engine::Geometry& combined, const engine::Geometry& part, const engi
 }
 
 engine::Bounds OwnBounds(const SceneObject& go) {
-    if (const auto* renderer = go.GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh) return renderer->GetBounds();
+    if (const auto* renderer = go.GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh)
+        return renderer->GetBounds();
     if (const auto* renderer = go.GetComponent<engine::SkinnedMeshRenderer>()) return renderer->GetBounds();
     return {go.GetTransform().Position(), go.GetTransform().Position()};
 }
@@ -73,7 +74,8 @@ void SetAllRenderersLayer(SceneObject& go, const std::string& layerName) {
 
 engine::LayerMask CalcLayer(std::span<const std::string> layers) {
     engine::LayerMask mask;
-    for (const std::string& name : layers) mask.bits |= engine::LayerMask::Of(LayerNames::Instance().NameToLayer(name) & 31).bits;
+    for (const std::string& name : layers)
+        mask.bits |= engine::LayerMask::Of(LayerNames::Instance().NameToLayer(name) & 31).bits;
     return mask;
 }
 

@@ -62,8 +62,8 @@ bool CopyFile(const Path& src, const Path& dest, bool overwrite) {
     return fs::copy_file(src, dest, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none);
 }
 
-bool CopyDirectoryAllChildren(const Path& srcFolder, const Path& destFolder, Names ignoreExtensions, Names ignoreFolders,
-                              bool isCover, const PathCallback& notify) {
+bool CopyDirectoryAllChildren(const Path& srcFolder, const Path& destFolder, Names ignoreExtensions,
+                              Names ignoreFolders, bool isCover, const PathCallback& notify) {
     const std::function<void(const Path&, const Path&)> copy = [&](const Path& from, const Path& to) {
         if (IsIgnoreFolder(from, ignoreFolders)) return;
         if (IsSameOrInside(destFolder, from)) throw IOError("can't copy a folder into itself: " + from.string());

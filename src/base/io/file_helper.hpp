@@ -35,8 +35,9 @@ bool IsIgnoreFolder(const engine::Path& fullName, Names ignoreFolders);
 bool CopyFile(const engine::Path& src, const engine::Path& dest, bool overwrite);
 /// A file that is there already is replaced only with `isCover`. The callback is told of each copy. False after a
 /// failure, which is logged.
-bool CopyDirectoryAllChildren(const engine::Path& srcFolder, const engine::Path& destFolder, Names ignoreExtensions = {},
-                              Names ignoreFolders = {}, bool isCover = false, const PathCallback& notify = {});
+bool CopyDirectoryAllChildren(const engine::Path& srcFolder, const engine::Path& destFolder,
+                              Names ignoreExtensions = {}, Names ignoreFolders = {}, bool isCover = false,
+                              const PathCallback& notify = {});
 /// Copies "a/b.txt" to "a_b.txt", after emptying a `dest` that has files. False after a failure, which is logged, and
 /// when one folder holds the other.
 bool CopyDirectoryToFlatFolder(const engine::Path& src, const engine::Path& dest, Names ignoreExtensions = {});

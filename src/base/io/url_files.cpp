@@ -14,7 +14,8 @@ using engine::WebRequest;
 
 std::shared_ptr<engine::Texture> TextureOf(const WebRequest& request) {
     try {
-        return request.Succeeded() ? std::make_shared<engine::Texture>(engine::Bitmap::FromPng(request.Body())) : nullptr;
+        return request.Succeeded() ? std::make_shared<engine::Texture>(engine::Bitmap::FromPng(request.Body()))
+                                   : nullptr;
     } catch (const engine::FormatError&) {
         return nullptr;
     }

@@ -18,11 +18,12 @@ constexpr engine::CalendarTime TickOrigin = std::chrono::sys_days(std::chrono::y
 
 }  // namespace
 
-ContentDownload::ContentDownload(engine::Path fileFullName) : target(std::move(fileFullName)), lastModified(TickOrigin) {
+ContentDownload::ContentDownload(engine::Path fileFullName)
+    : target(std::move(fileFullName)), lastModified(TickOrigin) {
     ThrowIfFailed(engine::Files().CreateFolders(target.parent_path()), target);
     const bool resuming = engine::FileExists(temporary);
-    engine::LogInfo(fmt::format("WebRequestDownload - OpenFile - {}\n{}", resuming ? "read old file" : "create new file",
-                                temporary.string()));
+    engine::LogInfo(fmt::format("WebRequestDownload - OpenFile - {}\n{}",
+                                resuming ? "read old file" : "create new file", temporary.string()));
     if (resuming) ReadTrailer();
 }
 

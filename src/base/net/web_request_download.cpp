@@ -93,7 +93,8 @@ void WebRequestDownload::Run() {
 /// First asks whether the file has changed since the kept bytes came, and if it hasn't, for the rest.
 Code WebRequestDownload::Download(ContentDownload& file, bool validated) {
     engine::HttpRequest request{.url = url + localName, .headers = {"Accept-Encoding: identity"}};
-    request.headers.push_back((validated ? "If-Range: " : "If-Modified-Since: ") + engine::HttpDate(file.LastModified()));
+    request.headers.push_back((validated ? "If-Range: " : "If-Modified-Since: ") +
+                              engine::HttpDate(file.LastModified()));
     if (validated) request.rangeStart = file.Length();
     engine::HttpStream stream(request, timeoutSeconds, stop.get_token());
 

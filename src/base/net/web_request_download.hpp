@@ -21,7 +21,16 @@ class ContentDownload;
 class WebRequestDownload {
 public:
     enum class ErrorCodeEnum {
-        None, Cancel, NoResponse, DownloadError, TimeOut, Abort, NotFound, Forbidden, SpaceNotEnough, FileMissing,
+        None,
+        Cancel,
+        NoResponse,
+        DownloadError,
+        TimeOut,
+        Abort,
+        NotFound,
+        Forbidden,
+        SpaceNotEnough,
+        FileMissing,
         UnmatchedLength,
     };
 

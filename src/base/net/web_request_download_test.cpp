@@ -21,7 +21,8 @@ void LogFailure(WebRequestDownload& request) {
 
 engine::Routine WebRequestDownloadTest::Download() {
     request.emplace(url);
-    co_await request->StartYield(engine::AppFolders().persistent, "p001main", LogProgress, LogFailure, KilobytesPerSecond);
+    co_await request->StartYield(engine::AppFolders().persistent, "p001main", LogProgress, LogFailure,
+                                 KilobytesPerSecond);
     engine::LogError("----Finished");
 }
 

@@ -10,7 +10,9 @@ namespace AssetBundleBrowser {
 /// For trying a server by hand: downloads one fixed file at a limited speed when it starts, and logs how that goes.
 class WebRequestDownloadTest final : public engine::Component {
 public:
-    static void Describe(engine::Fields<WebRequestDownloadTest>& fields) { fields.Add("url", &WebRequestDownloadTest::url); }
+    static void Describe(engine::Fields<WebRequestDownloadTest>& fields) {
+        fields.Add("url", &WebRequestDownloadTest::url);
+    }
 
 private:
     void OnStart() override { StartRoutine(Download()); }

@@ -5,7 +5,10 @@
 namespace ORVIK::Runtime::Samples {
 namespace {
 
-const engine::RegisterComponents<DisplayNameSample, FolderAssetTest, GroupSample, ShowHideSample, CustomOVInspectorTest, ButtonSample, HelpBoxSample, ListAndArraySample, NestedSample, PropertySample, TitleSample> registration;
+const engine::RegisterComponents<DisplayNameSample, FolderAssetTest, GroupSample, ShowHideSample, CustomOVInspectorTest,
+                                 ButtonSample, HelpBoxSample, ListAndArraySample, NestedSample, PropertySample,
+                                 TitleSample>
+    registration;
 
 }  // namespace
 
@@ -14,7 +17,9 @@ void SerializedClassSample2::Describe(engine::Fields<SerializedClassSample2>& fi
 }
 
 void SerializedClassSample::Describe(engine::Fields<SerializedClassSample>& fields) {
-    fields.Add("innerIntField", &SerializedClassSample::innerIntField).Add("vector3s", &SerializedClassSample::vector3s).Add("innerSerializedClassListField", &SerializedClassSample::innerSerializedClassListField);
+    fields.Add("innerIntField", &SerializedClassSample::innerIntField)
+        .Add("vector3s", &SerializedClassSample::vector3s)
+        .Add("innerSerializedClassListField", &SerializedClassSample::innerSerializedClassListField);
 }
 
 void TestStruct::Describe(engine::Fields<TestStruct>& fields) {
@@ -24,7 +29,16 @@ void TestStruct::Describe(engine::Fields<TestStruct>& fields) {
 void TestEmptyStruct::Describe(engine::Fields<TestEmptyStruct>&) {}
 
 void BaseClass::Describe(engine::Fields<BaseClass>& fields) {
-    fields.Add("hideIntField", &BaseClass::hideIntField).Add("hideFloatField", &BaseClass::hideFloatField).Add("showProperty", &BaseClass::showProperty).Add("vector4", &BaseClass::vector4).Add("rectOffset", &BaseClass::rectOffset).Add("testHideInInspectorInt", &BaseClass::testHideInInspectorInt).Add("testIntField", &BaseClass::testIntField).Add("testFloatField", &BaseClass::testFloatField).Add("intList", &BaseClass::intList).Add("testPrivateSerializedInt", &BaseClass::testPrivateSerializedInt);
+    fields.Add("hideIntField", &BaseClass::hideIntField)
+        .Add("hideFloatField", &BaseClass::hideFloatField)
+        .Add("showProperty", &BaseClass::showProperty)
+        .Add("vector4", &BaseClass::vector4)
+        .Add("rectOffset", &BaseClass::rectOffset)
+        .Add("testHideInInspectorInt", &BaseClass::testHideInInspectorInt)
+        .Add("testIntField", &BaseClass::testIntField)
+        .Add("testFloatField", &BaseClass::testFloatField)
+        .Add("intList", &BaseClass::intList)
+        .Add("testPrivateSerializedInt", &BaseClass::testPrivateSerializedInt);
 }
 
 void Class2::Describe(engine::Fields<Class2>& fields) {
@@ -44,23 +58,63 @@ void FolderAssetTest::Describe(engine::Fields<FolderAssetTest>& fields) {
 }
 
 void GroupSample::Describe(engine::Fields<GroupSample>& fields) {
-    fields.Add("i1", &GroupSample::i1).Add("i2", &GroupSample::i2).Add("i16", &GroupSample::i16).Add("i17", &GroupSample::i17).Add("i3", &GroupSample::i3).Add("i4", &GroupSample::i4).Add("i5", &GroupSample::i5).Add("i6", &GroupSample::i6).Add("i9", &GroupSample::i9).Add("i10", &GroupSample::i10).Add("i11", &GroupSample::i11).Add("i12", &GroupSample::i12).Add("i13", &GroupSample::i13).Add("i14", &GroupSample::i14).Add("i15", &GroupSample::i15).Add("sample7", &GroupSample::sample7).Add("sample8", &GroupSample::sample8).Add("sample1", &GroupSample::sample1).Add("sample2", &GroupSample::sample2).Add("sample3", &GroupSample::sample3).Add("sample4", &GroupSample::sample4).Add("sample5", &GroupSample::sample5).Add("sample6", &GroupSample::sample6);
+    fields.Add("i1", &GroupSample::i1)
+        .Add("i2", &GroupSample::i2)
+        .Add("i16", &GroupSample::i16)
+        .Add("i17", &GroupSample::i17)
+        .Add("i3", &GroupSample::i3)
+        .Add("i4", &GroupSample::i4)
+        .Add("i5", &GroupSample::i5)
+        .Add("i6", &GroupSample::i6)
+        .Add("i9", &GroupSample::i9)
+        .Add("i10", &GroupSample::i10)
+        .Add("i11", &GroupSample::i11)
+        .Add("i12", &GroupSample::i12)
+        .Add("i13", &GroupSample::i13)
+        .Add("i14", &GroupSample::i14)
+        .Add("i15", &GroupSample::i15)
+        .Add("sample7", &GroupSample::sample7)
+        .Add("sample8", &GroupSample::sample8)
+        .Add("sample1", &GroupSample::sample1)
+        .Add("sample2", &GroupSample::sample2)
+        .Add("sample3", &GroupSample::sample3)
+        .Add("sample4", &GroupSample::sample4)
+        .Add("sample5", &GroupSample::sample5)
+        .Add("sample6", &GroupSample::sample6);
 }
 
 void ShowHideSample::Describe(engine::Fields<ShowHideSample>& fields) {
-    fields.Add("shouldShow", &ShowHideSample::shouldShow).Add("a", &ShowHideSample::a).Add("shouldHide", &ShowHideSample::shouldHide).Add("b", &ShowHideSample::b).Add("condition", &ShowHideSample::condition).Add("c", &ShowHideSample::c);
+    fields.Add("shouldShow", &ShowHideSample::shouldShow)
+        .Add("a", &ShowHideSample::a)
+        .Add("shouldHide", &ShowHideSample::shouldHide)
+        .Add("b", &ShowHideSample::b)
+        .Add("condition", &ShowHideSample::condition)
+        .Add("c", &ShowHideSample::c);
 }
 
 void CustomOVInspectorTest::Describe(engine::Fields<CustomOVInspectorTest>& fields) {
-    fields.Add("testStruct", &CustomOVInspectorTest::testStruct).Add("testEmptyStruct", &CustomOVInspectorTest::testEmptyStruct);
+    fields.Add("testStruct", &CustomOVInspectorTest::testStruct)
+        .Add("testEmptyStruct", &CustomOVInspectorTest::testEmptyStruct);
 }
 
 void HelpBoxSample::Describe(engine::Fields<HelpBoxSample>& fields) {
-    fields.Add("showPropertyAndMethodHelpBox", &HelpBoxSample::showPropertyAndMethodHelpBox).Add("intField", &HelpBoxSample::intField);
+    fields.Add("showPropertyAndMethodHelpBox", &HelpBoxSample::showPropertyAndMethodHelpBox)
+        .Add("intField", &HelpBoxSample::intField);
 }
 
 void ListAndArraySample::Describe(engine::Fields<ListAndArraySample>& fields) {
-    fields.Add("vector2s", &ListAndArraySample::vector2s).Add("vector3s", &ListAndArraySample::vector3s).Add("vector4s", &ListAndArraySample::vector4s).Add("rects", &ListAndArraySample::rects).Add("bounds", &ListAndArraySample::bounds).Add("floats", &ListAndArraySample::floats).Add("samples", &ListAndArraySample::samples).Add("transforms", &ListAndArraySample::transforms).Add("objects", &ListAndArraySample::objects).Add("enums", &ListAndArraySample::enums).Add("colors", &ListAndArraySample::colors).Add("showHideSamples", &ListAndArraySample::showHideSamples);
+    fields.Add("vector2s", &ListAndArraySample::vector2s)
+        .Add("vector3s", &ListAndArraySample::vector3s)
+        .Add("vector4s", &ListAndArraySample::vector4s)
+        .Add("rects", &ListAndArraySample::rects)
+        .Add("bounds", &ListAndArraySample::bounds)
+        .Add("floats", &ListAndArraySample::floats)
+        .Add("samples", &ListAndArraySample::samples)
+        .Add("transforms", &ListAndArraySample::transforms)
+        .Add("objects", &ListAndArraySample::objects)
+        .Add("enums", &ListAndArraySample::enums)
+        .Add("colors", &ListAndArraySample::colors)
+        .Add("showHideSamples", &ListAndArraySample::showHideSamples);
 }
 
 void NestedSample::Describe(engine::Fields<NestedSample>& fields) {
@@ -68,7 +122,14 @@ void NestedSample::Describe(engine::Fields<NestedSample>& fields) {
 }
 
 void PropertySample::Describe(engine::Fields<PropertySample>& fields) {
-    fields.Add("floatField", &PropertySample::floatField).Add("listIntField", &PropertySample::listIntField).Add("serializedField", &PropertySample::serializedField).Add("transformField", &PropertySample::transformField).Add("objectField", &PropertySample::objectField).Add("transformsField", &PropertySample::transformsField).Add("objectsField", &PropertySample::objectsField).Add("readonlyIntField", &PropertySample::readonlyIntField);
+    fields.Add("floatField", &PropertySample::floatField)
+        .Add("listIntField", &PropertySample::listIntField)
+        .Add("serializedField", &PropertySample::serializedField)
+        .Add("transformField", &PropertySample::transformField)
+        .Add("objectField", &PropertySample::objectField)
+        .Add("transformsField", &PropertySample::transformsField)
+        .Add("objectsField", &PropertySample::objectsField)
+        .Add("readonlyIntField", &PropertySample::readonlyIntField);
 }
 
 void TitleSample::Describe(engine::Fields<TitleSample>& fields) {

@@ -196,7 +196,9 @@ public:
     const auto& ObjectProperty() const { return objectField; }
     void SetObjectProperty(engine::Ref<engine::SceneObject> value) { objectField = std::move(value); }
     const auto& TransformsProperty() const { return transformsField; }
-    void SetTransformsProperty(std::vector<engine::Ref<engine::SceneObject>> value) { transformsField = std::move(value); }
+    void SetTransformsProperty(std::vector<engine::Ref<engine::SceneObject>> value) {
+        transformsField = std::move(value);
+    }
     const auto& ObjectsProperty() const { return objectsField; }
     void SetObjectsProperty(std::vector<engine::Ref<engine::SceneObject>> value) { objectsField = std::move(value); }
 

@@ -41,7 +41,8 @@ using engine::ByteReader;
 using engine::ByteWriter;
 
 template <class T>
-concept RectOrColor = std::same_as<T, engine::Rect> || std::same_as<T, engine::Color> || std::same_as<T, engine::Color32>;
+concept RectOrColor =
+    std::same_as<T, engine::Rect> || std::same_as<T, engine::Color> || std::same_as<T, engine::Color32>;
 
 template <RectOrColor T>
 void WriteTo(const T& value, ByteWriter& writer) {
@@ -73,15 +74,25 @@ void WriteTo(const Range& items, ByteWriter& writer) {
     WriteTo(items, writer, &IBinaryStreamData::ToBytes);
 }
 
-inline engine::Rect ReadRect(ByteReader& reader) { return reader.Read<engine::Rect>(); }
+inline engine::Rect ReadRect(ByteReader& reader) {
+    return reader.Read<engine::Rect>();
+}
 
-inline engine::Vec2 ReadVector2(ByteReader& reader) { return {reader.Read<float>(), reader.Read<float>()}; }
+inline engine::Vec2 ReadVector2(ByteReader& reader) {
+    return {reader.Read<float>(), reader.Read<float>()};
+}
 
-inline engine::Vec4 ReadVector4(ByteReader& reader) { return reader.Read<engine::Color>().ToVec4(); }
+inline engine::Vec4 ReadVector4(ByteReader& reader) {
+    return reader.Read<engine::Color>().ToVec4();
+}
 
-inline engine::Color ReadColor(ByteReader& reader) { return reader.Read<engine::Color>(); }
+inline engine::Color ReadColor(ByteReader& reader) {
+    return reader.Read<engine::Color>();
+}
 
-inline engine::Color32 ReadColor32(ByteReader& reader) { return reader.Read<engine::Color32>(); }
+inline engine::Color32 ReadColor32(ByteReader& reader) {
+    return reader.Read<engine::Color32>();
+}
 
 /// Fewer than the length says when the data ends first.
 inline engine::Bytes ReadBytes(ByteReader& reader) {

@@ -46,9 +46,9 @@ template <class T>
 bool WriteToFileByte(const T& content, const engine::Path& fileName) {
     const auto bytes = SerializeToBytes(content);
     return bytes && detail::OrNothing([&] {
-        FileHelper::WriteBytesToFile(fileName, *bytes);
-        return true;
-    });
+               FileHelper::WriteBytesToFile(fileName, *bytes);
+               return true;
+           });
 }
 
 /// An object of another type is no failure, and gives nothing.
@@ -113,10 +113,10 @@ template <class T>
 bool WriteToFile(const T& content, const engine::Path& fileName) {
     const auto text = WriteToString(content);
     return text && detail::OrNothing([&] {
-        ORVIK::IO::ThrowIfFailed(engine::Files().CreateFolders(fileName.parent_path()), fileName);
-        FileHelper::WriteTextToFile(fileName, *text);
-        return true;
-    });
+               ORVIK::IO::ThrowIfFailed(engine::Files().CreateFolders(fileName.parent_path()), fileName);
+               FileHelper::WriteTextToFile(fileName, *text);
+               return true;
+           });
 }
 
 }  // namespace SimpleJsonWriter

@@ -11,7 +11,9 @@ namespace ORVIK {
 
 class AnimationCurveAsset final : public engine::Asset {
 public:
-    static void Describe(engine::Fields<AnimationCurveAsset>& fields) { fields.Add("curve", &AnimationCurveAsset::curve); }
+    static void Describe(engine::Fields<AnimationCurveAsset>& fields) {
+        fields.Add("curve", &AnimationCurveAsset::curve);
+    }
 
     engine::Curve curve;
 };

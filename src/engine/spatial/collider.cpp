@@ -61,7 +61,8 @@ std::optional<float> MeshCollider::Intersect(const Ray& ray) const {
         if (glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), direction) >= 0) continue;
         Vec2 place;
         float distance = 0;
-        if (glm::intersectRayTriangle(origin, direction, corner(0), corner(1), corner(2), place, distance) && distance >= 0) {
+        if (glm::intersectRayTriangle(origin, direction, corner(0), corner(1), corner(2), place, distance) &&
+            distance >= 0) {
             nearest = std::min(distance, nearest.value_or(distance));
         }
     }

@@ -39,7 +39,8 @@ protected:
     Tree TreeOf(std::string_view path) const {
         Tree tree;
         for (const auto& entry : fs::recursive_directory_iterator(At(path))) {
-            if (entry.is_regular_file()) tree[entry.path().lexically_relative(At(path))] = support::ReadText(entry.path());
+            if (entry.is_regular_file())
+                tree[entry.path().lexically_relative(At(path))] = support::ReadText(entry.path());
         }
         return tree;
     }
@@ -101,7 +102,8 @@ TEST_F(FilesTest, CopiesSkipWhatTheyAreToldTo) {
     const std::vector<std::string> meta = {".meta"};
     WriteTextToFile(At("copy/a.txt"), "kept");
     std::vector<engine::Path> copied;
-    EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy"), meta, {}, false, [&](auto path) { copied.push_back(path); }));
+    EXPECT_TRUE(
+        CopyDirectoryAllChildren(At("src"), At("copy"), meta, {}, false, [&](auto path) { copied.push_back(path); }));
     EXPECT_EQ(TreeOf("copy"), (Tree{{"a.txt", "kept"}, {"src/b.txt", "bee"}}));
     EXPECT_EQ(copied, std::vector{At("copy/src/b.txt")});
 
@@ -162,7 +164,8 @@ TEST_F(FilesTest, LzmaFilesAreExchangedWithOtherPrograms) {
     for (const char* name : {"src/a.txt", "src/a.meta"}) {
         CompressFileLZMA(At(name), At("ours.lzma"));
         EXPECT_TRUE(IsLZMACompressFile(At("ours.lzma")));
-        Shell(fmt::format("xz --format=lzma -dc ours.lzma >plain && cmp plain {0} && xz --format=lzma -c {0} >theirs", name));
+        Shell(fmt::format("xz --format=lzma -dc ours.lzma >plain && cmp plain {0} && xz --format=lzma -c {0} >theirs",
+                          name));
         DecompressFileLZMA(At("theirs"), At("back"));
         EXPECT_EQ(support::ReadText(At("back")), support::ReadText(At(name)));
     }

@@ -17,7 +17,9 @@ struct DyingDisk final : engine::FileOperations {
         if (stepsLeft == 0) FileOperations::Write(file, content.first(content.size() / 2));
         return Step() ? FileOperations::Write(file, content) : Dead();
     }
-    std::error_code Rename(const Path& from, const Path& to) override { return Step() ? FileOperations::Rename(from, to) : Dead(); }
+    std::error_code Rename(const Path& from, const Path& to) override {
+        return Step() ? FileOperations::Rename(from, to) : Dead();
+    }
     std::error_code Remove(const Path& path) override { return Step() ? FileOperations::Remove(path) : Dead(); }
     std::error_code Flush(const Path&) override { return Step() ? std::error_code() : Dead(); }
     std::error_code FreeSpace(const Path&, std::uint64_t& byteCount) override {
@@ -93,9 +95,13 @@ TEST_F(IOSystemTest, AMoveSaysWhyItFailed) {
 
 TEST(IOUtils, WritesEachValueBehindItsTag) {
     using namespace std::string_literals;
-    const std::pair<TaggedValue, std::string> cases[] = {
-        {true, "\4bool\1"}, {std::int16_t{-2}, "\5short\xFE\xFF"}, {1.5f, "\5float\0\0\xC0\x3F"s}, {U'é', "\4charé"},
-        {"hi"s, "\6string\2hi"}, {engine::Bytes{7}, "\6byte[]\1\0\0\0\7"s}, {U"中a"s, "\6char[]\2\0\0\0中a"s}};
+    const std::pair<TaggedValue, std::string> cases[] = {{true, "\4bool\1"},
+                                                         {std::int16_t{-2}, "\5short\xFE\xFF"},
+                                                         {1.5f, "\5float\0\0\xC0\x3F"s},
+                                                         {U'é', "\4charé"},
+                                                         {"hi"s, "\6string\2hi"},
+                                                         {engine::Bytes{7}, "\6byte[]\1\0\0\0\7"s},
+                                                         {U"中a"s, "\6char[]\2\0\0\0中a"s}};
     for (const auto& [value, bytes] : cases) {
         engine::ByteWriter writer;
         IOUtils::Write(writer, value);

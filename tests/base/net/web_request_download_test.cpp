@@ -79,7 +79,8 @@ TEST_F(DownloaderTest, OnlyAWholeFileReplacesTheOldOne) {
         EXPECT_EQ(Download(download), code) << reply.status;
         EXPECT_EQ(support::ReadText(target), code == Code::None ? "new" : "old");
     }
-    for (const char* name : {"../file", "/tmp/file", ""}) EXPECT_THROW(download.Start(folder.Path(), name), std::invalid_argument);
+    for (const char* name : {"../file", "/tmp/file", ""})
+        EXPECT_THROW(download.Start(folder.Path(), name), std::invalid_argument);
 }
 
 TEST_F(DownloaderTest, AStalledBodyTimesOutAndCanBeCancelled) {

@@ -44,7 +44,8 @@ struct LoopbackServer::State {
     }
 
     bool Send(const Reply& reply, httplib::DataSink& sink) {
-        const std::size_t first = reply.cutAfter.value_or(reply.stallAfter.value_or(reply.body.size()));
+        const std::size_t first =
+            std::min(reply.cutAfter.value_or(reply.stallAfter.value_or(SIZE_MAX)), reply.body.size());
         if (first > 0) sink.write(reply.body.data(), first);
         if (reply.cutAfter) return false;
         if (reply.stallAfter) {
