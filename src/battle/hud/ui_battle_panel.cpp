@@ -26,9 +26,7 @@ constexpr float ShortestCooldown = 0.5f;
 /// The bar is authored for that many markers, and each overlaps the one before by so much.
 constexpr int AuthoredMarkers = 3;
 constexpr float MarkerOverlap = 2;
-/// On a screen wider than this the row's spare room would pull the cards far apart.
 constexpr float WideAspect = 0.7f;
-constexpr float WideSpacing = -500;
 constexpr float SmallestNotch = 30;
 constexpr float TitleMargin = 20;
 
@@ -43,6 +41,7 @@ void UIBattlePanel::Describe(engine::Fields<UIBattlePanel>& fields) {
     fields.Add("powerSlider", &Self::powerSlider).Add("powerGrid", &Self::powerGrid);
     fields.Add("settleMent", &Self::settleMent).Add("marker", &Self::marker);
     fields.Add("cdTime", &Self::cdTime).Add("cardInterval", &Self::cardInterval).Add("maxSize", &Self::maxSize);
+    fields.Add("wideSpacing", &Self::wideSpacing);
     fields.Add("startPower", &Self::startPower).Add("maxPower", &Self::maxPower);
     fields.Add("powerRefreshTime", &Self::powerRefreshTime).Handler("OnClickBack", &Self::OnClickBack);
 }
@@ -60,7 +59,7 @@ void UIBattlePanel::OnInit(const std::any& data) {
     BuildEnergyBar();
     SetPowerAdd(startPower);
     if (CustomCameraController::Instance()->mainCam->Aspect() > WideAspect) {
-        cardContain->Owner().Require<engine::HorizontalLayout>().SetSpacing(WideSpacing);
+        cardContain->Owner().Require<engine::HorizontalLayout>().SetSpacing(wideSpacing);
     }
     SendCommand(TaskActiveSetCmd(GG::TaskType::Fight, 1));
 }
