@@ -1,6 +1,9 @@
 #include "battle/battle_fixture.hpp"
 #include "game/economy/room_system.hpp"
 #include "ui/core/object_pool_manager.hpp"
+#include "ui/core/ui_mgr.hpp"
+#include "ui/follow/follow_ui_room.hpp"
+#include "ui/follow/ui_follow_panel.hpp"
 
 namespace torvane {
 namespace {
@@ -97,6 +100,28 @@ TEST_F(BattleFlowTest, LeavingAsTheCastleFallsStillWinsAndLeavesNoEffectsBehind)
     EnterEmptyField();
     DragCard(*Hand().front(), 0, -5);
     EXPECT_EQ(UnitsOf(Faction::Player).size(), 1);
+}
+
+TEST_F(BattleFlowTest, AWinThatIsSettledOnTheMapMovesTheBuildButtonOn) {
+    EnterEmptyField();
+    Get<BattleSystem>().FromBattleBackMain();
+    TickFor(0.95f);
+    CastleOf(Faction::Opponent).SufferDamage(1e6f);
+    ASSERT_TRUE(TickUntil([] { return SceneController::Instance()->CurrentScene() == "Zone_1"; }));
+    ASSERT_FALSE(IsRoomBuilt());
+
+    TickFor(1.5f);
+    const auto offersToBuild = [](int room) {
+        const auto buttons = UIMgr::Instance()
+                                 .GetPanel<UIFollowPanel>()
+                                 ->RoomFollows()
+                                 .at(room)
+                                 ->Owner()
+                                 .GetComponentsInChildren<engine::Button>();
+        return std::ranges::any_of(buttons, [](const auto* button) { return button->Owner().Name() == "lockBtn"; });
+    };
+    EXPECT_FALSE(offersToBuild(FirstRoom));
+    EXPECT_TRUE(offersToBuild(FirstRoom + 1));
 }
 
 TEST_F(BattleFlowTest, ACardGoesOnlyWhereItsRoleMayStandAndPlacesOnlyItsOwnModel) {

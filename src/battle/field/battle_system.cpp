@@ -8,6 +8,7 @@
 #include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_model.hpp"
+#include "game/flow/room_screen_commands.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/scenes/scene_controller.hpp"
 
@@ -73,7 +74,11 @@ void BattleOverCommand::OnExecute() {
     const auto spawner = GetSystem<SpawnSystem>();
     spawner->StopSpawn();
     spawner->ClearSpawnData();
-    if (success) GetSystem<BattleSystem>()->BattleVictory();
+    if (!success) return;
+    const auto battles = GetSystem<BattleSystem>();
+    battles->BattleVictory();
+    // A castle that falls while the curtain closes is settled when the map is already up.
+    SendCommand(RoomShowBuiltCmd(battles->RoomID()));
 }
 
 }  // namespace torvane

@@ -10,6 +10,7 @@ namespace torvane {
 class BattleSystem final : public Velmora::AbstractSystem {
 public:
     void SetBattleID(int id, int roomToWin);
+    int RoomID() const { return roomID; }
     void FromMainToBattle();
     /// To the test bench instead.
     void TestBattle();

@@ -26,8 +26,15 @@ void ChangeMap() {
 
 void RoomUnlockCmd::OnExecute() {
     if (!SendCommand(RoomBuyCmd(roomId, cost))) return;
-    RefreshBadge(roomId);
     UIMgr::Instance().Close<UIBuildRoomPanel>();
+    SendCommand(RoomShowBuiltCmd(roomId));
+}
+
+void RoomShowBuiltCmd::OnExecute() {
+    const UIMgr* screens = UIMgr::ExistingInstance();
+    const auto badges = screens ? screens->GetPanel<UIFollowPanel>() : nullptr;
+    if (!badges || !badges->RoomFollows().contains(roomId)) return;
+    RefreshBadge(roomId);
     SendCommand<RoomShowNextLockUICmd>();
 }
 

@@ -18,6 +18,17 @@ private:
     GiantNum cost;
 };
 
+/// Brings the badges up to date with a room that has just been built. Does nothing while no map is shown.
+class RoomShowBuiltCmd final : public Velmora::AbstractCommand<> {
+public:
+    explicit RoomShowBuiltCmd(int roomId) : roomId(roomId) {}
+
+private:
+    void OnExecute() override;
+
+    int roomId;
+};
+
 /// Puts the build button on the first room that isn't built.
 class RoomShowNextLockUICmd final : public Velmora::AbstractCommand<> {
     void OnExecute() override;

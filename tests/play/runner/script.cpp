@@ -81,6 +81,15 @@ Action WaitText(Words& words) {
     };
 }
 
+Action WaitLog(Words& words) {
+    return [text = words.Text()](Player& player) {
+        const engine::LogCapture log;
+        if (!player.WaitUntil(UsualPatience, [&] { return log.Contains(text); })) {
+            throw Failure(fmt::format("the game hasn't logged \"{}\"", text));
+        }
+    };
+}
+
 Action Drag(Words& words) {
     return [from = words.Word(), to = words.Word()](Player& player) {
         const engine::Vec2 start = player.Reach(from);
@@ -109,6 +118,7 @@ Action ReadAction(Words& words) {
     if (verb == "wait-for") return WaitShown(words, true);
     if (verb == "wait-gone") return WaitShown(words, false);
     if (verb == "wait-text") return WaitText(words);
+    if (verb == "wait-log") return WaitLog(words);
     if (verb == "wait-quit") return WaitQuit;
     if (verb == "tap") return [place = words.Word()](Player& player) { player.Tap(player.Reach(place)); };
     if (verb == "drag") return Drag(words);
