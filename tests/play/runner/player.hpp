@@ -28,6 +28,8 @@ class Player {
 public:
     Player(torvane::GameOptions options, std::uint64_t seed);
 
+    /// How long it has played, restarts included.
+    double Seconds() const { return clock->RealSeconds(); }
     void Wait(float seconds);
     /// Says whether the condition came to hold in that time.
     bool WaitUntil(float seconds, const std::function<bool()>& condition);

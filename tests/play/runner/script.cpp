@@ -4,6 +4,7 @@
 
 #include "engine/platform/screen.hpp"
 #include "engine/scene/application.hpp"
+#include "play/runner/bot.hpp"
 #include "play/runner/shown_objects.hpp"
 
 namespace play {
@@ -108,6 +109,11 @@ Action Resize(Words& words) {
     return [size](Player&) { engine::Screen().SetSize(*size); };
 }
 
+Action PlayMap(Words& words) {
+    const auto tasks = words.AtEnd() ? std::nullopt : std::optional(engine::ToInt(words.Number()));
+    return [tasks](Player& player) { Bot(player).PlayMap(tasks); };
+}
+
 void WaitQuit(Player& player) {
     if (!player.WaitUntil(UsualPatience, [] { return engine::App().HasQuit(); })) throw Failure("the game plays on");
 }
@@ -127,6 +133,7 @@ Action ReadAction(Words& words) {
     if (verb == "release") return &Player::Release;
     if (verb == "key") return TypeKey(words);
     if (verb == "monkey") return [seconds = words.Number()](Player& player) { player.Monkey(seconds); };
+    if (verb == "play-map") return PlayMap(words);
     if (verb == "expect") return Expect(words, true);
     if (verb == "expect-not") return Expect(words, false);
     if (verb == "print") return [path = words.Word()](Player&) { fmt::print("{}\n", ShownText(path)); };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "play/runner/player.hpp"
+#include "ui/core/game_controller.hpp"
+
+namespace torvane {
+struct RoomDataS;
+struct TaskDataS;
+}  // namespace torvane
+
+namespace play {
+
+/// Plays the current map as an attentive player would, and prints how long things took. It reads the game's state to
+/// decide, but acts only by taps and drags. It wins every room by battle, once the crew has the enemy's level.
+class Bot final : private torvane::GameController {
+public:
+    explicit Bot(Player& player) : player(player) {}
+
+    /// Until that many of the map's tasks are claimed, or else all of them. Throws `Failure` at a dead end.
+    void PlayMap(std::optional<int> tasks);
+
+private:
+    void ClaimRewards();
+    void FightIfReady();
+    bool Fight();
+    void HireWorkers();
+    void TrainCrew();
+    void UpgradeRooms();
+    void TradeMetal();
+
+    /// An unfinished task of that `GG::TaskType`, or null.
+    const torvane::TaskDataS* OpenTask(int type) const;
+    /// The lowest in the line-up.
+    int CrewLevel() const;
+    /// What the next battle calls for; 0 when every room is won.
+    int LevelToFight() const;
+    bool IsWorthUpgrading(const torvane::RoomDataS& room) const;
+
+    void Tap(std::string_view place) { player.Tap(player.Reach(place)); }
+    void Await(std::string_view path, bool shown);
+    void AwaitStreet();
+    /// Drags the street until that button of the room's badge can be tapped, and taps it.
+    void TapBadge(int roomId, std::string_view button);
+    void CloseRoom();
+
+    Player& player;
+    /// The crew's level in the last battle, if that was lost.
+    int beatenAtLevel = 0;
+};
+
+}  // namespace play
