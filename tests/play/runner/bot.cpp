@@ -210,7 +210,9 @@ int Bot::LevelToFight() const {
     const auto rooms = GetSystem<RoomSystem>();
     const int roomId = rooms->GetNextUnlockRoom();
     if (roomId == -1) return 0;
-    return std::max(RowOf<BattleMonsterTemplate>(rooms->GetRoomBattleId(roomId))->level, beatenAtLevel + 1);
+    // A defeat calls for one more level, or at the top level for another try.
+    const int afterDefeat = FindRow<CardLevelTemplate>(beatenAtLevel + 1) ? beatenAtLevel + 1 : beatenAtLevel;
+    return std::max(RowOf<BattleMonsterTemplate>(rooms->GetRoomBattleId(roomId))->level, afterDefeat);
 }
 
 bool Bot::IsWorthUpgrading(const RoomDataS& room) const {
