@@ -1,0 +1,57 @@
+#include "support/figures.hpp"
+
+#include <fmt/format.h>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+namespace {
+
+/// Keeps each run's time instead of printing it, so that the program can print its figures alone.
+class CollectingReporter final : public benchmark::BenchmarkReporter {
+public:
+    explicit CollectingReporter(std::map<std::string, double>& times) : times(times) {}
+
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+            times[run.benchmark_name()] = perIteration * 1e9;
+        }
+    }
+
+private:
+    std::map<std::string, double>& times;
+};
+
+}  // namespace
+
+int Figures::Print() const {
+    int missed = 0;
+    for (const Figure& figure : figures) {
+        if (figure.mustBeZero) {
+            fmt::print("{:<52} {:>10.4g} {:<5} {:<28} target 0          {}\n", figure.work, figure.value, figure.unit, "",
+                       figure.Holds() ? "ok" : "MISSED");
+        } else {
+            fmt::print("{:<52} {:>10.4g} {:<5} floor {:<14} {:>10.4g}  ratio {:>6.3f}  target <= {:<5g} {}\n", figure.work,
+                       figure.value, figure.unit, figure.floorName, figure.floor, figure.Ratio(), figure.target,
+                       figure.Holds() ? "ok" : "MISSED");
+        }
+        if (!figure.Holds()) ++missed;
+    }
+    std::fflush(stdout);
+    return missed == 0 ? 0 : 1;
+}
+
+std::map<std::string, double> RunRegistered(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    std::map<std::string, double> times;
+    CollectingReporter reporter(times);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return times;
+}
+
+}  // namespace bench

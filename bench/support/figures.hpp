@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// One measured figure set beside its floor, which the same run measures on the same machine, and the largest ratio of
+/// the two that the figure may reach. Both are in `unit`.
+struct Figure {
+    std::string work;
+    double value = 0;
+    std::string floorName;
+    double floor = 0;
+    std::string unit;
+    double target = 1;
+    /// A figure that must be exactly zero, such as a count of allocations, has no floor: it holds when it is 0.
+    bool mustBeZero = false;
+
+    [[nodiscard]] double Ratio() const { return floor > 0 ? value / floor : 0; }
+    [[nodiscard]] bool Holds() const { return mustBeZero ? value == 0 : Ratio() <= target; }
+};
+
+/// The figures of one benchmark program, printed one a line when it ends.
+class Figures {
+public:
+    void Add(Figure figure) { figures.push_back(std::move(figure)); }
+
+    /// Prints every figure and gives the program's exit code: 1 when any target was missed.
+    [[nodiscard]] int Print() const;
+
+private:
+    std::vector<Figure> figures;
+};
+
+/// Runs every Google Benchmark registered so far (flags such as --benchmark_filter apply) and gives each one's real time
+/// per iteration in nanoseconds, by the name it was registered under.
+std::map<std::string, double> RunRegistered(int& argc, char** argv);
+
+}  // namespace bench
