@@ -90,11 +90,7 @@ void Bot::FightIfReady() {
     const int roomId = GetSystem<RoomSystem>()->GetNextUnlockRoom();
     if (roomId == -1 || CrewLevel() < LevelToFight()) return;
     const auto battle = RowOf<BattleMonsterTemplate>(GetSystem<RoomSystem>()->GetRoomBattleId(roomId));
-    TapBadge(roomId, "lockBtn");
-    Tap("@OnClickFight");
-    Await("UIBattlePanel/cardContain/0", true);
-    Await("LoadingPanelAni*", false);
-
+    EnterBattle();
     const double start = player.Seconds();
     const bool won = Fight();
     fmt::print("battle {}: {} in {:.0f} s, level {} against {}\n", battle->nameNum, won ? "won" : "lost",
@@ -102,6 +98,15 @@ void Bot::FightIfReady() {
     beatenAtLevel = won ? 0 : CrewLevel();
     Tap("btnContinue");
     AwaitStreet();
+}
+
+void Bot::EnterBattle() {
+    const int roomId = GetSystem<RoomSystem>()->GetNextUnlockRoom();
+    if (roomId == -1) throw Failure("every room is won");
+    TapBadge(roomId, "lockBtn");
+    Tap("@OnClickFight");
+    Await("UIBattlePanel/cardContain/0", true);
+    Await("LoadingPanelAni*", false);
 }
 
 bool Bot::Fight() {

@@ -21,6 +21,9 @@ public:
 
     /// Until that many of the map's tasks are claimed, or else all of them. Throws `Failure` at a dead end.
     void PlayMap(std::optional<int> tasks);
+    /// Goes from the street to the battle for the next room, and waits until the cards are in hand. Throws `Failure`
+    /// when every room is won.
+    void EnterBattle();
 
 private:
     void ClaimRewards();

@@ -26,13 +26,15 @@ std::optional<Vec2> ParsePosition(std::string_view text) {
 
 }  // namespace
 
-Player::Player(torvane::GameOptions options, std::uint64_t seed) : options(std::move(options)), random(seed) {
+Player::Player(torvane::GameOptions options, std::uint64_t seed, Display display)
+    : options(std::move(options)), display(display), random(seed) {
     Start();
 }
 
 void Player::Start() {
     engine::SetLogEnabled(false);
     game.emplace(options);
+    if (display == Display::Window) engine::OpenDisplay({"Torvane", options.size});
     engine::Time::SetSource(clock);
     engine::SeedRandom(random.Next());
     game->Start();

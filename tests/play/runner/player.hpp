@@ -24,12 +24,19 @@ public:
 /// `Failure` if the game has caught an exception or logged an error that isn't allowed.
 ///
 /// A place is the path of a shown object, or "X,Y" from 0 to 1, counted from the top left.
+///
+/// Without a window, as in the play scripts, nothing is drawn but screenshots. With one, the game opens its window as
+/// it does when shipped, and every frame is drawn and shown there.
 class Player {
 public:
-    Player(torvane::GameOptions options, std::uint64_t seed);
+    enum class Display { None, Window };
+
+    Player(torvane::GameOptions options, std::uint64_t seed, Display display = Display::None);
 
     /// How long it has played, restarts included.
     double Seconds() const { return clock->RealSeconds(); }
+    /// One frame of 1/60 s.
+    void Frame();
     void Wait(float seconds);
     /// Says whether the condition came to hold in that time.
     bool WaitUntil(float seconds, const std::function<bool()>& condition);
@@ -58,10 +65,10 @@ public:
 
 private:
     void Start();
-    void Frame();
     void CheckLog();
 
     torvane::GameOptions options;
+    Display display;
     engine::RandomGenerator random;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::LogCapture errors{engine::LogLevel::Error};

@@ -1,0 +1,66 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "frames/layers.hpp"
+#include "frames/stage.hpp"
+#include "support/figures.hpp"
+
+namespace {
+
+using bench::Figure;
+using bench::Place;
+
+constexpr int BattleUnits = 100;
+constexpr double MedianTarget = 5;
+constexpr double SlowestTarget = 7.5;
+constexpr double MostDrawCallsOnMap = 60;
+constexpr std::string_view FloorName = "3 layers";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 300;
+    bool anew = false;
+    std::string screenshots;
+    CLI::App commandLine("Times whole frames of the game, drawn as shipped, beside a floor drawn in the same run.",
+                         "bench-frames");
+    commandLine.add_option("--frames", frames, "Frames timed at each place")->check(CLI::Range(1, 100000));
+    commandLine.add_flag("--prepare", anew, "Plays the game again for the data folders, even if they are up to date");
+    commandLine.add_option("--screenshots", screenshots, "A folder for a picture of each place, after its frames");
+    // The other benchmarks' flags come too.
+    commandLine.allow_extras();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    // Without a display the window is drawn by the software renderer, offscreen, as on a machine without one.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    bench::Figures figures;
+    try {
+        bench::Stage::Prepare(anew);
+        const double floor = bench::TimeThreeLayers(frames).Median();
+        for (const Place place : {Place::Map1, Place::Map2, Place::Map3, Place::Battle}) {
+            bench::Stage stage(place, bench::Drawing::On);
+            if (place == Place::Battle) stage.Fill(BattleUnits);
+            const bench::FrameRecord record = stage.Time(frames);
+            if (!screenshots.empty())
+                stage.Player().Screenshot(engine::Path(screenshots) / fmt::format("{}.png", NameOf(place)));
+
+            const std::string work = place == Place::Battle
+                                         ? fmt::format("drawn frame, battle of {} units", BattleUnits)
+                                         : fmt::format("drawn frame, full {}", NameOf(place));
+            figures.Add({work + ", median", record.Median(), std::string(FloorName), floor, "ms", MedianTarget});
+            figures.Add({work + ", 99th percentile", record.Percentile(0.99), std::string(FloorName), floor, "ms",
+                         SlowestTarget});
+            if (place != Place::Battle) {
+                figures.Add({fmt::format("draw calls, full {}", NameOf(place)), record.MedianDrawCalls(), "at most",
+                             MostDrawCallsOnMap, "calls", 1});
+            }
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench-frames: {}\n", error.what());
+        return 1;
+    }
+    return figures.Print();
+}

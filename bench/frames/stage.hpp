@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/files.hpp"
+#include "play/runner/player.hpp"
+#include "ui/core/game_controller.hpp"
+
+namespace bench {
+
+/// What each of a run of frames took.
+struct FrameRecord {
+    /// The share of frames, from 0 to 1, that took at most the time returned.
+    [[nodiscard]] double Percentile(double share) const;
+    [[nodiscard]] double Median() const { return Percentile(0.5); }
+    [[nodiscard]] double MedianDrawCalls() const;
+
+    std::vector<double> milliseconds;
+    std::vector<std::int64_t> drawCalls;
+    std::vector<std::uint64_t> allocations;
+};
+
+/// Where a stage puts the game.
+enum class Place { Map1, Map2, Map3, Battle };
+std::string_view NameOf(Place place);
+
+/// Whether frames are drawn. Without drawing the game has no window, as in the play scripts, and a frame is only its
+/// update.
+enum class Drawing { On, Off };
+
+/// The whole game, as shipped, brought to a place worth timing by real taps, on a copy of a data folder that the bot
+/// prepared by playing. The prepared folders are kept beside the build's benchmarks and made again when the program or
+/// the packed content changes.
+///
+/// For a benchmark of frames it offers:
+/// - `Stage(place, Drawing::On)`: the game in its window at 540x960, with its own settings, drawing every frame;
+///   `Drawing::Off` plays the same frames with nothing drawn.
+/// - `Place::Map1` to `Map3` are full maps, all six rooms built, on the street; `Place::Battle` is the first battle of
+///   map 2, with the cards in hand played.
+/// - `Fill(units)`: in a battle, brings the field to that many units fighting, half on each side, mirrored.
+/// - `Time(frames)`: plays that many frames and gives the time of each (update and drawing, until the picture is
+///   done), with its draw calls and its allocations.
+/// - `Player()`: the runner's player, for taps and waits of its own.
+class Stage : private torvane::GameController {
+public:
+    static constexpr engine::Vec2i Size{540, 960};
+
+    Stage(Place place, Drawing drawing);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    /// Adds fighters where each side's units stand. Throws `play::Failure` outside a battle.
+    void Fill(int units);
+    /// The units of both sides on the field now.
+    [[nodiscard]] int Units() const;
+
+    FrameRecord Time(int frames);
+
+    play::Player& Player() { return *player; }
+
+    /// Plays the game afresh into the prepared folders if they are missing or stale.
+    static void Prepare(bool anew);
+
+private:
+    Drawing drawing;
+    engine::Path folder;
+    std::optional<play::Player> player;
+};
+
+}  // namespace bench
