@@ -1,5 +1,7 @@
 #include "support/figures.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <benchmark/benchmark.h>
@@ -43,6 +45,14 @@ int Figures::Print() const {
     }
     std::fflush(stdout);
     return missed == 0 ? 0 : 1;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    if (values.size() % 2 == 1) return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
 }
 
 std::map<std::string, double> RunRegistered(int& argc, char** argv) {

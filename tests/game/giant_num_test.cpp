@@ -1,5 +1,8 @@
 #include "game/common/giant_num.hpp"
 
+#include <bit>
+#include <charconv>
+
 #include <gtest/gtest.h>
 
 namespace torvane {
@@ -81,6 +84,23 @@ TEST(GiantNum, ComparesByHowTheDifferencePrints) {
     }
     for (const auto& [a, b] : {std::pair("994"_g, "1K"_g), {"1"_g, "2"_g}, {"900T"_g, "1zz"_g}}) {
         EXPECT_TRUE(a < b && a <= b && b > a && !(a >= b) && !(b <= a)) << a.NumText();
+    }
+}
+
+TEST(GiantNum, AResultIsWhatItsTextReadsBackAs) {
+    // Floats of every size that a mantissa meets, and decimal ties in the seventh digit, which round to even.
+    std::vector<float> values = {1234567.5f, 1234568.5f, 2.5f, 0.5f, 999999.5f, 9999999.5f, 1.0000005f, 3.4028234e38f};
+    for (auto bits = std::bit_cast<std::uint32_t>(1e-7f); bits < std::bit_cast<std::uint32_t>(2e8f); bits += 997) {
+        values.push_back(std::bit_cast<float>(bits));
+    }
+    const GiantNum one = GiantNum::FromInteger(1);
+    for (const float value : values) {
+        std::array<char, 32> text{};
+        const char* end = std::to_chars(text.begin(), text.end(), -value, std::chars_format::scientific, 6).ptr;
+        const GiantNum read({text.data(), end});
+        const GiantNum result = one * -value;
+        ASSERT_TRUE(result.Num() == read.Num() && result.Unit() == read.Unit()) << text.data();
+        ASSERT_EQ(result.NumText(), read.NumText()) << text.data();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,26 +37,98 @@ private:
 };
 
 float PowerOf1000(int exponent) {
+    constexpr std::array<float, WidestUnitGap + 1> Powers = {1, 1e3f, 1e6f, 1e9f, 1e12f};
+    if (exponent >= 0 && exponent <= WidestUnitGap) return Powers[static_cast<std::size_t>(exponent)];
     return static_cast<float>(std::pow(1000.0, exponent));
+}
+
+float ParseMantissa(std::string_view text);
+
+/// A number as its text to seven digits gives it: `digits` from 1000000 to 9999999, times ten to `exponent` - 6, or
+/// all zero. The sign is left out.
+///
+/// Between a millionth and ten million, the product of a float and the power of ten that brings it to seven digits
+/// before the point is exact in a double, so rounding that, ties to even as the text does, gives the same digits
+/// without the text. Elsewhere the text is made.
+struct SevenDigits {
+    /// Powers of ten up to 10^12, each exact in a double.
+    static constexpr int FastestPowers = 13;
+    static constexpr std::array<double, FastestPowers> Powers = [] {
+        std::array<double, FastestPowers> powers{1};
+        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+
+    explicit SevenDigits(float value) {
+        const double magnitude = std::abs(double{value});
+        if (magnitude == 0) return;
+        if (magnitude >= 1e-6 && magnitude < 1e7) {
+            // floor(log10(2) * binary exponent) is the decimal exponent or one below it.
+            const int estimate = std::ilogb(magnitude) * 1233 >> 12;
+            int shift = std::clamp(6 - estimate, 0, FastestPowers - 1);
+            double scaled = magnitude * Powers[static_cast<std::size_t>(shift)];
+            if (scaled >= 1e7 && shift > 0) scaled = magnitude * Powers[static_cast<std::size_t>(--shift)];
+            if (scaled >= 1e6 && scaled < 1e7) {
+                const double rounded = std::nearbyint(scaled);
+                digits = static_cast<std::int32_t>(rounded);
+                exponent = 6 - shift;
+                if (digits == 10'000'000) {
+                    digits = 1'000'000;
+                    ++exponent;
+                }
+                return;
+            }
+        }
+        const ScientificText scientific(static_cast<float>(magnitude), FloatDigits);
+        const std::string_view text = scientific.View();
+        const std::size_t mark = text.find('e');
+        exponent = *engine::ParseNumber<int>(text.substr(mark + 1));
+        for (const char digit : text.substr(0, mark)) {
+            if (digit != '.') digits = digits * 10 + (digit - '0');
+        }
+    }
+
+    /// The float nearest to the digits, as reading their text back would give it.
+    float Value() const {
+        if (digits == 0) return 0;
+        if (exponent >= 6 && exponent - 6 < FastestPowers) {
+            // Exact, since the digits have no more than 24 bits, so this is the only rounding.
+            return static_cast<float>(digits * Powers[static_cast<std::size_t>(exponent - 6)]);
+        }
+        if (exponent < 6 && 6 - exponent < FastestPowers) {
+            // A division rounds once, so the float it rounds to again is the nearest one unless the double has landed
+            // exactly half-way between two floats.
+            const double quotient = digits / Powers[static_cast<std::size_t>(6 - exponent)];
+            constexpr int DroppedBits = std::numeric_limits<double>::digits - std::numeric_limits<float>::digits;
+            constexpr std::uint64_t DroppedMask = (std::uint64_t{1} << DroppedBits) - 1;
+            constexpr std::uint64_t HalfWay = std::uint64_t{1} << (DroppedBits - 1);
+            if ((std::bit_cast<std::uint64_t>(quotient) & DroppedMask) != HalfWay) return static_cast<float>(quotient);
+        }
+        std::array<char, 32> text{};
+        const char* end = fmt::format_to(text.data(), "{}e{}", digits, exponent - 6);
+        return ParseMantissa({text.data(), end});
+    }
+
+    std::int32_t digits = 0;
+    int exponent = 0;
+};
+
+/// The float that the text of `value` to seven digits reads back as.
+float ToSevenDigits(float value) {
+    return std::copysign(SevenDigits(value).Value(), value);
 }
 
 /// Rounds the seven decimal digits, ties to even, so that 1.015 gives 1.02 although its float lies just below.
 float RoundToHundredths(float value) {
-    const ScientificText scientific(std::abs(value), FloatDigits);
-    const std::string_view text = scientific.View();
-    const std::size_t mark = text.find('e');
-    const int dropped = FloatDigits - 3 - *engine::ParseNumber<int>(text.substr(mark + 1));
+    const SevenDigits seven(value);
+    const int dropped = FloatDigits - 3 - seven.exponent;
     if (dropped <= 0) return value;
     if (dropped > FloatDigits) return 0;
 
-    int digits = 0;
-    for (const char digit : text.substr(0, mark)) {
-        if (digit != '.') digits = digits * 10 + (digit - '0');
-    }
     int divisor = 1;
     for (int i = 0; i < dropped; ++i) divisor *= 10;
-    int hundredths = digits / divisor;
-    const int twiceRest = digits % divisor * 2;
+    int hundredths = seven.digits / divisor;
+    const int twiceRest = seven.digits % divisor * 2;
     if (twiceRest > divisor || (twiceRest == divisor && hundredths % 2 == 1)) ++hundredths;
     return std::copysign(static_cast<float>(hundredths / 100.0), value);
 }
@@ -141,8 +214,10 @@ GiantNum GiantNum::Result(float num, int unit) {
     const int kept = std::clamp(unit, 0, MaxUnit);
     constexpr double Largest = std::numeric_limits<float>::max();
     const double folded = unit == kept ? num : num * std::pow(1000.0, unit - kept);
-    const ScientificText text(static_cast<float>(std::clamp(folded, -Largest, Largest)), FloatDigits);
-    return Normalized(ParseMantissa(text.View()), kept);
+    const auto clamped = static_cast<float>(std::clamp(folded, -Largest, Largest));
+    // Beyond a float, the digits read back as a double and throw.
+    if (std::abs(clamped) >= 1e38f) return Normalized(ParseMantissa(ScientificText(clamped, FloatDigits).View()), kept);
+    return Normalized(ToSevenDigits(clamped), kept);
 }
 
 GiantNum GiantNum::Quotient(float dividend, float divisor, int unit) {
