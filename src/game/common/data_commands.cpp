@@ -32,9 +32,11 @@ void CheckGameDataCmd::OnExecute() {
     Log(fmt::format("GameDataVersion={}", version));
     if (version != 0) return;
 
-    LogError("need clear data");
+    // A first run has no save folder yet; one that is there without a data version is discarded, which is worth a warning.
+    const bool hasSaves = std::filesystem::exists(ArchiveManager::RootPath());
+    hasSaves ? LogWarning("need clear data") : Log("need clear data");
     // While an interrupted save has not been put right, a missing user file doesn't prove a first run.
-    if (!GetSystem<ArchiveManager>()->HasUnsettledSave()) std::filesystem::remove_all(ArchiveManager::RootPath());
+    if (hasSaves && !GetSystem<ArchiveManager>()->HasUnsettledSave()) std::filesystem::remove_all(ArchiveManager::RootPath());
     GetModel<UserModel>()->SetNewData();
     user->SetGameDataVersion(UserModel::CurrentDataVersion);
 }

@@ -32,13 +32,13 @@ void CharacterModel::LoadData() {
 
 void CharacterModel::SetNewData() {
     SetData(std::make_shared<CharacterCollectionT>());
-    TakeUpRecord();
+    TakeUpRecord(false);
     LoadDefaultBattleList();
 }
 
 void CharacterModel::FromBytes(engine::ByteSpan bytes) {
     SaveDataModel::FromBytes(bytes);
-    TakeUpRecord();
+    TakeUpRecord(true);
 }
 
 engine::Bytes CharacterModel::ToBytes() {
@@ -61,20 +61,21 @@ void CharacterModel::Validate(const CharacterCollectionT& record) const {
     }
 }
 
-void CharacterModel::TakeUpRecord() {
+void CharacterModel::TakeUpRecord(bool fromFile) {
     modelDic.clear();
     modelFullDic.clear();
     for (const auto& role : Data().CharacterData) {
         modelDic[role->Id] = role;
         modelFullDic[role->Id] = ConstructFullAttribute(role->Id);
     }
-    LoadDefaultActorData();
+    LoadDefaultActorData(fromFile);
 }
 
-void CharacterModel::LoadDefaultActorData() {
+void CharacterModel::LoadDefaultActorData(bool fromFile) {
     std::shared_ptr<CharacterDataT>& actor = Data().ActorData;
     if (!actor) {
-        LogError("From Bytes ActorData null");
+        // Only a file that lost its actor is out of the ordinary; the actor then starts again at level 1.
+        fromFile ? LogWarning("From Bytes ActorData null") : Log("From Bytes ActorData null");
         actor = NewRole(PlayerID, 1);
     }
     actorFullData = ConstructFullAttributeWithLevel(PlayerID, actor->Level, actor->StarLv);

@@ -69,8 +69,9 @@ private:
     void Validate(const CharacterCollectionT& record) const override;
 
     /// Builds the attributes of the record's roles and actor.
-    void TakeUpRecord();
-    void LoadDefaultActorData();
+    /// `fromFile` is false for a new collection, which has no actor yet as a matter of course.
+    void TakeUpRecord(bool fromFile);
+    void LoadDefaultActorData(bool fromFile);
     void LoadDefaultBattleList();
     void WriteChangesTo(CharacterFullAttribute& role, const std::shared_ptr<CharacterDataT>& data);
 
