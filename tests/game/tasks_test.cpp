@@ -21,7 +21,7 @@ TEST_F(TasksTest, EachTypeFinishesPaysAndRefillsItsSlot) {
     } tasks[] = {
         {"room", 2, [&] { upgradeRoom(11, 2), upgradeRoom(12, 1), Rooms().UnlockRoom(11); },
          [&] { upgradeRoom(12, 1); }},
-        {"street", 2, [&] { upgradeRoom(11, 2); }, [] { Send(RoomBuyCmd(12, {})); }},
+        {"street", 2, [&] { upgradeRoom(11, 2); }, [&] { upgradeRoom(11, 1); }},
         {"train", 2, [&] { train(1, 1); }, [&] { train(1, 1); }},
         {"crew", 2, [&] { train(1, 1); }, [&] { train(2, 2); }},
         {"fight", 0, fight, fight},
@@ -54,6 +54,20 @@ TEST_F(TasksTest, EachTypeFinishesPaysAndRefillsItsSlot) {
     EXPECT_EQ(User().GetGem(), 255) << "each reward once";
     EXPECT_EQ(Tasks().GetTaskTotalProgress().done, Tasks().GetTaskTotalProgress().total);
     for (const auto& slot : Tasks().ActiveTasks()) EXPECT_TRUE(slot->GetReward.Value());
+}
+
+TEST_F(TasksTest, AFightIsDoneOnceNoRoomIsLeftToFightFor) {
+    Rooms().UnlockRoom(12);
+    Send(EnterNextMapCmd());
+    ASSERT_EQ(Tasks().GetTaskIdxById("a"), 0);
+    Send(RoomBuyCmd(12, {}));
+    EXPECT_TRUE(Tasks().GetTaskById("a")->IsFinish.Value());
+    EXPECT_TRUE(Tasks().GetTaskById("b")->IsFinish.Value()) << "a bought room counts its level";
+    EXPECT_THAT(SavedThisFrame(), testing::HasSubstr("s_task"));
+
+    Send(TaskGetRewardCmd("a"));
+    EXPECT_TRUE(Tasks().GetTaskById("d")->IsFinish.Value()) << "a fight that comes up after the last room";
+    EXPECT_EQ(Tasks().GetTaskById("d")->CurNum.Value(), 3);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_model.hpp"
 #include "game/flow/room_screen_commands.hpp"
+#include "game/tasks/task_system.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/scenes/scene_controller.hpp"
 
@@ -57,6 +58,7 @@ void BattleSystem::OpenBattleEyes() {
 void BattleSystem::BattleVictory() {
     Log("BattleVictory");
     GetSystem<RoomSystem>()->UnlockRoom(roomID);
+    GetSystem<TaskSystem>()->FinishFightsWithoutBattle();
     // Nothing else saves during a battle, and without the user's file the next start would be a first run.
     SaveManager::Instance().Save<RoomModel, UserModel>();
 }

@@ -42,6 +42,7 @@ bool RoomBuyCmd::OnExecute() {
     if (!GetSystem<UserSystem>()->CostMoney(cost)) return false;
     GetSystem<RoomSystem>()->UnlockRoom(roomId);
     SendCommand(TaskActiveSetCmd(GG::TaskType::TotalRoomLv, 1));
+    GetSystem<TaskSystem>()->FinishFightsWithoutBattle();
     SaveManager::Instance().Save<RoomModel, UserModel>();
     return true;
 }

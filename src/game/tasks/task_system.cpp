@@ -151,6 +151,16 @@ void TaskSystem::TaskRefreshToNext(int order) {
     if (++record.TaskIdx >= std::ssize(curMapTaskConf)) return;
     record.TaskDatas[slot]->Id = curMapTaskConf[static_cast<std::size_t>(record.TaskIdx)]->key;
     activeTasks[slot] = GetNewData(order, true);
+    FinishFightsWithoutBattle();
+}
+
+void TaskSystem::FinishFightsWithoutBattle() {
+    if (GetSystem<RoomSystem>()->GetNextUnlockRoom() != -1) return;
+    for (auto task : activeTasks) {
+        if (task->TaskType != GG::TaskType::Fight || task->GetReward.Value()) continue;
+        task->CurNum.SetValue(std::max(task->CurNum.Value(), task->TarNum));
+        FinishIfReached(*task);
+    }
 }
 
 }  // namespace torvane

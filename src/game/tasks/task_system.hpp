@@ -63,6 +63,9 @@ public:
 
     /// Marks the slot as claimed and gives it the map's next task, if there is one.
     void TaskRefreshToNext(int order);
+    /// Once every room of the map is built there is no battle left to start, so a task that asks for one is done: else
+    /// a room bought in place of its battle could leave the map with a task that nothing can finish.
+    void FinishFightsWithoutBattle();
     void TaskRefreshToNext(std::string_view taskId) { TaskRefreshToNext(GetTaskIdxById(taskId)); }
 
 private:
