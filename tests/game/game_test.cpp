@@ -40,8 +40,8 @@ bag_temporary_card,,2|1|3)"},
 1,10,1,1,1,1
 2,20,1,2,1.5,1.5
 3,40,1,3,2,2
-4,2000000000,2,4,3,3
-5,2000000000,2,5,4,4
+4,2aa,2,4,3,3
+5,2aa,2,5,4,4
 6,1,2,6,5,5)"},
     {"CardGrade", "key,outputScale,atkScale,lifeScale\n1,1,1,1\n2,3,2,2"},
     {"Order", R"(key,group,taskType,countType,tarNum,config1,tarStr,award

@@ -42,7 +42,8 @@ TEST_F(RolesTest, LevelUpsAreOfferedAsFarAsMoneyStarsAndRowsGo) {
     EXPECT_EQ(Text(Characters().CalculateRoleUpgradeInfo(1, 1)), "Max");
 
     Characters().StarUp(1);
-    EXPECT_EQ(Text(Characters().CalculateRoleUpgradeInfo(1, 9)), "+2 for 4B") << "summed beyond 32 bits";
+    SetMoney("5aa");
+    EXPECT_EQ(Text(Characters().CalculateRoleUpgradeInfo(1, 9)), "+2 for 4aa") << "prices are amounts";
     Characters().LevelUp(1, 2);
     EXPECT_EQ(Text(Characters().CalculateRoleUpgradeInfo(1, 1)), "Max") << "the last row leads nowhere";
     EXPECT_THROW(Characters().LevelUp(1, 1), std::out_of_range);

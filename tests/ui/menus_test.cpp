@@ -41,8 +41,8 @@ TEST_F(MenusTest, TheStarScreenSetsTheNextStarBesideThisOne) {
 }
 
 TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
-    const auto cost = [](int level) { return RowOf<CardLevelTemplate>(level)->cost; };
-    Balances().Money.SetValue(GiantNum::FromInteger(cost(1) + cost(2) + cost(3) + cost(4) + cost(5) / 2));
+    const auto cost = [](int level) { return GiantNum(RowOf<CardLevelTemplate>(level)->cost); };
+    Balances().Money.SetValue(cost(1) + cost(2) + cost(3) + cost(4) + cost(5) * 0.5f);
     const auto panel = Open<UIRoleDetailPanel>(UIRoleDetailPanelData{.SelectRoleId = 1});
     Tap(*panel, "btnUpgrade");
     EXPECT_EQ(TextOf(*panel, "lvText"), "Lv.2");

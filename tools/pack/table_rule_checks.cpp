@@ -87,7 +87,7 @@ private:
         int stars = 0;
         for (const auto& level : levels) {
             level.Require(level.key == std::to_string(expected++), "key", "levels must count up from 1");
-            RequireBetween(level, "cost", level.cost, 0);
+            RequireAmount(level, "cost", level.cost);
             level.Require(level.needStars >= std::exchange(stars, level.needStars), "needStars", "it must not fall");
         }
     }

@@ -40,16 +40,16 @@ RoleUpgradeInfo CharacterSystem::CalculateRoleUpgradeInfo(int roleId, int target
 RoleUpgradeInfo CharacterSystem::CalculateCanUpgrade(std::span<const RowPtr<CardLevelTemplate>> rows,
                                                      int targetLv) const {
     const GiantNum money = GetSystem<UserSystem>()->GetMoney();
-    std::int64_t sum = 0;
+    GiantNum sum;
     int levels = 0;
     for (const auto& row : rows) {
         if (levels >= targetLv) break;
-        const std::int64_t next = sum + row->cost;
-        if (money < GiantNum::FromInteger(next)) return {GiantNum::FromInteger(sum != 0 ? sum : next), levels};
+        const GiantNum next = sum + GiantNum(row->cost);
+        if (money < next) return {levels != 0 ? sum : next, levels};
         sum = next;
         ++levels;
     }
-    return {GiantNum::FromInteger(sum), levels};
+    return {sum, levels};
 }
 
 void CharacterSystem::StarUp(int id) {

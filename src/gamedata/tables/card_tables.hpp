@@ -65,8 +65,9 @@ using CardInfoTemplateByte = ConfigTable<CardInfoTemplate>;
 struct CardLevelTemplate : TableRow<CardLevelTemplate> {
     static ColumnList<CardLevelTemplate> Columns();
 
-    /// The money for rising from this level to the next.
-    int cost = 0;
+    /// The money for rising from this level to the next, as an amount: the crew is still levelled on maps whose coins
+    /// are far beyond 32 bits.
+    std::string cost;
     int needStars = 0;
     float outputRatio = 0;
     float atkRatio = 0;
