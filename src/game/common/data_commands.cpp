@@ -32,11 +32,13 @@ void CheckGameDataCmd::OnExecute() {
     Log(fmt::format("GameDataVersion={}", version));
     if (version != 0) return;
 
-    // A first run has no save folder yet; one that is there without a data version is discarded, which is worth a warning.
-    const bool hasSaves = std::filesystem::exists(ArchiveManager::RootPath());
+    // A first run finds the save folder empty; saves without a data version are discarded, which is worth a warning.
+    std::error_code unreadable;
+    const bool hasSaves = !std::filesystem::is_empty(ArchiveManager::RootPath(), unreadable) && !unreadable;
     hasSaves ? LogWarning("need clear data") : Log("need clear data");
     // While an interrupted save has not been put right, a missing user file doesn't prove a first run.
-    if (hasSaves && !GetSystem<ArchiveManager>()->HasUnsettledSave()) std::filesystem::remove_all(ArchiveManager::RootPath());
+    if (hasSaves && !GetSystem<ArchiveManager>()->HasUnsettledSave())
+        std::filesystem::remove_all(ArchiveManager::RootPath());
     GetModel<UserModel>()->SetNewData();
     user->SetGameDataVersion(UserModel::CurrentDataVersion);
 }
