@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/hit_test.hpp"
+#include "engine/core/scope_exit.hpp"
 #include "engine/platform/screen.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
@@ -30,6 +31,8 @@ constexpr double LongestTaskSeconds = 600;
 /// An upgrade that no task asks for must earn its price back in this time.
 constexpr float PaybackSeconds = 90;
 constexpr int MostDrags = 8;
+/// How often the bot looks whether it could buy something.
+constexpr double LookSeconds = 0.5;
 /// The shop's goods that trade coins for metal, and metal for coins.
 constexpr int MetalForCoins = 401;
 constexpr int CoinsForMetal = 403;
@@ -52,38 +55,83 @@ Vec2 BareStreet() {
 
 void Bot::PlayMap(std::optional<int> tasks) {
     AwaitStreet();
+    player.Watch([this] { Watch(); });
+    const engine::ScopeExit stopWatching([this] { player.Watch(nullptr); });
     const auto progress = [this] { return GetSystem<TaskSystem>()->GetTaskTotalProgress(); };
     const int first = progress().done;
     const double start = player.Seconds();
     double lastClaim = start;
     double longestWait = 0;
+    std::string waitedFor;
     for (int done = first; done < tasks.value_or(progress().total);) {
         Tap("UIMainPanel/btnCollect");
+        // A task that the last battle finished is claimed before the next one.
+        std::string claimed = ClaimRewards();
         FightIfReady();
         HireWorkers();
         UpgradeRooms();
         TrainCrew();
         TradeMetal();
-        ClaimRewards();
+        if (const std::string last = ClaimRewards(); !last.empty()) claimed = last;
         player.Wait(GlanceSeconds);
 
-        longestWait = std::max(longestWait, player.Seconds() - lastClaim);
-        if (longestWait > LongestTaskSeconds) throw Failure(fmt::format("a dead end after {} tasks", done));
-        if (std::exchange(done, progress().done) != progress().done) lastClaim = player.Seconds();
+        const double wait = player.Seconds() - lastClaim;
+        if (wait > LongestTaskSeconds) throw Failure(fmt::format("a dead end after {} tasks", done));
+        if (std::exchange(done, progress().done) == progress().done) continue;
+        if (wait > longestWait) std::tie(longestWait, waitedFor) = std::tuple(wait, claimed);
+        lastClaim = player.Seconds();
     }
-    fmt::print("map {}: tasks {} to {} in {}, at most {} apart; crew level {}, income {}/s\n",
-               GetSystem<RoomSystem>()->GetCurMapId(), first + 1, progress().done, Minutes(player.Seconds() - start),
-               Minutes(longestWait), CrewLevel(), GetSystem<RoomSystem>()->GetAllRoomIncome().NumText());
+    const auto after = [this](std::optional<double> moment) {
+        return firstRoom && moment ? fmt::format("{:.0f} s", *moment - *firstRoom) : std::string("-");
+    };
+    fmt::print(
+        "map {}: tasks {} to {} in {}, at most {} apart (before task {}), at most {} with nothing to buy; "
+        "first income {} and first upgrade {} after the first room; crew level {}, income {}/s\n",
+        GetSystem<RoomSystem>()->GetCurMapId(), first + 1, progress().done, Minutes(player.Seconds() - start),
+        Minutes(longestWait), waitedFor, Minutes(longestDry), after(firstIncome), after(firstUpgrade), CrewLevel(),
+        GetSystem<RoomSystem>()->GetAllRoomIncome().NumText());
 }
 
-void Bot::ClaimRewards() {
+void Bot::Watch() {
+    if (player.Seconds() < nextLook) return;
+    nextLook = player.Seconds() + LookSeconds;
+    // Only the street counts: a battle or a change of scene is no time to shop.
+    if (!FindShown("UIMainPanel") || FindShown("LoadingPanelAni*")) return;
+    NoteFirstSteps();
+    dryStretch = CanBuySomething() ? 0 : dryStretch + LookSeconds;
+    longestDry = std::max(longestDry, dryStretch);
+}
+
+void Bot::NoteFirstSteps() {
+    const auto rooms = GetSystem<RoomSystem>();
+    const auto isBuilt = [](const auto& entry) { return entry.second->IsBuild.Value(); };
+    const auto holdsIncome = [](const auto& entry) { return entry.second->TotalIncome.Value() > GiantNum(); };
+    const auto built = std::ranges::count_if(rooms->RoomDataDic(), isBuilt);
+    // Only on a map that the bot saw bare.
+    if (built == 0) sawBareMap = true;
+    if (!sawBareMap || built == 0) return;
+    if (!firstRoom) firstRoom = player.Seconds();
+    if (!firstIncome && std::ranges::any_of(rooms->RoomDataDic(), holdsIncome)) firstIncome = player.Seconds();
+    if (!firstUpgrade && rooms->GetRoomsTotalLevel() > built) firstUpgrade = player.Seconds();
+}
+
+bool Bot::CanBuySomething() const {
+    const auto& rooms = GetSystem<RoomSystem>()->RoomDataDic();
+    return std::ranges::any_of(rooms, [this](const auto& entry) { return IsWorthUpgrading(*entry.second); }) ||
+           TrainingLevel() > CrewLevel() || MetalTrade();
+}
+
+std::string Bot::ClaimRewards() {
+    std::string claimed;
     // A copy, since a claim refills its slot.
     for (const auto tasks = GetSystem<TaskSystem>()->ActiveTasks(); const auto& task : tasks) {
         if (!task->IsFinish.Value() || task->GetReward.Value()) continue;
         Tap(fmt::format("UIMainPanel/id{}_idx{}", task->ID, task->Idx));
         Tap("UITaskDetailPanel/@OnClickGetReward");
         Await("UITaskDetailPanel", false);
+        claimed = task->ID;
     }
+    return claimed;
 }
 
 void Bot::FightIfReady() {
@@ -141,21 +189,11 @@ void Bot::HireWorkers() {
 }
 
 void Bot::TrainCrew() {
-    const TaskDataS* task = OpenTask(GG::TaskType::OwnRole);
-    const int wanted =
-        std::max({LevelToFight(), task ? task->Param1 : 0, OpenTask(GG::TaskType::UpgradeRole) ? CrewLevel() + 1 : 0});
-
-    // The whole line-up rises together, as far as the money goes.
-    const std::vector<int> crew = GetModel<CharacterModel>()->BattleList();
-    int level = CrewLevel();
-    for (GiantNum price; level < wanted && FindRow<CardLevelTemplate>(level + 1); ++level) {
-        price = price + GiantNum::FromInteger(RowOf<CardLevelTemplate>(level)->cost * std::ssize(crew));
-        if (!GetSystem<UserSystem>()->IsMoneyEnough(price)) break;
-    }
-    if (level == CrewLevel()) return;
+    const int level = TrainingLevel();
+    if (level <= CrewLevel()) return;
 
     Tap("@OnClickRoleBtn");
-    for (const int roleId : crew) {
+    for (const int roleId : GetModel<CharacterModel>()->BattleList()) {
         const int levels = level - GetSystem<CharacterSystem>()->GetCharacterLevel(roleId);
         if (levels <= 0) continue;
         Tap(fmt::format("UIRoleGridPanel/{}", roleId));
@@ -165,6 +203,21 @@ void Bot::TrainCrew() {
     }
     Tap("@OnClickStreetBtn");
     Await("UIRoleGridPanel", false);
+}
+
+int Bot::TrainingLevel() const {
+    const TaskDataS* task = OpenTask(GG::TaskType::OwnRole);
+    const int wanted =
+        std::max({LevelToFight(), task ? task->Param1 : 0, OpenTask(GG::TaskType::UpgradeRole) ? CrewLevel() + 1 : 0});
+
+    // The whole line-up rises together, as far as the money goes.
+    const std::vector<int> crew = GetModel<CharacterModel>()->BattleList();
+    int level = CrewLevel();
+    for (GiantNum price; level < wanted && FindRow<CardLevelTemplate>(level + 1); ++level) {
+        price = price + GiantNum(RowOf<CardLevelTemplate>(level)->cost) * static_cast<float>(crew.size());
+        if (!GetSystem<UserSystem>()->IsMoneyEnough(price)) break;
+    }
+    return level;
 }
 
 void Bot::UpgradeRooms() {
@@ -181,19 +234,24 @@ void Bot::UpgradeRooms() {
 }
 
 void Bot::TradeMetal() {
-    const bool spends = OpenTask(GG::TaskType::CostMetal);
-    if (!spends && !OpenTask(GG::TaskType::GetMetal)) return;
-    const auto user = GetSystem<UserSystem>();
-    const auto price = [](int good) { return GiantNum::FromInteger(RowOf<ShopItemTemplate>(good)->currencyNum); };
-    const bool sells = spends && user->IsMetalEnough(price(CoinsForMetal));
-    if (!sells && !user->IsMoneyEnough(price(MetalForCoins))) return;
-
+    const std::optional<int> good = MetalTrade();
+    if (!good) return;
     Tap("@OnClickShopBtn");
     Tap("tabGems");
-    Tap(fmt::format("Item_{}/btnBuy", sells ? CoinsForMetal : MetalForCoins));
+    Tap(fmt::format("Item_{}/btnBuy", *good));
     Tap("UIGetItemsPanel/btnOk");
     Tap("@OnClickStreetBtn");
     Await("UIShopPanel", false);
+}
+
+std::optional<int> Bot::MetalTrade() const {
+    const bool spends = OpenTask(GG::TaskType::CostMetal);
+    if (!spends && !OpenTask(GG::TaskType::GetMetal)) return std::nullopt;
+    const auto user = GetSystem<UserSystem>();
+    const auto price = [](int good) { return GiantNum::FromInteger(RowOf<ShopItemTemplate>(good)->currencyNum); };
+    if (spends && user->IsMetalEnough(price(CoinsForMetal))) return CoinsForMetal;
+    if (user->IsMoneyEnough(price(MetalForCoins))) return MetalForCoins;
+    return std::nullopt;
 }
 
 const TaskDataS* Bot::OpenTask(int type) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "play/runner/player.hpp"
@@ -26,13 +27,24 @@ public:
     void EnterBattle();
 
 private:
-    void ClaimRewards();
+    /// Says which task it claimed last.
+    std::string ClaimRewards();
     void FightIfReady();
     bool Fight();
     void HireWorkers();
     void TrainCrew();
     void UpgradeRooms();
     void TradeMetal();
+
+    /// Keeps track of the stretches in which the bot had nothing worth buying that it could pay for.
+    void Watch();
+    /// Notes when the map's first room stands, and when its first income and first upgrade follow.
+    void NoteFirstSteps();
+    bool CanBuySomething() const;
+    /// The level that the whole line-up can afford to reach, and wants to.
+    int TrainingLevel() const;
+    /// The shop's good that a task about metal calls for and the purse covers.
+    std::optional<int> MetalTrade() const;
 
     /// An unfinished task of that `GG::TaskType`, or null.
     const torvane::TaskDataS* OpenTask(int type) const;
@@ -52,6 +64,13 @@ private:
     Player& player;
     /// The crew's level in the last battle, if that was lost.
     int beatenAtLevel = 0;
+    double nextLook = 0;
+    double dryStretch = 0;
+    double longestDry = 0;
+    bool sawBareMap = false;
+    std::optional<double> firstRoom;
+    std::optional<double> firstIncome;
+    std::optional<double> firstUpgrade;
 };
 
 }  // namespace play

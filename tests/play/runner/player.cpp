@@ -44,6 +44,7 @@ void Player::Frame() {
     if (engine::App().HasQuit()) throw Failure("the game has quit");
     engine::App().Tick(1.0f / FramesPerSecond);
     CheckLog();
+    if (watcher) watcher();
 }
 
 void Player::CheckLog() {

@@ -54,6 +54,9 @@ public:
     /// Random taps on whatever is tappable, and drags.
     void Monkey(float seconds);
 
+    /// Called after every frame, until it is replaced or cleared.
+    void Watch(std::function<void()> watcher) { this->watcher = std::move(watcher); }
+
     void SkipCalendar(std::chrono::hours by) { clock->SetUtcNow(clock->UtcNow() + by); }
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
     void Screenshot(const engine::Path& file) const;
@@ -73,6 +76,7 @@ private:
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::LogCapture errors{engine::LogLevel::Error};
     std::vector<std::string> allowedErrors;
+    std::function<void()> watcher;
     engine::Vec2 pointer{0};
     std::optional<torvane::GameRun> game;
 };
