@@ -103,7 +103,7 @@ TEST_F(MapScreensTest, ATaskFinishedWithinTheToleranceOfAmountsCanBeClaimed) {
     Tap(Get<UIMainPanel>(), "id101_idx0");
     TickFor(0.5f);
     Tap(Get<UITaskDetailPanel>(), "btnGetReward");
-    EXPECT_EQ(TextOf(Get<UIMainPanel>(), "taskBarText"), "1/15");
+    EXPECT_EQ(TextOf(Get<UIMainPanel>(), "taskBarText"), "1/18");
 }
 
 TEST_F(MapScreensTest, GoToFliesToTheRoomAtTheTasksPosition) {
