@@ -1,3 +1,4 @@
+#include "engine/canvas/widget.hpp"
 #include "game/shop/item_commands.hpp"
 #include "game/tasks/task_system.hpp"
 #include "ui/main/ui_main_panel.hpp"
@@ -19,9 +20,9 @@ namespace {
 
 constexpr int FishStall = 101;
 
-/// Every screen of the first map in one language, with balances as wide as a long game makes them, and not one text
-/// that hangs over its rectangle.
-class TextsFitTest : public ScreenTest, public testing::WithParamInterface<std::string> {
+/// Every screen of the first map in one language, with balances as wide as a long game makes them: not one text hangs
+/// over its rectangle, and no tap target is less than 96 units across.
+class ScreensFitTest : public ScreenTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         options.locale = GetParam();
@@ -29,8 +30,16 @@ protected:
     }
 
     void ExpectFit(std::string_view screen) {
-        for (engine::Text* text : UIMgr::Instance().UIRoot().GetComponentsInChildren<engine::Text>()) {
+        engine::SceneObject& root = UIMgr::Instance().UIRoot();
+        for (engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
             EXPECT_TRUE(text->Fits()) << screen << ": " << text->Owner().FullPath() << " \"" << text->GetText() << '"';
+        }
+        for (const engine::Widget* widget : root.GetComponentsInChildren<engine::Widget>()) {
+            const engine::SceneObject& target = widget->Owner();
+            const engine::Vec2 size = engine::ScreenRectOf(target.Require<engine::UiRect>()).Size() /
+                                      engine::Canvas::RootOf(target)->ScaleFactor();
+            EXPECT_GE(std::min(size.x, size.y), 96 - 0.5f)
+                << screen << ": " << target.FullPath() << " is a tap target of " << size.x << " by " << size.y;
         }
     }
 
@@ -44,7 +53,7 @@ protected:
     }
 };
 
-TEST_P(TextsFitTest, OnEveryScreen) {
+TEST_P(ScreensFitTest, OnEveryScreen) {
     Balances().Money.SetValue(GiantNum("888.88WW"));
     // Metal and gems come by the dozen, from tasks and chests.
     Balances().Material.SetValue(GiantNum("888.88K"));
@@ -71,7 +80,7 @@ TEST_P(TextsFitTest, OnEveryScreen) {
     ExpectFitIn<UIShopPanel>();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, testing::Values("en", "zh_CN", "zh_TW", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensFitTest, testing::Values("en", "zh_CN", "zh_TW", "ja"));
 
 }  // namespace
 }  // namespace torvane
