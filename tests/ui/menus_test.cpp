@@ -55,7 +55,8 @@ TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     Balances().Money.SetValue(GiantNum("1zz"));
     Tap(*panel, "chunkMax");
     Tap(*panel, "btnUpgrade");
-    EXPECT_EQ(TextOf(*panel, "canUpgradeLvText"), "Max");
+    // In place of the caption and the price, which would come first.
+    EXPECT_EQ(Shown(*panel, "btnUpgrade").GetComponentInChildren<engine::Text>()->GetText(), "Top level");
     EXPECT_EQ(TextOf(*panel, "skillNextUnlock"), "(Max)");
 }
 

@@ -24,6 +24,8 @@ public:
     float FittedSize();
     /// What its lines take at that size.
     Vec2 FittedExtent() { return ExtentAt(FittedSize(), WrapWidth()); }
+    /// Whether its lines keep inside its rectangle, without a word broken, at that size. One that doesn't hangs over.
+    bool Fits() { return FitsAt(FittedSize()); }
     LayoutSizes Measure(Axis axis) override;
 
 protected:

@@ -21,7 +21,7 @@ void UIRoleDetailPanel::Describe(engine::Fields<UIRoleDetailPanel>& fields) {
     using Self = UIRoleDetailPanel;
     fields.Inherit<RoleSheet>().Add("upgradeCostText", &Self::upgradeCostText);
     fields.Add("canUpgradeLvText", &Self::canUpgradeLvText).Add("upgradeText", &Self::upgradeText);
-    fields.Add("btnDisable", &Self::btnDisable).Add("previewImage", &Self::previewImage);
+    fields.Add("btnDisable", &Self::btnDisable).Add("topLevel", &Self::topLevel).Add("previewImage", &Self::previewImage);
     fields.Add("leftBtn", &Self::leftBtn).Add("rightBtn", &Self::rightBtn);
     fields.Handler("OnClickUpgrade", &Self::OnClickUpgrade).Handler("OnClickUpgradeStar", &Self::OnClickUpgradeStar);
     fields.Handler("OnClickChunk1", &Self::OnClickChunk1).Handler("OnClickChunk10", &Self::OnClickChunk10);
@@ -109,6 +109,10 @@ void UIRoleDetailPanel::RefreshUpgradeInfo() {
     canUpgradeLvText->SetText(caption);
     upgradeCostText->SetText(upgradeInfo.cost ? upgradeInfo.cost->NumText() : "0");
     btnDisable->SetActive(upgradeInfo.levels == 0);
+    // At the top level the button says so in the player's language, without a price.
+    canUpgradeLvText->Owner().SetActive(upgradeInfo.cost.has_value());
+    upgradeCostText->Owner().Parent()->SetActive(upgradeInfo.cost.has_value());
+    topLevel->SetActive(!upgradeInfo.cost);
 }
 
 void UIRoleDetailPanel::OnClickUpgrade() {

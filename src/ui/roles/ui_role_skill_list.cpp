@@ -27,7 +27,7 @@ void UIRoleSkillItem::Describe(engine::Fields<UIRoleSkillItem>& fields) {
 std::string UIRoleSkillItem::GetNextLevel(const WorkSkillInfo& skillInfo, const CardInfoTemplate& roleTemp) {
     // The skill's level is the number of these role levels that have been reached.
     const auto& thresholds = roleTemp.workSkill1 == skillInfo.SkillID ? roleTemp.workSkillUp1 : roleTemp.workSkillUp2;
-    if (skillInfo.SkillLevel >= std::ssize(thresholds)) return "(Max)";
+    if (skillInfo.SkillLevel >= std::ssize(thresholds)) return GameUtil::GetLanguage("skill_top_level");
     return engine::FormatText(GameUtil::GetLanguage("73"), NumberIn(thresholds.at(skillInfo.SkillLevel)));
 }
 

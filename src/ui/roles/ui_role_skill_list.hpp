@@ -16,7 +16,7 @@ public:
     static constexpr int NoRoom = -1;
     static void Describe(engine::Fields<UIRoleSkillItem>& fields);
 
-    /// When the skill reaches its next level, or "(Max)".
+    /// When the skill reaches its next level, or that it is at its top.
     static std::string GetNextLevel(const WorkSkillInfo& skillInfo, const CardInfoTemplate& roleTemp);
 
     /// Given a room, a skill that doesn't count there is grey.

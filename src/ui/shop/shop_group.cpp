@@ -5,6 +5,7 @@
 #include "engine/scene/application.hpp"
 #include "framework/core/ui_rect_extension.hpp"
 #include "game/common/game_util.hpp"
+#include "game/common/giant_num.hpp"
 #include "game/common/gg.hpp"
 #include "game/shop/buy_call_system.hpp"
 #include "game/shop/shop_commands.hpp"
@@ -57,7 +58,8 @@ void ItemCell::UpdateUI(int shopItemIdp) {
         priceTxt.SetText(sku ? sku->fullPrice : "USD_NULL");
     } else {
         const int currencyId = GG::CurrencyID.at(shopItem->currency - FirstGameCurrency);
-        priceTxt.SetText(fmt::format("{}_{}", currencyId, shopItem->currencyNum));
+        // The icon beside it names the currency.
+        priceTxt.SetText(GiantNum::FromInteger(shopItem->currencyNum).NumText());
         LoadItemIcon(priceIcon, currencyId);
     }
     UpdateBought();

@@ -1,6 +1,7 @@
 #include "play/runner/script.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/platform/screen.hpp"
 #include "engine/scene/application.hpp"
@@ -71,6 +72,11 @@ Action Expect(Words& words, bool equal) {
     };
 }
 
+void ExpectFit(Player&) {
+    const std::vector<std::string> overflowing = OverflowingTexts();
+    if (!overflowing.empty()) throw Failure(fmt::format("too long for its room: {}", fmt::join(overflowing, ", ")));
+}
+
 Action WaitText(Words& words) {
     return [path = words.Word(), text = words.Text()](Player& player) {
         const auto shows = [&] {
@@ -136,6 +142,7 @@ Action ReadAction(Words& words) {
     if (verb == "play-map") return PlayMap(words);
     if (verb == "expect") return Expect(words, true);
     if (verb == "expect-not") return Expect(words, false);
+    if (verb == "expect-fit") return ExpectFit;
     if (verb == "print") return [path = words.Word()](Player&) { fmt::print("{}\n", ShownText(path)); };
     if (verb == "tree") return [](Player&) { fmt::print("{}", DescribeScreen()); };
     if (verb == "screenshot") return [file = words.Text()](Player& player) { player.Screenshot(file); };

@@ -102,6 +102,18 @@ std::vector<SceneObject*> TappableObjects() {
     return tappable;
 }
 
+std::vector<std::string> OverflowingTexts() {
+    std::vector<std::string> overflowing;
+    engine::Scenes().Search(engine::Inactive::Skip, [&](SceneObject& object) {
+        auto* text = object.GetComponent<engine::Text>();
+        if (text && RectOnCanvas(object) && IsShown(object) && !text->Fits()) {
+            overflowing.push_back(fmt::format("{} \"{}\"", object.FullPath(), text->GetText()));
+        }
+        return false;
+    });
+    return overflowing;
+}
+
 std::string DescribeScreen() {
     std::string lines;
     engine::Scenes().Search(engine::Inactive::Skip, [&](SceneObject& object) {

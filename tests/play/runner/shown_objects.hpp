@@ -25,6 +25,9 @@ engine::Vec2 CenterOf(const engine::SceneObject& object);
 bool IsReachable(engine::SceneObject& object);
 std::vector<engine::SceneObject*> TappableObjects();
 
+/// The paths and texts of the shown texts that hang over their rectangles, at the size they are drawn.
+std::vector<std::string> OverflowingTexts();
+
 /// One line for each shown UI object: its path, its rectangle from the top left, and its text.
 std::string DescribeScreen();
 
