@@ -35,7 +35,8 @@ private:
 void Floor(benchmark::State& state) {
     Totals totals;
     std::vector<std::function<void(const Earned&)>> handlers;
-    for (int i = 0; i < ListenerCount; ++i) handlers.emplace_back([&totals](const Earned& event) { totals.Add(event); });
+    for (int i = 0; i < ListenerCount; ++i)
+        handlers.emplace_back([&totals](const Earned& event) { totals.Add(event); });
     int amount = 0;
     for (auto _ : state) {
         const Earned event{++amount};

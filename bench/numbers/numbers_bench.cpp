@@ -12,10 +12,10 @@ namespace {
 using torvane::GiantNum;
 
 /// Amounts as the economy meets them: of several units, some close together and some far apart.
-const std::array<GiantNum, 16> Amounts = {
-    GiantNum("1"),     GiantNum("999"),   GiantNum("1.5K"),  GiantNum("12.34K"), GiantNum("250M"),  GiantNum("1B"),
-    GiantNum("7.77T"), GiantNum("320aa"), GiantNum("0.5K"),  GiantNum("42"),     GiantNum("3.2M"),  GiantNum("499B"),
-    GiantNum("1.01K"), GiantNum("88aa"),  GiantNum("2.5bb"), GiantNum("123")};
+const std::array<GiantNum, 16> Amounts = {GiantNum("1"),     GiantNum("999"),  GiantNum("1.5K"),  GiantNum("12.34K"),
+                                          GiantNum("250M"),  GiantNum("1B"),   GiantNum("7.77T"), GiantNum("320aa"),
+                                          GiantNum("0.5K"),  GiantNum("42"),   GiantNum("3.2M"),  GiantNum("499B"),
+                                          GiantNum("1.01K"), GiantNum("88aa"), GiantNum("2.5bb"), GiantNum("123")};
 
 /// The work of one float in the saved text of an amount: printed to seven digits and read back.
 void Floor(benchmark::State& state) {
@@ -68,9 +68,8 @@ int main(int argc, char** argv) {
     const auto times = bench::RunRegistered(argc, argv);
     const double floor = times.at("Floor");
     bench::Figures figures;
-    const std::pair<const char*, double> works[] = {{"add", AllocationsOf(Add)},
-                                                    {"multiply", AllocationsOf(Multiply)},
-                                                    {"compare", AllocationsOf(Compare)}};
+    const std::pair<const char*, double> works[] = {
+        {"add", AllocationsOf(Add)}, {"multiply", AllocationsOf(Multiply)}, {"compare", AllocationsOf(Compare)}};
     for (const auto& [name, allocations] : works) {
         figures.Add({.work = fmt::format("GiantNum {}", name),
                      .value = times.at(fmt::format("Measure/{}", name)),

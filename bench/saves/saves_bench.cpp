@@ -1,8 +1,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <benchmark/benchmark.h>
-
 #include "framework/persistence/archive_manager.hpp"
 #include "game/common/data_commands.hpp"
 #include "game/common/save_manager.hpp"

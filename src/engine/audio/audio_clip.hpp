@@ -27,10 +27,14 @@ public:
     /// In seconds.
     double Length() const { return static_cast<double>(FrameCount()) / sampleRate; }
 
-    /// Left and right; the last frame stands for all that come after it.
-    Vec2 FrameAt(std::size_t frame) const {
-        const std::size_t first = std::min(frame * channels, samples.size() - channels);
-        return Vec2(samples[first], samples[first + channels - 1]) / FullScale;
+    int ChannelCount() const { return channels; }
+
+    /// One side of a frame from -1 to 1, in a clip of `Channels` channels, which a mixer's loop knows in advance. A
+    /// mono clip's one side is both. The last frame stands for all that come after it.
+    template <std::size_t Channels>
+    float SampleAt(std::size_t frame, std::size_t side) const {
+        const std::size_t first = std::min(frame * Channels, samples.size() - Channels);
+        return static_cast<float>(samples[first + std::min(side, Channels - 1)]) * (1 / FullScale);
     }
 
 private:

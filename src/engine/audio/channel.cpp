@@ -6,17 +6,10 @@
 namespace engine {
 
 void Channel::Filter::SetCutOff(float hertz) {
-    slope = std::tan(std::numbers::pi_v<float> * std::clamp(hertz / OutputRate, 0.0f, 0.49f));
-}
-
-Channel::Filter::Output Channel::Filter::Step(Vec2 input) {
-    const float damping = std::numbers::sqrt2_v<float> + slope;
-    const Vec2 highOut = (input - band * damping - low) / (1 + slope * damping);
-    const Vec2 bandOut = band + highOut * slope;
-    const Vec2 lowOut = low + bandOut * slope;
-    band = bandOut + highOut * slope;
-    low = lowOut + bandOut * slope;
-    return {lowOut, highOut};
+    const float slope = std::tan(std::numbers::pi_v<float> * std::clamp(hertz / OutputRate, 0.0f, 0.49f));
+    bandGain = 1 / (1 + slope * (slope + Damping));
+    inputGain = slope * bandGain;
+    lowGain = slope * inputGain;
 }
 
 Channel::Channel(std::shared_ptr<const AudioClip> given, double position)
@@ -34,13 +27,78 @@ void Channel::Commit(bool audible) {
 }
 
 void Channel::MixInto(std::span<Vec2> output, AudioFrame first) {
-    const AudioFrame last = first + std::ssize(output);
-    for (AudioFrame frame = std::max(first, settings.start); frame < last && !HasEnded(frame); ++frame) {
-        hasBegun = true;
-        if (rampLeft > 0) gain = --rampLeft == 0 ? settings.gain : gain + gainStep;
-        const float tail = settings.fadesOut ? Clamp01(static_cast<float>(settings.end - frame) / RampFrames) : 1;
-        output[frame - first] += NextFrame() * gain * tail;
+    // The same as asking `HasEnded` before each frame, with what it reads taken out of the loop.
+    const AudioFrame begin = std::max(first, settings.start);
+    const AudioFrame end = std::min(first + std::ssize(output), settings.end);
+    const auto length = static_cast<double>(clip->FrameCount());
+    if (begin >= end || cursor >= length) return;
+    hasBegun = true;
+
+    if (rampLeft == 0 && gain == Vec2(0) && !settings.fadesOut) {
+        // It would add nothing, so it only moves on, and its filters wait.
+        cursor += Stride() * static_cast<double>(end - begin);
+        return;
     }
+    const bool low = settings.lowPass > 0;
+    const bool high = settings.highPass > 0;
+    if (clip->ChannelCount() == 1) {
+        MixFiltered<1>(low, high, output, first, begin, end);
+    } else {
+        MixFiltered<2>(low, high, output, first, begin, end);
+    }
+}
+
+template <std::size_t Sides>
+void Channel::MixFiltered(bool low, bool high, std::span<Vec2> output, AudioFrame first, AudioFrame begin,
+                          AudioFrame end) {
+    if (low) {
+        high ? Mix<Sides, true, true>(output, first, begin, end) : Mix<Sides, true, false>(output, first, begin, end);
+    } else {
+        high ? Mix<Sides, false, true>(output, first, begin, end) : Mix<Sides, false, false>(output, first, begin, end);
+    }
+}
+
+template <std::size_t Sides, bool LowPass, bool HighPass>
+void Channel::Mix(std::span<Vec2> output, AudioFrame first, AudioFrame begin, AudioFrame end) {
+    const auto length = static_cast<double>(clip->FrameCount());
+    const double stride = Stride();
+    const AudioClip& source = *clip;
+    // Locals, which the compiler can keep in registers: it must assume that writes to the output reach the members.
+    Filter low = lowPass;
+    Filter high = highPass;
+    Vec2 level = gain;
+    const Vec2 step = gainStep;
+    const Vec2 wantedGain = settings.gain;
+    int ramp = rampLeft;
+    double position = cursor;
+    const bool fadesOut = settings.fadesOut;
+    const AudioFrame fadeEnd = settings.end;
+    for (AudioFrame frame = begin; frame < end && position < length; ++frame) {
+        if (ramp > 0) level = --ramp == 0 ? wantedGain : level + step;
+        Vec2 weight = level;
+        if (fadesOut) weight *= Clamp01(static_cast<float>(fadeEnd - frame) / RampFrames);
+
+        // Signed, which converts to and from a double in one instruction.
+        const auto index = static_cast<std::int64_t>(position);
+        const auto between = static_cast<float>(position - static_cast<double>(index));
+        const auto at = static_cast<std::size_t>(index);
+        position += stride;
+        // Side by side as plain floats, which compile to plainer code than pairs, and whose chains overlap.
+        Vec2 mixed;
+        for (std::size_t side = 0; side < Sides; ++side) {
+            float sample = Lerp(source.SampleAt<Sides>(at, side), source.SampleAt<Sides>(at + 1, side), between);
+            if constexpr (LowPass) sample = low.Step(sample, side).low;
+            if constexpr (HighPass) sample = high.Step(sample, side).high;
+            mixed[static_cast<int>(side)] = sample;
+        }
+        if constexpr (Sides == 1) mixed.y = mixed.x;
+        output[frame - first] += mixed * weight;
+    }
+    lowPass = low;
+    highPass = high;
+    gain = level;
+    rampLeft = ramp;
+    cursor = position;
 }
 
 void Channel::Skip(AudioFrame first, AudioFrame count) {
@@ -53,16 +111,6 @@ bool Channel::HasEnded(AudioFrame now) const {
 
 double Channel::Stride() const {
     return static_cast<double>(settings.pitch) * clip->SampleRate() / OutputRate;
-}
-
-Vec2 Channel::NextFrame() {
-    const auto index = static_cast<std::size_t>(cursor);
-    const auto between = static_cast<float>(cursor - static_cast<double>(index));
-    Vec2 frame = Lerp(clip->FrameAt(index), clip->FrameAt(index + 1), between);
-    cursor += Stride();
-    if (settings.lowPass > 0) frame = lowPass.Step(frame).low;
-    if (settings.highPass > 0) frame = highPass.Step(frame).high;
-    return frame;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <span>
 
 #include "engine/audio/audio_clip.hpp"
@@ -50,25 +52,46 @@ public:
     ChannelSettings wanted;
 
 private:
-    /// Two poles, in a form that stays stable while the cut-off moves.
+    /// Two poles, Butterworth, with trapezoidal integrators: a form that stays stable while the cut-off moves. Each
+    /// step waits on the last through few operations, since the mixer runs it for every frame of every voice.
     class Filter {
     public:
         struct Output {
-            Vec2 low;
-            Vec2 high;
+            float low;
+            float high;
         };
 
         void SetCutOff(float hertz);
-        Output Step(Vec2 input);
+
+        /// One side at a time; a mono clip uses only the left.
+        Output Step(float input, std::size_t side) {
+            float& bandState = band[side];
+            float& lowState = low[side];
+            const float fromLow = input - lowState;
+            const float bandOut = bandState * bandGain + fromLow * inputGain;
+            const float lowOut = lowState + bandState * inputGain + fromLow * lowGain;
+            bandState = bandOut * 2 - bandState;
+            lowState = lowOut * 2 - lowState;
+            return {lowOut, input - bandOut * Damping - lowOut};
+        }
 
     private:
-        float slope = 0;
-        Vec2 band{0};
-        Vec2 low{0};
+        static constexpr float Damping = std::numbers::sqrt2_v<float>;
+
+        float bandGain = 1;
+        float inputGain = 0;
+        float lowGain = 0;
+        /// What the two integrators hold, left and right.
+        std::array<float, 2> band{};
+        std::array<float, 2> low{};
     };
 
     double Stride() const;
-    Vec2 NextFrame();
+    template <std::size_t Sides>
+    void MixFiltered(bool low, bool high, std::span<Vec2> output, AudioFrame first, AudioFrame begin, AudioFrame end);
+    /// The frames from `begin` to `end`, of those in `output`, which starts at `first`.
+    template <std::size_t Sides, bool LowPass, bool HighPass>
+    void Mix(std::span<Vec2> output, AudioFrame first, AudioFrame begin, AudioFrame end);
 
     std::shared_ptr<const AudioClip> clip;
     ChannelSettings settings;

@@ -104,6 +104,29 @@ TEST_F(Mixer, FiltersPassOnlyTheirSide) {
     }
 }
 
+TEST_F(Mixer, AStereoClipKeepsItsSidesThroughPitchAndFilters) {
+    // A constant level on each side, which a low pass lets through and a high pass takes away.
+    const auto clip = std::make_shared<AudioClip>();
+    FieldTableOf<AudioClip>().Read(clip.get(), support::Yaml("{channels: 2}"), {});
+    std::vector<float> samples;
+    for (int i = 0; i < OutputRate; ++i) samples.insert(samples.end(), {0.5f, -0.25f});
+    clip->OnLoaded(AudioClip::Encode(samples));
+    auto& source = SceneObject::Create("source").AddComponent<AudioSource>();
+    source.settings.clip = clip;
+    source.SetPitch(1.5f);
+    auto& lowPass = source.Owner().AddComponent<AudioLowPassFilter>();
+    lowPass.cutoffFrequency = 500;
+    source.Play();
+    EXPECT_LT(glm::distance(SettledPeak(), Vec2(0.5f, 0.25f)), 0.001);
+    source.Owner().AddComponent<AudioHighPassFilter>().cutoffFrequency = 500;
+    EXPECT_LT(glm::length(SettledPeak()), 0.001);
+    lowPass.SetEnabled(false);
+    source.settings.mute = true;
+    EXPECT_EQ(SettledPeak(), Vec2(0));
+    EXPECT_EQ(Sounding(Record(1)).size(), 0);
+    EXPECT_FALSE(source.IsPlaying()) << "a muted clip still runs to its end, at its pitch";
+}
+
 TEST_F(Mixer, TheLeastImportantChannelsFallSilent) {
     AudioSource& least = NewSource();
     least.settings.priority = 200;
