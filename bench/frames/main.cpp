@@ -5,6 +5,7 @@
 
 #include "frames/layers.hpp"
 #include "frames/stage.hpp"
+#include "frames/update.hpp"
 #include "support/figures.hpp"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
                              MostDrawCallsOnMap, "calls", 1});
             }
         }
+        bench::AddUpdateFigures(figures, frames, floor, FloorName);
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench-frames: {}\n", error.what());
         return 1;

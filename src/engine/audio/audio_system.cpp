@@ -23,9 +23,8 @@ AudioSystem::AudioSystem() : realTimeAtStart(Time::RealTime()) {
 }
 
 AudioSystem::~AudioSystem() {
-    if (device == 0) return;
-    SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioSystem::OpenDevice() {
@@ -35,11 +34,12 @@ bool AudioSystem::OpenDevice() {
     format.callback = [](void* system, Uint8* stream, int byteCount) {
         static_cast<AudioSystem*>(system)->Render({reinterpret_cast<Vec2*>(stream), byteCount / sizeof(Vec2)});
     };
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!hasDriver) hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device == 0) {
+        // The driver stays up even so: quitting it waits for its watch on the sound cards, which sleeps a tenth of
+        // a second at a time, and the game would start that much later.
         LogWarning(fmt::format("There is no sound: {}", SDL_GetError()));
-        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     lead = LeadBlocks * BlockFrames;

@@ -47,6 +47,7 @@ private:
     void Render(std::span<Vec2> output);
     void CatchUpWithRealTime();
 
+    bool hasDriver = false;
     std::uint32_t device = 0;
     double realTimeAtStart;
     AudioFrame now = 0;
