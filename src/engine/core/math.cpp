@@ -46,9 +46,4 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return lengths < 1e-15f ? 0 : glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
-    const float distance = glm::distance(from, to);
-    return distance == 0 || distance <= maxDistance ? to : from + (to - from) / distance * maxDistance;
-}
-
 }  // namespace engine

@@ -65,7 +65,6 @@ Quat LookRotation(Vec3 forward, Vec3 up = UpAxis);
 Vec3 Normalized(Vec3 vector);
 /// The unsigned angle; 0 when either has no length.
 float AngleBetween(Vec3 a, Vec3 b);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 
 constexpr float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);

@@ -26,6 +26,7 @@ public:
     bool relative = false;
 };
 
+/// Moves one value, which it reads and writes through a getter and a setter, from its start to its end.
 template <class T, class Get, class Set>
 class ValueTrack final : public TweenTrack {
 public:

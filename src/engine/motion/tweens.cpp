@@ -54,10 +54,6 @@ Tween TweenMove(SceneObject& object, Vec3 position, float seconds) {
     return TweenTransform(object, &Transform::Position, &Transform::SetPosition, position, seconds);
 }
 
-Tween TweenLocalMove(SceneObject& object, Vec3 position, float seconds) {
-    return TweenTransform(object, &Transform::LocalPosition, &Transform::SetLocalPosition, position, seconds);
-}
-
 Tween TweenLocalMoveY(SceneObject& object, float y, float seconds) {
     Transform& transform = object.GetTransform();
     const auto setY = [&transform](float value) {

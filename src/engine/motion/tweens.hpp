@@ -8,7 +8,6 @@
 namespace engine {
 
 Tween TweenMove(SceneObject& object, Vec3 position, float seconds);
-Tween TweenLocalMove(SceneObject& object, Vec3 position, float seconds);
 Tween TweenLocalMoveY(SceneObject& object, float y, float seconds);
 Tween TweenScale(SceneObject& object, Vec3 scale, float seconds);
 

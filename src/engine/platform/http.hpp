@@ -71,6 +71,7 @@ private:
     std::unique_ptr<detail::HttpTransfer> transfer;
 };
 
+/// Why a transfer gave no answer: it failed, ran out of time, or was cancelled.
 class HttpError : public std::runtime_error {
 public:
     enum class Kind { Failed, TimedOut, Cancelled };

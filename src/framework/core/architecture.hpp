@@ -178,6 +178,7 @@ public:
     static std::function<void(T&)>& OnRegisterPatch() { return engine::Global<std::function<void(T&)>>(); }
 };
 
+/// The one process-wide container. The game's, the launch's and the sound library's architectures are proxies onto it.
 class GameArchitecture final : public Architecture<GameArchitecture> {
     void Init() override {}
 };

@@ -17,6 +17,7 @@ public:
     virtual Result Execute() = 0;
 };
 
+/// The base that commands derive from: the sender calls `Execute`, and the command writes `OnExecute`.
 template <class Result = void>
 class AbstractCommand : public ICommand<Result> {
 public:
@@ -33,6 +34,7 @@ public:
     virtual Result Do() = 0;
 };
 
+/// The base that queries derive from, in the same way as `AbstractCommand`.
 template <class Result>
 class AbstractQuery : public IQuery<Result> {
 public:

@@ -37,6 +37,7 @@ private:
     bool isCanceled = false;
 };
 
+/// Runs once, in the next frame that isn't busy or, with `busyRun`, in the next frame at all.
 class FrameTask final : public BaseTask {
 public:
     using BaseTask::BaseTask;
@@ -47,6 +48,7 @@ private:
     void OnExecuted() override { taskAction = nullptr; }
 };
 
+/// Runs once, `seconds` after its first turn.
 class DelayTask final : public BaseTask {
 public:
     DelayTask(float seconds, std::function<void()> action, bool busyRun)
@@ -62,6 +64,7 @@ private:
     void OnExecuted() override;
 };
 
+/// Runs at the end of each period after `startSeconds`, up to `maxExecuteTimes` times; 0 is no limit.
 class RepeatTask final : public BaseTask {
 public:
     RepeatTask(float period, std::function<void()> action, bool busyRun, std::int64_t maxTimes, double startSeconds)

@@ -89,6 +89,7 @@ private:
     engine::Ref<Velmora::IPrefs> prefs;
 };
 
+/// Keeps the save files in the archive's own folder, for loading and for saving alike.
 class ArchivePathProvider final : public Velmora::IPathProvider {
 public:
     engine::Path GetSavePath() const override { return ArchiveManager::RootPath(); }

@@ -57,6 +57,7 @@ protected:
     virtual bool WriteFile(const engine::Path& file, engine::ByteSpan bytes) = 0;
 };
 
+/// The save files on disk, one `.dat` file a name in the folder that its path provider names. Registered as a utility.
 class PersistentFile final : public IPersistentFile {
 public:
     using Interfaces = Implements<IPersistentFile>;

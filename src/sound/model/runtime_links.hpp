@@ -18,6 +18,7 @@ struct CurrentState {
     float Percent = 0;
 };
 
+/// The state groups as the runtime has set them, which the project's data reads to resolve a state-dependent value.
 class ICurrentStates {
 public:
     virtual ~ICurrentStates() = default;

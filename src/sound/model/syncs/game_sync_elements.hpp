@@ -8,6 +8,7 @@ namespace OVLibrarySound {
 /// A `Group` is a state group, a switch group or a game parameter; a `MinUnit` is a state or a switch.
 enum class GameSyncsElementType { Root, VirtualFolder, Group, MinUnit };
 
+/// A node of the game-syncs tree: the root, a folder, a group or one of its states or switches.
 class GameSyncsTreeElement : public TreeElement {
 public:
     static void Describe(engine::Fields<GameSyncsTreeElement>& fields);

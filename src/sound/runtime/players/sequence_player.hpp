@@ -5,6 +5,7 @@
 
 namespace OVLibrarySound {
 
+/// Plays a sequence container's play list in order, or one entry each time in step mode.
 class SequenceContainerPlayer final : public OtherContainerPlayer {
 public:
     using OtherContainerPlayer::OtherContainerPlayer;
