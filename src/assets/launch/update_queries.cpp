@@ -66,6 +66,14 @@ std::optional<Answer> Parse(const std::string& url, const std::string& body, Ans
 
 }  // namespace
 
+std::optional<AppUpdate> ParseAppUpdate(const std::string& url, const std::string& body) {
+    return Parse(url, body, ReadAppUpdate);
+}
+
+std::optional<HotUpdate> ParseHotUpdate(const std::string& url, const std::string& body) {
+    return Parse(url, body, ReadHotUpdate);
+}
+
 engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished) {
     AddressableHelper::Track(EHotUpdateAction::ForceUpdateRequestStart);
     bool online = false;
@@ -85,7 +93,7 @@ engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished) {
         Logger::Error("从{}获取的内容为空", url);
         co_return onFinished({});
     }
-    onFinished(Parse(url, body, ReadAppUpdate).value_or(AppUpdate()));
+    onFinished(ParseAppUpdate(url, body).value_or(AppUpdate()));
 }
 
 engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished) {
@@ -105,7 +113,7 @@ engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished) {
     std::string body;
     co_await Fetch(url, body);
     if (body.empty()) co_return Logger::Info("从{}获取的内容为空", url);
-    if (const auto update = Parse(url, body, ReadHotUpdate)) onFinished(*update);
+    if (const auto update = ParseHotUpdate(url, body)) onFinished(*update);
 }
 
 }  // namespace ORVIK::Addressable::UpdateQueries

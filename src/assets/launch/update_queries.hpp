@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/routine.hpp"
@@ -21,6 +22,10 @@ struct HotUpdate {
     /// Seconds; -1 for no change.
     int timeout = -1;
 };
+
+/// The answers of the service, as its body. Nothing for one that can't be read, which is logged with the address.
+std::optional<AppUpdate> ParseAppUpdate(const std::string& url, const std::string& body);
+std::optional<HotUpdate> ParseHotUpdate(const std::string& url, const std::string& body);
 
 using AppUpdateCallback = std::function<void(const AppUpdate&)>;
 using HotUpdateCallback = std::function<void(const HotUpdate&)>;

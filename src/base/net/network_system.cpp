@@ -100,7 +100,8 @@ engine::Routine NetworkSystem::CheckMainlandIP4GooglePlay() {
 }
 
 engine::Routine NetworkSystem::CheckMainlandIPAgain() {
-    co_await engine::Seconds(std::ldexp(30.0f, ++mainlandIPCheckTimes));
+    ++mainlandIPCheckTimes;
+    co_await engine::Seconds(std::ldexp(30.0f, mainlandIPCheckTimes));
     co_await CheckMainlandIP4GooglePlay();
 }
 

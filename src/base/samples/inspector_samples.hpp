@@ -50,7 +50,7 @@ struct BaseClass {
     std::vector<int> intList;
 
 private:
-    int testPrivateInt = 1;
+    [[maybe_unused]] int testPrivateInt = 1;
     int testPrivateSerializedInt = 1;
 };
 

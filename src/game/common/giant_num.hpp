@@ -16,7 +16,6 @@ class GiantNum {
 public:
     /// "YY". What goes beyond it grows the mantissa, up to the largest float.
     static constexpr int MaxUnit = 55;
-    static constexpr float MaxNum = 500;
 
     GiantNum() = default;
     /// An empty text is zero. Throws `invalid_argument` for what is no amount, `overflow_error` beyond a float's range.

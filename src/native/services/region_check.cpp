@@ -39,7 +39,8 @@ engine::Routine RegionCheck::CheckMainlandIP4GooglePlay(engine::Ref<RZApplicatio
 }
 
 engine::Routine RegionCheck::Retry(engine::Ref<RZApplication> application) {
-    co_await engine::Seconds(std::ldexp(RetryUnitSeconds, ++retryCount));
+    ++retryCount;
+    co_await engine::Seconds(std::ldexp(RetryUnitSeconds, retryCount));
     co_await CheckMainlandIP4GooglePlay(application);
 }
 

@@ -1,0 +1,11 @@
+// The save file s_shoplist, read by its model as a start of the game reads it.
+#include "support/saved_game.hpp"
+
+void fuzz::WriteSeeds(const engine::Path& folder) {
+    WriteSaveSeed(folder, "s_shoplist");
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzSaveFile("s_shoplist", {data, size});
+    return 0;
+}

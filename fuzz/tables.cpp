@@ -1,0 +1,74 @@
+// The binary stream of a config table, as the packer writes it into the built-in store. The first byte says which
+// table's row type reads the rest.
+#include "engine/resources/asset_type.hpp"
+#include "engine/resources/resources.hpp"
+#include "gamedata/tables/all_tables.hpp"
+#include "support/fuzz_support.hpp"
+
+namespace {
+
+using namespace torvane;
+
+template <class Row>
+engine::Bytes Written() {
+    engine::ByteWriter writer;
+    ConfigTable<Row>::Required().WriteToStream(writer);
+    return writer.Take();
+}
+
+/// A stream that was read writes what reads back the same, and its rows can be looked up, unless two have one key.
+template <class Row>
+void Read(engine::ByteSpan bytes) {
+    try {
+        ConfigTable<Row>::ReloadByBytes(bytes);
+    } catch (const engine::FormatError&) {
+        return;
+    }
+    if (!ConfigTable<Row>::Instance()) return;
+    const engine::Bytes once = Written<Row>();
+    ConfigTable<Row>::ReloadByBytes(once);
+    if (Written<Row>() != once) fuzz::Fault("a table doesn't read back what it wrote");
+    try {
+        for (const auto& row : RowsOf<Row>()) {
+            if (FindRow<Row>(row->key) == nullptr) fuzz::Fault("a row can't be found by its key");
+        }
+    } catch (const std::invalid_argument&) {
+        // Two rows with one key, which the packer refuses.
+    }
+}
+
+/// Calls the visitor with the row type of the table of that number.
+template <class Visitor>
+void WithTable(std::size_t number, const Visitor& visit) {
+    std::size_t at = 0;
+    ForEachTable([&]<class Row>() {
+        if (at++ == number) visit.template operator()<Row>();
+    });
+}
+
+std::size_t TableCount() {
+    std::size_t count = 0;
+    ForEachTable([&]<class>() { ++count; });
+    return count;
+}
+
+}  // namespace
+
+void fuzz::WriteSeeds(const engine::Path& folder) {
+    const FreshEngine engine;
+    std::uint8_t number = 0;
+    ForEachTable([&]<class Row>() {
+        engine::Bytes bytes{number++};
+        const auto shipped = engine::Resources().Load<engine::DataAsset>(ConfigTable<Row>::AssetName());
+        if (!shipped) return;
+        bytes.insert(bytes.end(), shipped->Data().begin(), shipped->Data().end());
+        WriteSeed(folder, engine::TypeName<Row>(), bytes);
+    });
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return -1;
+    const fuzz::FreshEngine engine;
+    WithTable(data[0] % TableCount(), [&]<class Row>() { Read<Row>({data + 1, size - 1}); });
+    return 0;
+}
