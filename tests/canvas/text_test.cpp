@@ -49,5 +49,22 @@ TEST_F(Texts, ShrinkToFitAndSizeTheirRectangle) {
     EXPECT_EQ(note.FittedSize(), 40);
 }
 
+TEST_F(Texts, BalanceTheirLinesAndTellWhenTheyHangOver) {
+    // Eight characters of one em where seven fit: the last would stand alone.
+    constexpr std::string_view eight = "升级观星台十次吧";
+    auto& ragged = Show("{name: ragged, UiRect: {size: [300, 120]}, Text: {size: 40}}").Require<Text>();
+    auto& balanced = Show("{name: even, UiRect: {size: [300, 120]}, Text: {size: 40, balance: true}}").Require<Text>();
+    ragged.SetText(eight);
+    balanced.SetText(eight);
+    EXPECT_NEAR(balanced.FittedExtent().x / ragged.FittedExtent().x, 4.0f / 7, 0.01f) << "four and four, not seven and one";
+    EXPECT_FLOAT_EQ(balanced.FittedExtent().y, ragged.FittedExtent().y);
+    EXPECT_TRUE(balanced.Fits());
+
+    std::string fortyEight;
+    for (int i = 0; i < 6; ++i) fortyEight += eight;
+    balanced.SetText(fortyEight);
+    EXPECT_FALSE(balanced.Fits()) << "five lines at the smallest size, where three fit";
+}
+
 }  // namespace
 }  // namespace engine

@@ -54,6 +54,7 @@ void Text::Describe(Fields<Text>& fields) {
         .Add("minSize", &Text::minSize)
         .Add("align", &Text::alignment)
         .Add("wrap", &Text::wrap)
+        .Add("balance", &Text::balance)
         .Add("lineHeight", &Text::lineHeight)
         .Add("outline", &Text::outline)
         .Add("outlineColor", &Text::outlineColor)
@@ -88,6 +89,22 @@ float Text::WrapWidth() const {
     return wrap ? GetRect().Width() : Unlimited;
 }
 
+float Text::BreakWidth(float fontSize) {
+    const float width = WrapWidth();
+    const std::size_t count = balance && wrap ? LinesAt(fontSize, width).size() : 1;
+    if (count < 2) return width;
+    // The narrowest width that breaks into as many lines, within a hundredth of an em.
+    float narrower = 0;
+    float wide = width;
+    while (wide - narrower > fontSize / 100) {
+        const float middle = (narrower + wide) / 2;
+        const auto lines = LinesAt(fontSize, middle);
+        const bool holds = lines.size() == count && std::ranges::none_of(lines, &Paragraph::Line::splitsWord);
+        (holds ? wide : narrower) = middle;
+    }
+    return wide;
+}
+
 std::span<const Paragraph::Line> Text::LinesAt(float fontSize, float width) {
     if (!std::exchange(shaped, true)) paragraph.Set(text);
     return paragraph.Break(width / fontSize + Slack);
@@ -100,7 +117,7 @@ Vec2 Text::ExtentAt(float fontSize, float width) {
 }
 
 bool Text::FitsAt(float fontSize) {
-    const auto lines = LinesAt(fontSize, WrapWidth());
+    const auto lines = LinesAt(fontSize, BreakWidth(fontSize));
     const Vec2 room = GetRect().Size() / fontSize + Slack;
     // The space above the first line and below the last may hang over.
     const float height = (static_cast<float>(lines.size()) - 1) * lineHeight + 1;
@@ -123,7 +140,7 @@ void Text::Build(std::vector<UiQuad>& quads) {
 void Text::AddCoat(std::vector<UiQuad>& quads, float fontSize, const Coat& coat) {
     const Rect area = GetRect().LocalRect();
     const Vec2 share = LeadingShare(alignment);
-    const auto lines = LinesAt(fontSize, WrapWidth());
+    const auto lines = LinesAt(fontSize, BreakWidth(fontSize));
     const float step = lineHeight * fontSize;
     const float top = area.Max().y - (area.height - step * static_cast<float>(lines.size())) * share.y;
     Vec2 pen(0, top - step / 2 - MiddleHeight * fontSize);

@@ -23,7 +23,10 @@ public:
     /// The font size at which it is drawn.
     float FittedSize();
     /// What its lines take at that size.
-    Vec2 FittedExtent() { return ExtentAt(FittedSize(), WrapWidth()); }
+    Vec2 FittedExtent() {
+        const float fontSize = FittedSize();
+        return ExtentAt(fontSize, BreakWidth(fontSize));
+    }
     /// Whether its lines keep inside its rectangle, without a word broken, at that size. One that doesn't hangs over.
     bool Fits() { return FitsAt(FittedSize()); }
     LayoutSizes Measure(Axis axis) override;
@@ -41,6 +44,8 @@ private:
     };
 
     float WrapWidth() const;
+    /// The wrap width, or with `balance` the narrowest one that needs no more lines.
+    float BreakWidth(float fontSize);
     std::span<const Paragraph::Line> LinesAt(float fontSize, float width);
     Vec2 ExtentAt(float fontSize, float width);
     bool FitsAt(float fontSize);
@@ -52,6 +57,8 @@ private:
     std::optional<float> minSize;
     Alignment alignment = Alignment::Center;
     bool wrap = true;
+    /// Lines of even length, so that the last doesn't hold a word or a character alone.
+    bool balance = false;
     float lineHeight = 1.2f;
     float outline = 0;
     Color outlineColor = Colors::Black;

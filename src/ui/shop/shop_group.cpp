@@ -46,6 +46,7 @@ void ItemCell::UpdateUI(int shopItemIdp) {
     if (engine::App().IsDevelopment()) selfRect->Owner().SetName(fmt::format("Item_{}", shopItemId));
     const auto item = FindRow<ItemTemplate>(shopItem->itemId);
     titleTxt->SetStringTemplateKey(item ? item->name : "unknown");
+    introduction = item ? GameUtil::GetLanguage(item->des) : "";
     countTxt->SetText(fmt::format("x{}", shopItem->sellNum));
     LoadItemIcon(*iconImage, shopItem->itemId);
 
@@ -93,7 +94,7 @@ void ItemCell::OnClickBuy() {
 void ItemCell::OnClickIntroduce() {
     const float scale = engine::Canvas::RootOf(selfRect->Owner())->GetTransform().LocalScale().x;
     context.showIntroduce(selfRect->GetTransform().Position() + engine::UpAxis * (selfRect->Height() * scale),
-                          titleTxt->GetText());
+                          introduction);
 }
 
 ShopGroup::ShopGroup(SceneObject& node, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> data,

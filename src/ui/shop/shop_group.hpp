@@ -46,6 +46,8 @@ private:
     engine::Ref<engine::SceneObject> sellOut;
     int shopItemId = -1;
     RowPtr<ShopItemTemplate> shopItem;
+    /// What the item does: its name is on the cell already.
+    std::string introduction;
 };
 
 /// One shop: its title, its cells and its redraws. The shop screen owns it.
