@@ -1,3 +1,4 @@
+#include "engine/core/files.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/resources/resources.hpp"
 #include "support/engine_test.hpp"
@@ -47,6 +48,27 @@ TEST_F(StorageTest, ABundleGivesTheSameAssetAgainAndRefusesEveryTruncation) {
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         EXPECT_THROW(AssetBundle::Decode(ByteSpan(bytes).first(length)), FormatError) << length;
     }
+}
+
+TEST_F(StorageTest, AStreamedFileReplacesOrAppendsInPiecesOfAnySize) {
+    // Past the size at which it sends what it has on to the disk, so that this is on the way too.
+    std::string expected;
+    for (int i = 0; expected.size() < 9'000'000; ++i) expected += std::to_string(i);
+    const Path file = folder.Path() / "download";
+    support::WriteText(file, "old content");
+    {
+        StreamedFile streamed(file, false);
+        for (std::size_t at = 0; at < expected.size(); at += 70'001) {
+            ASSERT_FALSE(streamed.Write(AsBytes(std::string_view(expected).substr(at, 70'001))));
+        }
+        EXPECT_FALSE(streamed.Close());
+    }
+    StreamedFile(file, true).Write(AsBytes(std::string_view("tail")));
+    EXPECT_EQ(support::ReadText(file), expected + "tail");
+
+    StreamedFile nowhere(folder.Path() / "missing/file", false);
+    EXPECT_EQ(nowhere.Write(AsBytes(std::string_view("x"))), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(nowhere.Close(), std::errc::no_such_file_or_directory);
 }
 
 TEST(Files, PathsFromOutsideMustStayInside) {

@@ -1,7 +1,6 @@
 #include "assets/pipeline/http_request_downloader.hpp"
 
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 
 #include "assets/pipeline/downloader_system.hpp"
@@ -58,18 +57,18 @@ private:
         stream.SetIdleSeconds(0);
         CheckAnswer(stream.Response());
 
-        std::ofstream file(partial, std::ios::binary | (byteCount == 0 ? std::ios::trunc : std::ios::app));
-        for (engine::ByteSpan piece; file && !(piece = stream.Read(ReadBufferCount)).empty();) {
+        engine::StreamedFile file(partial, byteCount > 0);
+        for (engine::ByteSpan piece; !(piece = stream.Read(ReadBufferCount)).empty();) {
             if (expectedSize > 0 && byteCount + std::ssize(piece) > expectedSize) {
+                file.Close();
                 engine::Files().Remove(partial);
                 throw std::runtime_error(fmt::format("the server's file is longer than {} bytes", expectedSize));
             }
             KeepToCap(piece.size(), stop);
-            file.write(engine::AsText(piece).data(), std::ssize(piece));
+            if (file.Write(piece)) break;
             byteCount += std::ssize(piece);
         }
-        file.close();
-        if (!file) throw IO::IOError("can't write " + partial.string());
+        IO::ThrowIfFailed(file.Close(), partial);
     }
 
     void CheckAnswer(const engine::HttpResponse& response) {

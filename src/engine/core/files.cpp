@@ -117,6 +117,53 @@ bool FolderExists(const Path& folder) {
     return std::filesystem::is_directory(folder, ignored);
 }
 
+namespace {
+
+/// Writes back this many bytes at a time, so that the disk keeps up with a transfer.
+constexpr std::uint64_t WriteBackBytes = 4 << 20;
+
+}  // namespace
+
+StreamedFile::StreamedFile(const Path& file, bool append)
+    : descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666)) {
+    if (descriptor < 0) {
+        error = LastError();
+    } else if (append) {
+        const off_t end = lseek(descriptor, 0, SEEK_END);
+        unsent = written = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+    }
+}
+
+StreamedFile::~StreamedFile() {
+    Close();
+}
+
+std::error_code StreamedFile::Write(ByteSpan bytes) {
+    while (!error && !bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) error = LastError();
+        if (count > 0) {
+            bytes = bytes.subspan(static_cast<std::size_t>(count));
+            written += static_cast<std::uint64_t>(count);
+        }
+    }
+    if (!error && written - unsent >= WriteBackBytes) {
+        // Only starts the writing, without waiting for it.
+        sync_file_range(descriptor, static_cast<off_t>(unsent), static_cast<off_t>(written - unsent),
+                        SYNC_FILE_RANGE_WRITE);
+        unsent = written;
+    }
+    return error;
+}
+
+std::error_code StreamedFile::Close() {
+    if (descriptor >= 0) {
+        const std::error_code closed = ResultOf(close(std::exchange(descriptor, -1)));
+        if (!error) error = closed;
+    }
+    return error;
+}
+
 std::error_code WriteFileAtomically(const Path& file, ByteSpan content) {
     const Path aside = Path(file) += ".writing";
     std::error_code error = Files().Write(aside, content);

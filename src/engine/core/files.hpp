@@ -38,6 +38,28 @@ void SetFileOperations(std::shared_ptr<FileOperations> operations);
 bool FileExists(const Path& file);
 bool FolderExists(const Path& folder);
 
+/// A file written in pieces from its start, or after what it holds, such as a download. What is written starts on its
+/// way to the disk as it comes, so that a flush at the end has little left to wait for. Failures are values; after one,
+/// writing does nothing.
+class StreamedFile {
+public:
+    StreamedFile(const Path& file, bool append);
+    ~StreamedFile();
+    StreamedFile(const StreamedFile&) = delete;
+    StreamedFile& operator=(const StreamedFile&) = delete;
+
+    std::error_code Write(ByteSpan bytes);
+    /// The first failure of any write, or of closing.
+    std::error_code Close();
+
+private:
+    int descriptor = -1;
+    std::error_code error;
+    /// Offsets in the file: where the bytes begin that haven't been sent on to the disk yet, and its end.
+    std::uint64_t unsent = 0;
+    std::uint64_t written = 0;
+};
+
 /// Writes beside the file and renames, flushing both: after a crash or a power cut it is all old or all new.
 std::error_code WriteFileAtomically(const Path& file, ByteSpan content);
 

@@ -29,16 +29,17 @@ struct LoopbackServer::State {
         const_cast<httplib::Request&>(incoming).ranges.clear();
         const std::scoped_lock lock(mutex);
         requests.push_back({incoming.path, incoming.target, {incoming.headers.begin(), incoming.headers.end()}});
-        const Reply reply = handler(requests.back());
+        // Shared by the providers, which the library copies, so that a large body is not copied with them.
+        const auto reply = std::make_shared<const Reply>(handler(requests.back()));
 
-        response.status = reply.status;
-        response.headers.insert(reply.headers.begin(), reply.headers.end());
-        const auto send = [this, reply](std::size_t, httplib::DataSink& sink) { return Send(reply, sink); };
-        if (reply.chunked) {
+        response.status = reply->status;
+        response.headers.insert(reply->headers.begin(), reply->headers.end());
+        const auto send = [this, reply](std::size_t, httplib::DataSink& sink) { return Send(*reply, sink); };
+        if (reply->chunked) {
             response.set_chunked_content_provider("application/octet-stream", send);
-        } else if (!reply.body.empty()) {
+        } else if (!reply->body.empty()) {
             response.set_content_provider(
-                reply.body.size(), "application/octet-stream",
+                reply->body.size(), "application/octet-stream",
                 [send](std::size_t offset, std::size_t, httplib::DataSink& sink) { return send(offset, sink); });
         }
     }
