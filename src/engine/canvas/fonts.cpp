@@ -24,8 +24,12 @@ struct Face {
     float embolden = 0;
 };
 
+Path FontFile(const TextSettings::Font& font) {
+    return AppFolders().readOnly / TextSettings::FontFolder / font.file;
+}
+
 Face OpenFace(FT_Library library, const TextSettings::Font& font) {
-    const Path file = AppFolders().readOnly / TextSettings::FontFolder / font.file;
+    const Path file = FontFile(font);
     FT_Face outlines = nullptr;
     if (FT_New_Face(library, file.c_str(), 0, &outlines) != 0) {
         throw std::runtime_error(fmt::format("can't read the font {}", file.string()));
@@ -40,21 +44,31 @@ Face OpenFace(FT_Library library, const TextSettings::Font& font) {
 
 }  // namespace
 
+/// The fonts in the settings' order, each opened when a text first needs it: the fallbacks for other scripts are
+/// large files, and a game in one language may never read them.
 struct FontLibrary::Faces {
-    std::uint32_t FontFor(char32_t character) const {
-        const auto found = std::ranges::find_if(
-            all, [&](const Face& face) { return FT_Get_Char_Index(face.outlines.get(), character) != 0; });
-        return found == all.end() ? 0 : static_cast<std::uint32_t>(found - all.begin());
+    const Face& At(std::uint32_t font) {
+        std::optional<Face>& face = all.at(font);
+        if (!face) face = OpenFace(library.get(), settings->fonts[font]);
+        return *face;
     }
 
-    void ShapeRun(std::uint32_t font, std::string_view run, std::vector<ShapedGlyph>& glyphs) const {
+    std::uint32_t FontFor(char32_t character) {
+        for (std::uint32_t font = 0; font < all.size(); ++font) {
+            if (FT_Get_Char_Index(At(font).outlines.get(), character) != 0) return font;
+        }
+        return 0;
+    }
+
+    void ShapeRun(std::uint32_t font, std::string_view run, std::vector<ShapedGlyph>& glyphs) {
         hb_buffer_clear_contents(buffer.get());
         hb_buffer_add_utf8(buffer.get(), run.data(), static_cast<int>(run.size()), 0, -1);
         hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
         hb_buffer_guess_segment_properties(buffer.get());
         // The rounded font's "fi" ligature drops the dot, which reads badly at small sizes.
         const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-        hb_shape(all[font].shaper.get(), buffer.get(), &noLigatures, 1);
+        const Face& face = At(font);
+        hb_shape(face.shaper.get(), buffer.get(), &noLigatures, 1);
 
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
@@ -63,13 +77,14 @@ struct FontLibrary::Faces {
             std::string_view rest = run.substr(infos[i].cluster);
             glyphs.push_back({{font, infos[i].codepoint},
                               TakeCodePoint(rest),
-                              static_cast<float>(places[i].x_advance) / UnitsPerEm + 2 * all[font].embolden,
+                              static_cast<float>(places[i].x_advance) / UnitsPerEm + 2 * face.embolden,
                               Vec2(places[i].x_offset, places[i].y_offset) / float{UnitsPerEm}});
         }
     }
 
+    std::shared_ptr<TextSettings> settings;
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-    std::vector<Face> all;
+    std::vector<std::optional<Face>> all;
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
 };
 
@@ -78,9 +93,17 @@ FontLibrary::FontLibrary()
     if (!settings || settings->fonts.empty()) throw std::runtime_error("the content has no text settings with a font");
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("can't start FreeType");
+    faces->settings = settings;
     faces->library.reset(library);
     FT_Property_Set(library, "bsdf", "spread", &FieldSpread);
-    for (const auto& font : settings->fonts) faces->all.push_back(OpenFace(library, font));
+    for (const auto& font : settings->fonts) {
+        const Path file = FontFile(font);
+        if (!std::filesystem::is_regular_file(file))
+            throw std::runtime_error(fmt::format("can't read the font {}", file.string()));
+    }
+    faces->all.resize(settings->fonts.size());
+    // The first font serves most texts, and is ready before the first of them.
+    faces->At(0);
 }
 
 FontLibrary::~FontLibrary() = default;
@@ -96,7 +119,7 @@ void FontLibrary::Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs)
 }
 
 GlyphField FontLibrary::Render(GlyphId glyph) {
-    const Face& face = faces->all.at(glyph.font);
+    const Face& face = faces->At(glyph.font);
     if (FT_Load_Glyph(face.outlines.get(), glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     FT_GlyphSlot slot = face.outlines->glyph;
     if (slot->outline.n_points == 0) return {};

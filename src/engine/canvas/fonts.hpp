@@ -35,7 +35,8 @@ public:
     /// How many pixels a field reaches on either side of the outline.
     static constexpr int FieldSpread = 12;
 
-    /// Throws when the settings or a font can't be read.
+    /// Throws when the settings or a font can't be read. A fallback font is opened when a text first needs it, and
+    /// throws then if it is damaged.
     FontLibrary();
     ~FontLibrary();
 
