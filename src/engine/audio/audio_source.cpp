@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_filters.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_system.hpp"
-#include "engine/core/global.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace engine {
 namespace {
-
-const RegisterComponents<AudioListener> registration;
 
 AudioFrame FrameOf(double time) {
     return ToInt<AudioFrame>(std::round(time * OutputRate));
@@ -23,12 +22,6 @@ template <class Filter>
 float CutOffOf(const SceneObject& object) {
     const Filter* filter = object.GetComponent<Filter>();
     return filter && filter->Enabled() ? filter->cutoffFrequency : 0;
-}
-
-Vec3 HeardFromListener(Vec3 position) {
-    const AudioListener* listener = Global<Ref<AudioListener>>().Get();
-    if (!listener || !listener->IsActiveAndEnabled()) return position;
-    return glm::inverse(listener->GetTransform().Rotation()) * (position - listener->GetTransform().Position());
 }
 
 }  // namespace
@@ -117,17 +110,13 @@ Vec2 AudioSource::Gain() const {
     if (settings.outputGroup) gain *= DecibelsToGain(settings.outputGroup->TotalVolume());
     float pan = settings.stereoPan;
     if (settings.spatialBlend > 0) {
-        const Vec3 place = HeardFromListener(GetTransform().Position());
+        const Vec3 place = AudioListener::Hear(GetTransform().Position());
         const float range = std::max(settings.maxDistance - settings.minDistance, 0.001f);
         const float nearness = 1 - Clamp01((glm::length(place) - settings.minDistance) / range);
         gain *= Lerp(1.0f, nearness, settings.spatialBlend);
         pan = Lerp(pan, Normalized(place).x * (1 - settings.spread / 180), settings.spatialBlend);
     }
     return Vec2(Clamp01(1 - pan), Clamp01(1 + pan)) * gain;
-}
-
-void AudioListener::OnEnabled() {
-    Global<Ref<AudioListener>>() = this;
 }
 
 }  // namespace engine

@@ -68,20 +68,4 @@ private:
     AudioFrame positionFrame = 0;
 };
 
-/// While enabled, these two filter every source on their object. The cut-off is in hertz.
-class AudioLowPassFilter final : public Component {
-public:
-    float cutoffFrequency = 5000;
-};
-
-class AudioHighPassFilter final : public Component {
-public:
-    float cutoffFrequency = 5000;
-};
-
-/// Where sounds that have a place are heard from: the one enabled last, or else the world's origin.
-class AudioListener final : public Component {
-    void OnEnabled() override;
-};
-
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <numbers>
 
+#include "engine/audio/audio_filters.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/scene/destruction.hpp"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/audio_filters.hpp"
 #include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/events/execution_tag.hpp"
 #include "sound/runtime/properties/game_save_cache_model.hpp"
