@@ -181,7 +181,7 @@ void Bot::HireWorkers() {
         if (idle == roles.end()) continue;
         TapBadge(roomId, "circleBtn");
         Tap("UIRoomPanel/@OnClickRole");
-        Tap(fmt::format("UIRoomRoleListPanel/Content/{}/assignBtn", (*idle)->ID));
+        TapInList(fmt::format("UIRoomRoleListPanel/Content/{}/assignBtn", (*idle)->ID));
         Await("UIRoomTipsPanel", true);
         Await("UIRoomTipsPanel", false);
         CloseRoom();
@@ -196,7 +196,7 @@ void Bot::TrainCrew() {
     for (const int roleId : GetModel<CharacterModel>()->BattleList()) {
         const int levels = level - GetSystem<CharacterSystem>()->GetCharacterLevel(roleId);
         if (levels <= 0) continue;
-        Tap(fmt::format("UIRoleGridPanel/{}", roleId));
+        TapInList(fmt::format("UIRoleGridPanel/{}", roleId));
         for (int i = 0; i < levels; ++i) Tap("UIRoleDetailPanel/btnUpgrade");
         Tap("UIRoleDetailPanel/btnClose");
         Await("UIRoleDetailPanel", false);
@@ -317,6 +317,18 @@ void Bot::TapBadge(int roomId, std::string_view button) {
         player.Drag(from, glm::clamp(from + way, 0.05f * screen, 0.95f * screen));
     }
     Tap(path);
+}
+
+void Bot::TapInList(std::string_view item) {
+    const Vec2 screen = engine::Screen().Size();
+    const Vec2 lower = Vec2(0.5f, 0.4f) * screen;
+    const Vec2 upper = Vec2(0.5f, 0.7f) * screen;
+    // Down to the end first, then all the way back up.
+    for (int drags = 0; drags < 3 * MostDrags; ++drags) {
+        if (engine::SceneObject* shown = FindShown(item); shown && IsReachable(*shown)) break;
+        drags < MostDrags ? player.Drag(lower, upper) : player.Drag(upper, lower);
+    }
+    Tap(item);
 }
 
 void Bot::CloseRoom() {

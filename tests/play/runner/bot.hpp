@@ -59,6 +59,8 @@ private:
     void AwaitStreet();
     /// Drags the street until that button of the room's badge can be tapped, and taps it.
     void TapBadge(int roomId, std::string_view button);
+    /// Scrolls the list until the item can be tapped, and taps it.
+    void TapInList(std::string_view item);
     void CloseRoom();
 
     Player& player;

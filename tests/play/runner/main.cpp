@@ -10,7 +10,15 @@ namespace {
 
 enum ExitCode { Held, Failed, Unreadable };
 
+/// One line, which long runs add up.
+void PrintTally(const play::Player& player) {
+    const play::Tally& seen = player.Seen();
+    fmt::print("played {:.0f} s: monkey {:.0f} s, battles {}, map changes {}, resizes {}, restarts {}\n",
+               player.Seconds(), seen.monkeySeconds, seen.battles, seen.mapChanges, seen.resizes, seen.restarts);
+}
+
 ExitCode Play(const engine::Path& script, const std::vector<play::Step>& steps, play::Player& player) {
+    const engine::ScopeExit tally([&] { PrintTally(player); });
     for (const play::Step& step : steps) {
         try {
             step.run(player);

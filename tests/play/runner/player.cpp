@@ -5,6 +5,7 @@
 #include "engine/graphics/display.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/application.hpp"
+#include "engine/scene/scenes.hpp"
 #include "play/runner/shown_objects.hpp"
 
 namespace play {
@@ -15,6 +16,11 @@ using engine::Vec2;
 constexpr int FramesPerSecond = 60;
 constexpr float ReachSeconds = 5;
 constexpr int DragFrames = 12;
+/// The names of the game's scenes that it counts.
+constexpr std::string_view BattleScene = "BattleScene";
+constexpr std::string_view MapScenes = "Zone_";
+/// One action in so many is the back key.
+constexpr int BackKeyOdds = 80;
 
 std::optional<Vec2> ParsePosition(std::string_view text) {
     const auto parts = engine::Split(text, ",");
@@ -45,6 +51,17 @@ void Player::Frame() {
     engine::App().Tick(1.0f / FramesPerSecond);
     CheckLog();
     if (watcher) watcher();
+    NoteScene();
+}
+
+void Player::NoteScene() {
+    const std::string& scene = engine::Scenes().Active().Name();
+    if (scene == lastScene) return;
+    lastScene = scene;
+    if (scene == BattleScene) ++tally.battles;
+    if (!scene.starts_with(MapScenes)) return;
+    if (!lastMap.empty() && scene != lastMap) ++tally.mapChanges;
+    lastMap = scene;
 }
 
 void Player::CheckLog() {
@@ -130,22 +147,37 @@ void Player::TypeKey(engine::Key key) {
     Frame();
 }
 
+void Player::Resize(engine::Vec2i size) {
+    engine::Screen().SetSize(size);
+    ++tally.resizes;
+}
+
 void Player::Monkey(float seconds) {
     const auto anywhere = [this] {
         return Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)} * Vec2(engine::Screen().Size());
     };
-    for (const double end = clock->RealSeconds() + seconds; clock->RealSeconds() < end;) {
-        const auto targets = TappableObjects();
-        const int pick = random.Range(0, static_cast<int>(targets.size()) + 1);
-        const Vec2 point = pick < std::ssize(targets) ? CenterOf(*targets[pick]) : anywhere();
-        if (random.Range(0, 4) == 0) {
-            const Vec2 from = random.Range(0, 2) == 0 ? point : anywhere();
-            Drag(from, anywhere());
-        } else {
-            Tap(point);
+    const auto pick = [&](const std::vector<engine::SceneObject*>& objects) {
+        const int index = random.Range(0, static_cast<int>(objects.size()) + 1);
+        return index < std::ssize(objects) ? CenterOf(*objects[index]) : anywhere();
+    };
+    const double start = clock->RealSeconds();
+    for (const double end = start + seconds; clock->RealSeconds() < end;) {
+        try {
+            if (random.Range(0, BackKeyOdds) == 0) {
+                TypeKey(engine::Key::Escape);
+            } else if (random.Range(0, 4) == 0) {
+                const Vec2 from = random.Range(0, 2) == 0 ? pick(DraggableObjects()) : anywhere();
+                Drag(from, anywhere());
+            } else {
+                Tap(pick(TappableObjects()));
+            }
+            Wait(random.Range(0.0f, 0.4f));
+        } catch (const Failure&) {
+            if (!engine::App().HasQuit()) throw;
+            Restart();
         }
-        Wait(random.Range(0.0f, 0.4f));
     }
+    tally.monkeySeconds += clock->RealSeconds() - start;
 }
 
 void Player::Screenshot(const engine::Path& file) const {
@@ -165,6 +197,7 @@ void Player::Quit() {
 void Player::Restart() {
     Quit();
     Start();
+    ++tally.restarts;
 }
 
 }  // namespace play

@@ -20,6 +20,15 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// What a run went through, for long runs of the monkey to add up.
+struct Tally {
+    int battles = 0;
+    int mapChanges = 0;
+    int resizes = 0;
+    int restarts = 0;
+    double monkeySeconds = 0;
+};
+
 /// Runs the whole game on a manual clock, and plays it through the same input as the window's. Every frame throws
 /// `Failure` if the game has caught an exception or logged an error that isn't allowed.
 ///
@@ -37,6 +46,7 @@ public:
     double Seconds() const { return clock->RealSeconds(); }
     /// One frame of 1/60 s.
     void Frame();
+    const Tally& Seen() const { return tally; }
     void Wait(float seconds);
     /// Says whether the condition came to hold in that time.
     bool WaitUntil(float seconds, const std::function<bool()>& condition);
@@ -51,7 +61,9 @@ public:
     /// Rests before it lets go, so that nothing glides on.
     void Drag(engine::Vec2 from, engine::Vec2 to);
     void TypeKey(engine::Key key);
-    /// Random taps on whatever is tappable, and drags.
+    void Resize(engine::Vec2i size);
+    /// Random taps on whatever is tappable, drags from whatever is draggable, and now and then the back key. When that
+    /// quits the game, it starts again.
     void Monkey(float seconds);
 
     /// Called after every frame, until it is replaced or cleared.
@@ -69,6 +81,8 @@ public:
 private:
     void Start();
     void CheckLog();
+    /// Counts the battles and the maps that the frame has come to.
+    void NoteScene();
 
     torvane::GameOptions options;
     Display display;
@@ -79,6 +93,9 @@ private:
     std::function<void()> watcher;
     engine::Vec2 pointer{0};
     std::optional<torvane::GameRun> game;
+    Tally tally;
+    std::string lastScene;
+    std::string lastMap;
 };
 
 }  // namespace play

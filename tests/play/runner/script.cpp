@@ -14,6 +14,12 @@ namespace {
 using Action = std::function<void(Player&)>;
 
 constexpr float UsualPatience = 30;
+/// The buttons that lead back towards the street, in the order in which a player would try them: out of a battle's
+/// result, a question, a panel, and a battle.
+constexpr std::string_view WaysBack[] = {"btnContinue",   "btnNo",         "btnClose",         "btnBack",
+                                         "@CloseSelf",    "@OnClickClose", "@OnClickCloseBtn", "@OnClickBack",
+                                         "@OnClickStreetBtn", "btnOk"};
+constexpr int MostStepsBack = 20;
 
 /// Takes a line apart from left to right.
 class Words {
@@ -112,12 +118,39 @@ Action TypeKey(Words& words) {
 Action Resize(Words& words) {
     const auto size = torvane::ParseSize(words.Word());
     if (!size) throw std::invalid_argument("a size such as 540x960 is expected");
-    return [size](Player&) { engine::Screen().SetSize(*size); };
+    return [size = *size](Player& player) { player.Resize(size); };
 }
 
 Action PlayMap(Words& words) {
     const auto tasks = words.AtEnd() ? std::nullopt : std::optional(engine::ToInt(words.Number()));
     return [tasks](Player& player) { Bot(player).PlayMap(tasks); };
+}
+
+bool IsOnStreet() {
+    engine::SceneObject* collect = FindShown("UIMainPanel/btnCollect");
+    return collect && IsReachable(*collect) && !FindShown("LoadingPanelAni*");
+}
+
+/// Goes back to the street the ordinary way, by the buttons that lead back and by the back key.
+void Leave(Player& player) {
+    for (int step = 0; !IsOnStreet(); ++step) {
+        if (step == MostStepsBack) throw Failure("there is no way back to the street from\n" + DescribeScreen());
+        if (player.WaitUntil(UsualPatience, [] { return !FindShown("LoadingPanelAni*"); }) && IsOnStreet()) return;
+        const auto tappable = TappableObjects();
+        const auto wayBack = [&]() -> engine::SceneObject* {
+            for (const std::string_view way : WaysBack) {
+                const auto found = std::ranges::find_if(tappable, [&](auto* object) { return Matches(*object, way); });
+                if (found != tappable.end()) return *found;
+            }
+            return nullptr;
+        }();
+        if (wayBack) {
+            player.Tap(CenterOf(*wayBack));
+        } else {
+            player.TypeKey(engine::Key::Escape);
+        }
+        player.Wait(1);
+    }
 }
 
 void WaitQuit(Player& player) {
@@ -140,6 +173,8 @@ Action ReadAction(Words& words) {
     if (verb == "key") return TypeKey(words);
     if (verb == "monkey") return [seconds = words.Number()](Player& player) { player.Monkey(seconds); };
     if (verb == "play-map") return PlayMap(words);
+    if (verb == "enter-battle") return [](Player& player) { Bot(player).EnterBattle(); };
+    if (verb == "leave") return Leave;
     if (verb == "expect") return Expect(words, true);
     if (verb == "expect-not") return Expect(words, false);
     if (verb == "expect-fit") return ExpectFit;

@@ -21,6 +21,8 @@ const engine::UiRect* RectOnCanvas(const SceneObject& object) {
     return engine::Canvas::RootOf(object) ? object.GetComponent<engine::UiRect>() : nullptr;
 }
 
+}  // namespace
+
 bool Matches(const SceneObject& object, std::string_view name) {
     if (name.starts_with('@')) {
         const auto* button = object.GetComponent<engine::Button>();
@@ -31,6 +33,8 @@ bool Matches(const SceneObject& object, std::string_view name) {
     }
     return name.ends_with('*') ? object.Name().starts_with(name.substr(0, name.size() - 1)) : object.Name() == name;
 }
+
+namespace {
 
 /// Without a `top` it searches every scene. A name without an index may be any match that the rest lies below.
 SceneObject* FindBelow(SceneObject* top, std::span<const std::string_view> names) {
@@ -51,6 +55,31 @@ SceneObject* FindBelow(SceneObject* top, std::span<const std::string_view> names
     };
     top ? top->Search(engine::Inactive::Skip, visit) : engine::Scenes().Search(engine::Inactive::Skip, visit);
     return found;
+}
+
+/// Whether a pointer at its centre would get to it, or to the object that takes that kind of event for it.
+template <class Handler>
+bool IsReachableBy(SceneObject& object) {
+    const engine::Vec2 center = CenterOf(object);
+    const engine::Vec2 screen = engine::Screen().Size();
+    if (!engine::Rect{0, 0, screen.x, screen.y}.Contains(center)) return false;
+    SceneObject* hit = engine::TopUiHitAt(center);
+    if (!RectOnCanvas(object)) return !hit;
+    if (!hit) return false;
+    const SceneObject* taker = engine::FindHandler<Handler>(hit);
+    return hit->IsInside(object) || (taker && taker == engine::FindHandler<Handler>(&object));
+}
+
+template <class Handler>
+std::vector<SceneObject*> ReachableObjects() {
+    std::vector<SceneObject*> reachable;
+    engine::Scenes().Search(engine::Inactive::Skip, [&](SceneObject& object) {
+        if (object.GetComponent<Handler>() && IsShown(object) && IsReachableBy<Handler>(object)) {
+            reachable.push_back(&object);
+        }
+        return false;
+    });
+    return reachable;
 }
 
 }  // namespace
@@ -81,25 +110,15 @@ engine::Vec2 CenterOf(const SceneObject& object) {
 }
 
 bool IsReachable(SceneObject& object) {
-    const engine::Vec2 center = CenterOf(object);
-    const engine::Vec2 screen = engine::Screen().Size();
-    if (!engine::Rect{0, 0, screen.x, screen.y}.Contains(center)) return false;
-    SceneObject* hit = engine::TopUiHitAt(center);
-    if (!RectOnCanvas(object)) return !hit;
-    if (!hit) return false;
-    const SceneObject* taker = engine::FindHandler<engine::ClickHandler>(hit);
-    return hit->IsInside(object) || (taker && taker == engine::FindHandler<engine::ClickHandler>(&object));
+    return IsReachableBy<engine::ClickHandler>(object);
 }
 
 std::vector<SceneObject*> TappableObjects() {
-    std::vector<SceneObject*> tappable;
-    engine::Scenes().Search(engine::Inactive::Skip, [&](SceneObject& object) {
-        if (object.GetComponent<engine::ClickHandler>() && IsShown(object) && IsReachable(object)) {
-            tappable.push_back(&object);
-        }
-        return false;
-    });
-    return tappable;
+    return ReachableObjects<engine::ClickHandler>();
+}
+
+std::vector<SceneObject*> DraggableObjects() {
+    return ReachableObjects<engine::DragHandler>();
 }
 
 std::vector<std::string> OverflowingTexts() {

@@ -12,6 +12,9 @@ namespace play {
 /// Active and, for a UI object, on the screen and not faded away.
 bool IsShown(const engine::SceneObject& object);
 
+/// Whether it answers to one name of a path.
+bool Matches(const engine::SceneObject& object, std::string_view name);
+
 /// Names joined by "/", each a shown descendant of the one before. A name may end in "*"; "name[1]" is the second
 /// match;
 /// "@Handler" is a button bound to that handler. Null when nothing matches.
@@ -23,7 +26,10 @@ std::optional<std::string> TextOf(engine::SceneObject& object);
 engine::Vec2 CenterOf(const engine::SceneObject& object);
 /// Whether a pointer at its centre would get to it.
 bool IsReachable(engine::SceneObject& object);
+/// Shown and reachable objects that take taps.
 std::vector<engine::SceneObject*> TappableObjects();
+/// Shown and reachable objects that take drags, such as the cards in a battle's hand.
+std::vector<engine::SceneObject*> DraggableObjects();
 
 /// The paths and texts of the shown texts that hang over their rectangles, at the size they are drawn.
 std::vector<std::string> OverflowingTexts();
