@@ -1,5 +1,7 @@
 #include "engine/core/listeners.hpp"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -55,6 +57,27 @@ TEST(Listeners, SurvivesTheEndOfAnOwnerAndOfItselfInMidSend) {
     EXPECT_EQ(last.calls, 1);
     EXPECT_FALSE(token.IsConnected());
     token.Disconnect();
+}
+
+TEST(Listeners, TheLiveCountsComeBackAsOwnersTokensAndListsEnd) {
+    const int listenersBefore = LiveListenerCount();
+    const int referablesBefore = LiveReferableCount();
+    auto listeners = std::make_unique<Listeners<>>();
+    auto owner = std::make_unique<Counter>();
+    listeners->Add({owner.get(), &Counter::Count});
+    std::optional<Connection> token = listeners->Add([] {});
+    EXPECT_EQ(LiveListenerCount(), listenersBefore + 2);
+    EXPECT_EQ(LiveReferableCount(), referablesBefore + 1);
+
+    owner.reset();
+    listeners->Send();
+    EXPECT_EQ(LiveListenerCount(), listenersBefore + 1);
+    EXPECT_EQ(LiveReferableCount(), referablesBefore);
+    // The token holds its entry after the list has gone.
+    listeners.reset();
+    EXPECT_EQ(LiveListenerCount(), listenersBefore + 1);
+    token.reset();
+    EXPECT_EQ(LiveListenerCount(), listenersBefore);
 }
 
 TEST(Listeners, AThrowEndsTheSendAndLeavesTheListSound) {

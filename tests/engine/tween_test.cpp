@@ -53,6 +53,7 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderEvenInOneLongFrame) {
     EXPECT_THAT(seen, testing::ElementsAre(30, 35));
     EXPECT_EQ(object->GetTransform().LocalScale(), Vec3(2));
     EXPECT_EQ(PlayingTweenCount(), 0);
+    EXPECT_EQ(HeldTweenCount(), 0);
 }
 
 TEST_F(TweenTest, EndsSilentlyWithItsObjectAndLoudlyWhenKilled) {

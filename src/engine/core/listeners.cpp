@@ -1,6 +1,28 @@
 #include "engine/core/listeners.hpp"
 
-namespace engine::detail {
+#include <atomic>
+
+namespace engine {
+namespace {
+
+/// Atomic, since lists may also be made and dropped off the main thread.
+std::atomic<int> liveEntries = 0;
+
+}  // namespace
+
+int LiveListenerCount() {
+    return liveEntries;
+}
+
+namespace detail {
+
+ListenerList::Entry::Entry() {
+    ++liveEntries;
+}
+
+ListenerList::Entry::~Entry() {
+    --liveEntries;
+}
 
 void ListenerList::Entry::Cancel() {
     if (!IsPending()) return;
@@ -44,4 +66,5 @@ void ListenerList::Tidy() {
     if (abandoned) delete this;
 }
 
-}  // namespace engine::detail
+}  // namespace detail
+}  // namespace engine

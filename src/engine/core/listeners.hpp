@@ -20,6 +20,9 @@ public:
     struct Entry : Registration {
         static constexpr std::uint64_t Never = std::numeric_limits<std::uint64_t>::max();
 
+        Entry();
+        ~Entry() override;
+
         void Cancel() override;
         bool IsPending() const override { return lastSend == Never; }
         virtual void DropHandler() = 0;
@@ -72,6 +75,9 @@ private:
 };
 
 }  // namespace detail
+
+/// How many listeners are held, by any list, connected or waiting to be tidied away. For leak checks.
+int LiveListenerCount();
 
 /// The one listener list behind events, bindable values and the engine's notices.
 ///

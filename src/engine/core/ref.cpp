@@ -27,6 +27,11 @@ void detail::ThrowNullRef() {
     throw std::logic_error("used a reference whose target is missing or destroyed");
 }
 
+int LiveReferableCount() {
+    const Slots& slots = AllSlots();
+    return static_cast<int>(slots.generations.size() - 1 - slots.unused.size());
+}
+
 Referable::Referable() {
     Slots& slots = AllSlots();
     if (slots.unused.empty()) {

@@ -37,6 +37,9 @@ private:
     std::uint32_t generation = 0;
 };
 
+/// How many referables are alive: scene objects, components and whatever else a `Ref` can point to. For leak checks.
+int LiveReferableCount();
+
 /// A pointer that doesn't own and turns null when its target ends. Using a null one throws. `T` may be incomplete
 /// wherever the reference is only stored.
 template <class T>

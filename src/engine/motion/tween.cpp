@@ -167,6 +167,10 @@ void KillTweensOf(const Referable& owner) {
     }
 }
 
+int HeldTweenCount() {
+    return static_cast<int>(Global<Tweener>().tweens.size());
+}
+
 int PlayingTweenCount() {
     return static_cast<int>(std::ranges::count_if(Global<Tweener>().tweens, &detail::TweenState::IsPlaying));
 }

@@ -108,5 +108,7 @@ public:
 
 void KillTweensOf(const Referable& owner);
 int PlayingTweenCount();
+/// Those still held, playing or ended but not yet let go. For leak checks.
+int HeldTweenCount();
 
 }  // namespace engine

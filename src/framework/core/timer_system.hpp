@@ -32,6 +32,9 @@ public:
     TaskHandle<FrameTask> AddFrameTask(Action action, bool busyRun = false);
     void AddFrameTask(std::span<const Action> actions, bool busyRun = false);
 
+    /// Those waiting, including the cancelled ones that haven't been dropped yet. For leak checks.
+    std::size_t TaskCount() const { return delayTasks.size() + repeatTasks.size() + frameTasks.size(); }
+
     double CurrentSeconds() const { return currentSeconds; }
     void SetCurrentSeconds(double seconds) { currentSeconds = seconds; }
 

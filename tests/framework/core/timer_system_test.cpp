@@ -64,6 +64,7 @@ TEST_F(TimerTest, TasksMayRemoveEachOtherAndEndWithTheirObject) {
     timer->AddRepeatTask(1, Note('o')).UnRegisterWhenObjectDestroyed(owner);
     engine::Destroy(owner);
     EXPECT_EQ(RanIn(4), "on");
+    EXPECT_EQ(timer->TaskCount(), 0u);
 }
 
 TEST_F(TimerTest, StillTicksAfterWeeksOfPlay) {

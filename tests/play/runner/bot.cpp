@@ -135,17 +135,22 @@ std::string Bot::ClaimRewards() {
 }
 
 void Bot::FightIfReady() {
+    if (GetSystem<RoomSystem>()->GetNextUnlockRoom() == -1 || CrewLevel() < LevelToFight()) return;
+    beatenAtLevel = FightNext() ? 0 : CrewLevel();
+}
+
+bool Bot::FightNext() {
     const int roomId = GetSystem<RoomSystem>()->GetNextUnlockRoom();
-    if (roomId == -1 || CrewLevel() < LevelToFight()) return;
+    if (roomId == -1) throw Failure("every room of the map is won");
     const auto battle = RowOf<BattleMonsterTemplate>(GetSystem<RoomSystem>()->GetRoomBattleId(roomId));
     EnterBattle();
     const double start = player.Seconds();
     const bool won = Fight();
     fmt::print("battle {}: {} in {:.0f} s, level {} against {}\n", battle->nameNum, won ? "won" : "lost",
                player.Seconds() - start, CrewLevel(), battle->level);
-    beatenAtLevel = won ? 0 : CrewLevel();
     Tap("btnContinue");
     AwaitStreet();
+    return won;
 }
 
 void Bot::EnterBattle() {

@@ -25,6 +25,9 @@ public:
     /// Goes from the street to the battle for the next room, and waits until the cards are in hand. Throws `Failure`
     /// when every room is won.
     void EnterBattle();
+    /// Fights the next room's battle to its end, whatever the crew's level, and goes back to the street. Says whether
+    /// it was won.
+    bool FightNext();
 
 private:
     /// Says which task it claimed last.

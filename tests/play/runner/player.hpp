@@ -11,6 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/input.hpp"
+#include "play/runner/census.hpp"
 
 namespace play {
 
@@ -47,6 +48,8 @@ public:
     /// One frame of 1/60 s.
     void Frame();
     const Tally& Seen() const { return tally; }
+    /// The first census that a script took, which later ones are held to.
+    std::optional<Census>& FirstCensus() { return firstCensus; }
     void Wait(float seconds);
     /// Says whether the condition came to hold in that time.
     bool WaitUntil(float seconds, const std::function<bool()>& condition);
@@ -94,6 +97,7 @@ private:
     engine::Vec2 pointer{0};
     std::optional<torvane::GameRun> game;
     Tally tally;
+    std::optional<Census> firstCensus;
     std::string lastScene;
     std::string lastMap;
 };

@@ -153,6 +153,24 @@ void Leave(Player& player) {
     }
 }
 
+void TakeCensus(Player& player) {
+    const Census census = Census::Take();
+    fmt::print("census at {:.0f} s: {}\n", player.Seconds(), census.Describe());
+    if (!player.FirstCensus()) player.FirstCensus() = census;
+}
+
+Action ExpectCensusBack(Words& words) {
+    const auto slack = static_cast<std::size_t>(words.Number() * 1024);
+    return [slack](Player& player) {
+        if (!player.FirstCensus()) throw Failure("no census has been taken");
+        const Census census = Census::Take();
+        fmt::print("census at {:.0f} s: {}\n", player.Seconds(), census.Describe());
+        if (const std::string growth = census.GrowthSince(*player.FirstCensus(), slack); !growth.empty()) {
+            throw Failure("since the first census: " + growth);
+        }
+    };
+}
+
 void WaitQuit(Player& player) {
     if (!player.WaitUntil(UsualPatience, [] { return engine::App().HasQuit(); })) throw Failure("the game plays on");
 }
@@ -175,6 +193,9 @@ Action ReadAction(Words& words) {
     if (verb == "play-map") return PlayMap(words);
     if (verb == "enter-battle") return [](Player& player) { Bot(player).EnterBattle(); };
     if (verb == "leave") return Leave;
+    if (verb == "fight") return [](Player& player) { Bot(player).FightNext(); };
+    if (verb == "census") return TakeCensus;
+    if (verb == "expect-census-back") return ExpectCensusBack(words);
     if (verb == "expect") return Expect(words, true);
     if (verb == "expect-not") return Expect(words, false);
     if (verb == "expect-fit") return ExpectFit;
