@@ -32,9 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::ByteSpan archive(data, size);
     try {
         const std::vector<Zip::MemoryFile> files = Zip::UnzipStream(archive);
-        // Whatever was read packs into an archive that unpacks the same, unless two files have one name.
+        // Whatever was read packs into an archive that unpacks the same, unless two files have one name, or a name that
+        // packing spells otherwise: with a backslash, or behind a slash.
+        const bool packsAsItIs = std::ranges::none_of(files, [](const Zip::MemoryFile& file) {
+            return file.name.starts_with('/') || file.name.find('\\') != std::string::npos;
+        });
         try {
-            if (Zip::UnzipStream(Zip::CreateZip("", files)) != files) fuzz::Fault("the files don't pack the same");
+            if (packsAsItIs && Zip::UnzipStream(Zip::CreateZip("", files)) != files) {
+                fuzz::Fault("the files don't pack the same");
+            }
         } catch (const ORVIK::IO::IOError&) {
         }
     } catch (const ORVIK::IO::IOError&) {

@@ -43,6 +43,13 @@ TEST(GiantNum, PrintsWithItsUnitSuffix) {
     EXPECT_EQ("5MM"_g.Unit(), 43);
 }
 
+TEST(GiantNum, ReadsBackAsItPrints) {
+    for (const char* text : {"511", "1023", "0.5115K", "1234.5678", "123456789YY", "-10000002107721077500000210775T"}) {
+        const std::string printed = GiantNum(text).NumText();
+        EXPECT_EQ(GiantNum(printed).NumText(), printed) << text;
+    }
+}
+
 TEST(GiantNum, RefusesWhatIsNoAmount) {
     for (const char* text : {"5KM", "K", "1ZZ", "abc", "inf", "nan", "1,5"})
         EXPECT_THROW(GiantNum{text}, std::invalid_argument) << text;

@@ -170,7 +170,8 @@ GiantNum::GiantNum(std::string_view text) {
         while (text.ends_with(letter)) text.remove_suffix(1);
         while (text.starts_with(letter)) text.remove_prefix(1);
     }
-    *this = Normalized(ParseMantissa(text), std::max(suffix, 0));
+    // Cut like any result, or a mantissa of more digits than a text keeps would print as another amount than it is.
+    *this = Result(ParseMantissa(text), std::max(suffix, 0));
 }
 
 std::optional<GiantNum> GiantNum::TryParse(std::string_view text) {
