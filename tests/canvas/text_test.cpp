@@ -56,7 +56,8 @@ TEST_F(Texts, BalanceTheirLinesAndTellWhenTheyHangOver) {
     auto& balanced = Show("{name: even, UiRect: {size: [300, 120]}, Text: {size: 40, balance: true}}").Require<Text>();
     ragged.SetText(eight);
     balanced.SetText(eight);
-    EXPECT_NEAR(balanced.FittedExtent().x / ragged.FittedExtent().x, 4.0f / 7, 0.01f) << "four and four, not seven and one";
+    EXPECT_NEAR(balanced.FittedExtent().x / ragged.FittedExtent().x, 4.0f / 7, 0.01f)
+        << "four and four, not seven and one";
     EXPECT_FLOAT_EQ(balanced.FittedExtent().y, ragged.FittedExtent().y);
     EXPECT_TRUE(balanced.Fits());
 

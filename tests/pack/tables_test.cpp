@@ -73,16 +73,19 @@ TEST(TableSource, RefusesWhatItCannotRead) {
 }
 
 TEST_F(TableChecks, NameTheFileAndColumnOfABrokenReferenceOrRule) {
-    const std::array<const char*, 3> cases[] = {
-        {"Map", "sequence", "999"},         {"Map", "battleMonster", "999"},     {"Map", "averageRoleLevel", "999"},
-        {"Map", "autoNeed", "1"},           {"Map", "costInitial", "5KM"},       {"BattleMonster", "boss", "999"},
-        {"BattleMonster", "group3", "999"}, {"BattleMonster", "refresh", "999"}, {"Battle", "group", "1"},
-        {"Battle", "position", "0"},        {"CardInfo", "anim", "999"},         {"CardInfo", "warCry", "999"},
-        {"CardLevel", "key", "999"},        {"CardLevel", "cost", "5KM"},         {"Item", "useResult", "999"},
-        {"Item", "des", "nothing"},         {"DropSet", "drop", "999|1|1"},      {"Drop", "item", "999"},
-        {"Order", "group", "999"},          {"Order", "award", "999|1"},         {"Shop", "shopItem", "999|999|999"},
-        {"ShopItem", "itemId", "999"},      {"Global", "intArray", "201"},       {"WorkSkill", "effectId", "999"},
-        {"String/roles", "Japanese", ""}};
+    const std::array<const char*, 3> cases[] = {{"Map", "sequence", "999"},         {"Map", "battleMonster", "999"},
+                                                {"Map", "averageRoleLevel", "999"}, {"Map", "autoNeed", "1"},
+                                                {"Map", "costInitial", "5KM"},      {"BattleMonster", "boss", "999"},
+                                                {"BattleMonster", "group3", "999"}, {"BattleMonster", "refresh", "999"},
+                                                {"Battle", "group", "1"},           {"Battle", "position", "0"},
+                                                {"CardInfo", "anim", "999"},        {"CardInfo", "warCry", "999"},
+                                                {"CardLevel", "key", "999"},        {"CardLevel", "cost", "5KM"},
+                                                {"Item", "useResult", "999"},       {"Item", "des", "nothing"},
+                                                {"DropSet", "drop", "999|1|1"},     {"Drop", "item", "999"},
+                                                {"Order", "group", "999"},          {"Order", "award", "999|1"},
+                                                {"Order", "des", "Do something"},   {"Shop", "shopItem", "999|999|999"},
+                                                {"ShopItem", "itemId", "999"},      {"Global", "intArray", "201"},
+                                                {"WorkSkill", "effectId", "999"},   {"String/roles", "Japanese", ""}};
     for (const auto& [table, column, value] : cases) {
         Spoil(table, column, value);
         EXPECT_THAT(ComplaintOf([&] { CheckTableRules(packing); }),

@@ -229,6 +229,8 @@ private:
     void CheckTasks() const {
         for (const auto& task : tasks) {
             const auto& map = Refer(task, "group", task.group, maps);
+            // A description is shown as it stands only where the table of strings has no row for it.
+            Refer(task, "des", task.des, strings);
             RequireBetween(task, "taskType", task.taskType, GG::TaskType::Fight, GG::TaskType::CostMetal);
             if (TaskSystem::IsStrTask(task.taskType)) {
                 RequireAmount(task, "tarStr", task.tarStr);

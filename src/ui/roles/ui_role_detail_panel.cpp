@@ -21,7 +21,9 @@ void UIRoleDetailPanel::Describe(engine::Fields<UIRoleDetailPanel>& fields) {
     using Self = UIRoleDetailPanel;
     fields.Inherit<RoleSheet>().Add("upgradeCostText", &Self::upgradeCostText);
     fields.Add("canUpgradeLvText", &Self::canUpgradeLvText).Add("upgradeText", &Self::upgradeText);
-    fields.Add("btnDisable", &Self::btnDisable).Add("topLevel", &Self::topLevel).Add("previewImage", &Self::previewImage);
+    fields.Add("btnDisable", &Self::btnDisable)
+        .Add("topLevel", &Self::topLevel)
+        .Add("previewImage", &Self::previewImage);
     fields.Add("leftBtn", &Self::leftBtn).Add("rightBtn", &Self::rightBtn);
     fields.Handler("OnClickUpgrade", &Self::OnClickUpgrade).Handler("OnClickUpgradeStar", &Self::OnClickUpgradeStar);
     fields.Handler("OnClickChunk1", &Self::OnClickChunk1).Handler("OnClickChunk10", &Self::OnClickChunk10);
