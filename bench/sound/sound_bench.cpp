@@ -1,3 +1,4 @@
+#include <ctime>
 #include <thread>
 
 #include "assets/launch/launch_system.hpp"
@@ -45,13 +46,21 @@ void StartVoices(bench::PackedGame& game) {
     if (sounding != VoiceCount) throw std::runtime_error(fmt::format("{} voices sound, not {}", sounding, VoiceCount));
 }
 
-/// Real milliseconds for the frames of one round, which mix its seconds of sound.
+/// Of this thread, which mixes when there is no device: the share of a processor that the sound takes, whatever else
+/// the machine is running.
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Processor milliseconds for the frames of one round, which mix its seconds of sound.
 double MixRound(bench::PackedGame& game) {
     const int frames = static_cast<int>(std::lround(RoundSeconds / bench::PackedGame::FrameSeconds));
     engine::Audio().TakeRecording();
-    const auto began = std::chrono::steady_clock::now();
+    const double began = ProcessorMilliseconds();
     game.Tick(frames);
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - began;
+    const double elapsed = ProcessorMilliseconds() - began;
 
     const std::vector<engine::Vec2> mixed = engine::Audio().TakeRecording();
     const auto expected = static_cast<std::size_t>(frames * bench::PackedGame::FrameSeconds * engine::OutputRate);
@@ -59,7 +68,7 @@ double MixRound(bench::PackedGame& game) {
     if (std::ranges::none_of(mixed, [](engine::Vec2 frame) { return frame.x != 0 && frame.y != 0; })) {
         throw std::runtime_error("the voices were silent");
     }
-    return elapsed.count();
+    return elapsed;
 }
 
 }  // namespace

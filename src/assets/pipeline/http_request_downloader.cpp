@@ -12,7 +12,8 @@
 namespace ORVIK::Addressable {
 namespace {
 
-constexpr std::size_t ReadBufferCount = 4096;
+/// The most that is written at once: as much as has arrived, up to this.
+constexpr std::size_t ReadBufferCount = 256 << 10;
 constexpr int PartialContent = 206;
 constexpr int RangeNotSatisfiable = 416;
 

@@ -84,14 +84,16 @@ void Channel::Mix(std::span<Vec2> output, AudioFrame first, AudioFrame begin, Au
         const auto at = static_cast<std::size_t>(index);
         position += stride;
         // Side by side as plain floats, which compile to plainer code than pairs, and whose chains overlap.
-        Vec2 mixed;
-        for (std::size_t side = 0; side < Sides; ++side) {
-            float sample = Lerp(source.SampleAt<Sides>(at, side), source.SampleAt<Sides>(at + 1, side), between);
+        const auto mixSide = [&](std::size_t side) {
+            const float from = source.SampleAt<Sides>(at, side);
+            // Unclamped, since the fraction is below 1.
+            float sample = from + (source.SampleAt<Sides>(at + 1, side) - from) * between;
             if constexpr (LowPass) sample = low.Step(sample, side).low;
             if constexpr (HighPass) sample = high.Step(sample, side).high;
-            mixed[static_cast<int>(side)] = sample;
-        }
-        if constexpr (Sides == 1) mixed.y = mixed.x;
+            return sample;
+        };
+        Vec2 mixed(mixSide(0));
+        if constexpr (Sides == 2) mixed.y = mixSide(1);
         output[frame - first] += mixed * weight;
     }
     lowPass = low;
