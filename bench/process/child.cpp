@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,12 +64,10 @@ pid_t Spawn(std::vector<std::string> arguments, const std::vector<std::string>& 
 
 Child::Ending Reap(pid_t id, int options) {
     int status = 0;
-    rusage usage{};
-    const pid_t ended = wait4(id, &status, options, &usage);
+    const pid_t ended = waitpid(id, &status, options);
     if (ended == 0) return {.status = -1};
     if (ended < 0) throw SystemError("can't wait for a child");
-    // The kernel counts the peak in kibibytes.
-    return {.status = status, .peakBytes = static_cast<double>(usage.ru_maxrss) * 1024};
+    return {.status = status};
 }
 
 }  // namespace
@@ -152,6 +149,16 @@ double Child::ProcessorSeconds() const {
     double system = 0;
     if (!(fields >> user >> system)) throw std::runtime_error(fmt::format("can't read the times of process {}", id));
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double Child::PeakBytes() const {
+    std::ifstream file(fmt::format("/proc/{}/status", id));
+    constexpr std::string_view Field = "VmHWM:";
+    for (std::string line; std::getline(file, line);) {
+        // In kibibytes.
+        if (line.starts_with(Field)) return std::stod(line.substr(Field.size())) * 1024;
+    }
+    throw std::runtime_error(fmt::format("can't read the memory of process {}", id));
 }
 
 Child::Ending Child::Stop(double seconds) {

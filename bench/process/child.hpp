@@ -37,12 +37,12 @@ public:
 
     /// The processor time that all its threads have taken so far, in seconds.
     double ProcessorSeconds() const;
+    /// The most memory that it has held resident so far.
+    double PeakBytes() const;
 
     struct Ending {
         /// As `waitpid` gives it.
         int status = 0;
-        /// The most memory that it ever held resident.
-        double peakBytes = 0;
     };
     /// Asks it to quit, as a window's close button does, and waits until it has; it is killed after that many seconds.
     Ending Stop(double seconds);

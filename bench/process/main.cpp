@@ -127,6 +127,7 @@ public:
     void SetMinimised(bool minimised) { Tool({minimised ? "windowunmap" : "windowmap", "--sync", Window()}); }
 
     double ProcessorSeconds() const { return process.ProcessorSeconds(); }
+    double PeakBytes() const { return process.PeakBytes(); }
     Child::Ending Quit() { return process.Stop(10); }
 
 private:
@@ -159,9 +160,10 @@ struct BareWindow {
 BareWindow OpenBareWindow(const bench::VirtualDisplay& display) {
     Child program({Beside("bench-bare-window")}, {display.Variable()});
     const auto drawn = program.AwaitLine("drawn", 30);
-    const Child::Ending ending = program.Wait();
     if (!drawn) throw std::runtime_error("the bare window drew nothing:\n" + program.Output());
-    return {*drawn, ending.peakBytes};
+    const double peakBytes = program.PeakBytes();
+    program.Stop(10);
+    return {*drawn, peakBytes};
 }
 
 /// The share of one processor that the game takes with its window minimised on the map.
@@ -218,7 +220,9 @@ int main() {
         const double minimised = MinimisedShare(game);
         Sleep(1);
         FightFirstBattle(game);
-        const Child::Ending ending = game.Quit();
+        // Read before it quits, as the bare window's is.
+        const double peakBytes = game.PeakBytes();
+        game.Quit();
 
         constexpr double Megabyte = 1e6;
         bench::Figures figures;
@@ -229,7 +233,7 @@ int main() {
                      .unit = "s",
                      .target = 4});
         figures.Add({.work = "peak memory through a map and a battle",
-                     .value = ending.peakBytes / Megabyte,
+                     .value = peakBytes / Megabyte,
                      .floorName = "bare window",
                      .floor = Median(barePeaks) / Megabyte,
                      .unit = "MB",
