@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace bench {
 namespace {
@@ -34,12 +33,12 @@ int Figures::Print() const {
     int missed = 0;
     for (const Figure& figure : figures) {
         if (figure.mustBeZero) {
-            fmt::print("{:<52} {:>10.4g} {:<5} {:<28} target 0          {}\n", figure.work, figure.value, figure.unit, "",
-                       figure.Holds() ? "ok" : "MISSED");
+            fmt::print("{:<52} {:>10.4g} {:<5} {:<28} target 0          {}\n", figure.work, figure.value, figure.unit,
+                       "", figure.Holds() ? "ok" : "MISSED");
         } else {
-            fmt::print("{:<52} {:>10.4g} {:<5} floor {:<14} {:>10.4g}  ratio {:>6.3f}  target <= {:<5g} {}\n", figure.work,
-                       figure.value, figure.unit, figure.floorName, figure.floor, figure.Ratio(), figure.target,
-                       figure.Holds() ? "ok" : "MISSED");
+            fmt::print("{:<52} {:>10.4g} {:<5} floor {:<14} {:>10.4g}  ratio {:>6.3f}  target <= {:<5g} {}\n",
+                       figure.work, figure.value, figure.unit, figure.floorName, figure.floor, figure.Ratio(),
+                       figure.target, figure.Holds() ? "ok" : "MISSED");
         }
         if (!figure.Holds()) ++missed;
     }
