@@ -208,6 +208,17 @@ TEST_F(BattleFlowTest, TheStartingLineUpWinsEachMapsFirstBattleButNotTheBoss) {
     }
 }
 
+TEST_F(BattleFlowTest, APlayerWhoPlacesNoCardLosesOnEveryMap) {
+    for (const int battle : {101, 201, 301}) {
+        SCOPED_TRACE(battle);
+        EnterBattle(battle);
+        EXPECT_TRUE(TickUntil([&] { return !Verdict().empty(); }, 90));
+        EXPECT_EQ(Verdict(), "50005");
+        Leave();
+        TickFor(1.5f);
+    }
+}
+
 TEST_F(BattleFlowTest, ALevelledLineUpBeatsEveryBoss) {
     const auto roles = Torvane::Interface().GetModel<CharacterModel>();
     for (const int battle : {106, 206, 306}) {
