@@ -31,11 +31,38 @@ constexpr double LongestTaskSeconds = 600;
 /// An upgrade that no task asks for must earn its price back in this time.
 constexpr float PaybackSeconds = 90;
 constexpr int MostDrags = 8;
+/// A role from a chest is trained up to the line-up once that costs no more than the rooms earn in this time.
+constexpr float NewcomerSeconds = 30;
 /// How often the bot looks whether it could buy something.
 constexpr double LookSeconds = 0.5;
 /// The shop's goods that trade coins for metal, and metal for coins.
 constexpr int MetalForCoins = 401;
 constexpr int CoinsForMetal = 403;
+/// The chests that the shop sells for metal and gems, and opens as they are bought, the surest of a role first.
+constexpr int Chests[] = {203, 202, 201};
+
+double Gems() {
+    return static_cast<double>(Torvane::Interface().GetSystem<UserSystem>()->GetGem());
+}
+
+double Metal() {
+    return Torvane::Interface().GetSystem<UserSystem>()->GetMetal().ToInt();
+}
+
+/// The roles that a chest's drops may hold.
+std::vector<int> RolesIn(int itemId) {
+    std::vector<int> roles;
+    const auto& use = RowOf<ItemTemplate>(itemId)->useResult;
+    const auto set = use.empty() ? nullptr : FindRow<DropSetTemplate>(use.front());
+    if (!set) return roles;
+    for (std::size_t at = 0; at + 2 < set->drop.size(); at += 3) {
+        for (const auto& drop : RowsOf<DropTemplate>()) {
+            if (drop->group == set->drop[at] && GG::GetItemTypeById(drop->item) == GG::ItemType::Role)
+                roles.push_back(drop->item);
+        }
+    }
+    return roles;
+}
 
 std::string Minutes(double seconds) {
     const auto whole = std::lround(seconds);
@@ -60,6 +87,10 @@ void Bot::PlayMap(std::optional<int> tasks) {
     const auto progress = [this] { return GetSystem<TaskSystem>()->GetTaskTotalProgress(); };
     const int first = progress().done;
     const double start = player.Seconds();
+    gems = {Gems()};
+    metal = {Metal()};
+    chests.clear();
+    const std::size_t roles = GetModel<CharacterModel>()->GetAllCharacterFull().size();
     double lastClaim = start;
     double longestWait = 0;
     std::string waitedFor;
@@ -68,7 +99,8 @@ void Bot::PlayMap(std::optional<int> tasks) {
         // A task that the last battle finished is claimed before the next one.
         std::string claimed = ClaimRewards();
         FightIfReady();
-        HireWorkers();
+        BuyChest();
+        StaffRooms();
         UpgradeRooms();
         TrainCrew();
         TradeMetal();
@@ -90,11 +122,27 @@ void Bot::PlayMap(std::optional<int> tasks) {
         GetSystem<RoomSystem>()->GetCurMapId(), first + 1, progress().done, Minutes(player.Seconds() - start),
         Minutes(longestWait), waitedFor, Minutes(longestDry), after(firstIncome), after(firstUpgrade), CrewLevel(),
         GetSystem<RoomSystem>()->GetAllRoomIncome().NumText());
+    gems.Follow(Gems());
+    metal.Follow(Metal());
+    std::vector<std::string> bought;
+    for (const auto& [chest, count] : chests) bought.push_back(fmt::format("{} x{}", chest, count));
+    fmt::print(
+        "map {}: gems {:.0f} earned and {:.0f} spent, metal {:.0f} earned and {:.0f} spent; chests {}; new roles {}\n",
+        GetSystem<RoomSystem>()->GetCurMapId(), gems.earned, gems.spent, metal.earned, metal.spent,
+        bought.empty() ? "none" : fmt::format("{}", fmt::join(bought, ", ")),
+        GetModel<CharacterModel>()->GetAllCharacterFull().size() - roles);
+}
+
+void Bot::Flow::Follow(double now) {
+    (now > balance ? earned : spent) += std::abs(now - balance);
+    balance = now;
 }
 
 void Bot::Watch() {
     if (player.Seconds() < nextLook) return;
     nextLook = player.Seconds() + LookSeconds;
+    gems.Follow(Gems());
+    metal.Follow(Metal());
     // Only the street counts: a battle or a change of scene is no time to shop.
     if (!FindShown("UIMainPanel") || FindShown("LoadingPanelAni*")) return;
     NoteFirstSteps();
@@ -118,7 +166,8 @@ void Bot::NoteFirstSteps() {
 bool Bot::CanBuySomething() const {
     const auto& rooms = GetSystem<RoomSystem>()->RoomDataDic();
     return std::ranges::any_of(rooms, [this](const auto& entry) { return IsWorthUpgrading(*entry.second); }) ||
-           TrainingLevel() > CrewLevel() || MetalTrade();
+           CanTrain() || MetalTrade() || ChestToBuy() ||
+           std::ranges::any_of(rooms, [this](const auto& entry) { return BetterWorker(entry.first).has_value(); });
 }
 
 std::string Bot::ClaimRewards() {
@@ -176,33 +225,52 @@ bool Bot::Fight() {
     return TextOf(*FindShown("settleMent/marker/Text")) == "Victory!";
 }
 
-void Bot::HireWorkers() {
-    const auto rooms = GetSystem<RoomSystem>();
-    for (const auto& [roomId, room] : rooms->RoomDataDic()) {
-        if (!room->IsBuild.Value() || room->WorkerId.Value() != 0) continue;
-        const auto roles = GetModel<CharacterModel>()->GetCharacterListFullByJob(rooms->GetRoomJobTypeById(roomId));
-        const auto idle =
-            std::ranges::find_if(roles, [&](const auto& role) { return rooms->GetWorkerIsWorking(role->ID) == -1; });
-        if (idle == roles.end()) continue;
+void Bot::StaffRooms() {
+    for (const auto& [roomId, room] : GetSystem<RoomSystem>()->RoomDataDic()) {
+        const std::optional<int> worker = BetterWorker(roomId);
+        if (!worker) continue;
         TapBadge(roomId, "circleBtn");
-        Tap("UIRoomPanel/@OnClickRole");
-        TapInList(fmt::format("UIRoomRoleListPanel/Content/{}/assignBtn", (*idle)->ID));
+        // An empty room shows its hire button; the card of the one at work is a button as well.
+        Tap(room->WorkerId.Value() == 0 ? "UIRoomPanel/@OnClickRole" : "UIRoomPanel/@OnClickEvent");
+        TapInList(fmt::format("UIRoomRoleListPanel/Content/{}/assignBtn", *worker));
         Await("UIRoomTipsPanel", true);
         Await("UIRoomTipsPanel", false);
         CloseRoom();
     }
 }
 
-void Bot::TrainCrew() {
+std::optional<int> Bot::BetterWorker(int roomId) const {
+    const auto rooms = GetSystem<RoomSystem>();
+    if (!rooms->GetRoomIsUnlock(roomId)) return std::nullopt;
+    const int current = rooms->GetRoomWorkerId(roomId);
+    std::optional<int> best;
+    float most = current == 0 ? 0 : rooms->GetRoomWorkerFinalAddition(roomId, current);
+    for (const auto& role : GetModel<CharacterModel>()->GetCharacterListFullByJob(rooms->GetRoomJobTypeById(roomId))) {
+        if (role->ID == current || rooms->GetWorkerIsWorking(role->ID) != -1) continue;
+        if (const float earns = rooms->GetRoomWorkerFinalAddition(roomId, role->ID); earns > most) {
+            std::tie(best, most) = std::pair(role->ID, earns);
+        }
+    }
+    return best;
+}
+
+bool Bot::CanTrain() const {
     const int level = TrainingLevel();
-    if (level <= CrewLevel()) return;
+    return std::ranges::any_of(
+        Trainees(), [&](int roleId) { return GetSystem<CharacterSystem>()->GetCharacterLevel(roleId) < level; });
+}
+
+void Bot::TrainCrew() {
+    if (!CanTrain()) return;
+    const int level = TrainingLevel();
+    const std::vector<int> trainees = Trainees();
+    const auto character = GetSystem<CharacterSystem>();
+    const auto isBelow = [&](int roleId) { return character->GetCharacterLevel(roleId) < level; };
 
     Tap("@OnClickRoleBtn");
-    for (const int roleId : GetModel<CharacterModel>()->BattleList()) {
-        const int levels = level - GetSystem<CharacterSystem>()->GetCharacterLevel(roleId);
-        if (levels <= 0) continue;
+    for (const int roleId : trainees | std::views::filter(isBelow)) {
         TapInList(fmt::format("UIRoleGridPanel/{}", roleId));
-        for (int i = 0; i < levels; ++i) Tap("UIRoleDetailPanel/btnUpgrade");
+        while (isBelow(roleId)) Tap("UIRoleDetailPanel/btnUpgrade");
         Tap("UIRoleDetailPanel/btnClose");
         Await("UIRoleDetailPanel", false);
     }
@@ -210,19 +278,45 @@ void Bot::TrainCrew() {
     Await("UIRoleGridPanel", false);
 }
 
+std::vector<int> Bot::Trainees() const {
+    std::vector<int> crew = GetModel<CharacterModel>()->BattleList();
+    std::vector<int> newcomers;
+    for (const auto& [roleId, role] : GetModel<CharacterModel>()->GetAllCharacterFull()) {
+        if (std::ranges::find(crew, roleId) == crew.end() && role->Level.Value() < CrewLevel())
+            newcomers.push_back(roleId);
+    }
+    // A newcomer waits while it would cost the line-up its next level.
+    const GiantNum price = TrainingPrice(newcomers, CrewLevel());
+    if (GetSystem<UserSystem>()->IsMoneyEnough(price) &&
+        price <= GetSystem<RoomSystem>()->GetAllRoomIncome() * NewcomerSeconds) {
+        crew.insert(crew.end(), newcomers.begin(), newcomers.end());
+    }
+    return crew;
+}
+
 int Bot::TrainingLevel() const {
     const TaskDataS* task = OpenTask(GG::TaskType::OwnRole);
-    const int wanted =
-        std::max({LevelToFight(), task ? task->Param1 : 0, OpenTask(GG::TaskType::UpgradeRole) ? CrewLevel() + 1 : 0});
+    const int wanted = std::max({LevelToFight(), task ? task->Param1 : 0,
+                                 OpenTask(GG::TaskType::UpgradeRole) ? CrewLevel() + 1 : 0, CrewLevel()});
 
-    // The whole line-up rises together, as far as the money goes.
-    const std::vector<int> crew = GetModel<CharacterModel>()->BattleList();
+    // The whole crew rises together, as far as the money goes.
+    const std::vector<int> trainees = Trainees();
     int level = CrewLevel();
-    for (GiantNum price; level < wanted && FindRow<CardLevelTemplate>(level + 1); ++level) {
-        price = price + GiantNum(RowOf<CardLevelTemplate>(level)->cost) * static_cast<float>(crew.size());
-        if (!GetSystem<UserSystem>()->IsMoneyEnough(price)) break;
+    while (level < wanted && FindRow<CardLevelTemplate>(level + 1) &&
+           GetSystem<UserSystem>()->IsMoneyEnough(TrainingPrice(trainees, level + 1))) {
+        ++level;
     }
     return level;
+}
+
+GiantNum Bot::TrainingPrice(std::span<const int> roles, int level) const {
+    GiantNum price;
+    for (const int roleId : roles) {
+        for (int from = GetSystem<CharacterSystem>()->GetCharacterLevel(roleId); from < level; ++from) {
+            price = price + GiantNum(RowOf<CardLevelTemplate>(from)->cost);
+        }
+    }
+    return price;
 }
 
 void Bot::UpgradeRooms() {
@@ -244,9 +338,46 @@ void Bot::TradeMetal() {
     Tap("@OnClickShopBtn");
     Tap("tabGems");
     Tap(fmt::format("Item_{}/btnBuy", *good));
-    Tap("UIGetItemsPanel/btnOk");
+    TakeGoods();
     Tap("@OnClickStreetBtn");
     Await("UIShopPanel", false);
+}
+
+void Bot::BuyChest() {
+    const std::optional<int> chest = ChestToBuy();
+    if (!chest) return;
+    Tap("@OnClickShopBtn");
+    Tap("tabGoods");
+    Tap(fmt::format("Item_{}/btnBuy", *chest));
+    TakeGoods();
+    Tap("@OnClickStreetBtn");
+    Await("UIShopPanel", false);
+    ++chests[*chest];
+}
+
+void Bot::TakeGoods() {
+    const auto shown = [] { return FindShown("UIGetRolePanel") || FindShown("UIGetItemsPanel"); };
+    if (!player.WaitUntil(ScreenSeconds, shown)) throw Failure("a purchase showed nothing");
+    // A new role is shown on its own before the list of everything.
+    if (FindShown("UIGetRolePanel")) {
+        Tap("UIGetRolePanel/btnOk");
+        Await("UIGetRolePanel", false);
+    }
+    Tap("UIGetItemsPanel/btnOk");
+    Await("UIGetItemsPanel", false);
+}
+
+std::optional<int> Bot::ChestToBuy() const {
+    const auto user = GetSystem<UserSystem>();
+    const auto lacks = [this](int role) { return !GetSystem<CharacterSystem>()->HasCharacter(role); };
+    for (const int good : Chests) {
+        const auto row = RowOf<ShopItemTemplate>(good);
+        const int currency = GG::CurrencyID.at(static_cast<std::size_t>(row->currency - GG::RealCurrency - 1));
+        const bool covered = currency == GG::ItemID::Gem ? user->IsGemEnough(row->currencyNum)
+                                                         : user->IsMetalEnough(GiantNum::FromInteger(row->currencyNum));
+        if (covered && std::ranges::any_of(RolesIn(row->itemId), lacks)) return good;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> Bot::MetalTrade() const {

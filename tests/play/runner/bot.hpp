@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/common/giant_num.hpp"
 #include "play/runner/player.hpp"
 #include "ui/core/game_controller.hpp"
 
@@ -15,7 +17,8 @@ struct TaskDataS;
 namespace play {
 
 /// Plays the current map as an attentive player would, and prints how long things took. It reads the game's state to
-/// decide, but acts only by taps and drags. It wins every room by battle, once the crew has the enemy's level.
+/// decide, but acts only by taps and drags. It wins every room by battle, once the crew has the enemy's level, and
+/// spends gems and metal on the shop's chests while they may hold a role that it lacks.
 class Bot final : private torvane::GameController {
 public:
     explicit Bot(Player& player) : player(player) {}
@@ -34,20 +37,34 @@ private:
     std::string ClaimRewards();
     void FightIfReady();
     bool Fight();
-    void HireWorkers();
+    /// Puts the best idle role of each room's job to work there, in place of a weaker one.
+    void StaffRooms();
     void TrainCrew();
     void UpgradeRooms();
     void TradeMetal();
+    void BuyChest();
+    /// Closes the screens that show what a purchase gave.
+    void TakeGoods();
 
-    /// Keeps track of the stretches in which the bot had nothing worth buying that it could pay for.
+    /// Keeps track of the stretches in which the bot had nothing worth buying that it could pay for, and of the gems
+    /// and the metal that came in and went out.
     void Watch();
     /// Notes when the map's first room stands, and when its first income and first upgrade follow.
     void NoteFirstSteps();
     bool CanBuySomething() const;
-    /// The level that the whole line-up can afford to reach, and wants to.
+    bool CanTrain() const;
+    /// The level that the trainees can afford to reach together, and want to.
     int TrainingLevel() const;
+    /// The line-up, and the roles from chests below its level when their training is cheap beside the income.
+    std::vector<int> Trainees() const;
+    /// What it costs to bring those roles to that level.
+    torvane::GiantNum TrainingPrice(std::span<const int> roles, int level) const;
     /// The shop's good that a task about metal calls for and the purse covers.
     std::optional<int> MetalTrade() const;
+    /// The chest that the purse covers and that may still hold a role the crew lacks, the surest first.
+    std::optional<int> ChestToBuy() const;
+    /// The idle role that would earn most in the room, if it earns more than the one at work there.
+    std::optional<int> BetterWorker(int roomId) const;
 
     /// An unfinished task of that `GG::TaskType`, or null.
     const torvane::TaskDataS* OpenTask(int type) const;
@@ -76,6 +93,18 @@ private:
     std::optional<double> firstRoom;
     std::optional<double> firstIncome;
     std::optional<double> firstUpgrade;
+    /// Gems and metal: the balance at the last look, and what came in and went out since the map began.
+    struct Flow {
+        double balance = 0;
+        double earned = 0;
+        double spent = 0;
+
+        void Follow(double now);
+    };
+    Flow gems;
+    Flow metal;
+    /// How many of each chest were bought on the map.
+    std::map<int, int> chests;
 };
 
 }  // namespace play
