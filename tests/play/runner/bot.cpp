@@ -333,29 +333,20 @@ void Bot::UpgradeRooms() {
 }
 
 void Bot::TradeMetal() {
-    const std::optional<int> good = MetalTrade();
-    if (!good) return;
-    Tap("@OnClickShopBtn");
-    Tap("tabGems");
-    Tap(fmt::format("Item_{}/btnBuy", *good));
-    TakeGoods();
-    Tap("@OnClickStreetBtn");
-    Await("UIShopPanel", false);
+    if (const std::optional<int> good = MetalTrade()) Buy("tabGems", *good);
 }
 
 void Bot::BuyChest() {
     const std::optional<int> chest = ChestToBuy();
     if (!chest) return;
-    Tap("@OnClickShopBtn");
-    Tap("tabGoods");
-    Tap(fmt::format("Item_{}/btnBuy", *chest));
-    TakeGoods();
-    Tap("@OnClickStreetBtn");
-    Await("UIShopPanel", false);
+    Buy("tabGoods", *chest);
     ++chests[*chest];
 }
 
-void Bot::TakeGoods() {
+void Bot::Buy(std::string_view tab, int good) {
+    Tap("@OnClickShopBtn");
+    Tap(tab);
+    Tap(fmt::format("Item_{}/btnBuy", good));
     const auto shown = [] { return FindShown("UIGetRolePanel") || FindShown("UIGetItemsPanel"); };
     if (!player.WaitUntil(ScreenSeconds, shown)) throw Failure("a purchase showed nothing");
     // A new role is shown on its own before the list of everything.
@@ -365,6 +356,8 @@ void Bot::TakeGoods() {
     }
     Tap("UIGetItemsPanel/btnOk");
     Await("UIGetItemsPanel", false);
+    Tap("@OnClickStreetBtn");
+    Await("UIShopPanel", false);
 }
 
 std::optional<int> Bot::ChestToBuy() const {

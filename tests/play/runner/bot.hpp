@@ -43,8 +43,8 @@ private:
     void UpgradeRooms();
     void TradeMetal();
     void BuyChest();
-    /// Closes the screens that show what a purchase gave.
-    void TakeGoods();
+    /// Buys the good on that page of the shop, closes the screens that show what it gave, and goes back to the street.
+    void Buy(std::string_view tab, int good);
 
     /// Keeps track of the stretches in which the bot had nothing worth buying that it could pay for, and of the gems
     /// and the metal that came in and went out.
