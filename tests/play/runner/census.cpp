@@ -1,13 +1,12 @@
 #include "play/runner/census.hpp"
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <ranges>
 
 #include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include "engine/core/listeners.hpp"
 #include "engine/core/ref.hpp"
@@ -71,15 +70,17 @@ std::string Census::GrowthSince(const Census& before, std::size_t heapSlack) con
             if (more > 0) grown.emplace_back(more, name);
         }
         std::ranges::sort(grown, std::greater<>());
-        for (const auto& [more, name] : grown | std::views::take(MostNamesShown)) growth += fmt::format("; {} +{}", name, more);
+        for (const auto& [more, name] : grown | std::views::take(MostNamesShown))
+            growth += fmt::format("; {} +{}", name, more);
     }
     return growth;
 }
 
 std::string Census::Describe() const {
-    return fmt::format("scene objects {} ({} active), referables {}, listeners {}, tweens {}, timer tasks {}, heap {} KiB, "
-                       "resident {} KiB",
-                       sceneObjects, activeObjects, referables, listeners, tweens, timerTasks, heapBytes / 1024, residentBytes / 1024);
+    return fmt::format(
+        "scene objects {} ({} active), referables {}, listeners {}, tweens {}, timer tasks {}, heap {} KiB, "
+        "resident {} KiB",
+        sceneObjects, activeObjects, referables, listeners, tweens, timerTasks, heapBytes / 1024, residentBytes / 1024);
 }
 
 }  // namespace play

@@ -16,8 +16,8 @@ using Action = std::function<void(Player&)>;
 constexpr float UsualPatience = 30;
 /// The buttons that lead back towards the street, in the order in which a player would try them: out of a battle's
 /// result, a question, a panel, and a battle.
-constexpr std::string_view WaysBack[] = {"btnContinue",   "btnNo",         "btnClose",         "btnBack",
-                                         "@CloseSelf",    "@OnClickClose", "@OnClickCloseBtn", "@OnClickBack",
+constexpr std::string_view WaysBack[] = {"btnContinue",       "btnNo",         "btnClose",         "btnBack",
+                                         "@CloseSelf",        "@OnClickClose", "@OnClickCloseBtn", "@OnClickBack",
                                          "@OnClickStreetBtn", "btnOk"};
 constexpr int MostStepsBack = 20;
 
