@@ -10,9 +10,10 @@ namespace {
 
 enum ExitCode { Held, Failed, Unreadable };
 
-/// One line, which long runs add up.
+/// One line, which long runs of the monkey add up. A script without the monkey keeps its output to itself.
 void PrintTally(const play::Player& player) {
     const play::Tally& seen = player.Seen();
+    if (seen.monkeySeconds == 0) return;
     fmt::print("played {:.0f} s: monkey {:.0f} s, battles {}, map changes {}, resizes {}, restarts {}\n",
                player.Seconds(), seen.monkeySeconds, seen.battles, seen.mapChanges, seen.resizes, seen.restarts);
 }
