@@ -72,6 +72,19 @@ TEST_F(NavigationTest, AnAgentWalksRoundOneThatStands) {
     EXPECT_NEAR(stander.GetTransform().Position().z, 0, 0.4f);
 }
 
+TEST_F(NavigationTest, AFieldOfFourHundredAgentsAllWalk) {
+    std::vector<NavAgent*> agents;
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            agents.push_back(&AgentAt(0.5f * static_cast<float>(column) - 4.75f, 0.5f * static_cast<float>(row) - 9));
+            agents.back()->SetDestination({0, 0, 9});
+        }
+    }
+    for (int frame = 0; frame < 60; ++frame) Tick();
+    for (const NavAgent* agent : agents) ASSERT_TRUE(agent->IsOnNavMesh());
+    EXPECT_GT(agents.back()->GetTransform().Position().z, 1);
+}
+
 TEST_F(NavigationTest, AMoveStopsAtTheEdgeAndAgentsOffTheMeshStayPut) {
     NavAgent& agent = AgentAt(0, -5);
     agent.Move({20, 0, 0});

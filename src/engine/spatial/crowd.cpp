@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr int MostAgents = 128;
+/// A battle can hold some hundreds of units; one more than this would stand where it was placed.
+constexpr int MostAgents = 512;
 constexpr float LargestRadius = 2;
 /// How far from the mesh an agent may start, and a destination may lie.
 constexpr float StepOnReach = 2;
