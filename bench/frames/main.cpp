@@ -25,11 +25,13 @@ int main(int argc, char** argv) {
     int frames = 300;
     bool anew = false;
     std::string screenshots;
+    std::string only;
     CLI::App commandLine("Times whole frames of the game, drawn as shipped, beside a floor drawn in the same run.",
                          "bench-frames");
     commandLine.add_option("--frames", frames, "Frames timed at each place")->check(CLI::Range(1, 100000));
     commandLine.add_flag("--prepare", anew, "Plays the game again for the data folders, even if they are up to date");
     commandLine.add_option("--screenshots", screenshots, "A folder for a picture of each place, after its frames");
+    commandLine.add_option("--only", only, "Times one place alone: map-1, map-2, map-3 or battle");
     // The other benchmarks' flags come too.
     commandLine.allow_extras();
     CLI11_PARSE(commandLine, argc, argv);
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
         bench::Stage::Prepare(anew);
         const double floor = bench::TimeThreeLayers(frames).Median();
         for (const Place place : {Place::Map1, Place::Map2, Place::Map3, Place::Battle}) {
+            if (!only.empty() && only != NameOf(place)) continue;
             bench::Stage stage(place, bench::Drawing::On);
             if (place == Place::Battle) stage.Fill(BattleUnits);
             const bench::FrameRecord record = stage.Time(frames);

@@ -106,6 +106,65 @@ TEST_P(EitherContext, ShadowsFollowLastingChangesAndAreNotDrawnAgainForMovers) {
     EXPECT_FALSE(IsShaded({-0.5f, 0, -2}));
 }
 
+TEST_P(EitherContext, StillThingsAreCopiedFromTheLastPictureUntilTheyOrTheViewChange) {
+    UseRenderer("{smoothEdges: true}");
+    auto& still = Place("[box 2 green glow mid]");
+    auto& mover = Place("[box 1 red glow mid]", {3, 0, 0});
+    mover.shadow = Shadow::Blob;
+    const std::int64_t drawn = DrawCallsOfAPicture();
+    EXPECT_EQ(DrawCallsOfAPicture(), drawn);
+    EXPECT_LT(DrawCallsOfAPicture(), drawn) << "the third picture copies the green box";
+    EXPECT_EQ(Seen({0, 0, 0}), Green);
+    EXPECT_EQ(Seen({3, 0, 0}), Red);
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        /// At x = 0, -2.5 and 3.
+        std::array<Color32, 3> seen;
+    };
+    const Change changes[] = {
+        {"the background", [&] { camera->background = Colors::White; }, {Green, White, Red}},
+        {"a mover in front",
+         [&] {
+             mover.GetTransform().SetPosition({0, 0, -2});
+         },
+         {Red, White, White}},
+        {"a mover gone",
+         [&] {
+             mover.GetTransform().SetPosition({3, 0, 0});
+         },
+         {Green, White, Red}},
+        {"a colour", [&] { still.overrides.SetColor(BaseColorId, Colors::Black); }, {Black, White, Red}},
+        {"a place",
+         [&] {
+             still.GetTransform().SetPosition({-2.5f, 0, 0});
+         },
+         {White, Black, Red}},
+        {"a mesh",
+         [&] {
+             still.overrides.Remove(BaseColorId);
+             still.mesh = Model("[box 2 blue glow mid]");
+         },
+         {White, Blue, Red}},
+        {"the view",
+         [&] {
+             camera->GetTransform().SetPosition({0, 1.5f, -10});
+         },
+         {White, Blue, Red}},
+    };
+    for (const auto& [change, make, seen] : changes) {
+        make();
+        for (int picture = 0; picture < 3; ++picture) {
+            const Bitmap shown = CaptureScreen();
+            for (int i = 0; i < 3; ++i) {
+                const Vec3 point{std::array{0.0f, -2.5f, 3.0f}[i], 0, 0};
+                EXPECT_EQ(At(shown, point), seen[i]) << change << ", picture " << picture << " at x = " << point.x;
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, MoversShareOneDrawOfBlobsAndTheShadeIsCoolerThanTheSun) {
     LookDownInTheSun();
     for (const float x : {-2, 2}) Place("[box 2 at 0 20 0, box .1]", {x, 0, 0}).shadow = Shadow::Blob;

@@ -107,6 +107,9 @@ void GraphicsDevice::SetTarget(RenderTarget target) {
     if (target.depth && !currentIsMultisampled) Resolve(*target.depth, true);
     Attach(GL_FRAMEBUFFER, drawing, target, currentIsMultisampled);
     current = target;
+    // Whatever is a target may be drawn into.
+    if (target.color) ++target.color->revision;
+    if (target.depth) ++target.depth->revision;
     const Vec2i size = SizeOf(target);
     glViewport(0, 0, size.x, size.y);
 }
@@ -145,11 +148,7 @@ void GraphicsDevice::Draw(const DrawItem& item, int pass, const StateOverride& s
     if (std::size_t{item.range.first} + item.range.count > item.mesh->Whole().count) {
         throw std::out_of_range("a draw reaches past the end of its mesh");
     }
-    unsigned keywords = item.material->KeywordBits();
-    if (!item.bones.empty()) keywords |= shader.KeywordBit(SkinnedKeyword);
-    if (item.lightMap) keywords |= shader.KeywordBit(LightMapKeyword);
-    if (GlobalProperties().Find(ShadowMapId)) keywords |= shader.KeywordBit(SunShadowKeyword);
-    const GpuProgram& program = ProgramOf(shader, pass, keywords);
+    const GpuProgram& program = ProgramOf(shader, pass, KeywordsOf(item));
     if (!program.linked) return;
 
     glUseProgram(program.object.Name());
@@ -166,6 +165,15 @@ void GraphicsDevice::Draw(const DrawItem& item, int pass, const StateOverride& s
     ++drawCalls;
     if (current.color) current.color->color.unresolved = currentIsMultisampled;
     if (current.depth) current.depth->depth.unresolved = currentIsMultisampled;
+}
+
+unsigned GraphicsDevice::KeywordsOf(const DrawItem& item) const {
+    const Shader& shader = *item.material->GetShader();
+    unsigned keywords = item.material->KeywordBits();
+    if (!item.bones.empty()) keywords |= shader.KeywordBit(SkinnedKeyword);
+    if (item.lightMap) keywords |= shader.KeywordBit(LightMapKeyword);
+    if (GlobalProperties().Find(ShadowMapId)) keywords |= shader.KeywordBit(SunShadowKeyword);
+    return keywords;
 }
 
 void GraphicsDevice::ApplyState(const ShaderPass& pass, const DrawItem& item, const StateOverride& state) {
@@ -219,11 +227,15 @@ void GraphicsDevice::Resolve(const RenderTexture& texture, bool depth) {
 void GraphicsDevice::CopyColor(const RenderTexture* from, const RenderTexture* to) {
     if (from) Resolve(*from, false);
     Transfer({from}, false, {to});
-    if (to) to->color.unresolved = false;
+    if (to) {
+        to->color.unresolved = false;
+        ++to->revision;
+    }
 }
 
 void GraphicsDevice::CopyDepth(const RenderTexture& from, const RenderTexture& to) {
     Transfer({nullptr, &from}, HasSamples(&from), {nullptr, &to});
+    ++to.revision;
 }
 
 Bitmap GraphicsDevice::ReadPixels(const RenderTexture& texture) {

@@ -55,6 +55,10 @@ public:
     /// Clearing the depth clears the stencil too.
     void Clear(std::optional<Color> color, bool depth);
     void Draw(const DrawItem& item, int pass, const StateOverride& state = {});
+    /// Appends to `words` all that the draw depends on: its program, its geometry and the value of every uniform that
+    /// it reads, textures by their revision. While they stay the same, so does what it draws. False, with `words` in
+    /// any state, when the draw reads what can change unseen, such as a buffer or an image that kernels write.
+    bool Fingerprint(const DrawItem& item, int pass, std::vector<std::uint64_t>& words);
     void Dispatch(const ComputeShader& shader, int kernel, const PropertyBlock& properties, Vec2i groups);
     /// What follows sees all that the kernels so far have written.
     void WaitForKernels();
@@ -96,6 +100,8 @@ private:
     void Bind(const ComputeBuffer& buffer, int unit);
 
     const GpuProgram& ProgramOf(const Shader& shader, int pass, unsigned keywordBits);
+    /// The material's keywords, and those that the item and the frame set.
+    unsigned KeywordsOf(const DrawItem& item) const;
     const GpuProgram& ProgramOf(const ComputeShader& shader, int kernel);
     std::string Preamble() const;
     void SetUniform(const GpuProgram::Uniform& uniform, const PropertyValue* value);

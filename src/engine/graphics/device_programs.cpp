@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
@@ -145,6 +147,82 @@ bool GraphicsDevice::SetItemUniform(const GpuProgram::Uniform& uniform, const Dr
         glUniform4fv(uniform.location, 1, &item.lightMapScaleOffset.x);
     } else {
         return false;
+    }
+    return true;
+}
+
+namespace {
+
+template <class T>
+void Append(std::vector<std::uint64_t>& words, const T& value) {
+    static_assert(std::is_standard_layout_v<T>);
+    for (std::size_t at = 0; at < sizeof value; at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, reinterpret_cast<const std::byte*>(&value) + at, std::min(sizeof word, sizeof value - at));
+        words.push_back(word);
+    }
+}
+
+/// False for an image that kernels write, which changes without a revision.
+bool AppendTexture(std::vector<std::uint64_t>& words, const Texture* texture) {
+    const auto* image = dynamic_cast<const RenderTexture*>(texture);
+    if (image && image->Description().randomWrite) return false;
+    Append(words, texture);
+    Append(words, texture ? texture->Revision() : 0);
+    return true;
+}
+
+bool AppendValue(std::vector<std::uint64_t>& words, const PropertyValue* value) {
+    Append(words, value ? value->index() : std::variant_npos);
+    if (!value) return true;
+    if (const auto* vector = std::get_if<Vec4>(value)) Append(words, *vector);
+    if (const auto* matrix = std::get_if<Mat4>(value)) Append(words, *matrix);
+    if (const auto* array = std::get_if<std::vector<Vec4>>(value)) {
+        Append(words, array->size());
+        for (const Vec4& vector : *array) Append(words, vector);
+    }
+    if (std::holds_alternative<std::shared_ptr<Texture>>(*value)) return AppendTexture(words, Pointee<Texture>(value));
+    return !std::holds_alternative<std::shared_ptr<ComputeBuffer>>(*value);
+}
+
+}  // namespace
+
+bool GraphicsDevice::Fingerprint(const DrawItem& item, int pass, std::vector<std::uint64_t>& words) {
+    const Shader& shader = *item.material->GetShader();
+    const unsigned keywords = KeywordsOf(item);
+    Append(words, &shader);
+    Append(words, pass);
+    Append(words, keywords);
+    Append(words, item.mesh);
+    Append(words, item.mesh->Revision());
+    Append(words, item.range);
+    Append(words, item.scissor.value_or(Rect{-1, -1, -1, -1}));
+    const GpuProgram& program = ProgramOf(shader, pass, keywords);
+    for (const GpuProgram::Uniform& uniform : program.uniforms) {
+        Append(words, uniform.id);
+        // As `Draw` takes them: the overrides, what the item supplies, the material, the global ones.
+        const PropertyValue* value = item.overrides ? item.overrides->Find(uniform.id) : nullptr;
+        if (!value) {
+            if (uniform.id == ObjectToWorldId) {
+                Append(words, item.matrix);
+                continue;
+            }
+            if (uniform.id == BonesId && !item.bones.empty()) return false;
+            if (uniform.id == MainTextureId && item.texture) {
+                if (!AppendTexture(words, item.texture)) return false;
+                continue;
+            }
+            if (uniform.id == LightMapId) {
+                if (!AppendTexture(words, item.lightMap)) return false;
+                continue;
+            }
+            if (uniform.id == LightMapScaleOffsetId) {
+                Append(words, item.lightMapScaleOffset);
+                continue;
+            }
+            value = item.material->Find(uniform.id);
+        }
+        if (!AppendValue(words, value ? value : GlobalProperties().Find(uniform.id))) return false;
     }
     return true;
 }

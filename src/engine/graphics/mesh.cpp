@@ -50,6 +50,7 @@ void Mesh::OnLoaded(ByteSpan payload) {
     geometry.vertices = ReadRecords<Vertex>(reader);
     geometry.indices = reader.ReadArray<std::uint32_t>();
     clusters = ReadRecords<Cluster>(reader);
+    ++revision;
 
     const auto isLoose = [this](std::uint32_t index) { return index >= geometry.vertices.size(); };
     const auto lacksBone = [this](const Vertex& vertex) { return vertex.bone > 0 && vertex.bone >= bones.size(); };
@@ -64,6 +65,7 @@ void Mesh::OnLoaded(ByteSpan payload) {
 
 Geometry& Mesh::Edit() {
     stale = true;
+    ++revision;
     bounds.reset();
     clusters.clear();
     return geometry;

@@ -75,6 +75,8 @@ public:
 
     IndexRange Whole() const { return {0, static_cast<std::uint32_t>(geometry.indices.size())}; }
     const Bounds& GetBounds() const;
+    /// Goes up with every change to the geometry.
+    std::uint64_t Revision() const { return revision; }
     std::span<const Bone> Bones() const { return bones; }
     std::span<const Cluster> Clusters() const { return clusters; }
 
@@ -89,6 +91,7 @@ private:
     mutable GpuObject vertexBuffer;
     mutable GpuObject indexBuffer;
     mutable bool stale = true;
+    std::uint64_t revision = 0;
 };
 
 Bounds BoundsOf(std::span<const Vertex> vertices);

@@ -1,5 +1,7 @@
 #include "engine/graphics/render_context.hpp"
 
+#include <bit>
+
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scope_exit.hpp"
@@ -18,6 +20,11 @@ auto SortKey(const DrawItem* item, SortOrder order) {
     const float along = order == SortOrder::OpaqueUnsorted || std::isnan(item->distance) ? 0 : item->distance;
     return std::tuple(item->sortingOrder, item->material->Queue(), order == SortOrder::Transparent ? -along : along,
                       item);
+}
+
+/// What casts the sun's true shadow stands still, by the engine's rules.
+bool IsStill(const DrawItem& item) {
+    return item.shadow == Shadow::Cast && item.bones.empty();
 }
 
 std::optional<int> FindPass(const Shader& shader, ShaderId tag) {
@@ -158,6 +165,11 @@ void RenderContext::ReleaseTemporary(ShaderId id) {
 }
 
 void RenderContext::DrawRenderers(const DrawSettings& settings) {
+    Select(settings);
+    for (const DrawItem* item : sorted) Draw(*item, settings);
+}
+
+void RenderContext::Select(const DrawSettings& settings) {
     sorted.clear();
     for (const DrawItem& item : visible) {
         const int queue = item.material->Queue();
@@ -165,23 +177,79 @@ void RenderContext::DrawRenderers(const DrawSettings& settings) {
         sorted.push_back(&item);
     }
     std::ranges::sort(sorted, {}, [&](const DrawItem* item) { return SortKey(item, settings.sortOrder); });
+}
 
-    for (const DrawItem* item : sorted) {
-        for (const ShaderId tag : settings.tags) {
-            const auto pass = FindPass(*item->material->GetShader(), tag);
-            if (pass && settings.overrideMaterial) {
-                DrawItem overridden = *item;
-                overridden.material = settings.overrideMaterial;
-                Device().Draw(overridden, settings.overridePass, settings.state);
-                break;
-            }
-            if (pass) Device().Draw(*item, *pass, settings.state);
+void RenderContext::Draw(const DrawItem& item, const DrawSettings& settings) {
+    for (const ShaderId tag : settings.tags) {
+        const auto pass = FindPass(*item.material->GetShader(), tag);
+        if (pass && settings.overrideMaterial) {
+            DrawItem overridden = item;
+            overridden.material = settings.overrideMaterial;
+            Device().Draw(overridden, settings.overridePass, settings.state);
+            break;
         }
+        if (pass) Device().Draw(item, *pass, settings.state);
     }
 }
 
+void RenderContext::DrawOpaques(const DrawSettings& settings) {
+    Select(settings);
+    const bool keeps = KeyStillOnes(settings);
+    const RenderTarget cameraTarget = RenderTarget::Of(target.get());
+    if (keeps && still.picture && stillKey == still.key) {
+        Device().CopyColor(still.picture.get(), target.get());
+        Device().CopyDepth(*still.picture, *target);
+        Device().SetTarget(cameraTarget);
+    } else {
+        for (const DrawItem* item : sorted) {
+            if (IsStill(*item)) Draw(*item, settings);
+        }
+        if (keeps && stillKey == still.lastKey) {
+            if (!still.picture || still.picture->Size() != description.size) {
+                still.picture = std::make_unique<RenderTexture>(description.size, description.depthBits);
+            }
+            Device().CopyColor(target.get(), still.picture.get());
+            Device().CopyDepth(*target, *still.picture);
+            Device().SetTarget(cameraTarget);
+            still.key = stillKey;
+        }
+    }
+    // Cameras without still things leave the picture to the one that has them.
+    if (keeps) still.lastKey = stillKey;
+    for (const DrawItem* item : sorted) {
+        if (!IsStill(*item)) Draw(*item, settings);
+    }
+}
+
+bool RenderContext::KeyStillOnes(const DrawSettings& settings) {
+    stillKey.clear();
+    // The picture replaces the target's whole colour and depth, and so must be the first thing in a cleared target.
+    const bool fresh = target && target->HasDepth() && description.samples == 1 &&
+                       camera->clear == CameraClear::Color && !passes.empty() && passes.front() == &opaques;
+    if (!fresh) return false;
+    for (const auto word : {reinterpret_cast<std::uintptr_t>(camera), std::uintptr_t(description.size.x),
+                            std::uintptr_t(description.size.y)}) {
+        stillKey.push_back(word);
+    }
+    const Vec4 background = camera->background.ToVec4();
+    for (int i = 0; i < 4; ++i) stillKey.push_back(std::bit_cast<std::uint32_t>(background[i]));
+    bool any = false;
+    for (const DrawItem* item : sorted) {
+        if (!IsStill(*item)) continue;
+        for (const ShaderId tag : settings.tags) {
+            const auto pass = FindPass(*item->material->GetShader(), tag);
+            if (!pass) continue;
+            // The picture keeps no stencil.
+            if (item->material->GetShader()->Passes()[*pass].stencil != StencilUse::Off) return false;
+            if (!Device().Fingerprint(*item, *pass, stillKey)) return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
 void RenderContext::OpaquePass::Execute(RenderContext& context) {
-    context.DrawRenderers({.tags = CameraTags, .queues = QueueRange::Opaque()});
+    context.DrawOpaques({.tags = CameraTags, .queues = QueueRange::Opaque()});
     if (context.keepsDepth) Device().CopyDepth(*context.target, *context.Temporary(CameraDepthTextureId));
 }
 

@@ -78,6 +78,22 @@ private:
         void Execute(RenderContext& context) override;
     };
 
+    /// What a camera's still things looked like, and what that depended on. While neither they nor the view change,
+    /// the opaque pass starts from a copy of the picture instead of drawing them again: on a software renderer a street
+    /// of many layers costs far more to draw than to copy. It is kept for the last camera that had it.
+    struct StillPicture {
+        std::vector<std::uint64_t> key;
+        /// The last frame's, which must come again before the picture is kept.
+        std::vector<std::uint64_t> lastKey;
+        std::unique_ptr<RenderTexture> picture;
+    };
+
+    /// Those of the visible things that the settings pick, in their order.
+    void Select(const DrawSettings& settings);
+    void Draw(const DrawItem& item, const DrawSettings& settings);
+    void DrawOpaques(const DrawSettings& settings);
+    /// What the still ones among the selected things depend on, in `stillKey`; false if they can't be kept.
+    bool KeyStillOnes(const DrawSettings& settings);
     void Gather();
     void SetCameraProperties() const;
     void ChoosePasses();
@@ -97,6 +113,8 @@ private:
     std::vector<DrawItem> submitted;
     std::vector<DrawItem> visible;
     std::vector<const DrawItem*> sorted;
+    StillPicture still;
+    std::vector<std::uint64_t> stillKey;
 };
 
 }  // namespace engine

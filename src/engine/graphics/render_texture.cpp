@@ -22,6 +22,7 @@ Bitmap RenderTexture::ReadPixels() const {
 void RenderTexture::Release() {
     color = {};
     depth = {};
+    ++revision;
 }
 
 void Reallocate(std::shared_ptr<RenderTexture>& texture, TextureDescription description) {

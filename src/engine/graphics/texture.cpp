@@ -23,11 +23,13 @@ void Texture::SetPixels(Bitmap value) {
     pixels = std::move(value);
     png = {};
     gpu.Reset();
+    ++revision;
 }
 
 void Texture::Paste(const Bitmap& part, Vec2i corner) {
     if (!png.empty()) SetPixels(ReadPixels());
     pixels.Paste(part, corner);
+    ++revision;
     const Vec2i rows = glm::clamp(Vec2i(corner.y, corner.y + part.Size().y), 0, size.y);
     staleRows = staleRows.x == staleRows.y ? rows : Vec2i(std::min(staleRows.x, rows.x), std::max(staleRows.y, rows.y));
 }

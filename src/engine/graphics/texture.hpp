@@ -36,12 +36,15 @@ public:
     void SetPixels(Bitmap value);
     /// Replaces a part; only the rows that changed are sent again.
     void Paste(const Bitmap& part, Vec2i corner);
+    /// Goes up whenever what it holds changes: new pixels, or drawing into it.
+    std::uint64_t Revision() const { return revision; }
 
 protected:
     Vec2i size{0};
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
     mutable GpuObject gpu;
+    mutable std::uint64_t revision = 0;
 
 private:
     friend class GraphicsDevice;
