@@ -85,7 +85,8 @@ TEST_F(TableChecks, NameTheFileAndColumnOfABrokenReferenceOrRule) {
                                                 {"Order", "group", "999"},          {"Order", "award", "999|1"},
                                                 {"Order", "des", "Do something"},   {"Shop", "shopItem", "999|999|999"},
                                                 {"ShopItem", "itemId", "999"},      {"Global", "intArray", "201"},
-                                                {"WorkSkill", "effectId", "999"},   {"String/roles", "Japanese", ""}};
+                                                {"WorkSkill", "effectId", "999"},   {"String/roles", "Japanese", ""},
+                                                {"CardLevel", "needStars", "2"}};
     for (const auto& [table, column, value] : cases) {
         Spoil(table, column, value);
         EXPECT_THAT(ComplaintOf([&] { CheckTableRules(packing); }),

@@ -83,12 +83,19 @@ private:
     }
 
     void CheckLevels() const {
+        // Stars never rise in play, so a level that asks for more stars than a role starts with stops its training.
+        int fewestStars = std::numeric_limits<int>::max();
+        for (const auto& card : cards) {
+            if (card.workSkill1 != 0) fewestStars = std::min(fewestStars, card.initialStar);
+        }
         int expected = 1;
         int stars = 0;
         for (const auto& level : levels) {
             level.Require(level.key == std::to_string(expected++), "key", "levels must count up from 1");
             RequireAmount(level, "cost", level.cost);
             level.Require(level.needStars >= std::exchange(stars, level.needStars), "needStars", "it must not fall");
+            level.Require(level.needStars <= fewestStars, "needStars",
+                          fmt::format("a role that starts with {} stars could never pass it", fewestStars));
         }
     }
 
