@@ -94,6 +94,15 @@ TEST_F(TableChecks, NameTheFileAndColumnOfABrokenReferenceOrRule) {
     }
 }
 
+TEST_F(TableChecks, RefuseALevelRatioWhosePowersOutgrowAnAmount) {
+    std::string globals = support::ReadText(content / "tables" / "Global.csv");
+    const std::size_t at = globals.find("building_levelup_ratio,");
+    globals.replace(at, globals.find('\n', at) - at, "building_levelup_ratio,3,");
+    Replace("Global", globals);
+    EXPECT_THAT(ComplaintOf([&] { CheckTableRules(packing); }),
+                testing::ContainsRegex("Global.csv:[0-9]+: row \"building_levelup_ratio\", column \"num\""));
+}
+
 TEST_F(TableChecks, NameACharacterThatNoFontHas) {
     Replace("String/more", "key,English,ChineseSimplified,ChineseTraditional,Japanese\nnew,a,a,a,\U0001F9A6");
     EXPECT_THAT(ComplaintOf([&] { Pack({content, overlay}); }), HasSubstr("column \"Japanese\": no font has U+1F9A6"));

@@ -32,6 +32,16 @@ void RequireBetween(const SourceRow<Row>& row, std::string_view column, int valu
     if (value < lowest || value > highest) row.Fail(column, fmt::format("{} is out of range", value));
 }
 
+/// Whether the ratio's powers over a thousand room levels, far more than anyone plays, are all amounts.
+bool PowersStayAmounts(float ratio) {
+    try {
+        for (int exponent = 1; exponent <= 1000; ++exponent) GiantNum::GiantPow(ratio, exponent);
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+    return true;
+}
+
 template <class Row>
 void RequireAmount(const SourceRow<Row>& row, std::string_view column, std::string_view text) {
     const auto amount = GiantNum::TryParse(text);
@@ -107,6 +117,11 @@ private:
         }
         const auto& costRatio = Constant("building_levelup_ratio");
         costRatio.Require(NumberAt<float>(costRatio, "num", costRatio.num) > 1, "num", "it must be above 1");
+        for (const char* key : {"building_output_ratio", "building_levelup_ratio"}) {
+            const auto& ratio = Constant(key);
+            ratio.Require(PowersStayAmounts(NumberAt<float>(ratio, "num", ratio.num)), "num",
+                          "its powers over a room's levels grow beyond an amount");
+        }
         const auto& batch = Constant("building_levelup_batch");
         RequireBetween(batch, "num", NumberAt(batch, "num", batch.num), 1);
 
