@@ -85,12 +85,22 @@ TEST_F(TableChecks, NameTheFileAndColumnOfABrokenReferenceOrRule) {
                                                 {"Order", "group", "999"},          {"Order", "award", "999|1"},
                                                 {"Order", "des", "Do something"},   {"Shop", "shopItem", "999|999|999"},
                                                 {"ShopItem", "itemId", "999"},      {"Global", "intArray", "201"},
-                                                {"WorkSkill", "effectId", "999"},   {"String/roles", "Japanese", ""}};
+                                                {"WorkSkill", "effectId", "999"},   {"String/roles", "Japanese", ""},
+                                                {"CardLevel", "needStars", "2"}};
     for (const auto& [table, column, value] : cases) {
         Spoil(table, column, value);
         EXPECT_THAT(ComplaintOf([&] { CheckTableRules(packing); }),
                     testing::ContainsRegex(fmt::format("{}.csv:[0-9]+: row .*, column \"{}\"", table, column)));
     }
+}
+
+TEST_F(TableChecks, RefuseALevelRatioWhosePowersOutgrowAnAmount) {
+    std::string globals = support::ReadText(content / "tables" / "Global.csv");
+    const std::size_t at = globals.find("building_levelup_ratio,");
+    globals.replace(at, globals.find('\n', at) - at, "building_levelup_ratio,3,");
+    Replace("Global", globals);
+    EXPECT_THAT(ComplaintOf([&] { CheckTableRules(packing); }),
+                testing::ContainsRegex("Global.csv:[0-9]+: row \"building_levelup_ratio\", column \"num\""));
 }
 
 TEST_F(TableChecks, NameACharacterThatNoFontHas) {

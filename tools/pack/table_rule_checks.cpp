@@ -32,6 +32,16 @@ void RequireBetween(const SourceRow<Row>& row, std::string_view column, int valu
     if (value < lowest || value > highest) row.Fail(column, fmt::format("{} is out of range", value));
 }
 
+/// Whether the ratio's powers over a thousand room levels, far more than anyone plays, are all amounts.
+bool PowersStayAmounts(float ratio) {
+    try {
+        for (int exponent = 1; exponent <= 1000; ++exponent) GiantNum::GiantPow(ratio, exponent);
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+    return true;
+}
+
 template <class Row>
 void RequireAmount(const SourceRow<Row>& row, std::string_view column, std::string_view text) {
     const auto amount = GiantNum::TryParse(text);
@@ -83,12 +93,19 @@ private:
     }
 
     void CheckLevels() const {
+        // Stars never rise in play, so a level that asks for more stars than a role starts with stops its training.
+        int fewestStars = std::numeric_limits<int>::max();
+        for (const auto& card : cards) {
+            if (card.workSkill1 != 0) fewestStars = std::min(fewestStars, card.initialStar);
+        }
         int expected = 1;
         int stars = 0;
         for (const auto& level : levels) {
             level.Require(level.key == std::to_string(expected++), "key", "levels must count up from 1");
             RequireAmount(level, "cost", level.cost);
             level.Require(level.needStars >= std::exchange(stars, level.needStars), "needStars", "it must not fall");
+            level.Require(level.needStars <= fewestStars, "needStars",
+                          fmt::format("a role that starts with {} stars could never pass it", fewestStars));
         }
     }
 
@@ -100,6 +117,11 @@ private:
         }
         const auto& costRatio = Constant("building_levelup_ratio");
         costRatio.Require(NumberAt<float>(costRatio, "num", costRatio.num) > 1, "num", "it must be above 1");
+        for (const char* key : {"building_output_ratio", "building_levelup_ratio"}) {
+            const auto& ratio = Constant(key);
+            ratio.Require(PowersStayAmounts(NumberAt<float>(ratio, "num", ratio.num)), "num",
+                          "its powers over a room's levels grow beyond an amount");
+        }
         const auto& batch = Constant("building_levelup_batch");
         RequireBetween(batch, "num", NumberAt(batch, "num", batch.num), 1);
 
