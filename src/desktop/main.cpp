@@ -30,6 +30,7 @@ void RunFrames() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a broken contract throws.
 int main(int argc, char** argv) {
     torvane::GameOptions options{.dataFolder = torvane::GameOptions::DefaultDataFolder()};
     CLI::App commandLine("An idle game with short card battles.", "torvane");

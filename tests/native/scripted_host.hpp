@@ -49,6 +49,7 @@ private:
     std::vector<std::string> calls;
 };
 
+/// A fixture whose bridge talks to a scripted host, and a shell object that takes the host's messages.
 class NativeTest : public support::EngineTest {
 protected:
     NativeTest() { Connect(); }

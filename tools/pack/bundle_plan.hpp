@@ -29,6 +29,7 @@ struct Group {
     std::set<std::string> dependencies;
 };
 
+/// Where each asset goes: into the built-in store, or into one of the groups of bundles.
 struct BundlePlan {
     Group builtIn;
     /// Those that got any assets.

@@ -6,6 +6,7 @@
 #include "engine/scene/application.hpp"
 #include "pack/packer.hpp"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a broken contract throws.
 int main(int argc, char** argv) {
     std::vector<std::string> contentFolders;
     std::string output;

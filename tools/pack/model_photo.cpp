@@ -105,7 +105,8 @@ void PhotoSettings::Describe(engine::Fields<PhotoSettings>& fields) {
     fields.Add("bone", &PhotoSettings::bone).Add("outline", &PhotoSettings::outline);
 }
 
-engine::Bitmap PhotographModel(const engine::Mesh& mesh, const PhotoSettings& settings, engine::Bitmap backdrop) {
+engine::Bitmap PhotographModel(const engine::Mesh& mesh, const PhotoSettings& settings,
+                               const engine::Bitmap& backdrop) {
     const int side = settings.size * Oversampling;
     Film film(side);
     const std::vector<Corner> corners = Project(mesh, settings, static_cast<float>(side));

@@ -21,6 +21,7 @@ struct PhotoSettings {
 
 /// Draws the mesh at rest, lit from the upper left, over `backdrop` or over nothing. It needs no graphics device, so
 /// the result is the same on every machine.
-engine::Bitmap PhotographModel(const engine::Mesh& mesh, const PhotoSettings& settings, engine::Bitmap backdrop = {});
+engine::Bitmap PhotographModel(const engine::Mesh& mesh, const PhotoSettings& settings,
+                               const engine::Bitmap& backdrop = {});
 
 }  // namespace pack

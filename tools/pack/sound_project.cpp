@@ -129,7 +129,7 @@ Value SoundProject::ImportGameSyncs(std::string_view kind, const Value& groups) 
             group["selectGameParameter"] = IdOf("parameter", *parameter);
         }
         for (const auto& [unit, ranges] : Optional(authored, "ranges").Members()) {
-            const std::string id = IdOf(kind, name + "/" + unit, ranges);
+            const std::string id = IdOf(kind, fmt::format("{}/{}", name, unit), ranges);
             group["useGameParameterData"].Items().push_back(Value::Map({{"switchGuid", id}, {"valueArea", ranges}}));
         }
         nodes.Items().push_back(std::move(group));
@@ -214,7 +214,7 @@ void SoundProject::ImportGameSyncUses(Value& fields) const {
     for (const auto& [name, offsets] : states.Members()) {
         Value group = Value::Map({{"stateGroupGuid", IdOf("State", name, offsets)}});
         for (auto [state, offset] : offsets.Members()) {
-            offset["stateElementGuid"] = IdOf("State", name + "/" + state, offsets);
+            offset["stateElementGuid"] = IdOf("State", fmt::format("{}/{}", name, state), offsets);
             group["statesData"].Items().push_back(std::move(offset));
         }
         fields["targetStates"]["groupData"].Items().push_back(std::move(group));

@@ -44,6 +44,7 @@ void PrintCost() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a broken contract throws.
 int main(int argc, char** argv) {
     std::vector<std::string> addresses;
     std::string output = "preview.png";

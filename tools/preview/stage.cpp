@@ -59,7 +59,8 @@ void Arrange(SceneObject& stage, float yaw) {
     }
     const int columns = ToInt(std::ceil(std::sqrt(stage.ChildCount())));
     for (int i = 0; i < stage.ChildCount(); ++i) {
-        const Vec3 cell(i % columns, 0, -1.7f * (i / columns));
+        const int row = i / columns;
+        const Vec3 cell(i % columns, 0, -1.7f * static_cast<float>(row));
         stage.Child(i).GetTransform().SetPosition(FromEuler({0, yaw, 0}) * cell * spacing);
     }
 }

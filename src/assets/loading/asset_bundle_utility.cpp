@@ -36,7 +36,7 @@ bool IsValidInMemory(const GroupManifest& manifest) {
     return info && info->crc == manifest.crc;
 }
 
-void AddToMemory(Bundle bundle, std::uint32_t crc) {
+void AddToMemory(const Bundle& bundle, std::uint32_t crc) {
     Cache().try_emplace(bundle->Name(), AssetBundleInfo{bundle, crc});
 }
 
@@ -99,7 +99,7 @@ Bundle LoadFromPersistentData(const MainManifest& mainManifest, const GroupManif
     const engine::Path path = GetSavePath(manifest);
     if (!engine::FileExists(path)) return nullptr;
 
-    const Bundle bundle = engine::Resources().OpenBundle(path, manifest.crc);
+    Bundle bundle = engine::Resources().OpenBundle(path, manifest.crc);
     if (bundle) {
         Logger::Info("CRC【{}】实际匹配且是使用中版本{}，从PersistentData加载同名AB包：{}", manifest.crc,
                      mainManifest.resourceVersion, manifest.name);

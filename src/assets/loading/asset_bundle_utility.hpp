@@ -26,7 +26,7 @@ engine::Path GetSavePath(const GroupManifest& manifest);
 const AssetBundleInfo* TryGetInfoByNameInMemory(std::string_view name);
 bool IsValidInMemory(const GroupManifest& manifest);
 /// An earlier one of that name stays.
-void AddToMemory(Bundle bundle, std::uint32_t crc);
+void AddToMemory(const Bundle& bundle, std::uint32_t crc);
 /// Unloads the group's bundle, and those of its dependencies that are stale. Assets taken from them stay alive.
 void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest);
 

@@ -52,7 +52,7 @@ void AddressableSystem::OnReset() {
 
 std::shared_ptr<AssetBundlesRequest> AddressableSystem::CreateAssetBundlesRequest(
     bool allowDownload, const MainManifest& mainManifest, std::span<const GroupManifest> manifests) {
-    const auto batch = std::make_shared<AssetBundlesRequest>(*this);
+    auto batch = std::make_shared<AssetBundlesRequest>(*this);
     for (const GroupManifest* group : AssetBundleUtility::GetManifestsWithDependencies(mainManifest, manifests)) {
         CreateAssetBundleRequest(allowDownload, mainManifest, *group, *batch);
     }

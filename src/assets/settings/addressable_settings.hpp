@@ -54,7 +54,7 @@ public:
     /// The resource version of the bundles in the package.
     std::string lastEditorBuildVersion;
     /// Shared by the running transfers; 0 is no cap.
-    std::int64_t maxDownloadBytePerSecond = 10 * 1024 * 1024;
+    std::int64_t maxDownloadBytePerSecond = std::int64_t{10} * 1024 * 1024;
     int maxExecutableRequestCount = 4;
     std::string encryptKey;
 

@@ -37,7 +37,7 @@ Bytes Transform(std::initializer_list<const EVP_CIPHER*> ciphers, Direction dire
         !EVP_CipherFinal_ex(context.get(), output.data() + body, &tail)) {
         throw engine::FormatError("the data is damaged, or the key is wrong");
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 

@@ -13,7 +13,7 @@ constexpr std::uint32_t DictionarySize = 4 * 1024 * 1024;
 /// The properties lc 3, lp 0 and pb 2, and the low bytes of the dictionary's size.
 constexpr std::uint32_t HeaderStart = 0x4000005D;
 /// Enough for any preset's dictionary, and a bound on what a forged header can ask for.
-constexpr std::uint64_t DecoderMemoryLimit = 256 * 1024 * 1024;
+constexpr std::uint64_t DecoderMemoryLimit = std::uint64_t{256} * 1024 * 1024;
 
 /// Sends the input through the coder that `begin` sets up.
 template <class Begin>

@@ -38,7 +38,7 @@ private:
 
 void RunCoder(void (*code)(const engine::Path&, const engine::Path&), engine::Path inFile, engine::Path outFile,
               std::string key, WorkCallback onFinished) {
-    const auto work = [=] {
+    const auto work = [code, inFile = std::move(inFile), outFile = std::move(outFile), key = std::move(key)] {
         code(inFile, outFile);
         return key;
     };

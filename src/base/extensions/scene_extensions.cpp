@@ -58,7 +58,7 @@ void OnUpClick(engine::SceneObject& go, MODULE::EventTriggerListener::Callback o
         if (!doScale) return;
         ButtonTweens::Add(engine::TweenScale(*target, Vec3(PressedScale), StepSeconds).SetEase(engine::Ease::InBack));
     };
-    const auto release = [onClick](Target target, const engine::PointerEvent& event) {
+    const auto release = [onClick = std::move(onClick)](Target target, const engine::PointerEvent& event) {
         const auto click = [=] {
             if (onClick && !onClick.Owner().IsExpired() && ButtonTweens::Playing().empty()) onClick(target, event);
         };

@@ -161,7 +161,7 @@ std::string CreateFileName(std::string_view path, int number, std::string_view s
 }
 
 Path GetWritableFolderPath(const std::string& folder) {
-    const Path path = (Platform::PersistentDataPath() / "") += folder;
+    Path path = (Platform::PersistentDataPath() / "") += folder;
     ConfirmDirectory(path);
     return path;
 }

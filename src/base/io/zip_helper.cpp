@@ -120,11 +120,13 @@ Bytes CreateZip(std::string_view rootPath, std::span<const MemoryFile> memoryFil
         const zip_int64_t index =
             zip_file_add(archive.get(), EntryName(name, rootPath).c_str(), source.get(), ZIP_FL_ENC_UTF_8);
         Require(index >= 0, archive, name);
-        source.release();
+        // The archive owns the source once it has taken it.
+        static_cast<void>(source.release());
         zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, BestCompression);
     }
     Require(zip_close(archive.get()) == 0, archive, rootPath);
-    archive.release();
+    // Closing frees the archive.
+    static_cast<void>(archive.release());
 
     if (zip_source_open(output.get()) != 0) throw IOError("can't read the new zip archive back");
     return ReadToEnd(output.get(), zip_source_read);

@@ -50,6 +50,7 @@ struct BaseClass {
     std::vector<int> intList;
 
 private:
+    /// Neither authored nor read: the sample shows that such a field is left out.
     [[maybe_unused]] int testPrivateInt = 1;
     int testPrivateSerializedInt = 1;
 };
@@ -192,9 +193,9 @@ public:
     const auto& SerializedProperty() const { return serializedField; }
     void SetSerializedProperty(SerializedClassSample value) { serializedField = std::move(value); }
     const auto& TransformProperty() const { return transformField; }
-    void SetTransformProperty(engine::Ref<engine::SceneObject> value) { transformField = std::move(value); }
+    void SetTransformProperty(engine::Ref<engine::SceneObject> value) { transformField = value; }
     const auto& ObjectProperty() const { return objectField; }
-    void SetObjectProperty(engine::Ref<engine::SceneObject> value) { objectField = std::move(value); }
+    void SetObjectProperty(engine::Ref<engine::SceneObject> value) { objectField = value; }
     const auto& TransformsProperty() const { return transformsField; }
     void SetTransformsProperty(std::vector<engine::Ref<engine::SceneObject>> value) {
         transformsField = std::move(value);

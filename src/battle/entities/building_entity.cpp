@@ -7,8 +7,8 @@ const engine::RegisterComponents<BuildingEntity> registration;
 
 }  // namespace
 
-bool BuildingEntity::Init(Attributes data, Faction newFaction) {
-    if (!ThinkingEntity::Init(std::move(data), newFaction)) return false;
+bool BuildingEntity::Init(const Attributes& data, Faction newFaction) {
+    if (!ThinkingEntity::Init(data, newFaction)) return false;
     entityType = EntityType::Building;
     EntityChangeState(States::Idle);
     return true;

@@ -8,7 +8,7 @@ namespace torvane {
 /// A fighter that stands, and attacks what comes within its reach. The castles are the only ones.
 class BuildingEntity final : public ThinkingEntity {
 public:
-    bool Init(Attributes data, Faction newFaction) override;
+    bool Init(const Attributes& data, Faction newFaction) override;
     void Tick() override;
     void EntityChangeState(States newState) override { machine.ChangeState(newState); }
     void TrySetTarget(ThinkingEntity& newTarget) override { SetTarget(&newTarget); }

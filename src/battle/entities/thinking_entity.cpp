@@ -53,7 +53,7 @@ void ThinkingEntity::Describe(engine::Fields<ThinkingEntity>& fields) {
     fields.Inherit<Entity>().Handler("DealDamage", &ThinkingEntity::DealDamage);
 }
 
-bool ThinkingEntity::Init(Attributes data, Faction newFaction) {
+bool ThinkingEntity::Init(const Attributes& data, Faction newFaction) {
     if (!data) {
         Owner().SetActive(false);
         OnDie.Send(*this);

@@ -29,7 +29,7 @@ public:
     static void Describe(engine::Fields<ThinkingEntity>& fields);
 
     /// Without attributes, or when the tables lack its model or its skill, it deactivates its object and gives false.
-    virtual bool Init(Attributes data, Faction newFaction);
+    virtual bool Init(const Attributes& data, Faction newFaction);
     virtual void Tick() { entityBuff.ApplyBuff(); }
     virtual void EntityChangeState(States newState) = 0;
 

@@ -16,8 +16,8 @@ const engine::RegisterComponents<UnitEntity> registration;
 
 }  // namespace
 
-bool UnitEntity::Init(Attributes data, Faction newFaction) {
-    if (!ThinkingEntity::Init(std::move(data), newFaction)) return false;
+bool UnitEntity::Init(const Attributes& data, Faction newFaction) {
+    if (!ThinkingEntity::Init(data, newFaction)) return false;
     entityType = EntityType::Unit;
     agent = Owner().GetOrAddComponent<engine::NavAgent>();
     agent->radius = radiusCollision;

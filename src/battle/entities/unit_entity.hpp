@@ -10,7 +10,7 @@ namespace torvane {
 /// death whisper strikes once more as it dies.
 class UnitEntity final : public ThinkingEntity {
 public:
-    bool Init(Attributes data, Faction newFaction) override;
+    bool Init(const Attributes& data, Faction newFaction) override;
     void Tick() override;
     void EntityChangeState(States newState) override { machine.ChangeState(newState); }
     /// It leaves a building for a unit, but never one unit for another.

@@ -23,7 +23,7 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) co
 }
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, std::shared_ptr<const AudioMixerGroup> parent) {
-    const auto group = groups.emplace_back(std::make_shared<AudioMixerGroup>());
+    auto group = groups.emplace_back(std::make_shared<AudioMixerGroup>());
     group->SetName(std::move(name));
     group->parent = std::move(parent);
     return group;

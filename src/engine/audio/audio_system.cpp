@@ -42,7 +42,7 @@ bool AudioSystem::OpenDevice() {
         LogWarning(fmt::format("There is no sound: {}", SDL_GetError()));
         return false;
     }
-    lead = LeadBlocks * BlockFrames;
+    lead = AudioFrame{LeadBlocks} * BlockFrames;
     SDL_PauseAudioDevice(device, 0);
     return true;
 }

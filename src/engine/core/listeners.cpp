@@ -57,6 +57,7 @@ void ListenerList::Tidy() {
     // What a handler has captured may do anything to this list as it is destroyed, so that counts as a send.
     ++depth;
     while (std::exchange(untidy, false)) {
+        // NOLINTNEXTLINE(modernize-loop-convert): dropping a handler may add entries, which moves them.
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (!entries[i]->IsPending()) entries[i]->DropHandler();
         }

@@ -136,6 +136,7 @@ private:
         if (!list) return;
         const auto& entries = list->entries;
         const detail::ListenerList::Sending sending(*list);
+        // NOLINTNEXTLINE(modernize-loop-convert): a handler may add entries, which move them.
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
             auto& entry = static_cast<Entry&>(*entries[i]);
             if (sending.Reaches(entry)) call(entry.handler);

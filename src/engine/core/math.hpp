@@ -80,6 +80,7 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 template <std::integral Integer = int, std::floating_point Real>
 constexpr Integer ToInt(Real value) {
     using Limits = std::numeric_limits<Integer>;
+    // NOLINTNEXTLINE(misc-redundant-expression): NaN alone is unequal to itself, and std::isnan is no constexpr.
     if (value != value) return 0;
     if (value >= static_cast<Real>(Limits::max())) return Limits::max();
     if (value <= static_cast<Real>(Limits::min())) return Limits::min();

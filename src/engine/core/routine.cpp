@@ -77,6 +77,7 @@ struct Scheduler {
 
 void Resume(bool endOfFrame) {
     auto& routines = Global<Scheduler>().routines;
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine may start others, which move the list.
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         detail::RunningRoutine& running = *routines[i];
         bool due = false;
@@ -155,6 +156,7 @@ RoutineHandle StartRoutine(const Referable& owner, Routine routine) {
 
 void StopRoutinesOf(const Referable& owner) {
     const auto& routines = Global<Scheduler>().routines;
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine that stops may start others, which moves the list.
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         if (routines[i]->owner.Get() == &owner) routines[i]->Stop();
     }
@@ -162,6 +164,7 @@ void StopRoutinesOf(const Referable& owner) {
 
 void StopAllRoutines() {
     const auto& routines = Global<Scheduler>().routines;
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine that stops may start others, and those stop too.
     for (std::size_t i = 0; i < routines.size(); ++i) routines[i]->Stop();
 }
 

@@ -161,6 +161,7 @@ void GraphicsDevice::Draw(const DrawItem& item, int pass, const StateOverride& s
     ApplyState(shader.Passes()[pass], item, state);
     Bind(*item.mesh);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.count), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
                    reinterpret_cast<const void*>(item.range.first * sizeof(std::uint32_t)));
     ++drawCalls;
     if (current.color) current.color->color.unresolved = currentIsMultisampled;

@@ -49,6 +49,7 @@ void DescribeVertex() {
     GLuint index = 0;
     const auto next = [&index](int count, GLenum type, bool normalized, std::size_t offset) {
         glEnableVertexAttribArray(index);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
         glVertexAttribPointer(index++, count, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
     };
     next(3, GL_FLOAT, false, offsetof(Vertex, position));

@@ -11,8 +11,8 @@ public:
 
     GpuObject() = default;
     GpuObject(const GpuObject&) {}
-    GpuObject& operator=(const GpuObject&) {
-        Reset();
+    GpuObject& operator=(const GpuObject& other) {
+        if (&other != this) Reset();
         return *this;
     }
     ~GpuObject() { Reset(); }

@@ -69,6 +69,7 @@ public:
 
 private:
     void Advance() {
+        // NOLINTNEXTLINE(modernize-loop-convert): a callback may start tweens, which move the list.
         for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
             detail::TweenState& tween = *tweens[i];
             if (tween.inSequence || !tween.IsPlaying()) continue;
@@ -162,6 +163,7 @@ Sequence Sequence::AppendCallback(std::function<void()> action) const {
 
 void KillTweensOf(const Referable& owner) {
     const auto& tweens = Global<Tweener>().tweens;
+    // NOLINTNEXTLINE(modernize-loop-convert): a tween that ends may start others, which moves the list.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         if (tweens[i]->IsPlaying() && tweens[i]->owner.Get() == &owner) tweens[i]->End();
     }

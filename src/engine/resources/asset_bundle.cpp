@@ -59,6 +59,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Decode(ByteSpan bytes) {
 
 std::vector<std::string> AssetBundle::Paths() const {
     std::vector<std::string> paths;
+    paths.reserve(entries.size());
     for (const Entry& entry : entries) paths.push_back(entry.record.path);
     return paths;
 }

@@ -67,6 +67,7 @@ void RemapBindings(std::vector<HandlerBinding>& bindings, const CloneMap& copies
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, because a handler may change the bindings.
 void CallBindings(std::vector<HandlerBinding> bindings, const HandlerArgument& value) {
     for (const HandlerBinding& binding : bindings) {
         if (binding.target) binding.target->CallHandler(binding.handler, binding.fixedArgument.value_or(value));

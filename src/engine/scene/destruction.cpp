@@ -45,7 +45,7 @@ void DestroyImmediate(Component& component) {
 
 void FinishDestruction() {
     auto& [doomed, ended] = Global<Destruction>();
-    // What is destroyed may doom more, which lengthens the list.
+    // NOLINTNEXTLINE(modernize-loop-convert): what is destroyed may doom more, which lengthens the list.
     for (std::size_t i = 0; i < doomed.size(); ++i) {
         const Doomed next = doomed[i];
         if (next.due > Time::Now()) continue;

@@ -190,6 +190,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 bool SceneObject::Search(Inactive inactive, const std::function<bool(SceneObject&)>& visit) {
     if (visit(*this)) return true;
+    // NOLINTNEXTLINE(modernize-loop-convert): a visit may add children, which moves the list.
     for (std::size_t i = 0; i < children.size(); ++i) {
         SceneObject& child = *children[i];
         if ((child.activeSelf || inactive == Inactive::Include) && child.Search(inactive, visit)) return true;

@@ -91,6 +91,7 @@ void SceneManager::KeepAcrossScenes(SceneObject& object) {
 }
 
 bool SceneManager::Search(Inactive inactive, const std::function<bool(SceneObject&)>& visit) const {
+    // NOLINTNEXTLINE(modernize-loop-convert): a visit may load a scene, which moves the list.
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         if (scenes[i]->Holder().Search(inactive,
                                        [&](SceneObject& object) { return object.Container() && visit(object); })) {

@@ -20,7 +20,7 @@ void Updater::Remove(Component& component) {
 }
 
 void Updater::StartPending() {
-    // A start may bring further components into play, which lengthens the list.
+    // NOLINTNEXTLINE(modernize-loop-convert): a start may bring further components into play, which lengthens the list.
     for (std::size_t i = 0; i < pendingStarts.size(); ++i) {
         Component* component = pendingStarts[i].Get();
         if (!component || !component->running || component->started) continue;

@@ -84,6 +84,7 @@ private:
     struct SharedComparer {
         Comparison equal = []([[maybe_unused]] const T& a, [[maybe_unused]] const T& b) {
             if constexpr (std::floating_point<T>) {
+                // NOLINTNEXTLINE(misc-redundant-expression): NaN alone is unequal to itself, and equals NaN here.
                 return a == b || (a != a && b != b);
             } else if constexpr (std::equality_comparable<T>) {
                 return a == b;

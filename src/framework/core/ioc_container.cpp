@@ -9,12 +9,13 @@
 
 namespace Velmora {
 
-Member& IOCContainer::Register(const ClassInfo& key, const ClassInfo& concrete, std::shared_ptr<Member> instance) {
+Member& IOCContainer::Register(const ClassInfo& key, const ClassInfo& concrete,
+                               const std::shared_ptr<Member>& instance) {
     if (!instance) throw std::invalid_argument("can't register nothing as " + engine::FullTypeName(key.type));
 
     const std::shared_ptr<Member>* earlier = instances.TryGetValue(&key);
     if (!earlier) earlier = instances.TryGetValue(&concrete);
-    const std::shared_ptr<Member> kept = earlier ? *earlier : std::move(instance);
+    const std::shared_ptr<Member> kept = earlier ? *earlier : instance;
 
     for (const ClassInfo* implemented : concrete.interfaces) instances.Set(implemented, kept);
     if (earlier) {

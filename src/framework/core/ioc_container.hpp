@@ -71,7 +71,7 @@ public:
         return MemberAs<Wanted>(&Register(ClassOf<Wanted>(), ClassOf<T>(), std::move(instance)));
     }
 
-    Member& Register(const ClassInfo& key, const ClassInfo& concrete, std::shared_ptr<Member> instance);
+    Member& Register(const ClassInfo& key, const ClassInfo& concrete, const std::shared_ptr<Member>& instance);
 
     template <class T>
     Ref<T> Get(bool logError = false) const {

@@ -134,7 +134,7 @@ CharacterModel::Attributes CharacterModel::ConstructFullAttribute(int id) {
         return nullptr;
     }
     const std::shared_ptr<CharacterDataT>& data = found->second;
-    const Attributes role = ConstructFullAttributeWithLevel(id, data->Level, data->StarLv);
+    Attributes role = ConstructFullAttributeWithLevel(id, data->Level, data->StarLv);
     WriteChangesTo(*role, data);
     role->workSkill = GetWorkSkillDataByRole(id, data->Level);
     role->jobId = RowOf<CardInfoTemplate>(id)->jobType;
@@ -157,7 +157,7 @@ void CharacterModel::WriteChangesTo(CharacterFullAttribute& role, const std::sha
 }
 
 CharacterModel::Attributes CharacterModel::ConstructFullAttributeWithLevel(int id, int level, int starLv) {
-    const auto role = std::make_shared<CharacterFullAttribute>(id, level, starLv);
+    auto role = std::make_shared<CharacterFullAttribute>(id, level, starLv);
     HpAtkCalculate(*role);
     FillAttackData(*role, *RowOf<CardInfoTemplate>(id));
     return role;

@@ -63,7 +63,7 @@ void CharacterSystem::StarUp(int id) {
 
 std::shared_ptr<CharacterFullAttribute> CharacterSystem::GetNextStarCharacterFull(int id) const {
     const CharacterFullAttribute& role = Role(id);
-    const auto next = std::make_shared<CharacterFullAttribute>(id, role.Level.Value(), role.StarLv.Value() + 1);
+    auto next = std::make_shared<CharacterFullAttribute>(id, role.Level.Value(), role.StarLv.Value() + 1);
     CharacterModel::UpdateGradeEarning(*next);
     CharacterModel::HpAtkCalculate(*next);
     return next;

@@ -69,7 +69,7 @@ void TaskSystem::SerializeTaskIncomeData(bool isNewTask) {
 std::shared_ptr<TaskDataS> TaskSystem::GetNewData(int taskOrder, bool isNew) {
     const auto element = GetModel<TaskModel>()->Data().TaskDatas.at(static_cast<std::size_t>(taskOrder));
     const auto row = RowOf<OrderTemplate>(element->Id);
-    const auto task = std::make_shared<TaskDataS>();
+    auto task = std::make_shared<TaskDataS>();
     task->ID = element->Id;
     task->Idx = taskOrder;
     task->TaskType = row->taskType;
@@ -116,11 +116,12 @@ TaskProgress TaskSystem::GetTaskTotalProgress() const {
 }
 
 void TaskSystem::TrySetActiveTask(int taskType, int num, int param1, int param2) {
-    // Each is held, since a listener may claim it.
+    // NOLINTNEXTLINE(performance-for-range-copy): each is held, since a listener may claim it.
     for (auto task : activeTasks) TrySetTargetTask(*task, taskType, num, param1, param2);
 }
 
 void TaskSystem::TrySetActiveTask(int taskType, GiantNum num, int param1, int param2) {
+    // NOLINTNEXTLINE(performance-for-range-copy): as above.
     for (auto task : activeTasks) TrySetTargetTask(*task, taskType, num, param1, param2);
 }
 
@@ -156,6 +157,7 @@ void TaskSystem::TaskRefreshToNext(int order) {
 
 void TaskSystem::FinishFightsWithoutBattle() {
     if (GetSystem<RoomSystem>()->GetNextUnlockRoom() != -1) return;
+    // NOLINTNEXTLINE(performance-for-range-copy): each is held, since finishing it may replace it.
     for (auto task : activeTasks) {
         if (task->TaskType != GG::TaskType::Fight || task->GetReward.Value()) continue;
         task->CurNum.SetValue(std::max(task->CurNum.Value(), task->TarNum));

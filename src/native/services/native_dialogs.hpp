@@ -39,6 +39,7 @@ public:
     virtual void PlayUIImpactFeedback(int /*type*/) {}
 
 private:
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the back ends that show a dialog keep the callback.
     virtual void RequestDialog(int /*action*/, int /*tag*/, std::string_view /*text*/, NativeCallback /*callback*/) {}
 };
 

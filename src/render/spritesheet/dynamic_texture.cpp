@@ -97,7 +97,7 @@ void DynamicTexture::Remove(std::string_view spriteName) {
     spriteInfos.erase(found);
 }
 
-void DynamicTexture::Remove(Entries selects) {
+void DynamicTexture::Remove(const Entries& selects) {
     for (const auto& selected : selects) Remove(*selected);
 }
 

@@ -72,7 +72,7 @@ public:
     /// These throw for a name that isn't there.
     void Remove(std::string_view spriteName);
     void Remove(const SpriteInfo& selected) { Remove(selected.name); }
-    void Remove(Entries selects);
+    void Remove(const Entries& selects);
 
     /// How far to shift a view of the sprite, or with `isTexOffset` of the whole texture, to undo the trimming.
     engine::Vec2 GetCenterOffset(bool isTexOffset) const;

@@ -74,7 +74,8 @@ void Holder::SetSpriteName(std::string name) {
 
 void Holder::SetContent(std::shared_ptr<DynamicTexture> dt, std::string setSpriteName) {
     SetDynamicTextureAsset(std::move(dt));
-    if (dynamicTexture) SetSpriteName(setSpriteName.empty() ? dynamicTexture->Name() : std::move(setSpriteName));
+    if (!dynamicTexture) return;
+    SetSpriteName(setSpriteName.empty() ? std::string(dynamicTexture->Name()) : std::move(setSpriteName));
 }
 
 IAdapter* Holder::CurrentAdapter() {

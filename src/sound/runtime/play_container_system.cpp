@@ -119,9 +119,9 @@ bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mut
 
 PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element,
                                                       const PlayerPtr& parent, const PlayerPtr& displaced) {
-    const PlayerPtr player = element->ReferenceContainer()
-                                 ? CreateContainerPlayer(element->containerType, context, element, parent)
-                                 : nullptr;
+    PlayerPtr player = element->ReferenceContainer()
+                           ? CreateContainerPlayer(element->containerType, context, element, parent)
+                           : nullptr;
     if (!player) return nullptr;
     if (displaced) {
         SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", displaced->ContainerName());

@@ -14,7 +14,7 @@ std::shared_ptr<SoundEvent> FindEvent(std::string_view name) {
     if (const auto found = known.find(name); found != known.end() && !found->second.expired())
         return found->second.lock();
     const auto project = OVSoundResources::Instance();
-    const auto event = project ? project->GetSoundEventByName(name) : nullptr;
+    auto event = project ? project->GetSoundEventByName(name) : nullptr;
     if (event) known[std::string(name)] = event;
     return event;
 }

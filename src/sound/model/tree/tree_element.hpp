@@ -60,7 +60,7 @@ public:
 protected:
     template <class T>
     static std::shared_ptr<T> CloneOf(const T& original) {
-        const auto copy = std::make_shared<T>();
+        auto copy = std::make_shared<T>();
         engine::FieldTableOf<T>().Copy(&original, copy.get());
         copy->searchData = original.searchData;
         copy->tempId = original.TreeTempID();

@@ -88,6 +88,7 @@ std::shared_ptr<T> GetCloneTreeElement(const T& element) {
 template <std::ranges::range Range>
 auto GetCloneList(const Range& elements) {
     std::vector<std::ranges::range_value_t<Range>> clones;
+    if constexpr (std::ranges::sized_range<Range>) clones.reserve(std::ranges::size(elements));
     for (const auto& element : elements) clones.push_back(GetCloneTreeElement(*element));
     return clones;
 }
