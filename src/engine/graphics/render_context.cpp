@@ -205,8 +205,8 @@ void RenderContext::DrawOpaques(const DrawSettings& settings) {
             if (IsStill(*item)) Draw(*item, settings);
         }
         if (keeps && stillKey == still.lastKey) {
-            if (!still.picture || still.picture->Size() != description.size) {
-                still.picture = std::make_unique<RenderTexture>(description.size, description.depthBits);
+            if (!still.picture || still.picture->Description() != target->Description()) {
+                still.picture = std::make_unique<RenderTexture>(target->Description());
             }
             Device().CopyColor(target.get(), still.picture.get());
             Device().CopyDepth(*target, *still.picture);
