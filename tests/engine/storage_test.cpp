@@ -1,5 +1,6 @@
 #include "engine/core/files.hpp"
 #include "engine/core/preferences.hpp"
+#include "engine/resources/asset_type.hpp"
 #include "engine/resources/resources.hpp"
 #include "support/engine_test.hpp"
 
@@ -48,6 +49,41 @@ TEST_F(StorageTest, ABundleGivesTheSameAssetAgainAndRefusesEveryTruncation) {
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         EXPECT_THROW(AssetBundle::Decode(ByteSpan(bytes).first(length)), FormatError) << length;
     }
+}
+
+TEST_F(StorageTest, ABundleFileIsReadAsItsAssetsAreLoadedAndStaysTheFileThatWasChecked) {
+    const auto bundleOf = [](std::string_view text) {
+        const AssetRecord records[] = {{"Config/Rates",
+                                        std::string(TypeName<DataAsset>()),
+                                        {},
+                                        ToBytes(AsBytes(text)),
+                                        "Game/Config/Rates.bytes"}};
+        return AssetBundle::Encode("config", records);
+    };
+    const auto textIn = [](AssetBundle& bundle) {
+        const auto asset = bundle.Load<DataAsset>("config/rates");
+        return asset ? std::string(AsText(asset->Data())) : "nothing";
+    };
+    const Path file = folder.Path() / "config_1";
+    const Bytes old = bundleOf("old rates");
+    ASSERT_FALSE(WriteFileAtomically(file, old));
+    EXPECT_THROW(AssetBundle::Open(file, Crc32(old) + 1), FormatError);
+    EXPECT_THROW(AssetBundle::Open(folder.Path() / "config_2"), FormatError);
+    const auto opened = AssetBundle::Open(file, Crc32(old));
+
+    // An update renames a new file over it; the open bundle still reads the one that it checked.
+    ASSERT_FALSE(WriteFileAtomically(file, bundleOf("new rates")));
+    EXPECT_EQ(textIn(*opened), "old rates");
+    EXPECT_EQ(textIn(*AssetBundle::Open(file)), "new rates");
+
+    // Damage after the check, in the same file, is found as the asset is read.
+    const auto checked = AssetBundle::Open(file);
+    ASSERT_FALSE(Files().Write(file, bundleOf("bad rates")));
+    EXPECT_EQ(textIn(*checked), "nothing");
+    EXPECT_EQ(log.Count("has changed since it was opened"), 1);
+    log.Take();
+    ASSERT_FALSE(Files().Write(file, ByteSpan(old).first(old.size() - 1)));
+    EXPECT_THROW(AssetBundle::Open(file), FormatError);
 }
 
 TEST_F(StorageTest, AStreamedFileReplacesOrAppendsInPiecesOfAnySize) {

@@ -36,26 +36,29 @@ struct CurrentOperations {
     std::shared_ptr<FileOperations> replacement;
 };
 
+/// From where the descriptor stands to the end.
+std::error_code ReadToEnd(int descriptor, Bytes& content) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return LastError();
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    // One byte more than expected lets the read that finds the end do so without growing the buffer.
+    content.resize(static_cast<std::size_t>(status.st_size) + 1);
+    for (std::size_t filled = 0;;) {
+        if (filled == content.size()) content.resize(filled * 2);
+        const ssize_t count = read(descriptor, content.data() + filled, content.size() - filled);
+        if (count < 0 && errno != EINTR) return LastError();
+        if (count > 0) filled += static_cast<std::size_t>(count);
+        if (count == 0) {
+            content.resize(filled);
+            return {};
+        }
+    }
+}
+
 }  // namespace
 
 std::error_code FileOperations::Read(const Path& file, Bytes& content) {
-    return WithOpenFile(file, O_RDONLY, [&](int descriptor) -> std::error_code {
-        struct stat status {};
-        if (fstat(descriptor, &status) != 0) return LastError();
-        if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-        // One byte more than expected lets the read that finds the end do so without growing the buffer.
-        content.resize(static_cast<std::size_t>(status.st_size) + 1);
-        for (std::size_t filled = 0;;) {
-            if (filled == content.size()) content.resize(filled * 2);
-            const ssize_t count = read(descriptor, content.data() + filled, content.size() - filled);
-            if (count < 0 && errno != EINTR) return LastError();
-            if (count > 0) filled += static_cast<std::size_t>(count);
-            if (count == 0) {
-                content.resize(filled);
-                return {};
-            }
-        }
-    });
+    return WithOpenFile(file, O_RDONLY, [&](int descriptor) { return ReadToEnd(descriptor, content); });
 }
 
 std::error_code FileOperations::Write(const Path& file, ByteSpan content) {
@@ -123,6 +126,34 @@ namespace {
 constexpr std::uint64_t WriteBackBytes = 4 << 20;
 
 }  // namespace
+
+ReadableFile::ReadableFile(const Path& file) : descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (descriptor < 0) error = LastError();
+}
+
+ReadableFile::~ReadableFile() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+std::error_code ReadableFile::ReadAll(Bytes& content) const {
+    if (error) return error;
+    if (lseek(descriptor, 0, SEEK_SET) != 0) return LastError();
+    return ReadToEnd(descriptor, content);
+}
+
+std::error_code ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> content) const {
+    if (error) return error;
+    while (!content.empty()) {
+        const ssize_t count = pread(descriptor, content.data(), content.size(), static_cast<off_t>(offset));
+        if (count < 0 && errno != EINTR) return LastError();
+        if (count == 0) return std::make_error_code(std::errc::io_error);
+        if (count > 0) {
+            content = content.subspan(static_cast<std::size_t>(count));
+            offset += static_cast<std::uint64_t>(count);
+        }
+    }
+    return {};
+}
 
 StreamedFile::StreamedFile(const Path& file, bool append)
     : descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666)) {

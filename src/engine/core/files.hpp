@@ -38,6 +38,25 @@ void SetFileOperations(std::shared_ptr<FileOperations> operations);
 bool FileExists(const Path& file);
 bool FolderExists(const Path& folder);
 
+/// A file kept open to read from as its pieces are needed. Replacing or removing the file by its name doesn't change
+/// what is read, since the open file stays the one that was there. Failures are values.
+class ReadableFile {
+public:
+    explicit ReadableFile(const Path& file);
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    std::error_code ReadAll(Bytes& content) const;
+    /// Fills all of `content` from that offset; a file that ends before fails.
+    std::error_code ReadAt(std::uint64_t offset, std::span<std::uint8_t> content) const;
+
+private:
+    int descriptor = -1;
+    /// Of opening it.
+    std::error_code error;
+};
+
 /// A file written in pieces from its start, or after what it holds, such as a download. What is written starts on its
 /// way to the disk as it comes, so that a flush at the end has little left to wait for. Failures are values; after one,
 /// writing does nothing.

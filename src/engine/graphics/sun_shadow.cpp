@@ -107,7 +107,10 @@ std::optional<Bounds> SunShadow::ShadedRegion() const {
 void SunShadow::DrawMap() {
     const auto& material = Material::Default("Hidden/SunShadow");
     const auto region = ShadedRegion();
-    if (!material || !region) return map.reset();
+    if (!material || !region) {
+        scratch.reset();
+        return map.reset();
+    }
 
     const Vec3 extent = glm::max(region->Size(), Margin);
     texelSize = std::max(std::sqrt(extent.x * extent.y) / std::clamp(settings.resolution, 16, 2048), SmallestTexel);
@@ -118,15 +121,15 @@ void SunShadow::DrawMap() {
 
     CommandList commands("SunShadow");
     Reallocate(map, {.size = size, .format = TextureFormat::FloatPair});
-    const RenderTexture scratch({.size = size, .format = TextureFormat::FloatPair, .depthBits = 24});
-    commands.SetRenderTarget({map.get(), &scratch});
+    Reallocate(scratch, {.size = size, .format = TextureFormat::FloatPair, .depthBits = 24});
+    commands.SetRenderTarget({map.get(), scratch.get()});
     commands.Clear(Colors::Clear, true);
     for (const Caster& caster : casters) {
         if (caster.drawnAt)
             Device().Draw({caster.mesh, caster.mesh->Whole(), material.get(), *caster.drawnAt}, CastPass);
     }
-    commands.Blit(*map, &scratch, *material, BlurAcrossPass);
-    commands.Blit(scratch, map.get(), *material, BlurAlongPass);
+    commands.Blit(*map, scratch.get(), *material, BlurAcrossPass);
+    commands.Blit(*scratch, map.get(), *material, BlurAlongPass);
 }
 
 }  // namespace engine

@@ -41,20 +41,50 @@ Bytes AssetBundle::Encode(std::string_view name, std::span<const AssetRecord> re
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Decode(ByteSpan bytes) {
+    return Read(bytes, nullptr);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(const Path& path, std::optional<std::uint32_t> expectedCrc) {
+    auto file = std::make_shared<const ReadableFile>(path);
+    Bytes content;
+    if (const std::error_code error = file->ReadAll(content)) {
+        throw FormatError(fmt::format("can't read {}: {}", path.string(), error.message()));
+    }
+    if (expectedCrc && Crc32(content) != *expectedCrc) {
+        throw FormatError(fmt::format("{} hasn't the CRC-32 {}", path.string(), *expectedCrc));
+    }
+    try {
+        return Read(content, std::move(file));
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("{} is damaged: {}", path.string(), error.what()));
+    }
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Read(ByteSpan bytes, std::shared_ptr<const ReadableFile> file) {
     ByteReader reader(bytes);
     if (AsText(reader.ReadBytes(Signature.size())) != Signature) throw FormatError("this is not a bundle");
     std::string name = reader.ReadString();
     std::vector<AssetRecord> records;
+    std::vector<Stored> stored;
     for (auto left = reader.ReadLength(); left > 0; --left) {
         AssetRecord& record = records.emplace_back();
         record.address = reader.ReadString();
         record.path = reader.ReadString();
         record.type = reader.ReadString();
         record.fields = Value::Read(reader);
-        record.payload = reader.ReadArray<std::uint8_t>();
+        if (file) {
+            const ByteSpan payload = reader.ReadBytes(reader.ReadLength());
+            const auto offset = static_cast<std::uint64_t>(payload.data() - bytes.data());
+            stored.push_back({offset, payload.size(), Crc32(payload)});
+        } else {
+            record.payload = reader.ReadArray<std::uint8_t>();
+        }
     }
     if (!reader.AtEnd()) throw FormatError("there are bytes after the last asset");
-    return std::make_shared<AssetBundle>(std::move(name), std::move(records));
+    auto bundle = std::make_shared<AssetBundle>(std::move(name), std::move(records));
+    for (std::size_t i = 0; i < stored.size(); ++i) bundle->entries[i].stored = stored[i];
+    bundle->file = std::move(file);
+    return bundle;
 }
 
 std::vector<std::string> AssetBundle::Paths() const {
@@ -76,7 +106,8 @@ std::vector<std::string> AssetBundle::AddressesIn(std::string_view folder) const
 std::shared_ptr<Asset> AssetBundle::LoadOrThrow(std::string_view path) {
     const auto found = index.find(ToLower(path));
     if (found == index.end()) return nullptr;
-    auto& [record, loaded] = entries[found->second];
+    Entry& entry = entries[found->second];
+    auto& [record, stored, loaded] = entry;
     if (loaded) return loaded;
 
     const AssetType* type = FindAssetType(record.type);
@@ -86,12 +117,22 @@ std::shared_ptr<Asset> AssetBundle::LoadOrThrow(std::string_view path) {
     try {
         loaded->SetName(std::string(LastPiece(record.address)));
         type->read(*loaded, record.fields);
-        loaded->OnLoaded(record.payload);
+        const Bytes read = file ? ReadPayload(entry) : Bytes();
+        loaded->OnLoaded(file ? ByteSpan(read) : ByteSpan(record.payload));
     } catch (...) {
         loaded = nullptr;
         throw;
     }
     return loaded;
+}
+
+Bytes AssetBundle::ReadPayload(const Entry& entry) const {
+    Bytes payload(entry.stored.size);
+    if (const std::error_code error = file->ReadAt(entry.stored.offset, payload)) {
+        throw FormatError(fmt::format("can't read the payload of {}: {}", entry.record.address, error.message()));
+    }
+    if (Crc32(payload) != entry.stored.crc) throw FormatError("the bundle's file has changed since it was opened");
+    return payload;
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadLogged(std::string_view path) {
@@ -104,7 +145,7 @@ std::shared_ptr<Asset> AssetBundle::LoadLogged(std::string_view path) {
 }
 
 std::string_view AssetBundle::SceneAddress(std::string_view sceneName) const {
-    for (const auto& [record, loaded] : entries) {
+    for (const auto& [record, stored, loaded] : entries) {
         if (record.type == TypeName<SceneAsset>() && EqualsIgnoreCase(LastPiece(record.address), sceneName)) {
             return record.address;
         }

@@ -31,8 +31,12 @@ public:
     AssetBundle(std::string name, std::vector<AssetRecord> records);
 
     static Bytes Encode(std::string_view name, std::span<const AssetRecord> records);
-    /// Throws `FormatError`.
+    /// Keeps every payload. Throws `FormatError`.
     static std::shared_ptr<AssetBundle> Decode(ByteSpan bytes);
+    /// Keeps the file open and reads each payload from it as its asset is loaded, so that the bytes of the assets
+    /// that nobody asks for aren't held. Throws `FormatError` with the reason when the file can't be read, is damaged
+    /// or hasn't the expected CRC-32.
+    static std::shared_ptr<AssetBundle> Open(const Path& file, std::optional<std::uint32_t> expectedCrc = {});
 
     const std::string& Name() const { return name; }
     std::vector<std::string> Paths() const;
@@ -56,14 +60,26 @@ public:
     bool ReleaseUnused();
 
 private:
+    /// Where a payload lies in the open file, and its CRC-32 as it was when the file was checked.
+    struct Stored {
+        std::uint64_t offset = 0;
+        std::size_t size = 0;
+        std::uint32_t crc = 0;
+    };
+
     struct Entry {
         AssetRecord record;
+        Stored stored;
         std::shared_ptr<Asset> loaded;
     };
 
+    /// With the payloads left in `file` when there is one.
+    static std::shared_ptr<AssetBundle> Read(ByteSpan bytes, std::shared_ptr<const ReadableFile> file);
     std::shared_ptr<Asset> LoadLogged(std::string_view path);
+    Bytes ReadPayload(const Entry& entry) const;
 
     std::string name;
+    std::shared_ptr<const ReadableFile> file;
     std::vector<Entry> entries;
     /// By lower-case path and by lower-case address.
     StringMap<std::size_t> index;

@@ -1,29 +1,16 @@
 #include "engine/resources/resources.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/core/global.hpp"
 
 namespace engine {
 
 void ResourceLibrary::OpenBuiltIn() {
-    const Path file = AppFolders().readOnly / BuiltInFile;
-    Bytes content;
-    if (const std::error_code error = Files().Read(file, content)) {
-        throw FormatError(fmt::format("can't read {}: {}", file.string(), error.message()));
-    }
-    try {
-        builtIn = AssetBundle::Decode(content);
-    } catch (const FormatError& error) {
-        throw FormatError(fmt::format("{} is damaged: {}", file.string(), error.what()));
-    }
+    builtIn = AssetBundle::Open(AppFolders().readOnly / BuiltInFile);
 }
 
 std::shared_ptr<AssetBundle> ResourceLibrary::OpenBundle(const Path& file, std::optional<std::uint32_t> expectedCrc) {
-    Bytes content;
-    if (Files().Read(file, content) || (expectedCrc && Crc32(content) != *expectedCrc)) return nullptr;
     try {
-        return bundles.emplace_back(AssetBundle::Decode(content));
+        return bundles.emplace_back(AssetBundle::Open(file, expectedCrc));
     } catch (const FormatError&) {
         return nullptr;
     }
