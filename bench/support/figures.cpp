@@ -1,6 +1,9 @@
 #include "support/figures.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -55,6 +58,14 @@ double Median(std::vector<double> values) {
 }
 
 std::map<std::string, double> RunRegistered(int& argc, char** argv) {
+    // Each figure sets a work beside its floor, so a filter that leaves either out leaves nothing to print.
+    for (const std::string_view argument : std::span(argv, argc)) {
+        if (argument.starts_with("--benchmark_filter")) {
+            fmt::print(stderr, "{}: its figures need every one of its benchmarks, so it takes no --benchmark_filter\n",
+                       argv[0]);
+            std::exit(2);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     std::map<std::string, double> times;
     CollectingReporter reporter(times);

@@ -37,8 +37,9 @@ private:
 /// The middle of the values, for times measured by hand; the mean of the two middle ones when their count is even.
 double Median(std::vector<double> values);
 
-/// Runs every Google Benchmark registered so far (flags such as --benchmark_filter apply) and gives each one's real
-/// time per iteration in nanoseconds, by the name it was registered under.
+/// Runs every Google Benchmark registered so far and gives each one's real time per iteration in nanoseconds, by the
+/// name it was registered under. Google Benchmark's flags apply, except --benchmark_filter, which ends the program with
+/// status 2: every figure needs both its work and its floor.
 std::map<std::string, double> RunRegistered(int& argc, char** argv);
 
 }  // namespace bench
