@@ -163,6 +163,12 @@ void Append(std::vector<std::uint64_t>& words, const T& value) {
     }
 }
 
+/// A texture, a mesh or a shader counts by its address, with its revision beside it where it has one.
+template <class T>
+void Append(std::vector<std::uint64_t>& words, const T* thing) {
+    words.push_back(reinterpret_cast<std::uintptr_t>(thing));
+}
+
 /// False for an image that kernels write, which changes without a revision.
 bool AppendTexture(std::vector<std::uint64_t>& words, const Texture* texture) {
     const auto* image = dynamic_cast<const RenderTexture*>(texture);
