@@ -49,6 +49,7 @@ std::vector<ThinkingEntity::Attributes> BattleTest::PrepareRoles() {
     for (const int id : unlockedRoles) model->UnlockCharacter(id);
 
     std::vector<ThinkingEntity::Attributes> roles;
+    roles.reserve(fightingRoles.size());
     for (const int id : fightingRoles) roles.push_back(model->GetOneCharacterFull(id));
     return roles;
 }

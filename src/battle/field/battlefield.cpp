@@ -68,7 +68,7 @@ ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEnt
     if (entityType == EntityType::Building) entity = &model.GetOrAddComponent<BuildingEntity>();
 
     bool ready = false;
-    if (entity) engine::Guarded([&] { ready = entity->Init(std::move(data), faction); });
+    if (entity) engine::Guarded([&] { ready = entity->Init(data, faction); });
     if (!ready) {
         LogError(model.Name() + " can't take the field", &model);
         model.SetActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "sound/model/authoring/code_event_manager.hpp"
 #include "sound/model/tree/tree_utility.hpp"
 #include "sound/model/util/find.hpp"
@@ -52,9 +54,9 @@ public:
     NodeList<Node> elements;
 
 protected:
-    static NodePtr NewHiddenRoot(std::string name) {
+    static NodePtr NewHiddenRoot(std::string_view name) {
         auto root = std::make_shared<Node>();
-        root->name = std::move(name);
+        root->name = name;
         root->depth = TreeElement::HiddenRootDepth;
         return root;
     }
