@@ -48,6 +48,7 @@ std::vector<Source> Packing::Sources(std::string_view folder, std::string_view e
         }
     }
     std::vector<Source> sources;
+    sources.reserve(files.size());
     for (const auto& [address, file] : files) sources.push_back({file, address});
     return sources;
 }

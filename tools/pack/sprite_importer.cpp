@@ -109,6 +109,7 @@ void AddSheet(Packing& packing, const std::string& address, const Sheet& sheet, 
         if (!sheet.pictures.contains(name)) border.Fail(fmt::format("there is no picture '{}' in this sheet", name));
     }
     std::vector<Placed> sprites;
+    sprites.reserve(sheet.pictures.size() + sheet.settings.photos.size());
     for (const auto& [name, source] : sheet.pictures) {
         sprites.push_back({name, RenderSvg(source, styleSheet, sheet.settings.scale)});
     }

@@ -28,7 +28,8 @@ PartLine::PartLine(const engine::Value& authored, const Names& names) : authored
     head.keyword = words.front();
     Clause* open = &head;
     for (const std::string_view word : words | std::views::drop(1)) {
-        if (IsOneOf(Naming, open->keyword) && open->words.empty()) {
+        // A name is taken as it stands, before anything else it could be read as: a part may be called like a keyword.
+        if (IsOneOf(Naming, open->keyword) && open->words.empty()) {  // NOLINT(bugprone-branch-clone)
             open->words.push_back(word);
         } else if (IsOneOf(Keywords, word)) {
             open = &clauses.emplace_back(Clause{word});
