@@ -265,6 +265,10 @@ TEST_F(Rendering, AMeshThatLooksSmallIsDrawnInItsFarForm) {
     camera->orthographicSize = 3;
     thing.GetTransform().SetLocalScale(Vec3(5));
     EXPECT_EQ(Seen({}), Red);
+    thing.GetTransform().SetLocalScale(Vec3(1));
+    EXPECT_EQ(Seen({}), Green);
+    camera->kind = CameraKind::Preview;
+    EXPECT_EQ(Seen({}), Red);
 }
 
 TEST_F(Rendering, WhatIsOutOfViewIsSkippedAndWhatIsInViewNever) {

@@ -8,11 +8,12 @@ namespace engine {
 namespace {
 
 /// A mesh whose box spans fewer pixels than this on its longest side is drawn in its far form: a fighter on the
-/// battlefield is about 60 pixels tall at 540 by 960, a portrait or a preview several times that.
+/// battlefield is about 60 pixels tall at 540 by 960. A preview always shows the mesh in full, since its texture may be
+/// shown larger than it is drawn.
 constexpr float FarFormBelowPixels = 100;
 
 const Mesh& FormFor(const Mesh& mesh, const Bounds& placed, float distance, const Camera& camera) {
-    if (!mesh.FarForm() || (!camera.orthographic && distance <= 0)) return mesh;
+    if (!mesh.FarForm() || camera.kind == CameraKind::Preview || (!camera.orthographic && distance <= 0)) return mesh;
     const Vec3 size = placed.Size();
     const float pixels = std::max({size.x, size.y, size.z}) / (2 * camera.HalfViewAt(distance).y) *
                          static_cast<float>(camera.PixelSize().y);
