@@ -157,6 +157,37 @@ TEST_F(FightersTest, EveryRoleCanHurtAUnitAndACastle) {
     }
 }
 
+TEST_F(FightersTest, OnTheFieldABodyAndItsWeaponAreDrawnInTheirFarFormsAndUpCloseInFull) {
+    const UnitEntity& unit = Place(Otter, Faction::Player, 0, 0);
+    auto& body = *unit.Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    auto& weapon = *unit.Owner().GetComponentInChildren<engine::MeshRenderer>();
+    const auto bodyMesh =
+        std::dynamic_pointer_cast<engine::Mesh>(engine::LoadedAssets().Resolve("Models/Character/otter"));
+    ASSERT_TRUE(bodyMesh && weapon.mesh);
+    const auto bonesOf = [](const engine::Mesh& mesh) {
+        std::vector<std::pair<std::string, engine::Vec3>> bones;
+        for (const auto& [name, at] : mesh.Bones()) bones.emplace_back(name, at);
+        return bones;
+    };
+    for (const engine::Mesh* near : {bodyMesh.get(), weapon.mesh.get()}) {
+        const engine::Mesh* far = near->FarForm();
+        ASSERT_NE(far, nullptr);
+        EXPECT_LT(far->GetGeometry().vertices.size(), near->GetGeometry().vertices.size());
+        EXPECT_EQ(bonesOf(*far), bonesOf(*near));
+    }
+
+    engine::Camera& camera = *CustomCameraController::Instance()->mainCam;
+    const auto drawn = [&](engine::Renderer& renderer) {
+        std::vector<engine::DrawItem> items;
+        renderer.Submit(camera, items);
+        return items.empty() ? nullptr : items.front().mesh;
+    };
+    EXPECT_EQ(drawn(body), bodyMesh->FarForm());
+    EXPECT_EQ(drawn(weapon), weapon.mesh->FarForm());
+    camera.orthographicSize = 2;
+    EXPECT_EQ(drawn(body), bodyMesh.get());
+}
+
 TEST_F(FightersTest, AWarCryAndADeathWhisperEachStrikeOnce) {
     UnitEntity& crier = Place(8, Faction::Player, 0, -3);
     UnitEntity& bomber = Place(204, Faction::Opponent, 0, -1);

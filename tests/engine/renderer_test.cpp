@@ -248,6 +248,29 @@ TEST_F(Rendering, SkinnedPartsFollowTheBonesOfTheirOwnCopy) {
     EXPECT_EQ(Seen({2, 1, 0}), Red);
 }
 
+TEST_F(Rendering, AMeshThatLooksSmallIsDrawnInItsFarForm) {
+    // The screen is 128 pixels for 8 units: the far form starts below 100 pixels, at 6.25 units.
+    const auto far = Model("[box 1 green glow mid]");
+    const auto near = Model("[box 1 red glow mid]");
+    Resources().AddBundle(std::make_shared<AssetBundle>(
+        "models",
+        std::vector<AssetRecord>{{"thing", "Mesh", Value::Map(),
+                                  Mesh::Encode(near->GetGeometry(), {}, Mesh::Encode(far->GetGeometry(), {}))}}));
+    auto& thing = Spawn("{name: a, MeshRenderer: {mesh: thing}}");
+    ASSERT_NE(thing.Require<MeshRenderer>().mesh->FarForm(), nullptr);
+    for (const auto& [size, seen] : {std::pair{6.0f, Green}, {6.5f, Red}, {1.0f, Green}}) {
+        thing.GetTransform().SetLocalScale(Vec3(size));
+        EXPECT_EQ(Seen({}), seen) << size;
+    }
+    camera->orthographicSize = 3;
+    thing.GetTransform().SetLocalScale(Vec3(5));
+    EXPECT_EQ(Seen({}), Red);
+    thing.GetTransform().SetLocalScale(Vec3(1));
+    EXPECT_EQ(Seen({}), Green);
+    camera->kind = CameraKind::Preview;
+    EXPECT_EQ(Seen({}), Red);
+}
+
 TEST_F(Rendering, WhatIsOutOfViewIsSkippedAndWhatIsInViewNever) {
     auto& street = Place("[ball .5 red glow repeat 200 1 0 0]");
     ASSERT_GT(street.mesh->Clusters().size(), 10);

@@ -82,6 +82,29 @@ TEST_F(Models, PiecesTakeArgumentsAcrossFilesAndBindToMirroredBones) {
     EXPECT_EQ(Packed("Models/A/tinted")->GetGeometry().vertices.front().color, Blue);
 }
 
+TEST_F(Models, CharactersAndWeaponsGetAFarFormWithFewerSidesAndTheSameBones) {
+    Write("templates/Rig.yaml", "children: [{name: head, position: [0, 1, 0]}]");
+    const std::string roundAndSquare = "[ball .5 bone head at 0 1 0, cyl .2 1 sides 5, box .4 at 1 0 0, ring 1 .1]";
+    for (const std::string folder : {"Character", "Weapon", "Props"}) {
+        Write("models/" + folder + "/a.yaml", "{skeleton: Rig, parts: " + roundAndSquare + "}");
+        Write("models/" + folder + "/b.yaml", "{skeleton: Rig, parts: [box 1, box .5 at 2 0 0 bone head]}");
+    }
+    for (const std::string folder : {"Character", "Weapon"}) {
+        const auto mesh = Packed("Models/" + folder + "/a");
+        const engine::Mesh* far = mesh->FarForm();
+        ASSERT_NE(far, nullptr) << folder;
+        EXPECT_LT(far->GetGeometry().vertices.size(), mesh->GetGeometry().vertices.size() * 4 / 5);
+        EXPECT_EQ(far->Bones().size(), 2);
+        EXPECT_EQ(far->Bones()[1].name, "head");
+        EXPECT_GT(std::ranges::count(far->GetGeometry().vertices, 1, &engine::Vertex::bone), 0);
+        // The renderer keeps the near form's bounds for both, which holds while the round shapes keep their reach.
+        EXPECT_LT(glm::distance(far->GetBounds().min, mesh->GetBounds().min), 0.15f);
+        EXPECT_LT(glm::distance(far->GetBounds().max, mesh->GetBounds().max), 0.15f);
+        EXPECT_EQ(Packed("Models/" + folder + "/b")->FarForm(), nullptr) << "nothing in it is round";
+    }
+    EXPECT_EQ(Packed("Models/Props/a")->FarForm(), nullptr);
+}
+
 TEST_F(Models, AMistakeNamesItsFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"blob 1", "'blob' is no shape or piece"},

@@ -12,6 +12,8 @@ using engine::Vec3;
 
 constexpr std::string_view PaletteFile = "palette";
 constexpr std::string_view Sections[] = {"let", "import", "skeleton", "pieces", "parts", "meshes"};
+/// Their models are seen both up close, in previews, and small, by the dozen on the battlefield.
+constexpr std::string_view FarFormFolders[] = {"Character/", "Weapon/"};
 
 /// Only the objects that are neither turned nor scaled at rest, since a mesh stores no more than a joint's place.
 void AddJoints(const Value& parent, Vec3 origin, std::vector<engine::Mesh::Bone>& joints) {
@@ -48,11 +50,18 @@ void ImportModels(Packing& packing) {
             AddJoints(templates->ExpandScene(user).At("objects").Items().front(), Vec3(0), joints);
         }
 
+        const bool hasFarForm =
+            std::ranges::any_of(FarFormFolders, [&](auto folder) { return path.starts_with(folder); });
         const auto addMesh = [&](std::string address, const Value& parts) {
             const ModelCompiler compiled(library, file, parts, joints);
             Value fields = compiled.Fields();
             fields.origin = parts.origin;
-            packing.AddAsset(std::move(address), "Mesh", std::move(fields), compiled.Payload());
+            engine::Bytes farForm;
+            if (hasFarForm) {
+                const ModelCompiler far(library, file, parts, joints, ModelCompiler::Form::Far);
+                if (far.VertexCount() < compiled.VertexCount()) farForm = far.Payload();
+            }
+            packing.AddAsset(std::move(address), "Mesh", std::move(fields), compiled.Payload(farForm));
         };
         if (const Value* parts = file.Find("parts")) addMesh("Models/" + path, *parts);
         if (const Value* meshes = file.Find("meshes")) {

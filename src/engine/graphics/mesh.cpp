@@ -37,11 +37,12 @@ void Geometry::Clear() {
     indices.clear();
 }
 
-Bytes Mesh::Encode(const Geometry& geometry, std::span<const Cluster> clusters) {
+Bytes Mesh::Encode(const Geometry& geometry, std::span<const Cluster> clusters, ByteSpan farForm) {
     ByteWriter writer;
     WriteRecords<Vertex>(writer, geometry.vertices);
     writer.WriteArray<std::uint32_t>(geometry.indices);
     WriteRecords(writer, clusters);
+    writer.WriteBytes(farForm);
     return writer.Take();
 }
 
@@ -50,6 +51,13 @@ void Mesh::OnLoaded(ByteSpan payload) {
     geometry.vertices = ReadRecords<Vertex>(reader);
     geometry.indices = reader.ReadArray<std::uint32_t>();
     clusters = ReadRecords<Cluster>(reader);
+    farForm.reset();
+    if (!reader.AtEnd()) {
+        farForm = std::make_unique<Mesh>();
+        farForm->bones = bones;
+        farForm->OnLoaded(reader.ReadBytes(reader.Remaining()));
+        if (farForm->farForm) throw FormatError("the mesh's far form has a far form of its own");
+    }
     ++revision;
 
     const auto isLoose = [this](std::uint32_t index) { return index >= geometry.vertices.size(); };
@@ -68,6 +76,7 @@ Geometry& Mesh::Edit() {
     ++revision;
     bounds.reset();
     clusters.clear();
+    farForm.reset();
     return geometry;
 }
 

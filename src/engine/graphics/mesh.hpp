@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,8 +65,8 @@ public:
     };
 
     static void Describe(Fields<Mesh>& fields) { fields.Add("bones", &Mesh::bones); }
-    /// The payload of a packed mesh.
-    static Bytes Encode(const Geometry& geometry, std::span<const Cluster> clusters);
+    /// The payload of a packed mesh, with the payload of its far form after it or nothing.
+    static Bytes Encode(const Geometry& geometry, std::span<const Cluster> clusters, ByteSpan farForm = {});
 
     void OnLoaded(ByteSpan payload) override;
 
@@ -79,6 +80,8 @@ public:
     std::uint64_t Revision() const { return revision; }
     std::span<const Bone> Bones() const { return bones; }
     std::span<const Cluster> Clusters() const { return clusters; }
+    /// A coarser mesh of the same thing, with the same bones, to draw where it looks small; null when there is none.
+    const Mesh* FarForm() const { return farForm.get(); }
 
 private:
     friend class GraphicsDevice;
@@ -86,6 +89,7 @@ private:
     Geometry geometry;
     std::vector<Bone> bones;
     std::vector<Cluster> clusters;
+    std::unique_ptr<Mesh> farForm;
     mutable std::optional<Bounds> bounds;
     mutable GpuObject vertexArray;
     mutable GpuObject vertexBuffer;

@@ -33,7 +33,8 @@ public:
 
 protected:
     virtual std::string_view DefaultShader() const = 0;
-    /// Completes the item with what every renderer has, and adds it for each material.
+    /// Completes the item with what every renderer has, takes the mesh's far form where it looks small, and adds it
+    /// for each material.
     void SubmitWithMaterials(DrawItem item, const Camera& camera, std::vector<DrawItem>& items);
 
 private:

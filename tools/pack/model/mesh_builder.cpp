@@ -112,7 +112,7 @@ std::vector<std::vector<const MeshBuilder::Solid*>> MeshBuilder::SortIntoCluster
     return {clusters.begin(), clusters.end()};
 }
 
-engine::Bytes MeshBuilder::Encode() const {
+engine::Bytes MeshBuilder::Encode(engine::ByteSpan farForm) const {
     engine::Geometry whole;
     std::vector<engine::Mesh::Cluster> clusters;
     for (const auto& members : SortIntoClusters()) {
@@ -127,7 +127,7 @@ engine::Bytes MeshBuilder::Encode() const {
         clusters.push_back(cluster);
     }
     if (clusters.size() == 1) clusters.clear();
-    return engine::Mesh::Encode(whole, clusters);
+    return engine::Mesh::Encode(whole, clusters, farForm);
 }
 
 }  // namespace pack

@@ -26,8 +26,8 @@ public:
     void Add(std::vector<Face> faces, const engine::Mat4& placement, const Finish& finish);
 
     std::size_t VertexCount() const { return vertexCount; }
-    /// The payload of a `Mesh`.
-    engine::Bytes Encode() const;
+    /// The payload of a `Mesh`, with that of its far form after it.
+    engine::Bytes Encode(engine::ByteSpan farForm = {}) const;
 
 private:
     struct Solid {

@@ -131,9 +131,9 @@ void ModelLibrary::AddNames(const Value& map) {
 }
 
 ModelCompiler::ModelCompiler(const ModelLibrary& library, const Value& file, const Value& parts,
-                             std::vector<engine::Mesh::Bone> joints)
+                             std::vector<engine::Mesh::Bone> joints, Form form)
     : library(library), joints(std::move(joints)) {
-    Scope scope{.names = library.names};
+    Scope scope{.names = library.names, .options = {.far = form == Form::Far}};
     Enter(scope, file);
     RandomGenerator random(0);
     AddParts(parts, scope, random);
@@ -201,8 +201,8 @@ void ModelCompiler::AddPart(const PartLine& line, Scope scope, RandomGenerator& 
     };
     ++scope.depth;
     scope.placement *= PlacementOf(line, scope.names, random);
-    scope.options = {std::clamp(engine::ToInt(numberAfter("sides", scope.options.sides)), 0, 64),
-                     std::max(numberAfter("bevel", scope.options.bevel), 0.0f)};
+    scope.options.sides = std::clamp(engine::ToInt(numberAfter("sides", scope.options.sides)), 0, 64);
+    scope.options.bevel = std::max(numberAfter("bevel", scope.options.bevel), 0.0f);
     scope.variation = numberAfter("vary", scope.variation);
     scope.faceted |= line.Find("facet") != nullptr;
     scope.finish.glows |= line.Find("glow") != nullptr;

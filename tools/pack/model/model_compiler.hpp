@@ -23,12 +23,18 @@ struct ModelLibrary {
 /// Turns one list of parts (see docs/models.md) into a mesh. A mistake is a thrown `engine::ContentError`.
 class ModelCompiler {
 public:
+    /// The far form is the same model with fewer sides to its round shapes, for where it is drawn small. It uses the
+    /// same bones and the same random numbers, so everything stays where it is.
+    enum class Form { Near, Far };
+
     /// The parts are written in that file, and may be bound to any of those joints.
     ModelCompiler(const ModelLibrary& library, const engine::Value& file, const engine::Value& parts,
-                  std::vector<engine::Mesh::Bone> joints = {});
+                  std::vector<engine::Mesh::Bone> joints = {}, Form form = Form::Near);
 
     engine::Value Fields() const;
-    engine::Bytes Payload() const { return builder.Encode(); }
+    std::size_t VertexCount() const { return builder.VertexCount(); }
+    /// With the payload of the far form after it, if it is given.
+    engine::Bytes Payload(engine::ByteSpan farForm = {}) const { return builder.Encode(farForm); }
 
 private:
     /// What a part takes over from those round it.

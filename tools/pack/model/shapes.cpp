@@ -38,9 +38,16 @@ Faces Loft(const Faces& outlines, bool capped = true) {
     return faces;
 }
 
+/// The far form keeps at least a square, which still reads as round at a few pixels across.
+constexpr int FewestFarSides = 4;
+
 int Sides(const ShapeOptions& options, float radius) {
-    if (options.sides > 0) return options.sides;
-    return radius < 0.13f ? 6 : radius < 0.3f ? 8 : radius < 1.2f ? 12 : 16;
+    const int sides = options.sides > 0 ? options.sides
+                      : radius < 0.13f  ? 6
+                      : radius < 0.3f   ? 8
+                      : radius < 1.2f   ? 12
+                                        : 16;
+    return options.far ? std::min(sides, std::max(sides / 2, FewestFarSides)) : sides;
 }
 
 /// Its front is a flat side, so that four sides make a square along the axes.

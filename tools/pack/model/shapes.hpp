@@ -15,6 +15,8 @@ struct ShapeOptions {
     /// 0 suits the shape's size.
     int sides = 0;
     float bevel = 0;
+    /// For a mesh's far form: round shapes get about half their sides.
+    bool far = false;
 };
 
 struct ShapeKind {
