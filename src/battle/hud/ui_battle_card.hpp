@@ -39,6 +39,7 @@ public:
     Actions OnTapReleaseAction;
 
 private:
+    /// Where the card rests in the hand, and where it goes back to when it is let go.
     struct Origin {
         engine::Vec2 position;
         engine::Vec3 scale;

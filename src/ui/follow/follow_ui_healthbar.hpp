@@ -30,6 +30,7 @@ public:
     void Recycle() override;
 
 private:
+    /// A damage number rising over the bar.
     struct DamageAnimation {
         engine::Ref<engine::Text> textMesh;
         engine::Vec2 toPos;
