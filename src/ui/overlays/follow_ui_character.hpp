@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/roles/character_full_attribute.hpp"
-#include "ui/follow/follow_ui_base.hpp"
+#include "ui/overlays/follow_ui_base.hpp"
 #include "ui/widgets/my_text.hpp"
 
 namespace torvane {

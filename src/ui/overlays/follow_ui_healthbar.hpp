@@ -7,7 +7,7 @@
 #include "engine/canvas/slider.hpp"
 #include "engine/canvas/text.hpp"
 #include "render/spritesheet/dynamic_texture_holder.hpp"
-#include "ui/follow/follow_ui_base.hpp"
+#include "ui/overlays/follow_ui_base.hpp"
 
 namespace torvane {
 
