@@ -3,8 +3,8 @@
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/pointer_event.hpp"
 #include "engine/canvas/ui_rect.hpp"
+#include "ui/core/my_text.hpp"
 #include "ui/roles/ui_role_card.hpp"
-#include "ui/widgets/my_text.hpp"
 
 namespace torvane {
 
