@@ -37,7 +37,7 @@ struct TestEmptyStruct {
     static void Describe(engine::Fields<TestEmptyStruct>& fields);
 };
 
-/// The switches that decide which of a sample's fields are shown, shared by a chain of derived samples.
+/// The base of a chain of derived samples: fields of many kinds, and switches that hide some of them.
 struct BaseClass {
     static void Describe(engine::Fields<BaseClass>& fields);
 

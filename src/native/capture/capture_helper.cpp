@@ -26,7 +26,7 @@ struct AppendWatermarkInfo {
     EventAppendWatermarkOver onOver;
 };
 
-/// The screenshots taken and the one under way.
+/// The last screenshot, and how the next one is to be taken.
 struct State {
     std::shared_ptr<engine::RenderTexture> target;
     Screenshot last;
