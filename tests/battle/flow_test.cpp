@@ -2,8 +2,8 @@
 #include "game/economy/room_system.hpp"
 #include "ui/core/object_pool_manager.hpp"
 #include "ui/core/ui_mgr.hpp"
-#include "ui/follow/follow_ui_room.hpp"
-#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/overlays/follow_ui_room.hpp"
+#include "ui/overlays/ui_follow_panel.hpp"
 
 namespace torvane {
 namespace {

@@ -27,6 +27,7 @@ class MainManifest {
 public:
     using GroupMap = tsl::ordered_map<std::string, const GroupManifest*, engine::StringHash, std::equal_to<>>;
 
+    /// One variant of an asset, with the group whose manifest lists it.
     struct VariantValue {
         /// As the tree stores it, with its extension.
         std::string assetPath;

@@ -43,6 +43,7 @@ struct VariantValue {
     std::string manifestName;
 };
 
+/// A variant key and where the file of that variant is.
 struct VariantItem {
     std::uint32_t variantKey = 0;
     VariantValue manifestValue;
@@ -62,6 +63,7 @@ struct NodeData {
 /// A variant key is eight hexadecimal digits, of which 0 is each one's default.
 namespace VariantHelper {
 
+/// How a variant's value answers the key that the game has activated.
 struct Match {
     bool exact;
     /// The value agrees with the key in its low digits and leaves the rest at their defaults.

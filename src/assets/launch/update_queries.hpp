@@ -9,12 +9,14 @@
 /// The two questions to the update service. Each probes the network first, and no failure of theirs stops the launch.
 namespace ORVIK::Addressable::UpdateQueries {
 
+/// What the server says of the installed app: whether a newer one may or must be fetched, and what to tell the player.
 struct AppUpdate {
     bool optionalUpdate = false;
     bool forceUpdate = false;
     std::string text;
 };
 
+/// What the server says of the packed content: the version to be on, and where to fetch it.
 struct HotUpdate {
     std::string resourceVersion;
     /// The download domains, separated by commas.

@@ -9,6 +9,7 @@
 
 namespace ORVIK::Addressable {
 
+/// A bundle that is open, with the CRC-32 that it was checked against.
 struct AssetBundleInfo {
     std::shared_ptr<engine::AssetBundle> assetBundle;
     std::uint32_t crc = 0;

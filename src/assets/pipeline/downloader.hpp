@@ -13,6 +13,7 @@ class DownloaderSystem;
 /// domain.
 class Downloader {
 public:
+    /// Why a transfer ended without its file.
     struct Failure {
         EErrorCode code;
         std::string message;

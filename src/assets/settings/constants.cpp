@@ -13,6 +13,7 @@ namespace {
 /// Misspelt, and stored so on the players' devices.
 constexpr std::string_view ResourceVersionKey = "Addressble_ResourceVersion";
 
+/// The library's settings as the launch has set them.
 struct State {
     std::uint32_t activatedVariant = DEFAULT_GROUP_VARIANT_VALUE;
     int timeout = 30;

@@ -15,6 +15,7 @@ namespace OVFramework {
 template <class T>
 class BufferPool {
 public:
+    /// An array lent out, with the length it was made for.
     struct Buffer {
         std::unique_ptr<T[]> items;
         int length = 0;
@@ -43,6 +44,7 @@ public:
 private:
     static constexpr std::int64_t IdleFramesUntilDropped = 12000;
 
+    /// The parked arrays of one length, and the frame in which that length was last asked for.
     struct Node {
         int length;
         std::int64_t lastUsedFrame;

@@ -10,6 +10,7 @@
 /// Spreads work over frames: one callback runs in each, the oldest first.
 namespace LazyLoading {
 
+/// One callback waiting for its frame.
 struct LoadingRequest {
     void PutIn() { *this = {}; }
     void TakeOut();

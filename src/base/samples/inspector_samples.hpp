@@ -10,12 +10,14 @@
 /// Classes with every kind of field, for trying an inspector on. They only hold values, and the game uses none of them.
 namespace ORVIK::Runtime::Samples {
 
+/// A value nested two levels down, to show a list of records inside a record.
 struct SerializedClassSample2 {
     static void Describe(engine::Fields<SerializedClassSample2>& fields);
 
     float innerFloatField = 0;
 };
 
+/// A record held by value in a sample, with a fixed array and a list of records inside it.
 struct SerializedClassSample {
     static void Describe(engine::Fields<SerializedClassSample>& fields);
 
@@ -35,6 +37,7 @@ struct TestEmptyStruct {
     static void Describe(engine::Fields<TestEmptyStruct>& fields);
 };
 
+/// The base of a chain of derived samples: fields of many kinds, and switches that hide some of them.
 struct BaseClass {
     static void Describe(engine::Fields<BaseClass>& fields);
 

@@ -41,6 +41,7 @@ protected:
     virtual std::string SubGameAssetObjectAssetNameInStore() const = 0;
 
 private:
+    /// The process-wide copy of the asset once it has been read.
     struct Slot {
         std::shared_ptr<Asset> asset;
     };

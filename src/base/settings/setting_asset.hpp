@@ -13,6 +13,7 @@ enum class DeployTargetEnum { Oppo, WebHtml, Vivo, Orvik, Wechat, InstantGame };
 /// An area at the edge of the screen.
 enum class CommandPosEnum { LeftTop, Top, RightTop, Right, RightBottom, Bottom, LeftBottom, Left };
 
+/// One authored pair of a setting asset's dictionary.
 struct keyValuePair {
     static void Describe(engine::Fields<keyValuePair>& fields);
 

@@ -10,6 +10,7 @@
 namespace ORVIK {
 
 namespace detail {
+/// Holds the one asset of type `T` for the process, so that resetting the globals lets it be read again.
 template <class T>
 struct AssetSlot {
     static std::shared_ptr<T>& Get() { return engine::Global<AssetSlot>().asset; }

@@ -85,6 +85,7 @@ protected:
     }
 
 private:
+    /// The component that answers `Instance`, null once it is destroyed.
     struct Slot {
         engine::Ref<T> instance;
     };

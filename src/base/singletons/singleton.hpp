@@ -28,6 +28,7 @@ public:
     virtual void Dispose() = 0;
 
 private:
+    /// The process-wide instance, which resetting the globals drops.
     struct Slot {
         std::shared_ptr<T> instance;
     };

@@ -14,6 +14,7 @@ using engine::CalendarTime;
 /// The end of the year 9999, in Unix seconds.
 constexpr double LatestTime = 253'402'300'799;
 
+/// What the last successful fetch of the server's time established.
 struct State {
     bool isFetched = false;
     bool isCACertificateError = false;

@@ -6,7 +6,7 @@
 #include "game/common/save_manager.hpp"
 #include "game/roles/character_model.hpp"
 #include "ui/core/ui_mgr.hpp"
-#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/overlays/ui_follow_panel.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 
 namespace torvane {

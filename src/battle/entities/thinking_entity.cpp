@@ -9,7 +9,7 @@
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
 #include "ui/core/object_pool_manager.hpp"
-#include "ui/follow/follow_commands.hpp"
+#include "ui/overlays/follow_commands.hpp"
 
 namespace torvane {
 namespace {

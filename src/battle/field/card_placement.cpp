@@ -1,6 +1,6 @@
 #include "battle/field/battle_controller.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
-#include "ui/follow/follow_commands.hpp"
+#include "ui/overlays/follow_commands.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 
 namespace torvane {

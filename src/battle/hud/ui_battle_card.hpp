@@ -3,8 +3,8 @@
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/pointer_event.hpp"
 #include "engine/canvas/ui_rect.hpp"
+#include "ui/core/my_text.hpp"
 #include "ui/roles/ui_role_card.hpp"
-#include "ui/widgets/my_text.hpp"
 
 namespace torvane {
 
@@ -39,6 +39,7 @@ public:
     Actions OnTapReleaseAction;
 
 private:
+    /// Where the card rests in the hand, and where it goes back to when it is let go.
     struct Origin {
         engine::Vec2 position;
         engine::Vec3 scale;

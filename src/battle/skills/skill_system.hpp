@@ -25,6 +25,7 @@ class SkillSystem final : public Velmora::AbstractSystem {
 public:
     using Skill = RowPtr<SkillTemplate>;
 
+    /// An effect that a skill leaves on its target for a while.
     struct BuffDose {
         BuffType type = BuffType::None;
         float seconds = 0;

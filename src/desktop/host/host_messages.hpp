@@ -19,6 +19,7 @@ public:
     void PostUp(int action, int tag, std::string_view value);
 
 private:
+    /// A message for one target of the game.
     struct Message {
         ORVIK::HostMessageTarget target;
         std::string text;

@@ -56,6 +56,7 @@ private:
     /// step waits on the last through few operations, since the mixer runs it for every frame of every voice.
     class Filter {
     public:
+        /// The two halves of one filtered sample: below the cut-off and above it.
         struct Output {
             float low;
             float high;

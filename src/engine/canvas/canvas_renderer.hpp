@@ -14,6 +14,7 @@ public:
     void Submit(const Camera& camera, std::vector<DrawItem>& items) override;
 
 private:
+    /// A graphic as it was when the mesh was last made; a change in any of these means making it again.
     struct Shown {
         Ref<Graphic> graphic;
         std::uint32_t revision;

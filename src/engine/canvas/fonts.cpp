@@ -18,6 +18,7 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 /// Both libraries count in 64ths of a pixel.
 constexpr int UnitsPerEm = FontLibrary::FieldPixelsPerEm * 64;
 
+/// A loaded font file, as outlines for the glyph atlas and as a font for shaping.
 struct Face {
     Owned<FT_FaceRec_, FT_Done_Face> outlines;
     Owned<hb_font_t, hb_font_destroy> shaper;

@@ -16,7 +16,6 @@ public:
 
     Vec2 CellSize() const { return cellSize; }
     Vec2 Spacing() const { return spacing; }
-    void SetCellSize(Vec2 value) { SetForLayout(cellSize, value); }
     void SetSpacing(Vec2 value) { SetForLayout(spacing, value); }
 
     bool ControlsSize(Axis) const override { return true; }

@@ -12,11 +12,7 @@ public:
 
     /// The parent's group passes the object over.
     bool IgnoresLayout() const { return ignoreLayout; }
-    Vec2 MinSize() const { return min; }
-    Vec2 PreferredSize() const { return preferred; }
     void SetIgnoreLayout(bool value) { SetForLayout(ignoreLayout, value); }
-    void SetMinSize(Vec2 value) { SetForLayout(min, value); }
-    void SetPreferredSize(Vec2 value) { SetForLayout(preferred, value); }
 
     void Overrule(Axis axis, LayoutSizes& sizes) const;
 

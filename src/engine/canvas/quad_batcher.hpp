@@ -32,6 +32,7 @@ public:
         bool operator==(const Kind&) const = default;
     };
 
+    /// A run of quads that one draw call covers.
     struct Batch {
         Kind kind;
         IndexRange range;

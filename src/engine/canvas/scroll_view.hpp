@@ -28,6 +28,7 @@ public:
     void OnWheel(float notches) override;
 
 private:
+    /// The pointer that holds the content, where it pressed, and the content's offset then.
     struct Grip {
         int pointerId;
         Vec2 point;

@@ -70,10 +70,6 @@ void Text::SetText(std::string_view value) {
     RequestLayout();
 }
 
-void Text::SetFontSize(float value) {
-    if (SetForDrawing(size, value)) RequestLayout();
-}
-
 float Text::FittedSize() {
     const float least = std::clamp(minSize.value_or(size * 2 / 3), std::min(size, 1.0f), size);
     float fitted = size;

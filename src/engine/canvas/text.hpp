@@ -17,8 +17,6 @@ public:
     /// With its tags.
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
-    float FontSize() const { return size; }
-    void SetFontSize(float value);
 
     /// The font size at which it is drawn.
     float FittedSize();

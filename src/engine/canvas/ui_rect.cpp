@@ -9,6 +9,7 @@ namespace {
 
 const RegisterComponents<UiRect> registration;
 
+/// The corners, as shares of the parent's rectangle, that an object is pinned to.
 struct Anchors {
     Vec2 min;
     Vec2 max;
@@ -30,6 +31,7 @@ Anchors ReadPreset(const Value& name) {
     name.Fail(fmt::format("'{}' is no anchor", name.Text()));
 }
 
+/// A rectangle as a template writes it: by a named anchor, or by corners, with a pivot, size and position.
 struct AuthoredUiRect {
     static void Describe(Fields<AuthoredUiRect>& fields) {
         fields.Add("anchor", &AuthoredUiRect::anchor)

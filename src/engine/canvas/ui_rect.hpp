@@ -40,6 +40,7 @@ public:
     UiRect* ParentRect() const;
 
 private:
+    /// Everything that places a rectangle in its parent, in the units that a template uses.
     struct Placement {
         Vec2 anchorMin{0.5f};
         Vec2 anchorMax{0.5f};

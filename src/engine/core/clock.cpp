@@ -28,6 +28,7 @@ private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now() - milliseconds(1);
 };
 
+/// The game's clocks: where they read the time, and what the current frame has been given.
 struct Clocks {
     std::shared_ptr<ClockSource> source = std::make_shared<SystemClock>();
     std::int64_t frameCount = 0;

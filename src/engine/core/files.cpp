@@ -32,6 +32,7 @@ std::error_code WithOpenFile(const Path& path, int flags, Use use) {
     return used ? used : closed;
 }
 
+/// The file operations that a test has put in place of the real ones, if any.
 struct CurrentOperations {
     std::shared_ptr<FileOperations> replacement;
 };

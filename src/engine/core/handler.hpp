@@ -51,6 +51,7 @@ public:
     const OwnerRef& Owner() const { return owner; }
 
 private:
+    /// What makes two handlers the same: the object, and the member function that was bound to it.
     struct Identity {
         const void* object = nullptr;
         std::array<char, 2 * sizeof(void*)> function{};

@@ -17,6 +17,7 @@ namespace detail {
 /// The bookkeeping of a listener list, which doesn't depend on what is sent.
 class ListenerList {
 public:
+    /// One registration in the list; a cancelled one keeps its place until no send is under way.
     struct Entry : Registration {
         static constexpr std::uint64_t Never = std::numeric_limits<std::uint64_t>::max();
 
@@ -124,6 +125,7 @@ public:
     }
 
 private:
+    /// A registration that carries the handler to be called.
     struct Entry final : detail::ListenerList::Entry {
         explicit Entry(Handler<Args...> given) : handler(std::move(given)) { owner = handler.Owner(); }
         void DropHandler() override { handler = {}; }

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 
+/// The generator behind the random functions that take none of their own.
 struct SharedGenerator {
     RandomGenerator generator{SystemEntropy()};
 };

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::uint32_t FirstGeneration = 1;
 
+/// The generation of each slot that a `Ref` can point to, and the slots free for reuse.
 struct Slots {
     std::vector<std::uint32_t> generations{FirstGeneration};
     std::vector<std::uint32_t> unused;

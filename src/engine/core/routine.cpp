@@ -71,6 +71,7 @@ struct detail::RunningRoutine {
 
 namespace {
 
+/// The routines that have started and not yet ended, in the order they are resumed.
 struct Scheduler {
     std::vector<std::shared_ptr<detail::RunningRoutine>> routines;
 };

@@ -8,6 +8,7 @@ namespace {
 
 constexpr png_uint_32 LongestSide = 16384;
 
+/// libpng's simplified reader and writer, freed with the image.
 struct Png : png_image {
     Png() : png_image{.version = PNG_IMAGE_VERSION} {}
     ~Png() { png_image_free(this); }

@@ -11,6 +11,7 @@ namespace {
 
 const RegisterComponents<Camera> registration;
 
+/// The enabled cameras, in the order they were enabled.
 struct EnabledCameras : std::vector<Camera*> {};
 
 /// A camera's own space looks down its negative z, as OpenGL has it.

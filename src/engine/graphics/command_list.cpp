@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 
+/// The mesh that a full-screen pass is drawn with, made once.
 struct FullScreenQuad {
     FullScreenQuad() {
         const auto corner = [](float u, float v) { return Vertex{{u * 2 - 1, v * 2 - 1, 0}, {u, v}}; };

@@ -23,6 +23,7 @@ layout(location = 3) in vec3 aNormal;
 layout(location = 4) in vec4 aExtra;
 )";
 
+/// One shader stage's source, before it is compiled.
 struct Stage {
     GLenum kind;
     std::string source;

@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+/// The cameras in the order they draw this frame; kept between frames so as not to allocate.
 struct CameraOrder : std::vector<Camera*> {};
 
 bool DrawsEarlier(const Camera* a, const Camera* b) {

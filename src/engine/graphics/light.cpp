@@ -10,8 +10,10 @@ const RegisterComponents<Light> registration;
 
 constexpr Vec3 NoonSunAngles{52, 35, 0};
 
+/// The enabled lights, in the order they were enabled.
 struct EnabledLights : std::vector<Light*> {};
 
+/// The light maps of the scene that was loaded last.
 struct SceneLightMaps {
     std::vector<LightMapSet> sets;
     Ref<Scene> scene;

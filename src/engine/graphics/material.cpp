@@ -10,8 +10,10 @@ namespace {
 
 const RegisterAssets<Material> registration;
 
+/// One material for each shader, shared by whoever asks for that shader's default.
 struct DefaultMaterials : StringMap<std::shared_ptr<Material>> {};
 
+/// A material as its file writes it.
 struct AuthoredMaterial {
     static void Describe(Fields<AuthoredMaterial>& fields) {
         fields.Add("shader", &AuthoredMaterial::shader).Add("properties", &AuthoredMaterial::properties);

@@ -30,6 +30,7 @@ enum class Blend { Off, Alpha, Add, Multiply, Max };
 enum class Cull { Back, Front, Off };
 enum class Compare { Less, LessEqual, Equal, Always };
 
+/// Whether a pass writes depth and how it compares with what is there.
 struct DepthState {
     bool write = true;
     Compare test = Compare::LessEqual;
@@ -53,6 +54,7 @@ struct ShaderPass {
 
 /// A linked program and the uniforms that it asks for.
 struct GpuProgram {
+    /// A uniform of the linked program, with the property that feeds it.
     struct Uniform {
         ShaderId id;
         int location;

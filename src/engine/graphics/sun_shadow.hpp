@@ -39,6 +39,7 @@ public:
     void Show(Vec3 sunDirection, const ShadowSettings& wanted, std::span<const DrawItem> items);
 
 private:
+    /// An object that casts a shadow, and where it was when the shadow map last drew it.
     struct Caster {
         Ref<const Drawable> source;
         /// Null when it wasn't submitted for this picture.

@@ -18,6 +18,7 @@ public:
     std::size_t Count() const { return entries.size(); }
 
 private:
+    /// A pooled texture, with the number of pictures that have passed without a use.
     struct Entry {
         std::shared_ptr<RenderTexture> texture;
         int idlePictures = 0;

@@ -43,12 +43,14 @@ private:
     friend class Animators;
     using State = AnimatorController::State;
 
+    /// A state being played, and how far in.
     struct Playing {
         /// Into the controller.
         const State* state = nullptr;
         float seconds = 0;
     };
 
+    /// One layer of the controller: its current state and the one it is fading out of.
     struct Layer {
         Playing current;
         Playing fadingOut;

@@ -9,6 +9,7 @@ namespace engine {
 /// States name their clips by slot, so that each animator can fill a slot with a clip of its own.
 class AnimatorController final : public Asset {
 public:
+    /// A state of the machine: the clip it plays and how.
     struct State {
         static void Describe(Fields<State>& fields);
 

@@ -34,6 +34,7 @@ public:
     void Submit(const Camera& camera, std::vector<DrawItem>& items) override;
 
 private:
+    /// One live particle.
     struct Particle {
         Vec3 position;
         Vec3 velocity;

@@ -38,6 +38,7 @@ public:
     Listeners<Vec2, bool> dragStarted;
 
 private:
+    /// A finger on the screen, and whether it began over the interface.
     struct Touch {
         double since;
         bool overUi;

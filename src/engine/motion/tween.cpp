@@ -9,7 +9,9 @@
 
 namespace engine {
 
+/// A tween's progress and settings, shared with the handle that the caller keeps.
 struct detail::TweenState {
+    /// A tween placed in a sequence, and when it starts there.
     struct Member {
         float startsAt;
         std::shared_ptr<TweenState> tween;

@@ -11,6 +11,7 @@ Tween TweenMove(SceneObject& object, Vec3 position, float seconds);
 Tween TweenLocalMoveY(SceneObject& object, float y, float seconds);
 Tween TweenScale(SceneObject& object, Vec3 scale, float seconds);
 
+/// How a shake swings.
 struct Shake {
     float strength = 1;
     /// Swings in a second; there are always at least two.

@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 constexpr long MostRedirects = 10;
 constexpr auto LongestSleep = 100ms;
 
+/// A file of certificates to trust in place of the system's.
 struct TrustedCertificates {
     Path file;
 };

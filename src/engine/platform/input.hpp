@@ -80,7 +80,9 @@ private:
     struct WheelEvent {
         float notches;
     };
+    /// A break in the input, after which no pointer or key is held.
     struct Interruption {};
+    /// A key as the last frame left it.
     struct KeyState {
         bool held = false;
         bool changed = false;

@@ -45,6 +45,7 @@ void FeedKey(Key key, bool down) {
 
 }  // namespace
 
+/// The window and its context as the system library has them.
 struct Window::Native {
     explicit Native(bool offscreen) : offscreen(offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -19,6 +19,7 @@ public:
     Missing missing;
 };
 
+/// How a window is opened.
 struct WindowOptions {
     std::string title;
     /// Without one it is the screen's present size, or less on a small display.

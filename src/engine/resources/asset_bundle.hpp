@@ -67,6 +67,7 @@ private:
         std::uint32_t crc = 0;
     };
 
+    /// An asset of the bundle: its record, where its payload is, and the asset once loaded.
     struct Entry {
         AssetRecord record;
         Stored stored;

@@ -7,6 +7,7 @@
 namespace engine::detail {
 namespace {
 
+/// A handler binding as a template writes it: the handler's name, its target and at most one argument.
 struct AuthoredBinding {
     static void Describe(Fields<AuthoredBinding>& fields) {
         fields.Add("handler", &AuthoredBinding::handler)

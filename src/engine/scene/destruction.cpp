@@ -9,12 +9,14 @@
 namespace engine {
 namespace {
 
+/// An object or component asked to go, and the time at which it does.
 struct Doomed {
     Ref<SceneObject> object;
     Ref<Component> component;
     double due;
 };
 
+/// What is to be destroyed, and what has ended and waits for the end of the frame to be freed.
 struct Destruction {
     std::vector<Doomed> doomed;
     std::vector<std::unique_ptr<Referable>> ended;

@@ -60,6 +60,7 @@ using HandlerArgument = std::variant<std::monostate, bool, int, float, std::stri
 
 /// The authored fields and the handlers of one type, with the type itself erased.
 struct FieldTable {
+    /// One authored field: how it is read, copied and remapped in a clone.
     struct Field {
         std::string_view name;
         std::function<void(void* object, const Value&, const ReadContext&)> read;
@@ -67,6 +68,7 @@ struct FieldTable {
         std::function<void(void* object, const CloneMap&)> remap;
     };
 
+    /// A handler that a template may bind, with the argument it takes.
     struct Handler {
         std::string_view name;
         /// The alternative of `HandlerArgument` that it takes; 0 when it takes none.

@@ -19,6 +19,7 @@ public:
     static std::unique_ptr<SceneObject> Build(std::span<const Value> objects);
 
 private:
+    /// A component whose fields are read once every object of the build exists.
     struct PendingFields {
         Component* component;
         const Value* fields;

@@ -32,7 +32,9 @@ dtCrowdAgentParams ParamsOf(const NavAgent& agent, bool walking) {
 
 }  // namespace
 
+/// The navigation mesh that the crowd walks on, loaded from one tile.
 struct Crowd::Ground {
+    /// A point on the mesh and the polygon that holds it.
     struct Spot {
         dtPolyRef polygon = 0;
         Vec3 point;

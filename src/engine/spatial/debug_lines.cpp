@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+/// The debug lines that are shown, dropped as their time runs out.
 struct FrameLines : Referable {
     FrameLines() {
         App().Phase(FramePhase::Input).Add(*this, [this] {

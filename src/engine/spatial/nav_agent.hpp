@@ -39,6 +39,7 @@ public:
 private:
     friend class Crowd;
 
+    /// Where the agent was sent, and the reachable point it is walking to.
     struct Route {
         Vec3 destination;
         /// The walkable point nearest to it.

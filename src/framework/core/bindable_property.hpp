@@ -81,6 +81,7 @@ protected:
     virtual void Store(const T& newValue) { value = newValue; }
 
 private:
+    /// How a new value is compared with the one held; NaN counts as equal to NaN.
     struct SharedComparer {
         Comparison equal = []([[maybe_unused]] const T& a, [[maybe_unused]] const T& b) {
             if constexpr (std::floating_point<T>) {

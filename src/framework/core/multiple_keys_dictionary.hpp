@@ -14,6 +14,7 @@ namespace ORVIK::Collections {
 template <class Key, class Value>
 class MultipleKeysDictionary {
 public:
+    /// A value and the keys that lead to it.
     struct Item {
         std::vector<Key> keys;
         Value value;

@@ -9,6 +9,7 @@ namespace OVLibraryGameData {
 
 enum class DataType { json, binary };
 
+/// A saved model as the archive setting names it: its type and the name it is saved under.
 struct ModelInfo {
     static void Describe(engine::Fields<ModelInfo>& fields);
 

@@ -19,6 +19,7 @@ using Failure = SaveArchiveFailedType;
 constexpr std::string_view LockMarker = "saveArchiveLock";
 constexpr std::string_view SucceedMarker = "saveArchiveSucceed";
 
+/// Where the archive lives, and the manager in charge of it.
 struct ArchiveState {
     Path root;
     engine::Ref<ArchiveManager> instance;

@@ -20,6 +20,7 @@ using ManagedModels = std::vector<engine::Ref<IManagedModel>>;
 /// before any model: its initialisation repairs what the last run left.
 class ArchiveManager : public Velmora::AbstractSystem {
 public:
+    /// The models that a save writes, and the collection models among them.
     struct AllModels {
         ManagedModels models;
         std::vector<engine::Ref<IManagedCollectionDataModel>> collections;

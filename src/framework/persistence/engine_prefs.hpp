@@ -38,6 +38,7 @@ public:
     void SetPathProvider(std::shared_ptr<IPathProvider>) override {}
 
 private:
+    /// Whether saving is switched on, for the whole process.
     struct Switch {
         bool allowSave = true;
     };

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* NoProviderText = "PathProvider is NULL";
 
+/// Whether saving is switched on, for the whole process.
 struct SaveSwitch {
     bool allowSave = true;
 };

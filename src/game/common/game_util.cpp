@@ -13,6 +13,7 @@
 namespace torvane::GameUtil {
 namespace {
 
+/// Whether the game's sound is turned down at present.
 struct Ducking {
     bool soundIsDown = false;
 };

@@ -7,6 +7,7 @@
 namespace torvane::LoadingSceneModel {
 namespace {
 
+/// How far the loading screen's bar has come, from 0 to 1.
 struct Progress {
     float value = 0;
 };

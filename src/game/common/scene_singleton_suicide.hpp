@@ -52,6 +52,7 @@ protected:
     virtual void Dispose() {}
 
 private:
+    /// The component that answers `Instance`, null once it is destroyed.
     struct Slot {
         engine::Ref<T> instance;
     };

@@ -66,25 +66,4 @@ class EnterNextMapCmd final : public Velmora::AbstractCommand<bool> {
     bool OnExecute() override;
 };
 
-/// Hides the collect badges while a screen covers the map.
-class EnableFullScreenPanelCmd final : public Velmora::AbstractCommand<> {
-public:
-    explicit EnableFullScreenPanelCmd(bool isOpen) : isOpen(isOpen) {}
-
-private:
-    void OnExecute() override { SendEvent(EnableGetIncomeFollow{.Enable = !isOpen, .RoomId = -1}); }
-
-    bool isOpen;
-};
-
-class HideSkillDiscCmd final : public Velmora::AbstractCommand<> {
-public:
-    explicit HideSkillDiscCmd(engine::Ref<engine::Component> sender) : sender(sender) {}
-
-private:
-    void OnExecute() override { SendEvent(HideSkillDisc{sender}); }
-
-    engine::Ref<engine::Component> sender;
-};
-
 }  // namespace torvane

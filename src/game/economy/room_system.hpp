@@ -48,6 +48,7 @@ struct UpgradeOffer {
     int levels = 0;
 };
 
+/// What the next upgrades of a workshop would bring and cost.
 struct RoomUpgradeInfo {
     GiantNum nextIncome;
     GiantNum cost;

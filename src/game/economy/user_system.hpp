@@ -22,6 +22,7 @@ struct ItemDataS {
     int Quality = 0;
 };
 
+/// The player's balances, which screens follow as they change.
 struct UserDataS {
     Velmora::BindableProperty<GiantNum> Money;
     /// The metal.

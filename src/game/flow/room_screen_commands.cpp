@@ -3,7 +3,7 @@
 #include "game/economy/room_commands.hpp"
 #include "game/economy/room_system.hpp"
 #include "ui/core/ui_mgr.hpp"
-#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/overlays/ui_follow_panel.hpp"
 #include "ui/rooms/ui_build_room_panel.hpp"
 #include "ui/scenes/scene_controller.hpp"
 #include "ui/world/custom_camera_controller.hpp"

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "framework/core/command.hpp"
 #include "game/common/giant_num.hpp"
+#include "game/economy/room_events.hpp"
 
 namespace torvane {
 
@@ -61,6 +62,17 @@ private:
 /// Changes to the next map behind the curtain. On the last map it does nothing.
 class GotoNextMapCmd final : public Velmora::AbstractCommand<> {
     void OnExecute() override;
+};
+
+/// Hides the collect badges while a screen covers the map.
+class EnableFullScreenPanelCmd final : public Velmora::AbstractCommand<> {
+public:
+    explicit EnableFullScreenPanelCmd(bool isOpen) : isOpen(isOpen) {}
+
+private:
+    void OnExecute() override { SendEvent(EnableGetIncomeFollow{.Enable = !isOpen, .RoomId = -1}); }
+
+    bool isOpen;
 };
 
 }  // namespace torvane

@@ -33,6 +33,7 @@ struct TaskDataS {
     Velmora::BindableProperty<bool> IsFinish;
 };
 
+/// How many of the map's tasks are done.
 struct TaskProgress {
     /// Rewards claimed on this map.
     int done = 0;

@@ -16,6 +16,7 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view SequenceKey = "VantrelSeq";
 constexpr int SequenceEnd = 1'000'000;
 
+/// Prints a property's value as the analytics service expects it.
 struct AsText {
     std::string operator()(std::nullptr_t) const { return ""; }
     std::string operator()(bool value) const { return value ? "True" : "False"; }

@@ -17,6 +17,7 @@ namespace {
 constexpr int DepthBits = 24;
 constexpr float LoadSeconds = 3;
 
+/// A screenshot waiting for its watermark to be drawn.
 struct AppendWatermarkInfo {
     engine::Ref<engine::SceneObject> watermark;
     engine::Ref<engine::Camera> camera;
@@ -25,6 +26,7 @@ struct AppendWatermarkInfo {
     EventAppendWatermarkOver onOver;
 };
 
+/// The last screenshot, and how the next one is to be taken.
 struct State {
     std::shared_ptr<engine::RenderTexture> target;
     Screenshot last;

@@ -14,12 +14,4 @@ struct VantrelPayEvent : VantrelEvent {
     using VantrelEvent::VantrelEvent;
 };
 
-struct VantrelIncPayProfileEvent : VantrelEvent {
-    using VantrelEvent::VantrelEvent;
-};
-
-struct VantrelSetPayProfileOnceEvent : VantrelEvent {
-    using VantrelEvent::VantrelEvent;
-};
-
 }  // namespace ORVIK

@@ -13,6 +13,7 @@
 namespace ORVIK::OVEngineHelper {
 namespace {
 
+/// What the helper keeps between calls: the click throttle and the files it has been handed.
 struct State {
     ClickThrottle throttle;
     std::vector<std::string> filePaths;

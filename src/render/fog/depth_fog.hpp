@@ -7,6 +7,7 @@
 
 namespace OVLibraryFog {
 
+/// How thick the fog is and how it fades with depth.
 struct FogSettings {
     static void Describe(engine::Fields<FogSettings>& fields);
 

@@ -8,6 +8,7 @@
 
 namespace torvane {
 
+/// How the glow around the chosen objects is drawn.
 struct OutGlowSetting {
     static void Describe(engine::Fields<OutGlowSetting>& fields);
 
@@ -18,6 +19,7 @@ struct OutGlowSetting {
     float strength = 1;
 };
 
+/// The shader and the layers that the glow is drawn for.
 struct RenderFeatureSetting {
     static void Describe(engine::Fields<RenderFeatureSetting>& fields);
 

@@ -12,6 +12,7 @@ const engine::RegisterAssets<ScaningLineRender> registration;
 constexpr std::array Tags = {engine::PassTag::Forward};
 constexpr int UnscannedLayer = 1;
 
+/// The scan line feature created last, which `Instance` answers.
 struct Latest {
     ScaningLineRender* feature = nullptr;
 };

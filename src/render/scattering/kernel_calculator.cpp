@@ -10,6 +10,7 @@ using engine::Vec4;
 
 constexpr float TwoPi = 6.2831855f;
 
+/// The kernel last worked out, reused so as not to allocate on each pass.
 struct Kernel : std::vector<Vec4> {};
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace torvane {
 /// created.
 class ScreenSpaceSubsurfaceScattering final : public engine::RenderFeature {
 public:
+    /// What the scattering pass draws and how strongly.
     struct PassParameters {
         static void Describe(engine::Fields<PassParameters>& fields);
 

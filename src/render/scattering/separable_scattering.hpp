@@ -11,6 +11,7 @@ namespace torvane {
 /// across the picture and then up it. It reads its settings when it is created.
 class SeparableSubsurfaceScattering final : public engine::RenderFeature {
 public:
+    /// What the blur pass draws and how wide.
     struct PassParameters {
         static void Describe(engine::Fields<PassParameters>& fields);
 

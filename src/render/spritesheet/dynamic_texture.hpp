@@ -9,6 +9,7 @@
 
 namespace OVLibraryDynamicTexture {
 
+/// The outline of a sprite, as points in its own rectangle.
 struct SpriteOutline {
     static void Describe(engine::Fields<SpriteOutline>& fields) { fields.Add("outline", &SpriteOutline::outline); }
 

@@ -34,6 +34,7 @@ public:
 private:
     using Pool = std::deque<engine::Ref<engine::SceneObject>>;
 
+    /// An object to be put back in its pool once its time has run out.
     struct ReleaseConstruct {
         std::string key;
         engine::Ref<engine::SceneObject> releaseObj;

@@ -76,6 +76,7 @@ public:
     engine::Ref<engine::Camera> uiCamera;
 
 private:
+    /// A panel on the stack, with what it was opened with.
     struct StackUIData {
         std::type_index panelType;
         engine::Ref<BasePanel> panel;

@@ -9,6 +9,7 @@
 
 namespace torvane {
 
+/// Which role the detail screen opens on, and which others it can move to.
 struct UIRoleDetailPanelData {
     int SelectRoleId = 0;
     /// The roles to browse; the selected one is among them.

@@ -1,6 +1,6 @@
 #include "ui/roles/ui_role_grid_panel.hpp"
 
-#include "game/economy/room_commands.hpp"
+#include "game/flow/room_screen_commands.hpp"
 #include "game/roles/character_model.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/roles/ui_role_detail_panel.hpp"

@@ -10,6 +10,7 @@ namespace torvane {
 
 class UIRoleGridPanel;
 
+/// A role's cell in the crew's grid.
 struct ScrollRoleGridItemData final : ORVIK::ScrollItemDataBase {
     std::shared_ptr<CharacterFullAttribute> RoleData;
     engine::Ref<UIRoleGridPanel> Content;

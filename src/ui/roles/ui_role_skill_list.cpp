@@ -2,7 +2,7 @@
 
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
-#include "game/economy/room_commands.hpp"
+#include "game/flow/role_screen_commands.hpp"
 #include "gamedata/tables/map_tables.hpp"
 #include "ui/core/template_rows.hpp"
 

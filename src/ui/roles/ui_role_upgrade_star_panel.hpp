@@ -15,6 +15,7 @@ public:
     void OnClickUpgradeStar() {}
 
 private:
+    /// The texts of one side: the role as it is, or with one more star.
     struct Column {
         static void Describe(engine::Fields<Column>& fields);
         void Show(const CharacterFullAttribute& role) const;

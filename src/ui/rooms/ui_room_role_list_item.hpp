@@ -8,6 +8,7 @@ namespace torvane {
 
 class UIRoomRoleListPanel;
 
+/// A role's row in the list of workers for a workshop.
 struct ScrollRoleListItemData final : ORVIK::ScrollItemDataBase {
     engine::Ref<UIRoomRoleListPanel> ListContent;
     std::shared_ptr<CharacterFullAttribute> RoleData;

@@ -10,7 +10,7 @@
 #include "game/shop/shop_model.hpp"
 #include "gamedata/tables/item_tables.hpp"
 #include "ui/core/game_controller.hpp"
-#include "ui/widgets/my_text.hpp"
+#include "ui/core/my_text.hpp"
 
 namespace torvane {
 

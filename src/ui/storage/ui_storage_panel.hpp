@@ -8,6 +8,7 @@ namespace torvane {
 
 class UIStoragePanel;
 
+/// An item's cell in the bag.
 struct UIStorageListItemData final : ORVIK::ScrollItemDataBase {
     std::shared_ptr<ItemDataS> ItemData;
     engine::Ref<UIStoragePanel> Content;

@@ -14,6 +14,7 @@ namespace {
 using ORVIK::OVNative;
 using namespace ORVIK::OVNativeConstants;
 
+/// Where the banner was last asked for.
 struct Banner {
     AdsPosition lastPosition = AdsPosition::Bottom;
 };

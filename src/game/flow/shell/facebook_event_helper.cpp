@@ -8,6 +8,7 @@
 namespace torvane {
 namespace {
 
+/// The social service and the component that reports to it.
 struct Social {
     std::shared_ptr<SocialSdk> sdk = std::make_shared<SocialSdk>();
     engine::Ref<FacebookEventHelper> helper;

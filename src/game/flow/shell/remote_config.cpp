@@ -12,6 +12,7 @@
 namespace torvane::RemoteConfig {
 namespace {
 
+/// The remote settings' defaults, read once from the packed property list.
 struct Defaults {
     bool read = false;
     engine::StringMap<std::string> values;

@@ -6,6 +6,7 @@
 /// The player's switches for sound effects, music, vibration and touch feedback. All start on.
 namespace torvane::Voice {
 
+/// Which background music plays, and whether it is paused.
 struct MusicState {
     std::string bgMusicNamePlay = "BGM:bg";
     std::string bgMusicNamePause = "BGM:bg";

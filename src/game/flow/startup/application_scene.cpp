@@ -14,6 +14,7 @@ namespace {
 
 constexpr int ExpectedHostVersion = 2;
 
+/// Who wants to know that the application was paused or resumed.
 struct PauseNotice {
     engine::Listeners<bool> listeners;
 };

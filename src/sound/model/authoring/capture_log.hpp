@@ -33,6 +33,7 @@ public:
     void EndReachedEvent(const ExecutionTag& chainArg, bool continuePlay);
 
 private:
+    /// What the log keeps of one chain of actions while it is under way.
     struct CaptureLogData {
         /// The actions that are still to finish.
         int count = 0;

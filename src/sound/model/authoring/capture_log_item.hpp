@@ -72,6 +72,7 @@ struct CaptureLogSelectionItem {
     std::vector<CaptureLogSelectionItem> children;
 };
 
+/// What one line of the capture log is made from.
 struct CaptureLogArg {
     ExecutionTag chainArg;
     CaptureLogType type = CaptureLogType::Notification;

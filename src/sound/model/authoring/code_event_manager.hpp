@@ -31,6 +31,7 @@ enum class CodeEventType {
     UpdateToolBarWindow,
 };
 
+/// The payload of an authoring event, and whether it comes from an import.
 struct CodeEventArg {
     std::any data;
     bool isImport = false;

@@ -29,6 +29,7 @@ private:
     NodeList<TreeElement> elements;
 };
 
+/// The container to rename and its new name.
 struct RenameContainerArg {
     std::string containerGuid;
     std::string newName;

@@ -19,10 +19,12 @@ struct RegisterOneCaptureLogData {
     int Count = 0;
 };
 
+/// A chain of actions gains one outstanding action.
 struct AddChainArgDataCount {
     ExecutionTag ChainArg;
 };
 
+/// A chain of actions has one outstanding action fewer.
 struct ReduceChainArgDataCount {
     ExecutionTag ChainArg;
 };
@@ -63,11 +65,13 @@ struct FadeStateChange {
     int ContainerCacheId = 0;
 };
 
+/// A player was paused or resumed.
 struct ChangeAudioPauseState {
     int Id = 0;
     bool IsPause = false;
 };
 
+/// A property of a playing voice was set from the tool.
 struct SetVoiceProperty {
     ContainerNode Element;
     SoundProperty Property = SoundProperty::Volume;
@@ -82,6 +86,7 @@ struct SetMute {
 
 struct CaptureLogDataChangedEvent {};
 struct CaptureLogCleanObjectFilterEvent {};
+/// Asks every node to check its state again.
 struct ElementStateCheck {};
 
 struct CaptureLogChoseContainerEvent {

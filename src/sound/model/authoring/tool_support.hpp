@@ -56,6 +56,7 @@ public:
     float maxRadius = 0;
 };
 
+/// The container to bind and the event to bind it to.
 struct EventBindContainerArg {
     std::string containerGuid;
     std::shared_ptr<SoundEvent> soundEvent;

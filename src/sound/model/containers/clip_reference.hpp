@@ -79,6 +79,7 @@ struct ReferenceAudioClipBox {
     int useIndex = 0;
 };
 
+/// The clips that one language plays in place of the default.
 struct ReferenceMultiAudioClipInfo {
     static void Describe(engine::Fields<ReferenceMultiAudioClipInfo>& fields);
 

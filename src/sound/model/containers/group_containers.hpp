@@ -78,6 +78,7 @@ struct AssignedObjectsBoxData {
     bool expand = true;
 };
 
+/// How one child of a switch container behaves when the selection changes.
 struct SwitchContainerChildState {
     static void Describe(engine::Fields<SwitchContainerChildState>& fields);
 

@@ -42,6 +42,7 @@ struct AudioLimitBox {
     DiscardType discardType = DiscardType::DiscardOldest;
 };
 
+/// The mixer group that a container plays through, by name.
 struct AudioMixerGroupBox {
     static void Describe(engine::Fields<AudioMixerGroupBox>& fields);
 
@@ -55,6 +56,7 @@ struct AudioMixerGroupBox {
     mutable std::shared_ptr<engine::AudioMixerGroup> cachedGroup;
 };
 
+/// The low- and high-pass filters of a container, as shares, with their random additions.
 struct AudioPassFilter {
     static void Describe(engine::Fields<AudioPassFilter>& fields);
 
@@ -97,6 +99,7 @@ struct SoundSourceConfig {
     AudioPassFilter passFilter;
 };
 
+/// How a container's sound fades and spreads with distance.
 struct SoundSourceConfig3D {
     static constexpr float DEFAULTMIN = 1;
     static constexpr float DEFAULTMAX = 500;
@@ -117,6 +120,7 @@ struct SoundSourceConfig3D {
 
 enum class LoopsType { Inifinite, NoOfLoops };
 
+/// Whether a container loops, and for how many passes.
 struct LoopModeBox {
     static void Describe(engine::Fields<LoopModeBox>& fields);
 
@@ -145,6 +149,7 @@ struct ContainerStateData {
     float hpf = 0;
 };
 
+/// The offsets that one state group gives a container, one set for each of its states.
 struct ContainerStateGroup {
     static void Describe(engine::Fields<ContainerStateGroup>& fields);
 
@@ -156,6 +161,7 @@ struct ContainerStateGroup {
     bool isExpand = true;
 };
 
+/// The offsets that a container takes on in each state of each group.
 struct StatesBox {
     static void Describe(engine::Fields<StatesBox>& fields);
 

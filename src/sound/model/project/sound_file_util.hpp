@@ -44,6 +44,7 @@ std::string MixerListAssetPath();
 /// Empty, with an error, when there is no audio root.
 std::string AssetPathBelowRoot(std::string_view folder, std::string_view name);
 
+/// A path split into its folder and its file name.
 struct PathAndName {
     std::string path;
     std::string name;

@@ -47,6 +47,7 @@ struct TransitionData {
     bool bidirectional = false;
 };
 
+/// The fades between the states of one group.
 struct StateGroupTransition {
     static void Describe(engine::Fields<StateGroupTransition>& fields);
 

@@ -11,6 +11,7 @@ namespace {
 
 const engine::RegisterAssets<GameSyncsAsset> registration;
 
+/// The game syncs as loaded, or an empty set when there are none.
 struct HeldSyncs {
     std::shared_ptr<GameSyncsAsset> loaded;
     std::optional<GameSyncsAsset> empty;

@@ -9,6 +9,7 @@
 namespace OVLibrarySound {
 namespace {
 
+/// The last temporary id handed out; -1 after a clean.
 struct LastTempId {
     int value = 0;
 };

@@ -6,6 +6,7 @@
 namespace OVLibrarySound {
 namespace {
 
+/// How lines of one tag are labelled and coloured.
 struct TagStyle {
     std::string_view name;
     std::string_view color;

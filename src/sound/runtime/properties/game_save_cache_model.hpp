@@ -37,12 +37,14 @@ public:
     void ClearCache();
 
 private:
+    /// A container's volume and pitch as the game has changed them.
     struct TemporaryGameData {
         UndoBasicData<float> volume;
         UndoBasicData<float> pitch;
         float unMutePercent = 1;
     };
 
+    /// A container's filters as the game has changed them.
     struct PassFilterData {
         UndoBasicData<float> lpf;
         UndoBasicData<float> hpf;

@@ -37,6 +37,7 @@ public:
     void Clear();
 
 private:
+    /// A group's current state, with the fade towards it.
     struct CurrentStateGroupData : CurrentState {
         SoundTween tween;
     };

@@ -1,4 +1,4 @@
-#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/overlays/ui_follow_panel.hpp"
 
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"

@@ -6,7 +6,7 @@
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "game/economy/room_events.hpp"
-#include "ui/follow/follow_ui_base.hpp"
+#include "ui/overlays/follow_ui_base.hpp"
 
 namespace torvane {
 

@@ -1,4 +1,4 @@
-#include "ui/follow/follow_ui_base.hpp"
+#include "ui/overlays/follow_ui_base.hpp"
 
 #include "ui/world/custom_camera_controller.hpp"
 

@@ -1,7 +1,7 @@
-#include "ui/follow/follow_commands.hpp"
+#include "ui/overlays/follow_commands.hpp"
 
 #include "ui/core/ui_mgr.hpp"
-#include "ui/follow/ui_follow_panel.hpp"
+#include "ui/overlays/ui_follow_panel.hpp"
 
 namespace torvane {
 namespace {

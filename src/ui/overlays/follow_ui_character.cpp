@@ -1,4 +1,4 @@
-#include "ui/follow/follow_ui_character.hpp"
+#include "ui/overlays/follow_ui_character.hpp"
 
 namespace torvane {
 namespace {

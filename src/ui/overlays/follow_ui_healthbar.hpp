@@ -7,7 +7,7 @@
 #include "engine/canvas/slider.hpp"
 #include "engine/canvas/text.hpp"
 #include "render/spritesheet/dynamic_texture_holder.hpp"
-#include "ui/follow/follow_ui_base.hpp"
+#include "ui/overlays/follow_ui_base.hpp"
 
 namespace torvane {
 
@@ -30,6 +30,7 @@ public:
     void Recycle() override;
 
 private:
+    /// A damage number rising over the bar.
     struct DamageAnimation {
         engine::Ref<engine::Text> textMesh;
         engine::Vec2 toPos;

@@ -4,7 +4,7 @@
 
 #include "framework/core/command.hpp"
 #include "game/roles/character_full_attribute.hpp"
-#include "ui/follow/follow_ui_healthbar.hpp"
+#include "ui/overlays/follow_ui_healthbar.hpp"
 
 namespace torvane {
 

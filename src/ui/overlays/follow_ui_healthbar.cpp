@@ -1,4 +1,4 @@
-#include "ui/follow/follow_ui_healthbar.hpp"
+#include "ui/overlays/follow_ui_healthbar.hpp"
 
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"

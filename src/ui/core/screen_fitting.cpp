@@ -1,4 +1,4 @@
-#include "ui/widgets/screen_fitting.hpp"
+#include "ui/core/screen_fitting.hpp"
 
 #include "engine/canvas/canvas_scaler.hpp"
 #include "engine/platform/screen.hpp"

@@ -1,4 +1,4 @@
-#include "ui/widgets/buttons.hpp"
+#include "ui/core/buttons.hpp"
 
 #include "engine/canvas/hit_test.hpp"
 #include "ui/world/custom_camera_controller.hpp"

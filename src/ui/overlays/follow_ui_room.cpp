@@ -1,4 +1,4 @@
-#include "ui/follow/follow_ui_room.hpp"
+#include "ui/overlays/follow_ui_room.hpp"
 
 #include "game/common/game_util.hpp"
 #include "game/economy/room_commands.hpp"

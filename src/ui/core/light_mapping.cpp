@@ -1,4 +1,4 @@
-#include "ui/widgets/light_mapping.hpp"
+#include "ui/core/light_mapping.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/graphics/light.hpp"

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "ui/core/base_panel.hpp"
-#include "ui/follow/follow_ui_character.hpp"
-#include "ui/follow/follow_ui_healthbar.hpp"
-#include "ui/follow/follow_ui_room.hpp"
+#include "ui/overlays/follow_ui_character.hpp"
+#include "ui/overlays/follow_ui_healthbar.hpp"
+#include "ui/overlays/follow_ui_room.hpp"
 
 namespace torvane {
 

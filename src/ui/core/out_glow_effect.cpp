@@ -1,4 +1,4 @@
-#include "ui/widgets/out_glow_effect.hpp"
+#include "ui/core/out_glow_effect.hpp"
 
 namespace torvane {
 namespace {

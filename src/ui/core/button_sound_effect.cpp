@@ -1,4 +1,4 @@
-#include "ui/widgets/button_sound_effect.hpp"
+#include "ui/core/button_sound_effect.hpp"
 
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/toggle.hpp"

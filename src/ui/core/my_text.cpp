@@ -1,4 +1,4 @@
-#include "ui/widgets/my_text.hpp"
+#include "ui/core/my_text.hpp"
 
 #include "game/common/game_util.hpp"
 

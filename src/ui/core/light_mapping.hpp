@@ -9,6 +9,7 @@ namespace torvane {
 /// Brings the light textures of an object that is placed at run time into the scene's list.
 class LightMapping final : public engine::Component {
 public:
+    /// A renderer of the object, and which light texture it uses and where in it.
     struct RenderInfo {
         static void Describe(engine::Fields<RenderInfo>& fields);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/roles/character_full_attribute.hpp"
-#include "ui/follow/follow_ui_base.hpp"
-#include "ui/widgets/my_text.hpp"
+#include "ui/core/my_text.hpp"
+#include "ui/overlays/follow_ui_base.hpp"
 
 namespace torvane {
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "framework/core/command.hpp"
+#include "game/economy/room_events.hpp"
+
+namespace torvane {
+
+/// Closes the skill descriptions that the other skill items have open.
+class HideSkillDiscCmd final : public Velmora::AbstractCommand<> {
+public:
+    explicit HideSkillDiscCmd(engine::Ref<engine::Component> sender) : sender(sender) {}
+
+private:
+    void OnExecute() override { SendEvent(HideSkillDisc{sender}); }
+
+    engine::Ref<engine::Component> sender;
+};
+
+}  // namespace torvane
