@@ -223,6 +223,47 @@ TEST_F(Rendering, TexturesSurvivePngAndShowLaterChangesTheRightWayUp) {
     }
 }
 
+TEST(Bitmaps, APngReadInBandsIsTheWholePictureTopBandFirst) {
+    Bitmap pattern({37, 23});
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            pattern.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11),
+                                static_cast<std::uint8_t>((x + y) * 3), static_cast<std::uint8_t>(x * y)};
+        }
+    }
+    for (const bool withAlpha : {true, false}) {
+        const Bytes png = pattern.ToPng(withAlpha);
+        for (const int rows : {1, 8, 23, 100}) {
+            Bitmap assembled(pattern.Size());
+            std::vector<int> firstRows;
+            Bitmap::ReadPngBands(png, rows, [&](Bitmap& band, int firstRow) {
+                EXPECT_LE(band.Size().y, rows);
+                firstRows.push_back(firstRow);
+                assembled.Paste(band, {0, firstRow});
+            });
+            EXPECT_EQ(assembled, Bitmap::FromPng(png)) << withAlpha << rows;
+            EXPECT_TRUE(std::ranges::is_sorted(firstRows, std::greater())) << rows;
+            EXPECT_EQ(firstRows.size(), static_cast<std::size_t>((23 + rows - 1) / rows));
+        }
+        const auto ignore = [](Bitmap&, int) {};
+        EXPECT_THROW(Bitmap::ReadPngBands(ByteSpan(png).first(png.size() / 2), 8, ignore), FormatError);
+        EXPECT_THROW(Bitmap::ReadPngBands(AsBytes("no picture"), 8, ignore), FormatError);
+    }
+}
+
+TEST_F(Rendering, APackedPictureTallerThanABandArrivesWholeAndTheRightWayUp) {
+    Bitmap pixels({150, 150}, Green);
+    pixels.Paste(Bitmap({150, 75}, Red), {0, 75});
+    const auto texture = std::make_shared<Texture>(Bitmap(), TextureFilter::Point);
+    texture->OnLoaded(pixels.ToPng());
+    SceneObject::Create("s").AddComponent<SpriteRenderer>().SetSprite(
+        std::make_shared<Sprite>(texture, Rect{0, 0, 150, 150}, Vec2(0.5f), 25.0f));
+    EXPECT_EQ(Seen({0, 2.5f, 0}), Red);
+    EXPECT_EQ(Seen({0, 0.5f, 0}), Red);
+    EXPECT_EQ(Seen({0, -0.5f, 0}), Green);
+    EXPECT_EQ(Seen({0, -2.5f, 0}), Green);
+}
+
 TEST_F(Rendering, ALightTextureMultipliesItsRenderer) {
     auto& wall = Place("[box 2 glow mid]");
     wall.lightMapIndex = 0;

@@ -1,5 +1,11 @@
 #include "engine/graphics/bitmap.hpp"
 
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
 #include <fmt/format.h>
 #include <png.h>
 
@@ -27,6 +33,73 @@ struct Png : png_image {
     png_int_32 Stride() const { return -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(*this)); }
 };
 
+/// The library's own reader, which can stop after any row. It reports a fault by a long jump back into `Begin` or
+/// `Read`, which hold nothing that needs destroying; the message waits here for the caller to throw it.
+class PngRows {
+public:
+    explicit PngRows(ByteSpan bytes) : rest(bytes) {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngRows::Fail, &PngRows::Warn);
+        if (png) info = png_create_info_struct(png);
+        if (!info) throw std::bad_alloc();
+        png_set_read_fn(png, this, &PngRows::Supply);
+    }
+    ~PngRows() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngRows(const PngRows&) = delete;
+    PngRows& operator=(const PngRows&) = delete;
+
+    /// Whether the rows come out as the whole picture would: eight-bit channels with no gamma of their own, and not
+    /// interlaced. Others are read whole.
+    bool Begin() {
+        // NOLINTNEXTLINE(cert-err52-cpp): the library has no other way back from a fault.
+        if (setjmp(png_jmpbuf(png))) Throw();
+        png_read_info(png, info);
+        if (png_get_image_width(png, info) > LongestSide || png_get_image_height(png, info) > LongestSide)
+            png_error(png, "too large");
+        const bool ownGamma = png_get_valid(png, info, PNG_INFO_gAMA) && !png_get_valid(png, info, PNG_INFO_sRGB);
+        if (png_get_bit_depth(png, info) > 8 || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || ownGamma)
+            return false;
+        const int type = png_get_color_type(png, info);
+        png_set_expand(png);
+        if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+        if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+        return png_get_rowbytes(png, info) == std::size_t{png_get_image_width(png, info)} * sizeof(Color32);
+    }
+
+    Vec2i Size() const { return Vec2i(png_get_image_width(png, info), png_get_image_height(png, info)); }
+
+    /// Fills the band from its top row down.
+    void Read(Bitmap& band) {
+        // NOLINTNEXTLINE(cert-err52-cpp): as above.
+        if (setjmp(png_jmpbuf(png))) Throw();
+        for (int y = band.Size().y - 1; y >= 0; --y) png_read_row(png, &band.At(0, y).r, nullptr);
+    }
+
+private:
+    static void Fail(png_structp png, png_const_charp message) {
+        auto& self = *static_cast<PngRows*>(png_get_error_ptr(png));
+        std::snprintf(self.message.data(), self.message.size(), "%s", message);
+        png_longjmp(png, 1);
+    }
+    static void Warn(png_structp, png_const_charp) {}
+
+    static void Supply(png_structp png, png_bytep into, std::size_t count) {
+        auto& self = *static_cast<PngRows*>(png_get_io_ptr(png));
+        if (count > self.rest.size()) png_error(png, "the file ends early");
+        std::memcpy(into, self.rest.data(), count);
+        self.rest = self.rest.subspan(count);
+    }
+
+    /// Called only after the jump, where no frame of the library's is left to skip.
+    [[noreturn]] void Throw() const { throw FormatError(fmt::format("bad PNG: {}", message.data())); }
+
+    ByteSpan rest;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::array<char, 128> message{};
+};
+
 }  // namespace
 
 Bitmap::Bitmap(Vec2i wanted, Color32 fill)
@@ -42,6 +115,23 @@ Bitmap Bitmap::FromPng(ByteSpan bytes) {
 
 Vec2i Bitmap::SizeOfPng(ByteSpan bytes) {
     return Png().ReadHeader(bytes);
+}
+
+void Bitmap::ReadPngBands(ByteSpan bytes, int rows, const std::function<void(Bitmap&, int)>& take) {
+    PngRows png(bytes);
+    if (!png.Begin()) {
+        Bitmap whole = FromPng(bytes);
+        return take(whole, 0);
+    }
+    const Vec2i size = png.Size();
+    rows = std::max(rows, 1);
+    Bitmap band;
+    for (int top = size.y; top > 0; top -= rows) {
+        const int height = std::min(rows, top);
+        if (band.Size().y != height) band = Bitmap({size.x, height});
+        png.Read(band);
+        take(band, top - height);
+    }
 }
 
 Bytes Bitmap::ToPng(bool withAlpha) const {

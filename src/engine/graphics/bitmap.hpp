@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     /// These two throw `FormatError`.
     static Bitmap FromPng(ByteSpan png);
     static Vec2i SizeOfPng(ByteSpan png);
+    /// Decodes a PNG at most `rows` rows at a time, so that a large picture never lies in memory whole, and hands each
+    /// band over with the row, counted from the bottom, where it begins; the top band comes first. Throws
+    /// `FormatError`, possibly after some bands have been handed over.
+    static void ReadPngBands(ByteSpan png, int rows, const std::function<void(Bitmap& band, int firstRow)>& take);
     Bytes ToPng(bool withAlpha = true) const;
 
     Vec2i Size() const { return size; }

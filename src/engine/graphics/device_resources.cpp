@@ -10,6 +10,9 @@ namespace {
 
 /// Textures are made and changed on a unit of their own, so that this can happen while a draw's are being bound.
 constexpr GLenum WorkingUnit = GL_TEXTURE15;
+/// A picture goes to the device this many rows at a time, so that a sheet's pixels are never all in memory twice:
+/// the software renderer keeps its own copy.
+constexpr int BandRows = 64;
 
 void NewTexture(GpuObject& object, const std::shared_ptr<void>& context, GLenum format, Vec2i size, int levels) {
     GLuint name;
@@ -131,12 +134,21 @@ void GraphicsDevice::Upload(const Texture& texture) {
         NewTexture(texture.gpu, context, GL_RGBA8, texture.Size(), mipmaps ? std::bit_width(longestSide) : 1);
         SetSampling(texture.filter, texture.wrap, mipmaps);
     }
-    const Vec2i size(texture.Width(), rows.y - rows.x);
-    Bitmap pixels = size == texture.Size() ? texture.ReadPixels() : texture.pixels.Cut({0, rows.x}, size);
-    MultiplyAlphaIn(pixels);
     glActiveTexture(WorkingUnit);
     glBindTexture(GL_TEXTURE_2D, texture.gpu.Name());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    const auto send = [](Bitmap& band, int firstRow) {
+        MultiplyAlphaIn(band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.Size().x, band.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.Pixels().data());
+    };
+    if (!texture.png.empty()) {
+        Bitmap::ReadPngBands(texture.png, BandRows, send);
+    } else {
+        for (int first = rows.x; first < rows.y; first += BandRows) {
+            Bitmap band = texture.pixels.Cut({0, first}, {texture.Width(), std::min(BandRows, rows.y - first)});
+            send(band, first);
+        }
+    }
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

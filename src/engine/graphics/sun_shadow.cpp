@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/graphics/command_list.hpp"
+#include "engine/graphics/texture_pool.hpp"
 
 namespace engine {
 namespace {
@@ -107,10 +108,7 @@ std::optional<Bounds> SunShadow::ShadedRegion() const {
 void SunShadow::DrawMap() {
     const auto& material = Material::Default("Hidden/SunShadow");
     const auto region = ShadedRegion();
-    if (!material || !region) {
-        scratch.reset();
-        return map.reset();
-    }
+    if (!material || !region) return map.reset();
 
     const Vec3 extent = glm::max(region->Size(), Margin);
     texelSize = std::max(std::sqrt(extent.x * extent.y) / std::clamp(settings.resolution, 16, 2048), SmallestTexel);
@@ -121,7 +119,9 @@ void SunShadow::DrawMap() {
 
     CommandList commands("SunShadow");
     Reallocate(map, {.size = size, .format = TextureFormat::FloatPair});
-    Reallocate(scratch, {.size = size, .format = TextureFormat::FloatPair, .depthBits = 24});
+    // The depth of the casters and the half-blurred map are needed only while the map is made, which is seldom: the
+    // pool lets them go a few pictures later.
+    const auto scratch = PooledTextures().Take({.size = size, .format = TextureFormat::FloatPair, .depthBits = 24});
     commands.SetRenderTarget({map.get(), scratch.get()});
     commands.Clear(Colors::Clear, true);
     for (const Caster& caster : casters) {

@@ -66,8 +66,6 @@ private:
     ShadowSettings settings;
     std::optional<double> shownAt;
     std::shared_ptr<RenderTexture> map;
-    /// The depth of the casters, and the half-blurred map; kept for the next time the map is made.
-    std::shared_ptr<RenderTexture> scratch;
     Mat4 worldToMap{1};
     float texelSize = 0;
 };
