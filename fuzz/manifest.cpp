@@ -22,10 +22,6 @@ bool TreeIsUsable(const MainManifest& manifest) {
         return manifest.IsTreeManifestValid();
     } catch (const engine::FormatError&) {
         return false;
-    } catch (const std::logic_error& error) {
-        if (typeid(error) != typeid(std::logic_error)) throw;
-        // A file node with children.
-        return false;
     }
 }
 

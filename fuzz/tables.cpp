@@ -16,7 +16,7 @@ engine::Bytes Written() {
     return writer.Take();
 }
 
-/// A stream that was read writes what reads back the same, and its rows can be looked up, unless two have one key.
+/// A stream that was read writes what reads back the same, and its rows can be looked up.
 template <class Row>
 void Read(engine::ByteSpan bytes) {
     try {
@@ -28,12 +28,8 @@ void Read(engine::ByteSpan bytes) {
     const engine::Bytes once = Written<Row>();
     ConfigTable<Row>::ReloadByBytes(once);
     if (Written<Row>() != once) fuzz::Fault("a table doesn't read back what it wrote");
-    try {
-        for (const auto& row : RowsOf<Row>()) {
-            if (FindRow<Row>(row->key) == nullptr) fuzz::Fault("a row can't be found by its key");
-        }
-    } catch (const std::invalid_argument&) {
-        // Two rows with one key, which the packer refuses.
+    for (const auto& row : RowsOf<Row>()) {
+        if (FindRow<Row>(row->key) == nullptr) fuzz::Fault("a row can't be found by its key");
     }
 }
 

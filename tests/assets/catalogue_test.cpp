@@ -63,15 +63,26 @@ TEST_F(CatalogueTest, ChoosesAmongVariants) {
     }
 }
 
-TEST_F(CatalogueTest, RefusesUnsafeNamesAndEndlessDepth) {
+TEST_F(CatalogueTest, RefusesUnsafeNamesEndlessDepthAndAFileThatHoldsFiles) {
+    std::vector<std::pair<std::string, engine::Bytes>> cases;
     for (const std::string& name : {"../save"s, "a/b"s, "a\\b"s, "a\0b"s}) {
         BundleFileTree tree;
         tree.manifests = {{.name = name}};
-        EXPECT_THROW(BundleFileTree::FromBytes(BytesOf(tree)), engine::FormatError) << name;
+        cases.emplace_back(name, BytesOf(tree));
     }
     BundleFileTree deep;
     AddFile(deep, engine::ReplaceAll(std::string(200, 'a'), "a", "a/") + "b");
-    EXPECT_THROW(BundleFileTree::FromBytes(BytesOf(deep)), engine::FormatError);
+    cases.emplace_back("deep", BytesOf(deep));
+    BundleFileTree nested;
+    AddFile(nested, "A/B/C");
+    const std::string folder(engine::AsText(BytesOf(nested)));
+    const std::string file = engine::ReplaceAll(folder, "\1b\1", "\1b\2");
+    ASSERT_NE(file, folder);
+    cases.emplace_back("a file with a child", engine::ToBytes(engine::AsBytes(file)));
+
+    for (const auto& [name, bytes] : cases) {
+        EXPECT_THROW(BundleFileTree::FromBytes(bytes), engine::FormatError) << name;
+    }
 }
 
 TEST_F(CatalogueTest, SurvivesDamageToAnyByte) {

@@ -62,10 +62,16 @@ TEST_F(Tables, AFailedLoadLeavesTheTableAsItWas) {
     Samples::ReloadByBytes(OneRow);
     Samples::ReloadByBytes({});
     EXPECT_TRUE(log.Contains("Error bytes data!"));
+    std::vector<std::pair<std::string, engine::Bytes>> cases;
     for (const auto& [at, value] : {std::pair(0, 2), {3, 0x7F}, {3, 0x80}, {4, 0x7F}, {14, 0x7F}}) {
-        engine::Bytes damaged = OneRow;
+        engine::Bytes& damaged = cases.emplace_back(fmt::format("{} at {}", value, at), OneRow).second;
         damaged[at] = static_cast<std::uint8_t>(value);
-        EXPECT_THROW(Samples::ReloadByBytes(damaged), engine::FormatError) << at;
+    }
+    engine::Bytes& twice = cases.emplace_back("a key twice", OneRow).second;
+    twice[0] = 2;
+    twice.insert(twice.end(), OneRow.begin() + 4, OneRow.end());
+    for (const auto& [name, damaged] : cases) {
+        EXPECT_THROW(Samples::ReloadByBytes(damaged), engine::FormatError) << name;
         EXPECT_EQ(Written(Samples::Required()), OneRow);
     }
     EXPECT_GT(support::CountRefusedDamage(Shipped(MapTemplateByte::AssetName()),
@@ -73,19 +79,12 @@ TEST_F(Tables, AFailedLoadLeavesTheTableAsItWas) {
               0);
 }
 
-TEST_F(Tables, ALoadKeyAddsAMapAndADuplicateKeyFailsTheLookups) {
+TEST_F(Tables, ALoadKeyAddsAMap) {
     Samples::ReloadByBytes(OneRow, "extra");
     Samples::Unload("english");
     EXPECT_THROW(FindRow<SampleTemplate>("ab"), std::out_of_range);
     ORVIK::ConfigConstants::CustomKey() = "extra";
     EXPECT_TRUE(FindRow<SampleTemplate>("ab"));
-
-    engine::Bytes twice = OneRow;
-    twice[0] = 2;
-    twice.insert(twice.end(), OneRow.begin() + 4, OneRow.end());
-    Samples::ReloadByBytes(twice);
-    EXPECT_THROW(FindRow<SampleTemplate>("ab"), std::invalid_argument);
-    EXPECT_EQ(Samples::Required().Arr().size(), 2u);
 }
 
 TEST_F(Tables, EveryShippedTableRewritesByteForByte) {

@@ -30,6 +30,17 @@ TEST_F(Voices, ThreePassesJoinWithoutGapOrOverlapAtAnyFrameRate) {
     }
 }
 
+TEST_F(Voices, SixtyFourVoicesAreHeardThoughEachLoopWaitsWithItsNextPass) {
+    // Each voice adds 0.01, far from where the output clips; the clip's samples are a little off, which adds up.
+    for (int i = 0; i < 63; ++i) Do("Hum");
+    Tick(2);
+    const auto samples = Record(1);
+    for (std::size_t i = 0; i < samples.size(); ++i) ASSERT_NEAR(samples[i].x, 0.63, 0.002) << i;
+    Do("Whisper");
+    EXPECT_NEAR(Level().x, 0.64, 0.002) << "a new voice is heard beside the loops";
+    Do("StopAll");
+}
+
 TEST_F(Voices, PauseAndResumeLoseNothing) {
     const std::tuple<const char*, float, int> cases[] = {
         {"Slope", 0.2f, 1}, {"Delayed", 0.1f, 1}, {"Delayed", 0.4f, 1}, {"Thrice", 0.7f, 3}};

@@ -12,7 +12,7 @@ class BundleFileTree final : public TreeNode {
 public:
     BundleFileTree() { root = this; }
 
-    /// Throws `engine::FormatError`, or `std::logic_error` for a file node with children.
+    /// Throws `engine::FormatError`.
     static std::unique_ptr<BundleFileTree> FromBytes(engine::ByteReader& reader);
     static std::unique_ptr<BundleFileTree> FromBytes(engine::ByteSpan bytes);
     /// Null when there is no such file.

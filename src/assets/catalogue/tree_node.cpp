@@ -107,7 +107,12 @@ void TreeNode::ReadContent(engine::ByteReader& reader, int depthLeft) {
     hasChildList = false;
     if (!ReadMarker(reader, ChildrenMarker)) return;
 
-    for (auto left = ReadCount(reader); left > 0; --left) {
+    auto left = ReadCount(reader);
+    // Only the packer's own mistake would add a child to a file; in bytes from outside it is damage.
+    if (left > 0 && dynamic_cast<const FileNode*>(this)) {
+        throw engine::FormatError("a file holds other files: " + GetFullPath());
+    }
+    for (; left > 0; --left) {
         std::string childName = reader.ReadString();
         TreeNode& child = AddChild(Create(reader.Read<NodeType>(), std::move(childName)));
         if (auto* scene = dynamic_cast<SceneNode*>(&child)) root->AddSceneNode(*scene);

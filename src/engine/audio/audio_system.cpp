@@ -62,13 +62,19 @@ void AudioSystem::Commit() {
     if (channels.size() > MaxAudibleChannels) {
         std::ranges::stable_sort(channels, {}, [](const auto& channel) { return channel->wanted.priority; });
     }
-    for (std::size_t i = 0; i < channels.size(); ++i) channels[i]->Commit(i < MaxAudibleChannels);
+    for (const auto& channel : channels) channel->Commit();
 }
 
 void AudioSystem::Render(std::span<Vec2> output) {
     std::ranges::fill(output, Vec2(0));
     const std::scoped_lock lock(mixing);
-    for (const auto& channel : channels) channel->MixInto(output, rendered);
+    // Which channels sound changes from block to block, as some start and others end between two frames.
+    std::size_t sounding = 0;
+    for (const auto& channel : channels) {
+        if (!channel->SoundsWithin(rendered, std::ssize(output))) continue;
+        channel->SetAudible(++sounding <= MaxAudibleChannels);
+        channel->MixInto(output, rendered);
+    }
     for (Vec2& frame : output) frame = glm::clamp(frame, -1.0f, 1.0f);
     rendered += std::ssize(output);
 }

@@ -17,8 +17,9 @@ namespace engine {
 /// together, after its late update.
 class AudioSystem final : public Referable {
 public:
-    /// Beyond this many, the channels of the least priority are silent.
-    static constexpr std::size_t MaxAudibleChannels = 32;
+    /// Beyond this many channels sounding at once, those of the least priority are silent. A channel that waits for its
+    /// start, as a loop's next pass does, takes no place. The game's sound is measured on 64 voices, so all are heard.
+    static constexpr std::size_t MaxAudibleChannels = 64;
 
     AudioSystem();
     ~AudioSystem() override;

@@ -15,15 +15,27 @@ void Channel::Filter::SetCutOff(float hertz) {
 Channel::Channel(std::shared_ptr<const AudioClip> given, double position)
     : clip(std::move(given)), cursor(std::round(std::max(position, 0.0) * clip->SampleRate())) {}
 
-void Channel::Commit(bool audible) {
+void Channel::Commit() {
     settings = wanted;
-    if (!audible) settings.gain = Vec2(0);
-    // A sound begins at its full gain, or it would lose its attack and a loop its seam.
-    if (!hasBegun) gain = settings.gain;
-    gainStep = (settings.gain - gain) / static_cast<float>(RampFrames);
-    rampLeft = gain == settings.gain ? 0 : RampFrames;
+    AimGain();
     lowPass.SetCutOff(settings.lowPass);
     highPass.SetCutOff(settings.highPass);
+}
+
+void Channel::SetAudible(bool audible) {
+    if (std::exchange(isAudible, audible) != audible) AimGain();
+}
+
+void Channel::AimGain() {
+    aim = isAudible ? settings.gain : Vec2(0);
+    // A sound begins at its full gain, or it would lose its attack and a loop its seam.
+    if (!hasBegun) gain = aim;
+    gainStep = (aim - gain) / static_cast<float>(RampFrames);
+    rampLeft = gain == aim ? 0 : RampFrames;
+}
+
+bool Channel::SoundsWithin(AudioFrame first, AudioFrame count) const {
+    return settings.start < first + count && first < settings.end && cursor < static_cast<double>(clip->FrameCount());
 }
 
 void Channel::MixInto(std::span<Vec2> output, AudioFrame first) {
@@ -68,7 +80,7 @@ void Channel::Mix(std::span<Vec2> output, AudioFrame first, AudioFrame begin, Au
     Filter high = highPass;
     Vec2 level = gain;
     const Vec2 step = gainStep;
-    const Vec2 wantedGain = settings.gain;
+    const Vec2 wantedGain = aim;
     int ramp = rampLeft;
     double position = cursor;
     const bool fadesOut = settings.fadesOut;

@@ -42,8 +42,13 @@ public:
     /// The position is in seconds of the clip.
     Channel(std::shared_ptr<const AudioClip> clip, double position);
 
-    /// Makes `wanted` take effect. A channel that isn't audible keeps its place in the clip.
-    void Commit(bool audible);
+    /// Makes `wanted` take effect.
+    void Commit();
+    /// A channel that isn't audible keeps its place in the clip, and comes in and goes out as smoothly as a change of
+    /// gain.
+    void SetAudible(bool audible);
+    /// Whether it has anything to play among the `count` frames from `first` on.
+    bool SoundsWithin(AudioFrame first, AudioFrame count) const;
     /// Adds its part of the frames from `first` on.
     void MixInto(std::span<Vec2> output, AudioFrame first);
     void Skip(AudioFrame first, AudioFrame count);
@@ -87,6 +92,8 @@ private:
         std::array<float, 2> low{};
     };
 
+    /// Ramps the gain towards the settings' or, while it isn't audible, towards silence.
+    void AimGain();
     double Stride() const;
     template <std::size_t Sides>
     void MixFiltered(bool low, bool high, std::span<Vec2> output, AudioFrame first, AudioFrame begin, AudioFrame end);
@@ -99,6 +106,8 @@ private:
     /// In frames of the clip.
     double cursor;
     bool hasBegun = false;
+    bool isAudible = true;
+    Vec2 aim{0};
     Vec2 gain{0};
     Vec2 gainStep{0};
     int rampLeft = 0;

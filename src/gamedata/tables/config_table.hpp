@@ -53,8 +53,8 @@ public:
         WithAssetBytes(path, [&](engine::ByteSpan bytes) { ReloadByBytes<Made>(bytes, key); });
     }
 
-    /// A malformed stream throws `FormatError` and changes nothing. With a key the rows are also entered under that
-    /// name, for `ConfigConstants::CustomKey`.
+    /// A malformed stream, or one with a key twice, throws `FormatError` and changes nothing. With a key the rows are
+    /// also entered under that name, for `ConfigConstants::CustomKey`.
     template <std::derived_from<T> Made = T>
     static void ReloadByBytes(engine::ByteSpan bytes, std::string_view key = {}) {
         if (!HasBytes(bytes)) return;
@@ -66,13 +66,15 @@ public:
         } catch (const engine::FormatError& error) {
             throw engine::FormatError(AssetName() + ": " + error.what());
         }
+        KeyMap byKey = RowsByKey(rows);
 
         if (!Loaded()) Loaded() = std::make_unique<ConfigTable>();
         ConfigTable& table = *Loaded();
         table.data = std::move(rows);
         table.dataRawDic.reset();
-        table.dataDic.reset();
-        if (!key.empty()) table.MsData().insert_or_assign(std::string(key), table.RowsByKey());
+        auto& maps = table.dataDic.emplace();
+        if (!key.empty()) maps.emplace(key, byKey);
+        maps.insert_or_assign(std::string(Base::DefaultLanguage), std::move(byKey));
     }
 
     static void Unload(std::string_view key) {
@@ -96,17 +98,17 @@ private:
     }
 
     engine::StringMap<KeyMap>& MsData() override {
-        if (!this->dataDic) this->dataDic.emplace().emplace(Base::DefaultLanguage, RowsByKey());
+        if (!this->dataDic) this->dataDic.emplace().emplace(Base::DefaultLanguage, RowsByKey(data));
         return *this->dataDic;
     }
 
     std::string_view GetLanguage() override { return FormattedLanguage(); }
 
-    KeyMap RowsByKey() const {
+    static KeyMap RowsByKey(const Rows& rows) {
         KeyMap map;
-        for (const auto& row : data) {
+        for (const auto& row : rows) {
             if (!map.emplace(row->key, row).second) {
-                throw std::invalid_argument(fmt::format("{} has the key \"{}\" twice", AssetName(), row->key));
+                throw engine::FormatError(fmt::format("{} has the key \"{}\" twice", AssetName(), row->key));
             }
         }
         return map;

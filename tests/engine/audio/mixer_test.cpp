@@ -129,7 +129,7 @@ TEST_F(Mixer, AStereoClipKeepsItsSidesThroughPitchAndFilters) {
     EXPECT_FALSE(source.IsPlaying()) << "a muted clip still runs to its end, at its pitch";
 }
 
-TEST_F(Mixer, TheLeastImportantChannelsFallSilent) {
+TEST_F(Mixer, TheLeastImportantChannelsFallSilentOnceTheOthersSound) {
     AudioSource& least = NewSource();
     least.settings.priority = 200;
     least.Play();
@@ -137,8 +137,10 @@ TEST_F(Mixer, TheLeastImportantChannelsFallSilent) {
     while (others.size() < AudioSystem::MaxAudibleChannels) {
         others.push_back(&NewSource());
         others.back()->settings.volume = 0;
-        others.back()->Play();
+        others.back()->PlayScheduled(Audio().Now() + 0.2);
     }
+    EXPECT_NEAR(SettledPeak().x, 0.5, 0.001);
+    TickFor(0.2f);
     EXPECT_EQ(SettledPeak().x, 0);
     others.back()->Stop();
     EXPECT_NEAR(SettledPeak().x, 0.5, 0.001);
