@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "engine/resources/asset_type.hpp"
@@ -24,6 +25,11 @@ void AudioClip::OnLoaded(ByteSpan payload) {
     if (channels < 1 || channels > 2 || sampleRate <= 0) throw FormatError("a clip has one or two channels and a rate");
     samples = ByteReader(payload).ReadArray<std::int16_t>();
     if (samples.size() % channels != 0) throw FormatError("a clip ends in the middle of a frame");
+    frameCount = samples.size() / channels;
+    if (frameCount > 0) {
+        const std::array last{samples[samples.size() - channels], samples.back()};
+        samples.insert(samples.end(), last.end() - channels, last.end());
+    }
 }
 
 }  // namespace engine

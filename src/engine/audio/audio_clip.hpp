@@ -23,25 +23,28 @@ public:
     void OnLoaded(ByteSpan payload) override;
 
     int SampleRate() const { return sampleRate; }
-    std::size_t FrameCount() const { return samples.size() / channels; }
+    std::size_t FrameCount() const { return frameCount; }
     /// In seconds.
     double Length() const { return static_cast<double>(FrameCount()) / sampleRate; }
 
     int ChannelCount() const { return channels; }
 
-    /// One side of a frame from -1 to 1, in a clip of `Channels` channels, which a mixer's loop knows in advance. A
-    /// mono clip's one side is both. The last frame stands for all that come after it.
+    /// A sample of this size is at full level, 1.
+    static constexpr float FullScale = 32767;
+
+    /// One side of a frame, from -`FullScale` to `FullScale`, in a clip of `Channels` channels, which a mixer's loop
+    /// knows in advance. A mono clip's one side is both. The frame may be the one after the last, which repeats the
+    /// last, so that a mixer can read between any frame and the next without a check.
     template <std::size_t Channels>
     float SampleAt(std::size_t frame, std::size_t side) const {
-        const std::size_t first = std::min(frame * Channels, samples.size() - Channels);
-        return static_cast<float>(samples[first + std::min(side, Channels - 1)]) * (1 / FullScale);
+        return static_cast<float>(samples[frame * Channels + std::min(side, Channels - 1)]);
     }
 
 private:
-    static constexpr float FullScale = 32767;
-
     int channels = 1;
     int sampleRate = 48000;
+    std::size_t frameCount = 0;
+    /// The frames side by side, and the last once more.
     std::vector<std::int16_t> samples;
 };
 

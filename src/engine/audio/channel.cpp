@@ -87,7 +87,8 @@ void Channel::Mix(std::span<Vec2> output, AudioFrame first, AudioFrame begin, Au
     const AudioFrame fadeEnd = settings.end;
     for (AudioFrame frame = begin; frame < end && position < length; ++frame) {
         if (ramp > 0) level = --ramp == 0 ? wantedGain : level + step;
-        Vec2 weight = level;
+        // The filters are linear, so the samples are brought to full level 1 only here.
+        Vec2 weight = level * (1 / AudioClip::FullScale);
         if (fadesOut) weight *= Clamp01(static_cast<float>(fadeEnd - frame) / RampFrames);
 
         // Signed, which converts to and from a double in one instruction.
