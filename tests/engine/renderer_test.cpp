@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/graphics/device.hpp"
 #include "engine/graphics/light.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
@@ -343,6 +345,29 @@ TEST_F(Rendering, ParticlesFlyEndAndPlayAgainWithoutTouchingTheGamesRandomNumber
     Tick();
     EXPECT_EQ(sparks.ParticleCount(), 5);
     EXPECT_EQ(Random().Next(), RandomGenerator(1).Next());
+}
+
+TEST_F(Rendering, SeeThroughNeighboursThatAreDrawnAlikeShareADrawAndStillBlendInOrder) {
+    const auto square = [this](std::string_view color, float z) {
+        Spawn(
+            fmt::format("{{name: p, position: [0, 0, {}], ParticleSystem: {{burst: 1, speed: 0, lifetime: 100, "
+                        "size: 2, figure: Square, colors: ['{}']}}}}",
+                        z, color));
+    };
+    square("#ff000080", 2);
+    square("#0000ff80", 0);
+    Tick();
+    EXPECT_EQ(DrawCallsOfAPicture(), 1);
+    EXPECT_THAT(Seen({}), IsAbout({64, 0, 128}));
+
+    // Drawn otherwise, it parts them; the three still blend from far to near.
+    auto& pane = Place("[pane 1 green glow]", {0, 0, 1}, "Sprite");
+    pane.overrides.SetColor(BaseColorId, Colors::White.WithAlpha(0.5f));
+    EXPECT_EQ(DrawCallsOfAPicture(), 3);
+    EXPECT_THAT(Seen({}), IsAbout({32, 64, 128}));
+    square("#00ff0080", 3);
+    Tick();
+    EXPECT_EQ(DrawCallsOfAPicture(), 3);
 }
 
 }  // namespace

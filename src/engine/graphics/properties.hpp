@@ -69,6 +69,7 @@ public:
     Color GetColor(ShaderId id) const { return Color::FromVec4(GetVector(id)); }
     std::shared_ptr<Texture> GetTexture(ShaderId id) const;
     const PropertyValue* Find(ShaderId id) const;
+    bool Empty() const { return entries.empty(); }
 
     /// Takes over those of the other's properties that it lacks.
     void FillFrom(const PropertyBlock& other);

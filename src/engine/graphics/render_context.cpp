@@ -166,6 +166,7 @@ void RenderContext::ReleaseTemporary(ShaderId id) {
 
 void RenderContext::DrawRenderers(const DrawSettings& settings) {
     Select(settings);
+    joins.Join(sorted);
     for (const DrawItem* item : sorted) Draw(*item, settings);
 }
 

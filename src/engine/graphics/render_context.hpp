@@ -6,6 +6,7 @@
 
 #include "engine/graphics/blob_shadows.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/joined_draws.hpp"
 #include "engine/graphics/render_feature.hpp"
 
 namespace engine {
@@ -110,6 +111,7 @@ private:
     std::vector<RenderPass*> passes;
     std::vector<std::pair<ShaderId, std::shared_ptr<RenderTexture>>> temporaries;
     BlobShadows blobs;
+    JoinedDraws joins;
     std::vector<DrawItem> submitted;
     std::vector<DrawItem> visible;
     std::vector<const DrawItem*> sorted;
