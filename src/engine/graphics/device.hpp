@@ -16,7 +16,7 @@ struct GraphicsCapabilities {
     bool computeShaders = false;
     bool textureCopies = false;
     bool depthTextures = false;
-    /// The `Hdr` and `FloatPair` formats can be drawn into and filtered.
+    /// The `Hdr` and `HalfPair` formats can be drawn into and filtered.
     bool floatTargets = false;
     int mostSamples = 1;
 };

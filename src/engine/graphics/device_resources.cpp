@@ -34,7 +34,7 @@ void NewBuffer(GpuObject& object, const std::shared_ptr<void>& context) {
 GLenum ColorFormat(TextureFormat format, bool floatTargets) {
     switch (format) {
         case TextureFormat::Hdr: return floatTargets ? GL_RGBA16F : GL_RGBA8;
-        case TextureFormat::FloatPair: return GL_RG32F;
+        case TextureFormat::HalfPair: return GL_RG16F;
         case TextureFormat::Integer: return GL_R32I;
         default: return GL_RGBA8;
     }

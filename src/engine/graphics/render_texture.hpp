@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// `Depth` has no colour, and shaders sample its depth. `Integer` is one signed 32-bit channel.
-enum class TextureFormat { Color, Hdr, FloatPair, Integer, Depth };
+/// `Depth` has no colour, and shaders sample its depth. `HalfPair` is two 16-bit floats, `Integer` one signed 32-bit
+/// channel.
+enum class TextureFormat { Color, Hdr, HalfPair, Integer, Depth };
 
 struct TextureDescription {
     Vec2i size{1};

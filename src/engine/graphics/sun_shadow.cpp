@@ -113,17 +113,19 @@ void SunShadow::DrawMap() {
     const Vec3 extent = glm::max(region->Size(), Margin);
     texelSize = std::max(std::sqrt(extent.x * extent.y) / std::clamp(settings.resolution, 16, 2048), SmallestTexel);
     const Vec2i size = glm::min(Vec2(extent) / texelSize, 4096.0f);
-    worldToMap = glm::translate(glm::scale(Mat4(1), 1.0f / Vec3(Vec2(extent), 1)), -region->min) * ToGround();
+    // Heights are kept from halfway up the casters, where 16-bit floats are finest. Something far below the ground
+    // would otherwise take the precision from what stands on it.
+    const Vec3 middle(region->min.x, region->min.y, region->max.z / 2);
+    worldToMap = glm::translate(glm::scale(Mat4(1), 1.0f / Vec3(Vec2(extent), 1)), -middle) * ToGround();
     GlobalProperties().SetMatrix(WorldToShadowId, worldToMap);
-    material->SetFloat("_Tallest", extent.z);
 
     CommandList commands("SunShadow");
-    Reallocate(map, {.size = size, .format = TextureFormat::FloatPair});
-    // The depth of the casters and the half-blurred map are needed only while the map is made, which is seldom: the
-    // pool lets them go a few pictures later.
-    const auto scratch = PooledTextures().Take({.size = size, .format = TextureFormat::FloatPair, .depthBits = 24});
-    commands.SetRenderTarget({map.get(), scratch.get()});
-    commands.Clear(Colors::Clear, true);
+    Reallocate(map, {.size = size, .format = TextureFormat::HalfPair});
+    // The half-blurred map is needed only while the map is made, which is seldom: the pool lets it go a few pictures
+    // later. The casting keeps the highest height by blending, so it needs no depth.
+    const auto scratch = PooledTextures().Take({.size = size, .format = TextureFormat::HalfPair});
+    commands.SetRenderTarget({map.get()});
+    commands.Clear(Color(region->min.z - middle.z, 0, 0, 0), false);
     for (const Caster& caster : casters) {
         if (caster.drawnAt)
             Device().Draw({caster.mesh, caster.mesh->Whole(), material.get(), *caster.drawnAt}, CastPass);
