@@ -20,6 +20,10 @@ constexpr std::string_view WaysBack[] = {"btnContinue",       "btnNo",         "
                                          "@CloseSelf",        "@OnClickClose", "@OnClickCloseBtn", "@OnClickBack",
                                          "@OnClickStreetBtn", "btnOk"};
 constexpr int MostStepsBack = 20;
+/// How often `while-shown` runs its line before it gives up.
+constexpr int MostRounds = 20;
+/// How long `while-shown` waits for what it watches to go before it runs the line again.
+constexpr float RoundSeconds = 1;
 
 /// Takes a line apart from left to right.
 class Words {
@@ -171,6 +175,17 @@ Action ExpectCensusBack(Words& words) {
     };
 }
 
+/// Runs the line for as long as the path stays shown, for screens that come a varying number of times.
+Action WhileShown(std::string path, Action action) {
+    return [path = std::move(path), action = std::move(action)](Player& player) {
+        for (int round = 0; FindShown(path); ++round) {
+            if (round == MostRounds) throw Failure(fmt::format("{} is still shown after {} rounds", path, round));
+            action(player);
+            player.WaitUntil(RoundSeconds, [&] { return !FindShown(path); });
+        }
+    };
+}
+
 void WaitQuit(Player& player) {
     if (!player.WaitUntil(UsualPatience, [] { return engine::App().HasQuit(); })) throw Failure("the game plays on");
 }
@@ -212,6 +227,10 @@ Action ReadAction(Words& words) {
         return [times = engine::ToInt(words.Number()), action = ReadAction(words)](Player& player) {
             for (int i = 0; i < times; ++i) action(player);
         };
+    }
+    if (verb == "while-shown") {
+        std::string path = words.Word();
+        return WhileShown(std::move(path), ReadAction(words));
     }
     throw std::invalid_argument(fmt::format("there is no verb '{}'", verb));
 }
