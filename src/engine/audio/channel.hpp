@@ -57,22 +57,39 @@ public:
     ChannelSettings wanted;
 
 private:
-    /// Two poles, Butterworth, with trapezoidal integrators: a form that stays stable while the cut-off moves. Each
-    /// step waits on the last through few operations, since the mixer runs it for every frame of every voice.
+    /// Frames that the mixer reads, filters and adds in turn, in buffers on its stack.
+    static constexpr std::size_t BlockFrames = 256;
+    template <std::size_t Sides>
+    using Block = std::array<std::array<float, BlockFrames>, Sides>;
+
+    /// Two poles, Butterworth, with trapezoidal integrators: a form that stays stable while the cut-off moves. The mixer
+    /// runs it over every frame of every voice. Since it is linear, four steps at once are one product of a larger
+    /// matrix, whose chain from one state to the next is no longer than a single step's: so it runs four frames at a
+    /// time, the four lanes of a vector, and one step at a time only for the frames left over.
     class Filter {
     public:
+        enum class Pass { Low, High };
+
+        explicit Filter(Pass kept);
+
+        void SetCutOff(float hertz);
+        /// The first `count` samples of each side, in place; a mono clip has only the left.
+        template <std::size_t Sides>
+        void Run(Block<Sides>& samples, std::size_t count);
+
+    private:
+        /// Four floats, which the compiler keeps in one vector register and works on with one instruction.
+        using Float4 = float __attribute__((vector_size(16)));
+
         /// The two halves of one filtered sample: below the cut-off and above it.
         struct Output {
             float low;
             float high;
         };
 
-        void SetCutOff(float hertz);
+        static constexpr float Damping = std::numbers::sqrt2_v<float>;
 
-        /// One side at a time; a mono clip uses only the left.
-        Output Step(float input, std::size_t side) {
-            float& bandState = band[side];
-            float& lowState = low[side];
+        Output Step(float input, float& bandState, float& lowState) const {
             const float fromLow = input - lowState;
             const float bandOut = bandState * bandGain + fromLow * inputGain;
             const float lowOut = lowState + bandState * inputGain + fromLow * lowGain;
@@ -81,12 +98,23 @@ private:
             return {lowOut, input - bandOut * Damping - lowOut};
         }
 
-    private:
-        static constexpr float Damping = std::numbers::sqrt2_v<float>;
+        /// Four steps from the two states and four inputs: the kept output of each, in its lane, and the two states
+        /// after the last, in lanes 0 and 1.
+        struct FourSteps {
+            Float4 outputFromBand{};
+            Float4 outputFromLow{};
+            Float4 outputFromInput[4]{};
+            Float4 nextFromBand{};
+            Float4 nextFromLow{};
+            Float4 nextFromInput[4]{};
+        };
 
+        Pass pass;
+        float cutOff = -1;
         float bandGain = 1;
         float inputGain = 0;
         float lowGain = 0;
+        FourSteps fourSteps;
         /// What the two integrators hold, left and right.
         std::array<float, 2> band{};
         std::array<float, 2> low{};
@@ -111,8 +139,8 @@ private:
     Vec2 gain{0};
     Vec2 gainStep{0};
     int rampLeft = 0;
-    Filter lowPass;
-    Filter highPass;
+    Filter lowPass{Filter::Pass::Low};
+    Filter highPass{Filter::Pass::High};
 };
 
 }  // namespace engine
