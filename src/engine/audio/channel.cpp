@@ -1,5 +1,6 @@
 #include "engine/audio/channel.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -39,8 +40,9 @@ void Channel::Filter::SetCutOff(float hertz) {
         four.outputFromBand[frame] = static_cast<float>(fromStates[0]);
         four.outputFromLow[frame] = static_cast<float>(fromStates[1]);
         for (std::size_t from = 0; from < 4; ++from) {
-            const double response =
-                frame < from ? 0 : frame == from ? direct : glm::dot(toOutput * powers[frame - from - 1], fromInput);
+            const double response = frame < from    ? 0
+                                    : frame == from ? direct
+                                                    : glm::dot(toOutput * powers[frame - from - 1], fromInput);
             four.outputFromInput[from][frame] = static_cast<float>(response);
         }
         const glm::dvec2 next = powers[3 - frame] * fromInput;
@@ -59,28 +61,40 @@ void Channel::Filter::Run(Block<Sides>& samples, std::size_t count) {
     const FourSteps four = fourSteps;
     std::array<float, 2> bands = band;
     std::array<float, 2> lows = low;
+    // The next four frames of one side from their inputs, and the side's states after them.
+    const auto stepFour = [&](Float4 input, std::size_t side) {
+        Float4 output = four.outputFromInput[0] * input[0] + four.outputFromInput[1] * input[1] +
+                        four.outputFromInput[2] * input[2] + four.outputFromInput[3] * input[3];
+        Float4 next = four.nextFromInput[0] * input[0] + four.nextFromInput[1] * input[1] +
+                      four.nextFromInput[2] * input[2] + four.nextFromInput[3] * input[3];
+        // The states come last, so that the next four frames wait on as little as possible.
+        output = output + four.outputFromBand * bands[side] + four.outputFromLow * lows[side];
+        next = next + four.nextFromBand * bands[side] + four.nextFromLow * lows[side];
+        bands[side] = next[0];
+        lows[side] = next[1];
+        return output;
+    };
     const std::size_t inFours = count - count % 4;
-    for (std::size_t at = 0; at < inFours; at += 4) {
-        for (std::size_t side = 0; side < Sides; ++side) {
-            Float4 input;
-            std::memcpy(&input, &samples[side][at], sizeof input);
-            Float4 output = four.outputFromInput[0] * input[0] + four.outputFromInput[1] * input[1] +
-                            four.outputFromInput[2] * input[2] + four.outputFromInput[3] * input[3];
-            Float4 next = four.nextFromInput[0] * input[0] + four.nextFromInput[1] * input[1] +
-                          four.nextFromInput[2] * input[2] + four.nextFromInput[3] * input[3];
-            // The states come last, so that the next four frames wait on as little as possible.
-            output = output + four.outputFromBand * bands[side] + four.outputFromLow * lows[side];
-            next = next + four.nextFromBand * bands[side] + four.nextFromLow * lows[side];
-            bands[side] = next[0];
-            lows[side] = next[1];
-            std::memcpy(&samples[side][at], &output, sizeof output);
+    for (std::size_t at = 0; at < inFours * Sides; at += 4 * Sides) {
+        Float4 first;
+        std::memcpy(&first, &samples[at], sizeof first);
+        if constexpr (Sides == 1) {
+            first = stepFour(first, 0);
+        } else {
+            Float4 second;
+            std::memcpy(&second, &samples[at + 4], sizeof second);
+            const Float4 left = stepFour(__builtin_shufflevector(first, second, 0, 2, 4, 6), 0);
+            const Float4 right = stepFour(__builtin_shufflevector(first, second, 1, 3, 5, 7), 1);
+            first = __builtin_shufflevector(left, right, 0, 4, 1, 5);
+            second = __builtin_shufflevector(left, right, 2, 6, 3, 7);
+            std::memcpy(&samples[at + 4], &second, sizeof second);
         }
+        std::memcpy(&samples[at], &first, sizeof first);
     }
-    for (std::size_t at = inFours; at < count; ++at) {
-        for (std::size_t side = 0; side < Sides; ++side) {
-            const Output output = Step(samples[side][at], bands[side], lows[side]);
-            samples[side][at] = pass == Pass::Low ? output.low : output.high;
-        }
+    for (std::size_t at = inFours * Sides; at < count * Sides; ++at) {
+        const std::size_t side = at % Sides;
+        const Output output = Step(samples[at], bands[side], lows[side]);
+        samples[at] = pass == Pass::Low ? output.low : output.high;
     }
     band = bands;
     low = lows;
@@ -147,48 +161,130 @@ void Channel::MixFiltered(bool low, bool high, std::span<Vec2> output, AudioFram
 template <std::size_t Sides, bool LowPass, bool HighPass>
 void Channel::Mix(std::span<Vec2> output, AudioFrame first, AudioFrame begin, AudioFrame end) {
     const auto length = static_cast<double>(clip->FrameCount());
-    const double stride = Stride();
-    const AudioClip& source = *clip;
     alignas(16) Block<Sides> samples;
     for (AudioFrame from = begin; from < end && cursor < length;) {
-        const auto most = static_cast<std::size_t>(std::min<AudioFrame>(end - from, BlockFrames));
-        std::size_t count = 0;
-        double position = cursor;
-        for (; count < most && position < length; ++count) {
-            // Signed, which converts to and from a double in one instruction.
-            const auto index = static_cast<std::int64_t>(position);
-            const auto between = static_cast<float>(position - static_cast<double>(index));
-            const auto at = static_cast<std::size_t>(index);
-            position += stride;
-            for (std::size_t side = 0; side < Sides; ++side) {
-                const float sample = source.SampleAt<Sides>(at, side);
-                // Unclamped, since the fraction is below 1.
-                samples[side][count] = sample + (source.SampleAt<Sides>(at + 1, side) - sample) * between;
-            }
-        }
-        cursor = position;
-        if constexpr (LowPass) lowPass.Run(samples, count);
-        if constexpr (HighPass) highPass.Run(samples, count);
-
-        // Locals, which the compiler can keep in registers: it must assume that writes to the output reach the members.
-        Vec2 level = gain;
-        const Vec2 step = gainStep;
-        const Vec2 wantedGain = aim;
-        int ramp = rampLeft;
-        const bool fadesOut = settings.fadesOut;
-        const AudioFrame fadeEnd = settings.end;
-        for (std::size_t i = 0; i < count; ++i) {
-            const AudioFrame frame = from + static_cast<AudioFrame>(i);
-            if (ramp > 0) level = --ramp == 0 ? wantedGain : level + step;
-            // The filters are linear, so the samples are brought to full level 1 only here.
-            Vec2 weight = level * (1 / AudioClip::FullScale);
-            if (fadesOut) weight *= Clamp01(static_cast<float>(fadeEnd - frame) / RampFrames);
-            output[frame - first] += Vec2(samples[0][i], samples[Sides - 1][i]) * weight;
-        }
-        gain = level;
-        rampLeft = ramp;
+        const std::size_t count = Read<Sides>(samples, std::min<AudioFrame>(end - from, BlockFrames));
+        if constexpr (LowPass) lowPass.Run<Sides>(samples, count);
+        if constexpr (HighPass) highPass.Run<Sides>(samples, count);
+        Add<Sides>(samples, output.subspan(from - first, count), from);
         from += static_cast<AudioFrame>(count);
     }
+}
+
+template <std::size_t Sides>
+std::size_t Channel::Read(Block<Sides>& samples, AudioFrame most) {
+    const auto length = static_cast<double>(clip->FrameCount());
+    const double stride = Stride();
+    const AudioClip& source = *clip;
+    double position = cursor;
+    // Where to read, and how far towards the next frame, for each frame in turn.
+    const auto next = [&] {
+        // Signed, which converts to and from a double in one instruction.
+        const auto index = static_cast<std::int64_t>(position);
+        const auto between = static_cast<float>(position - static_cast<double>(index));
+        position += stride;
+        return std::pair(static_cast<std::size_t>(index), between);
+    };
+    // Interpolated unclamped, since the fraction is below 1, and a whole vector of frames at once: four of a mono clip
+    // or two of a stereo one, whose pairs of samples are converted together. A margin of one frame keeps the end of
+    // the clip from falling among them.
+    static_assert(std::endian::native == std::endian::little, "a word's low half is its first sample");
+    using Int4 = std::int32_t __attribute__((vector_size(16)));
+    using Long2 = std::int64_t __attribute__((vector_size(16)));
+    using Short8 = std::int16_t __attribute__((vector_size(16)));
+    constexpr std::size_t Together = 4 / Sides;
+    const auto total = static_cast<std::size_t>(most);
+    std::size_t count = 0;
+    for (; count + Together <= total && position + stride * Together < length; count += Together) {
+        // Built in registers, not in memory, which would wait on each part's store before the whole could be read.
+        Float4 from;
+        Float4 to;
+        Float4 between;
+        if constexpr (Sides == 1) {
+            const auto [at0, between0] = next();
+            const auto [at1, between1] = next();
+            const auto [at2, between2] = next();
+            const auto [at3, between3] = next();
+            // A word is a frame and the next, so the low halves are where each frame starts, the high where it ends.
+            const auto word = [&](std::size_t at) { return std::bit_cast<std::int32_t>(source.PairAt<1>(at)); };
+            const Int4 words{word(at0), word(at1), word(at2), word(at3)};
+            from = __builtin_convertvector((words << 16) >> 16, Float4);
+            to = __builtin_convertvector(words >> 16, Float4);
+            between = Float4{between0, between1, between2, between3};
+        } else {
+            const auto [at0, between0] = next();
+            const auto [at1, between1] = next();
+            // A word is both sides of a frame: the first and the next frame of each of the two, in turn.
+            const auto words = [&](std::size_t at) {
+                return std::bit_cast<Int4>(Long2{std::bit_cast<std::int64_t>(source.PairAt<2>(at)), 0});
+            };
+            const auto halves = std::bit_cast<Short8>(__builtin_shufflevector(words(at0), words(at1), 0, 4, 1, 5));
+            // Each sample in the high half of a word, whose shift back extends its sign.
+            const auto widen = [](Short8 samples) {
+                return __builtin_convertvector(std::bit_cast<Int4>(samples) >> 16, Float4);
+            };
+            from = widen(__builtin_shufflevector(halves, halves, 0, 0, 1, 1, 2, 2, 3, 3));
+            to = widen(__builtin_shufflevector(halves, halves, 4, 4, 5, 5, 6, 6, 7, 7));
+            between = Float4{between0, between0, between1, between1};
+        }
+        const Float4 sample = from + (to - from) * between;
+        std::memcpy(&samples[count * Sides], &sample, sizeof sample);
+    }
+    for (; count < total && position < length; ++count) {
+        const auto [at, between] = next();
+        const auto pair = source.PairAt<Sides>(at);
+        for (std::size_t side = 0; side < Sides; ++side) {
+            const auto from = static_cast<float>(pair[side]);
+            samples[count * Sides + side] = from + (static_cast<float>(pair[Sides + side]) - from) * between;
+        }
+    }
+    cursor = position;
+    return count;
+}
+
+template <std::size_t Sides>
+void Channel::Add(const Block<Sides>& samples, std::span<Vec2> output, AudioFrame from) {
+    // Locals, which the compiler can keep in registers: it must assume that writes to the output reach the members.
+    Vec2 level = gain;
+    const Vec2 step = gainStep;
+    const Vec2 wantedGain = aim;
+    int ramp = rampLeft;
+    const bool fadesOut = settings.fadesOut;
+    const AudioFrame fadeEnd = settings.end;
+    // The filters are linear, so the samples are brought to full level 1 only here.
+    std::size_t i = 0;
+    if (ramp == 0 && !fadesOut) {
+        // At a steady gain, two frames a vector.
+        const Vec2 weight = level * (1 / AudioClip::FullScale);
+        const Float4 weights{weight.x, weight.y, weight.x, weight.y};
+        for (; i + 4 <= output.size(); i += 4) {
+            Float4 first;
+            Float4 second;
+            if constexpr (Sides == 1) {
+                Float4 four;
+                std::memcpy(&four, &samples[i], sizeof four);
+                first = __builtin_shufflevector(four, four, 0, 0, 1, 1);
+                second = __builtin_shufflevector(four, four, 2, 2, 3, 3);
+            } else {
+                std::memcpy(&first, &samples[i * 2], sizeof first);
+                std::memcpy(&second, &samples[i * 2 + 4], sizeof second);
+            }
+            Float4 mixed[2];
+            std::memcpy(mixed, output.data() + i, sizeof mixed);
+            mixed[0] += first * weights;
+            mixed[1] += second * weights;
+            // A frame is two plain floats, whatever the maths library says of its assignment.
+            std::memcpy(static_cast<void*>(output.data() + i), mixed, sizeof mixed);
+        }
+    }
+    for (; i < output.size(); ++i) {
+        if (ramp > 0) level = --ramp == 0 ? wantedGain : level + step;
+        Vec2 weight = level * (1 / AudioClip::FullScale);
+        if (fadesOut) weight *= Clamp01(static_cast<float>(fadeEnd - from - static_cast<AudioFrame>(i)) / RampFrames);
+        output[i] += Vec2(samples[i * Sides], samples[i * Sides + Sides - 1]) * weight;
+    }
+    gain = level;
+    rampLeft = ramp;
 }
 
 void Channel::Skip(AudioFrame first, AudioFrame count) {

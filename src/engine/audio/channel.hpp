@@ -59,13 +59,16 @@ public:
 private:
     /// Frames that the mixer reads, filters and adds in turn, in buffers on its stack.
     static constexpr std::size_t BlockFrames = 256;
+    /// The frames side by side, each of its sides in turn.
     template <std::size_t Sides>
-    using Block = std::array<std::array<float, BlockFrames>, Sides>;
+    using Block = std::array<float, BlockFrames * Sides>;
+    /// Four floats, which the compiler keeps in one vector register and works on with one instruction.
+    using Float4 = float __attribute__((vector_size(16)));
 
-    /// Two poles, Butterworth, with trapezoidal integrators: a form that stays stable while the cut-off moves. The mixer
-    /// runs it over every frame of every voice. Since it is linear, four steps at once are one product of a larger
-    /// matrix, whose chain from one state to the next is no longer than a single step's: so it runs four frames at a
-    /// time, the four lanes of a vector, and one step at a time only for the frames left over.
+    /// Two poles, Butterworth, with trapezoidal integrators: a form that stays stable while the cut-off moves. The
+    /// mixer runs it over every frame of every voice. Since it is linear, four steps at once are one product of a
+    /// larger matrix, whose chain from one state to the next is no longer than a single step's: so it runs four frames
+    /// at a time, the four lanes of a vector, and one step at a time only for the frames left over.
     class Filter {
     public:
         enum class Pass { Low, High };
@@ -73,14 +76,11 @@ private:
         explicit Filter(Pass kept);
 
         void SetCutOff(float hertz);
-        /// The first `count` samples of each side, in place; a mono clip has only the left.
+        /// The first `count` frames, in place.
         template <std::size_t Sides>
         void Run(Block<Sides>& samples, std::size_t count);
 
     private:
-        /// Four floats, which the compiler keeps in one vector register and works on with one instruction.
-        using Float4 = float __attribute__((vector_size(16)));
-
         /// The two halves of one filtered sample: below the cut-off and above it.
         struct Output {
             float low;
@@ -128,6 +128,12 @@ private:
     /// The frames from `begin` to `end`, of those in `output`, which starts at `first`.
     template <std::size_t Sides, bool LowPass, bool HighPass>
     void Mix(std::span<Vec2> output, AudioFrame first, AudioFrame begin, AudioFrame end);
+    /// Reads, from the cursor on, at most `most` frames, or fewer where the clip ends, and says how many.
+    template <std::size_t Sides>
+    std::size_t Read(Block<Sides>& samples, AudioFrame most);
+    /// Adds the samples into the output at the gain, which ramps on; `from` is the first one's frame.
+    template <std::size_t Sides>
+    void Add(const Block<Sides>& samples, std::span<Vec2> output, AudioFrame from);
 
     std::shared_ptr<const AudioClip> clip;
     ChannelSettings settings;
