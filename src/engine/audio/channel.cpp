@@ -57,39 +57,96 @@ void Channel::Filter::SetCutOff(float hertz) {
 
 template <std::size_t Sides>
 void Channel::Filter::Run(Block<Sides>& samples, std::size_t count) {
-    // Locals, which the compiler can keep in registers: it must assume that writes to the samples reach the members.
-    const FourSteps four = fourSteps;
+    const FourSteps& four = fourSteps;
+    const auto lanes = [](float a, float b, float c, float d) { return Float4{a, b, c, d}; };
+    const std::size_t inFours = count - count % 4;
     std::array<float, 2> bands = band;
     std::array<float, 2> lows = low;
-    // The next four frames of one side from their inputs, and the side's states after them.
-    const auto stepFour = [&](Float4 input, std::size_t side) {
-        Float4 output = four.outputFromInput[0] * input[0] + four.outputFromInput[1] * input[1] +
-                        four.outputFromInput[2] * input[2] + four.outputFromInput[3] * input[3];
-        Float4 next = four.nextFromInput[0] * input[0] + four.nextFromInput[1] * input[1] +
-                      four.nextFromInput[2] * input[2] + four.nextFromInput[3] * input[3];
-        // The states come last, so that the next four frames wait on as little as possible.
-        output = output + four.outputFromBand * bands[side] + four.outputFromLow * lows[side];
-        next = next + four.nextFromBand * bands[side] + four.nextFromLow * lows[side];
-        bands[side] = next[0];
-        lows[side] = next[1];
-        return output;
-    };
-    const std::size_t inFours = count - count % 4;
-    for (std::size_t at = 0; at < inFours * Sides; at += 4 * Sides) {
-        Float4 first;
-        std::memcpy(&first, &samples[at], sizeof first);
-        if constexpr (Sides == 1) {
-            first = stepFour(first, 0);
-        } else {
+    if constexpr (Sides == 1) {
+        // A frame in each lane. Locals, which the compiler can keep in registers: it must assume that writes to the
+        // samples reach the members.
+        const auto frames = [&](const std::array<float, 4>& of) { return lanes(of[0], of[1], of[2], of[3]); };
+        const auto states = [&](const std::array<float, 2>& of) { return lanes(of[0], of[1], 0, 0); };
+        const Float4 outputFromBand = frames(four.outputFromBand);
+        const Float4 outputFromLow = frames(four.outputFromLow);
+        const Float4 nextFromBand = states(four.nextFromBand);
+        const Float4 nextFromLow = states(four.nextFromLow);
+        Float4 outputFromInput[4];
+        Float4 nextFromInput[4];
+        for (std::size_t input = 0; input < 4; ++input) {
+            outputFromInput[input] = frames(four.outputFromInput[input]);
+            nextFromInput[input] = states(four.nextFromInput[input]);
+        }
+        for (std::size_t at = 0; at < inFours; at += 4) {
+            Float4 input;
+            std::memcpy(&input, &samples[at], sizeof input);
+            Float4 output = outputFromInput[0] * input[0] + outputFromInput[1] * input[1] +
+                            outputFromInput[2] * input[2] + outputFromInput[3] * input[3];
+            Float4 next = nextFromInput[0] * input[0] + nextFromInput[1] * input[1] + nextFromInput[2] * input[2] +
+                          nextFromInput[3] * input[3];
+            // The states come last, so that the next four frames wait on as little as possible.
+            output = output + outputFromBand * bands[0] + outputFromLow * lows[0];
+            next = next + nextFromBand * bands[0] + nextFromLow * lows[0];
+            bands[0] = next[0];
+            lows[0] = next[1];
+            std::memcpy(&samples[at], &output, sizeof output);
+        }
+    } else {
+        // The two sides of two frames in the lanes, as the samples lie, and each state of both sides twice over.
+        const auto twoFrames = [&](const std::array<float, 4>& of, std::size_t frame) {
+            return lanes(of[frame], of[frame], of[frame + 1], of[frame + 1]);
+        };
+        const auto all = [&](float value) { return lanes(value, value, value, value); };
+        const Float4 firstFromBand = twoFrames(four.outputFromBand, 0);
+        const Float4 firstFromLow = twoFrames(four.outputFromLow, 0);
+        const Float4 secondFromBand = twoFrames(four.outputFromBand, 2);
+        const Float4 secondFromLow = twoFrames(four.outputFromLow, 2);
+        const Float4 bandFromBand = all(four.nextFromBand[0]);
+        const Float4 bandFromLow = all(four.nextFromLow[0]);
+        const Float4 lowFromBand = all(four.nextFromBand[1]);
+        const Float4 lowFromLow = all(four.nextFromLow[1]);
+        Float4 firstFromInput[2];
+        Float4 secondFromInput[4];
+        Float4 bandFromInput[4];
+        Float4 lowFromInput[4];
+        for (std::size_t input = 0; input < 4; ++input) {
+            // The first two frames come before the last two inputs.
+            if (input < 2) firstFromInput[input] = twoFrames(four.outputFromInput[input], 0);
+            secondFromInput[input] = twoFrames(four.outputFromInput[input], 2);
+            bandFromInput[input] = all(four.nextFromInput[input][0]);
+            lowFromInput[input] = all(four.nextFromInput[input][1]);
+        }
+        Float4 bandStates = lanes(bands[0], bands[1], bands[0], bands[1]);
+        Float4 lowStates = lanes(lows[0], lows[1], lows[0], lows[1]);
+        for (std::size_t at = 0; at < inFours * 2; at += 8) {
+            Float4 first;
             Float4 second;
+            std::memcpy(&first, &samples[at], sizeof first);
             std::memcpy(&second, &samples[at + 4], sizeof second);
-            const Float4 left = stepFour(__builtin_shufflevector(first, second, 0, 2, 4, 6), 0);
-            const Float4 right = stepFour(__builtin_shufflevector(first, second, 1, 3, 5, 7), 1);
-            first = __builtin_shufflevector(left, right, 0, 4, 1, 5);
-            second = __builtin_shufflevector(left, right, 2, 6, 3, 7);
+            // Both sides of one frame, twice over.
+            const Float4 inputs[4] = {__builtin_shufflevector(first, first, 0, 1, 0, 1),
+                                      __builtin_shufflevector(first, first, 2, 3, 2, 3),
+                                      __builtin_shufflevector(second, second, 0, 1, 0, 1),
+                                      __builtin_shufflevector(second, second, 2, 3, 2, 3)};
+            first = firstFromInput[0] * inputs[0] + firstFromInput[1] * inputs[1];
+            second = secondFromInput[0] * inputs[0] + secondFromInput[1] * inputs[1] + secondFromInput[2] * inputs[2] +
+                     secondFromInput[3] * inputs[3];
+            Float4 nextBand = bandFromInput[0] * inputs[0] + bandFromInput[1] * inputs[1] +
+                              bandFromInput[2] * inputs[2] + bandFromInput[3] * inputs[3];
+            Float4 nextLow = lowFromInput[0] * inputs[0] + lowFromInput[1] * inputs[1] + lowFromInput[2] * inputs[2] +
+                             lowFromInput[3] * inputs[3];
+            // The states come last, so that the next four frames wait on as little as possible.
+            first = first + firstFromBand * bandStates + firstFromLow * lowStates;
+            second = second + secondFromBand * bandStates + secondFromLow * lowStates;
+            nextBand = nextBand + bandFromBand * bandStates + bandFromLow * lowStates;
+            nextLow = nextLow + lowFromBand * bandStates + lowFromLow * lowStates;
+            bandStates = nextBand;
+            lowStates = nextLow;
+            std::memcpy(&samples[at], &first, sizeof first);
             std::memcpy(&samples[at + 4], &second, sizeof second);
         }
-        std::memcpy(&samples[at], &first, sizeof first);
+        bands = {bandStates[0], bandStates[1]};
+        lows = {lowStates[0], lowStates[1]};
     }
     for (std::size_t at = inFours * Sides; at < count * Sides; ++at) {
         const std::size_t side = at % Sides;

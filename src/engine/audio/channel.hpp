@@ -68,7 +68,7 @@ private:
     /// Two poles, Butterworth, with trapezoidal integrators: a form that stays stable while the cut-off moves. The
     /// mixer runs it over every frame of every voice. Since it is linear, four steps at once are one product of a
     /// larger matrix, whose chain from one state to the next is no longer than a single step's: so it runs four frames
-    /// at a time, the four lanes of a vector, and one step at a time only for the frames left over.
+    /// at a time, in the lanes of vectors, and one step at a time only for the frames left over.
     class Filter {
     public:
         enum class Pass { Low, High };
@@ -98,15 +98,17 @@ private:
             return {lowOut, input - bandOut * Damping - lowOut};
         }
 
-        /// Four steps from the two states and four inputs: the kept output of each, in its lane, and the two states
-        /// after the last, in lanes 0 and 1.
+        /// Four steps at once, from the two states and the four inputs: the kept output of each frame, and the two
+        /// states, band and low, after the last.
         struct FourSteps {
-            Float4 outputFromBand{};
-            Float4 outputFromLow{};
-            Float4 outputFromInput[4]{};
-            Float4 nextFromBand{};
-            Float4 nextFromLow{};
-            Float4 nextFromInput[4]{};
+            std::array<float, 4> outputFromBand{};
+            std::array<float, 4> outputFromLow{};
+            /// By input, then by frame.
+            std::array<std::array<float, 4>, 4> outputFromInput{};
+            std::array<float, 2> nextFromBand{};
+            std::array<float, 2> nextFromLow{};
+            /// By input, then by state.
+            std::array<std::array<float, 2>, 4> nextFromInput{};
         };
 
         Pass pass;
