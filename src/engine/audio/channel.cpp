@@ -326,12 +326,14 @@ void Channel::Add(const Block<Sides>& samples, std::span<Vec2> output, AudioFram
                 std::memcpy(&first, &samples[i * 2], sizeof first);
                 std::memcpy(&second, &samples[i * 2 + 4], sizeof second);
             }
+            // A frame is two plain floats, which the vectors take two frames at a time.
+            static_assert(sizeof(Vec2) == 2 * sizeof(float));
+            float* const into = reinterpret_cast<float*>(output.data()) + i * 2;
             Float4 mixed[2];
-            std::memcpy(mixed, output.data() + i, sizeof mixed);
+            std::memcpy(mixed, into, sizeof mixed);
             mixed[0] += first * weights;
             mixed[1] += second * weights;
-            // A frame is two plain floats, whatever the maths library says of its assignment.
-            std::memcpy(static_cast<void*>(output.data() + i), mixed, sizeof mixed);
+            std::memcpy(into, mixed, sizeof mixed);
         }
     }
     for (; i < output.size(); ++i) {
