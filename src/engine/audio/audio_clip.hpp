@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -32,12 +34,14 @@ public:
     /// A sample of this size is at full level, 1.
     static constexpr float FullScale = 32767;
 
-    /// One side of a frame, from -`FullScale` to `FullScale`, in a clip of `Channels` channels, which a mixer's loop
-    /// knows in advance. A mono clip's one side is both. The frame may be the one after the last, which repeats the
-    /// last, so that a mixer can read between any frame and the next without a check.
+    /// A frame and the next, their channels side by side, each from -`FullScale` to `FullScale`, in a clip of
+    /// `Channels` channels, which a mixer's loop knows in advance. The frame may be the last, which the one after
+    /// repeats, so that a mixer can read between any frame and the next without a check.
     template <std::size_t Channels>
-    float SampleAt(std::size_t frame, std::size_t side) const {
-        return static_cast<float>(samples[frame * Channels + std::min(side, Channels - 1)]);
+    std::array<std::int16_t, 2 * Channels> PairAt(std::size_t frame) const {
+        std::array<std::int16_t, 2 * Channels> pair;
+        std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(frame * Channels), pair.size(), pair.begin());
+        return pair;
     }
 
 private:

@@ -57,22 +57,39 @@ public:
     ChannelSettings wanted;
 
 private:
-    /// Two poles, Butterworth, with trapezoidal integrators: a form that stays stable while the cut-off moves. Each
-    /// step waits on the last through few operations, since the mixer runs it for every frame of every voice.
+    /// Frames that the mixer reads, filters and adds in turn, in buffers on its stack.
+    static constexpr std::size_t BlockFrames = 256;
+    /// The frames side by side, each of its sides in turn.
+    template <std::size_t Sides>
+    using Block = std::array<float, BlockFrames * Sides>;
+    /// Four floats, which the compiler keeps in one vector register and works on with one instruction.
+    using Float4 = float __attribute__((vector_size(16)));
+
+    /// Two poles, Butterworth, with trapezoidal integrators: a form that stays stable while the cut-off moves. The
+    /// mixer runs it over every frame of every voice. Since it is linear, four steps at once are one product of a
+    /// larger matrix, whose chain from one state to the next is no longer than a single step's: so it runs four frames
+    /// at a time, in the lanes of vectors, and one step at a time only for the frames left over.
     class Filter {
     public:
+        enum class Pass { Low, High };
+
+        explicit Filter(Pass kept);
+
+        void SetCutOff(float hertz);
+        /// The first `count` frames, in place.
+        template <std::size_t Sides>
+        void Run(Block<Sides>& samples, std::size_t count);
+
+    private:
         /// The two halves of one filtered sample: below the cut-off and above it.
         struct Output {
             float low;
             float high;
         };
 
-        void SetCutOff(float hertz);
+        static constexpr float Damping = std::numbers::sqrt2_v<float>;
 
-        /// One side at a time; a mono clip uses only the left.
-        Output Step(float input, std::size_t side) {
-            float& bandState = band[side];
-            float& lowState = low[side];
+        Output Step(float input, float& bandState, float& lowState) const {
             const float fromLow = input - lowState;
             const float bandOut = bandState * bandGain + fromLow * inputGain;
             const float lowOut = lowState + bandState * inputGain + fromLow * lowGain;
@@ -81,12 +98,25 @@ private:
             return {lowOut, input - bandOut * Damping - lowOut};
         }
 
-    private:
-        static constexpr float Damping = std::numbers::sqrt2_v<float>;
+        /// Four steps at once, from the two states and the four inputs: the kept output of each frame, and the two
+        /// states, band and low, after the last.
+        struct FourSteps {
+            std::array<float, 4> outputFromBand{};
+            std::array<float, 4> outputFromLow{};
+            /// By input, then by frame.
+            std::array<std::array<float, 4>, 4> outputFromInput{};
+            std::array<float, 2> nextFromBand{};
+            std::array<float, 2> nextFromLow{};
+            /// By input, then by state.
+            std::array<std::array<float, 2>, 4> nextFromInput{};
+        };
 
+        Pass pass;
+        float cutOff = -1;
         float bandGain = 1;
         float inputGain = 0;
         float lowGain = 0;
+        FourSteps fourSteps;
         /// What the two integrators hold, left and right.
         std::array<float, 2> band{};
         std::array<float, 2> low{};
@@ -100,6 +130,12 @@ private:
     /// The frames from `begin` to `end`, of those in `output`, which starts at `first`.
     template <std::size_t Sides, bool LowPass, bool HighPass>
     void Mix(std::span<Vec2> output, AudioFrame first, AudioFrame begin, AudioFrame end);
+    /// Reads, from the cursor on, at most `most` frames, or fewer where the clip ends, and says how many.
+    template <std::size_t Sides>
+    std::size_t Read(Block<Sides>& samples, AudioFrame most);
+    /// Adds the samples into the output at the gain, which ramps on; `from` is the first one's frame.
+    template <std::size_t Sides>
+    void Add(const Block<Sides>& samples, std::span<Vec2> output, AudioFrame from);
 
     std::shared_ptr<const AudioClip> clip;
     ChannelSettings settings;
@@ -111,8 +147,8 @@ private:
     Vec2 gain{0};
     Vec2 gainStep{0};
     int rampLeft = 0;
-    Filter lowPass;
-    Filter highPass;
+    Filter lowPass{Filter::Pass::Low};
+    Filter highPass{Filter::Pass::High};
 };
 
 }  // namespace engine

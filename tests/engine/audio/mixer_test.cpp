@@ -129,6 +129,94 @@ TEST_F(Mixer, AStereoClipKeepsItsSidesThroughPitchAndFilters) {
     EXPECT_FALSE(source.IsPlaying()) << "a muted clip still runs to its end, at its pitch";
 }
 
+/// Two poles, Butterworth, with trapezoidal integrators, in double and as plainly as they are defined.
+class PlainFilter {
+public:
+    explicit PlainFilter(float hertz) : slope(std::tan(std::numbers::pi * hertz / OutputRate)) {}
+
+    /// Below the cut-off, and above it.
+    std::pair<double, double> Step(double input, int side) {
+        const double band = (bands[side] + slope * (input - lows[side])) / (1 + slope * (slope + Damping));
+        const double low = lows[side] + slope * band;
+        bands[side] = 2 * band - bands[side];
+        lows[side] = 2 * low - lows[side];
+        return {low, input - Damping * band - low};
+    }
+
+private:
+    static constexpr double Damping = std::numbers::sqrt2;
+    double slope;
+    std::array<double, 2> bands{};
+    std::array<double, 2> lows{};
+};
+
+/// A voice mixed one frame at a time, in double: what the mixer's blocks of vectors must come to.
+std::vector<Vec2> PlainMix(std::span<const std::int16_t> samples, int channels, double pitch, float lowPass,
+                           float highPass) {
+    PlainFilter low(lowPass);
+    PlainFilter high(highPass);
+    const auto frames = samples.size() / channels;
+    std::vector<Vec2> mixed;
+    for (double position = 0; position < static_cast<double>(frames); position += pitch) {
+        const auto index = static_cast<std::size_t>(position);
+        double sides[2];
+        for (int side = 0; side < channels; ++side) {
+            const double from = samples[index * channels + side];
+            const double to = samples[std::min(index + 1, frames - 1) * channels + side];
+            double sample = from + (to - from) * (position - static_cast<double>(index));
+            if (lowPass > 0) sample = low.Step(sample, side).first;
+            if (highPass > 0) sample = high.Step(sample, side).second;
+            sides[side] = sample / AudioClip::FullScale;
+        }
+        mixed.emplace_back(sides[0], sides[channels - 1]);
+    }
+    return mixed;
+}
+
+TEST_F(Mixer, FilteredPitchedVoicesComeOutAsAPlainMixFrameByFrame) {
+    struct Case {
+        int channels;
+        float pitch;
+        float lowPass;
+        float highPass;
+    };
+    // The clip's length makes most of them end a few frames past a multiple of four.
+    constexpr int ClipFrames = 2003;
+    const Case cases[] = {{1, 1, 0, 0},       {1, 0.75f, 2000, 0}, {1, 1.9f, 0, 300},     {1, 1.25f, 3000, 200},
+                          {2, 0.75f, 900, 0}, {2, 1.5f, 0, 1500},  {2, 1.9f, 12000, 100}, {2, 0.6f, 200, 0}};
+    for (const auto& [channels, pitch, lowPass, highPass] : cases) {
+        // Partials low and high, different on each side.
+        std::vector<float> samples;
+        for (int i = 0; i < ClipFrames; ++i) {
+            for (int side = 0; side < channels; ++side) {
+                samples.push_back(0.2f * std::cos(0.01f * i * (side + 1)) + 0.15f * std::sin(1.3f * i + side) +
+                                  0.1f * std::cos(2.9f * i));
+            }
+        }
+        const Bytes payload = AudioClip::Encode(samples);
+        const auto clip = std::make_shared<AudioClip>();
+        FieldTableOf<AudioClip>().Read(clip.get(), support::Yaml(fmt::format("{{channels: {}}}", channels)), {});
+        clip->OnLoaded(payload);
+        auto& source = SceneObject::Create("source").AddComponent<AudioSource>();
+        source.settings.clip = clip;
+        source.SetPitch(pitch);
+        if (lowPass > 0) source.Owner().AddComponent<AudioLowPassFilter>().cutoffFrequency = lowPass;
+        if (highPass > 0) source.Owner().AddComponent<AudioHighPassFilter>().cutoffFrequency = highPass;
+        source.Play();
+
+        const std::vector<Vec2> recorded = Record(0.1f);
+        const std::vector<Vec2> expected =
+            PlainMix(ByteReader(payload).ReadArray<std::int16_t>(), channels, pitch, lowPass, highPass);
+        const auto sounding = Sounding(recorded);
+        ASSERT_EQ(sounding.size(), expected.size()) << channels << " " << pitch;
+        float worst = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            worst = std::max(worst, glm::distance(sounding[i], expected[i]));
+        EXPECT_LT(worst, 1e-5) << channels << " channels at " << pitch << ", " << lowPass << " and " << highPass
+                               << " Hz";
+    }
+}
+
 TEST_F(Mixer, TheLeastImportantChannelsFallSilentOnceTheOthersSound) {
     AudioSource& least = NewSource();
     least.settings.priority = 200;
