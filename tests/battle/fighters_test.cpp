@@ -157,7 +157,7 @@ TEST_F(FightersTest, EveryRoleCanHurtAUnitAndACastle) {
     }
 }
 
-TEST_F(FightersTest, OnTheFieldABodyAndItsWeaponAreDrawnInTheirFarFormsAndUpCloseInFull) {
+TEST_F(FightersTest, OnTheFieldABodyAndItsWeaponAreDrawnTogetherInTheirFarFormsAndUpCloseInFull) {
     const UnitEntity& unit = Place(Otter, Faction::Player, 0, 0);
     auto& body = *unit.Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>();
     auto& weapon = *unit.Owner().GetComponentInChildren<engine::MeshRenderer>();
@@ -176,16 +176,18 @@ TEST_F(FightersTest, OnTheFieldABodyAndItsWeaponAreDrawnInTheirFarFormsAndUpClos
         EXPECT_EQ(bonesOf(*far), bonesOf(*near));
     }
 
+    // The body carries the weapon in its own draw, in the same form.
     engine::Camera& camera = *CustomCameraController::Instance()->mainCam;
-    const auto drawn = [&](engine::Renderer& renderer) {
+    const auto drawnVertices = [&](engine::Renderer& renderer) {
         std::vector<engine::DrawItem> items;
         renderer.Submit(camera, items);
-        return items.empty() ? nullptr : items.front().mesh;
+        return items.empty() ? 0 : items.front().mesh->GetGeometry().vertices.size();
     };
-    EXPECT_EQ(drawn(body), bodyMesh->FarForm());
-    EXPECT_EQ(drawn(weapon), weapon.mesh->FarForm());
+    const auto verticesOf = [](const engine::Mesh* mesh) { return mesh->GetGeometry().vertices.size(); };
+    EXPECT_EQ(drawnVertices(weapon), 0);
+    EXPECT_EQ(drawnVertices(body), verticesOf(bodyMesh->FarForm()) + verticesOf(weapon.mesh->FarForm()));
     camera.orthographicSize = 2;
-    EXPECT_EQ(drawn(body), bodyMesh.get());
+    EXPECT_EQ(drawnVertices(body), verticesOf(bodyMesh.get()) + verticesOf(weapon.mesh.get()));
 }
 
 TEST_F(FightersTest, AWarCryAndADeathWhisperEachStrikeOnce) {

@@ -291,6 +291,60 @@ TEST_F(Rendering, SkinnedPartsFollowTheBonesOfTheirOwnCopy) {
     EXPECT_EQ(Seen({2, 1, 0}), Red);
 }
 
+TEST_F(Rendering, AMeshBelowASkinnedOneIsDrawnInItsCallAndTakesItsTintAndItsFarForm) {
+    // The body spans 3 units, and so is drawn in its far form below a scale of about 2; the tool alone always would be.
+    const auto body = Model("[box 1 green glow mid, box 1 green glow mid at 2 1 0 bone arm]", {{"arm", {0, 1, 0}}});
+    const auto tool = Model("[box .5 blue glow mid]");
+    const auto toolFar = Model("[box .5 red glow mid]");
+    const Value bones = support::Yaml("bones: [{}, {name: arm, at: [0, 1, 0]}]");
+    Resources().AddBundle(std::make_shared<AssetBundle>(
+        "models",
+        std::vector<AssetRecord>{
+            {"body", "Mesh", bones, Mesh::Encode(body->GetGeometry(), {}, Mesh::Encode(body->GetGeometry(), {}))},
+            {"tool", "Mesh", Value::Map(),
+             Mesh::Encode(tool->GetGeometry(), {}, Mesh::Encode(toolFar->GetGeometry(), {}))}}));
+    auto& fighter = Spawn(
+        "{name: a, SkinnedMeshRenderer: {mesh: body, shadow: 'Off'}, children: [{name: arm, position: [0, 1, 0], "
+        "children: [{name: hand, position: [-1, 0, -1], MeshRenderer: {mesh: tool, shadow: 'Off'}}]}]}");
+    auto& skin = fighter.Require<SkinnedMeshRenderer>();
+    auto& arm = *fighter.Find("arm");
+    auto& held = fighter.Find("arm/hand")->Require<MeshRenderer>();
+    EXPECT_EQ(DrawCallsOfAPicture(), 1);
+    EXPECT_EQ(Seen({-1, 1, 0}), Red);
+    EXPECT_EQ(Seen({0, 0, 0}), Green);
+
+    arm.GetTransform().SetLocalRotation(FromEuler({0, 0, 90}));
+    EXPECT_EQ(Seen({0, 0, 0}), Red);
+    EXPECT_EQ(Seen({-1, 1, 0}), Black);
+    fighter.GetTransform().SetLocalScale(Vec3(2.5f));
+    EXPECT_EQ(Seen({0, 0, 0}), Blue);
+    fighter.GetTransform().SetLocalScale(Vec3(1));
+    camera->kind = CameraKind::Preview;
+    EXPECT_EQ(Seen({0, 0, 0}), Blue);
+    camera->kind = CameraKind::Game;
+    skin.overrides.SetColor("_Flash", Colors::White);
+    EXPECT_EQ(Seen({0, 0, 0}), White);
+    skin.overrides = {};
+
+    // Drawn otherwise, or mirrored against it, it is drawn on its own, in its own far form.
+    held.overrides.SetColor(BaseColorId, Colors::White);
+    EXPECT_EQ(DrawCallsOfAPicture(), 2);
+    held.overrides = {};
+    held.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(DrawCallsOfAPicture(), 2);
+    EXPECT_EQ(Seen({0, 0, 0}), Red);
+    held.GetTransform().SetLocalScale(Vec3(1));
+    skin.SetEnabled(false);
+    EXPECT_EQ(DrawCallsOfAPicture(), 1);
+    EXPECT_EQ(Seen({0, 0, 0}), Red);
+    skin.SetEnabled(true);
+    held.Owner().SetParent(nullptr);
+    EXPECT_EQ(DrawCallsOfAPicture(), 2);
+    held.Owner().SetParent(&arm);
+    EXPECT_EQ(DrawCallsOfAPicture(), 1);
+    EXPECT_EQ(Seen({0, 0, 0}), Red);
+}
+
 TEST_F(Rendering, AMeshThatLooksSmallIsDrawnInItsFarForm) {
     // The screen is 128 pixels for 8 units: the far form starts below 100 pixels, at 6.25 units.
     const auto far = Model("[box 1 green glow mid]");

@@ -46,6 +46,34 @@ Bytes Mesh::Encode(const Geometry& geometry, std::span<const Cluster> clusters, 
     return writer.Take();
 }
 
+std::unique_ptr<Mesh> Mesh::Carrying(const Mesh& skinned, std::span<const Mesh* const> rigid) {
+    if (skinned.bones.size() + rigid.size() > MostBones) throw std::invalid_argument("a mesh can't carry that many");
+    auto carrying = std::make_unique<Mesh>();
+    carrying->bones = skinned.bones;
+    std::vector<Vertex>& vertices = carrying->geometry.vertices;
+    std::vector<std::uint32_t>& indices = carrying->geometry.indices;
+    vertices = skinned.geometry.vertices;
+    indices = skinned.geometry.indices;
+    for (const Mesh* part : rigid) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        const auto bone = static_cast<std::uint8_t>(carrying->bones.size());
+        carrying->bones.emplace_back();
+        for (Vertex vertex : part->geometry.vertices) {
+            vertex.bone = bone;
+            vertices.push_back(vertex);
+        }
+        for (const std::uint32_t index : part->geometry.indices) indices.push_back(first + index);
+    }
+    carrying->bounds = skinned.GetBounds();
+    if (skinned.farForm) {
+        std::vector<const Mesh*> far;
+        far.reserve(rigid.size());
+        for (const Mesh* part : rigid) far.push_back(part->farForm ? part->farForm.get() : part);
+        carrying->farForm = Carrying(*skinned.farForm, far);
+    }
+    return carrying;
+}
+
 void Mesh::OnLoaded(ByteSpan payload) {
     ByteReader reader(payload);
     geometry.vertices = ReadRecords<Vertex>(reader);

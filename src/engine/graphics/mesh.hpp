@@ -68,6 +68,10 @@ public:
     /// The payload of a packed mesh, with the payload of its far form after it or nothing.
     static Bytes Encode(const Geometry& geometry, std::span<const Cluster> clusters, ByteSpan farForm = {});
 
+    /// That skinned mesh with rigid ones added, each moved by one more bone after its own, in their order. Its box is
+    /// the skinned mesh's, and its far form is made of the far forms where there are some, if the skinned mesh has one.
+    static std::unique_ptr<Mesh> Carrying(const Mesh& skinned, std::span<const Mesh* const> rigid);
+
     void OnLoaded(ByteSpan payload) override;
 
     const Geometry& GetGeometry() const { return geometry; }
