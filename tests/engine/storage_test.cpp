@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/files.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/resources/asset_type.hpp"
@@ -83,6 +86,39 @@ TEST_F(StorageTest, ABundleFileIsReadAsItsAssetsAreLoadedAndStaysTheFileThatWasC
     EXPECT_EQ(log.Count("has changed since it was opened"), 1);
     log.Take();
     ASSERT_FALSE(Files().Write(file, ByteSpan(old).first(old.size() - 1)));
+    EXPECT_THROW(AssetBundle::Open(file), FormatError);
+}
+
+TEST_F(StorageTest, ABundleFileWithRecordsLargerThanItsReadsOpensWholeAndRefusesTruncations) {
+    // The file is read 64 KiB at a time: fields and payloads below, across and far past that.
+    const std::string longName(100'000, 'b');
+    std::vector<AssetRecord> records = {
+        {"UI/Box", "ObjectTemplate", support::Yaml("{name: " + longName + "}"), {}, "Game/UI/Box.template"}};
+    for (const std::size_t size : {0, 10, 65'530, 70'000, 300'000}) {
+        const std::string name = "Config/Data" + std::to_string(size);
+        Bytes payload(size);
+        for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<std::uint8_t>(i * 7 + size);
+        records.push_back({name, std::string(TypeName<DataAsset>()), {}, std::move(payload), name + ".bytes"});
+    }
+    const Bytes bytes = AssetBundle::Encode("mixed", records);
+    const Path file = folder.Path() / "mixed";
+    ASSERT_FALSE(WriteFileAtomically(file, bytes));
+    const auto bundle = AssetBundle::Open(file, Crc32(bytes));
+    ASSERT_TRUE(bundle->Load<ObjectTemplate>("UI/Box"));
+    for (const AssetRecord& record : records | std::views::drop(1)) {
+        const auto asset = bundle->Load<DataAsset>(record.address);
+        ASSERT_TRUE(asset) << record.address;
+        EXPECT_TRUE(std::ranges::equal(asset->Data(), record.payload)) << record.address;
+    }
+
+    const std::size_t cuts[] = {0, 3, 9, 65'535, 65'536, 65'537, 100'050, 200'000, bytes.size() / 2, bytes.size() - 1};
+    for (const std::size_t length : cuts) {
+        ASSERT_FALSE(Files().Write(file, ByteSpan(bytes).first(length)));
+        EXPECT_THROW(AssetBundle::Open(file), FormatError) << length;
+    }
+    Bytes longer = bytes;
+    longer.push_back(0);
+    ASSERT_FALSE(Files().Write(file, longer));
     EXPECT_THROW(AssetBundle::Open(file), FormatError);
 }
 

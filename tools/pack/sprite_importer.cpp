@@ -23,7 +23,7 @@ struct SheetSettings {
         fields.Add("filter", &SheetSettings::filter).Add("scale", &SheetSettings::scale);
         fields.Add("borders", &SheetSettings::borders).Add("borrow", &SheetSettings::borrow);
         fields.Add("photos", &SheetSettings::photos).Add("camera", &SheetSettings::camera);
-        fields.Add("backdrop", &SheetSettings::backdrop);
+        fields.Add("backdrop", &SheetSettings::backdrop).Add("apart", &SheetSettings::apart);
     }
 
     std::string filter = "Trilinear";
@@ -35,6 +35,9 @@ struct SheetSettings {
     std::map<std::string, Value> photos;
     PhotoSettings camera;
     std::string backdrop;
+    /// Each picture makes a sheet of its own, "FOLDER/NAME", for a screen that shows one of them at a time and would
+    /// otherwise hold them all.
+    bool apart = false;
 };
 
 struct Sheet {
@@ -104,20 +107,8 @@ engine::Bitmap Photograph(const Packing& packing, const Value& address, const Ph
     }
 }
 
-void AddSheet(Packing& packing, const std::string& address, const Sheet& sheet, std::string_view styleSheet) {
-    for (const auto& [name, border] : sheet.settings.borders) {
-        if (!sheet.pictures.contains(name)) border.Fail(fmt::format("there is no picture '{}' in this sheet", name));
-    }
-    std::vector<Placed> sprites;
-    sprites.reserve(sheet.pictures.size() + sheet.settings.photos.size());
-    for (const auto& [name, source] : sheet.pictures) {
-        sprites.push_back({name, RenderSvg(source, styleSheet, sheet.settings.scale)});
-    }
-    const auto found = std::ranges::find(sprites, sheet.settings.backdrop, &Placed::name);
-    const engine::Bitmap backdrop = found == sprites.end() ? engine::Bitmap() : found->pixels;
-    for (const auto& [name, mesh] : sheet.settings.photos) {
-        sprites.push_back({name, Photograph(packing, mesh, sheet.settings.camera, backdrop)});
-    }
+/// One texture with the sprites arranged on it, and the list of where each lies.
+void AddPacked(Packing& packing, const std::string& address, const Sheet& sheet, std::vector<Placed> sprites) {
     engine::Bitmap pixels(Arrange(sprites));
 
     Value entries = Value::List();
@@ -145,6 +136,29 @@ void AddSheet(Packing& packing, const std::string& address, const Sheet& sheet, 
     texture.origin = fields.origin = sheet.origin;
     packing.AddAsset(address + "_texture", "Texture", std::move(texture), pixels.ToPng());
     packing.AddAsset(address, "DynamicTexture", std::move(fields));
+}
+
+void AddSheet(Packing& packing, const std::string& address, const Sheet& sheet, std::string_view styleSheet) {
+    for (const auto& [name, border] : sheet.settings.borders) {
+        if (!sheet.pictures.contains(name)) border.Fail(fmt::format("there is no picture '{}' in this sheet", name));
+    }
+    std::vector<Placed> sprites;
+    sprites.reserve(sheet.pictures.size() + sheet.settings.photos.size());
+    for (const auto& [name, source] : sheet.pictures) {
+        sprites.push_back({name, RenderSvg(source, styleSheet, sheet.settings.scale)});
+    }
+    const auto found = std::ranges::find(sprites, sheet.settings.backdrop, &Placed::name);
+    const engine::Bitmap backdrop = found == sprites.end() ? engine::Bitmap() : found->pixels;
+    for (const auto& [name, mesh] : sheet.settings.photos) {
+        sprites.push_back({name, Photograph(packing, mesh, sheet.settings.camera, backdrop)});
+    }
+    if (!sheet.settings.apart) return AddPacked(packing, address, sheet, std::move(sprites));
+    for (Placed& sprite : sprites) {
+        const std::string own = fmt::format("{}/{}", address, sprite.name);
+        std::vector<Placed> alone;
+        alone.push_back(std::move(sprite));
+        AddPacked(packing, own, sheet, std::move(alone));
+    }
 }
 
 void ImportSprites(Packing& packing) {

@@ -30,14 +30,14 @@ void CheckSprites(const Packing& packing) {
         RequireSprite(card, "icon", Sheet::RoleIcon, card.icon);
         RequireSprite(card, "iconSmall", Sheet::FollowRoleIcon, card.iconSmall);
     }
-    // A room's photo lies in the sheet of the map that lists it; a room that no map lists is never shown.
+    // A room's photo lies in the folder of the map that lists it; a room that no map lists is never shown.
     std::map<std::string, std::string, std::less<>> mapOfRoom;
     for (const auto& map : TableSource<MapTemplate>(packing)) {
         for (const int room : map.sequence) mapOfRoom.emplace(std::to_string(room), map.key);
     }
     for (const auto& room : TableSource<RoomTemplate>(packing)) {
         if (const auto map = mapOfRoom.find(room.key); map != mapOfRoom.end())
-            RequireSprite(room, "Icon", fmt::format("{}{}", Sheet::BuildRoomPanel, map->second), room.Icon);
+            RequireSprite(room, "Icon", GG::RoomPhotoSheet(map->second, room.Icon), room.Icon);
         RequireSprite(room, "ItemIcon", Sheet::RoomPanel, room.ItemIcon);
     }
     for (const auto& skill : TableSource<WorkSkillTemplate>(packing)) {

@@ -25,13 +25,17 @@ ByteSpan ByteReader::ReadBytes(std::size_t count) {
 }
 
 std::size_t ByteReader::ReadLength() {
+    const std::uint64_t length = ReadOuterLength();
+    if (length > rest.size()) throw FormatError("a length reaches past the end of the data");
+    return static_cast<std::size_t>(length);
+}
+
+std::uint64_t ByteReader::ReadOuterLength() {
     std::uint64_t length = 0;
     for (int shift = 0; shift < 35; shift += 7) {
         const auto byte = Read<std::uint8_t>();
         length |= std::uint64_t{byte & 0x7Fu} << shift;
-        if (byte >= 0x80) continue;
-        if (length > rest.size()) throw FormatError("a length reaches past the end of the data");
-        return length;
+        if (byte < 0x80) return length;
     }
     throw FormatError("a length has too many bytes");
 }

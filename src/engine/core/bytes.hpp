@@ -95,6 +95,8 @@ public:
     ByteSpan ReadBytes(std::size_t count);
     /// A length or a count of things that take at least a byte each, so never more than the bytes that remain.
     std::size_t ReadLength();
+    /// A length of bytes that may go on past these, as of a payload that is read from elsewhere.
+    std::uint64_t ReadOuterLength();
     std::string ReadString() { return std::string(AsText(ReadBytes(ReadLength()))); }
 
     std::size_t Remaining() const { return rest.size(); }

@@ -1,5 +1,7 @@
 #include "engine/resources/asset_bundle.hpp"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
@@ -10,6 +12,22 @@ namespace engine {
 namespace {
 
 constexpr std::string_view Signature = "TVB1";
+/// In bytes, the most of a bundle's file that is read at once, unless a record's fields need more.
+constexpr std::uint64_t Piece = 1 << 16;
+
+void ReadSignature(ByteReader& reader) {
+    if (AsText(reader.ReadBytes(Signature.size())) != Signature) throw FormatError("this is not a bundle");
+}
+
+/// All of a record but its payload.
+AssetRecord ReadHead(ByteReader& reader) {
+    AssetRecord record;
+    record.address = reader.ReadString();
+    record.path = reader.ReadString();
+    record.type = reader.ReadString();
+    record.fields = Value::Read(reader);
+    return record;
+}
 
 std::string_view LastPiece(std::string_view address) {
     return address.substr(address.rfind('/') + 1);
@@ -41,49 +59,86 @@ Bytes AssetBundle::Encode(std::string_view name, std::span<const AssetRecord> re
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Decode(ByteSpan bytes) {
-    return Read(bytes, nullptr);
+    ByteReader reader(bytes);
+    ReadSignature(reader);
+    std::string name = reader.ReadString();
+    std::vector<AssetRecord> records;
+    for (auto left = reader.ReadLength(); left > 0; --left) {
+        AssetRecord& record = records.emplace_back(ReadHead(reader));
+        record.payload = reader.ReadArray<std::uint8_t>();
+    }
+    if (!reader.AtEnd()) throw FormatError("there are bytes after the last asset");
+    return std::make_shared<AssetBundle>(std::move(name), std::move(records));
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const Path& path, std::optional<std::uint32_t> expectedCrc) {
-    auto file = std::make_shared<const ReadableFile>(path);
-    Bytes content;
-    if (const std::error_code error = file->ReadAll(content)) {
-        throw FormatError(fmt::format("can't read {}: {}", path.string(), error.message()));
-    }
-    if (expectedCrc && Crc32(content) != *expectedCrc) {
+    const auto file = std::make_shared<const ReadableFile>(path);
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path, error);
+    const auto check = [&] {
+        if (error) throw FormatError(fmt::format("can't read {}: {}", path.string(), error.message()));
+    };
+    check();
+    // A bundle can be much larger than what is loaded from it, so its file is read a piece at a time, never whole.
+    Bytes piece;
+    // The CRC-32 of so many bytes from that offset.
+    const auto crcOf = [&](std::uint64_t from, std::uint64_t count) {
+        std::uint32_t crc = 0;
+        for (std::uint64_t done = 0; done < count; done += piece.size()) {
+            piece.resize(static_cast<std::size_t>(std::min(Piece, count - done)));
+            error = file->ReadAt(from + done, piece);
+            check();
+            crc = Crc32(piece, crc);
+        }
+        return crc;
+    };
+    if (expectedCrc && crcOf(0, size) != *expectedCrc) {
         throw FormatError(fmt::format("{} hasn't the CRC-32 {}", path.string(), *expectedCrc));
     }
-    try {
-        return Read(content, std::move(file));
-    } catch (const FormatError& error) {
-        throw FormatError(fmt::format("{} is damaged: {}", path.string(), error.what()));
-    }
-}
 
-std::shared_ptr<AssetBundle> AssetBundle::Read(ByteSpan bytes, std::shared_ptr<const ReadableFile> file) {
-    ByteReader reader(bytes);
-    if (AsText(reader.ReadBytes(Signature.size())) != Signature) throw FormatError("this is not a bundle");
-    std::string name = reader.ReadString();
+    // Gives what `read` takes from the bytes at `at`, and moves past them. What it reads is small, but of no known
+    // size: a failure counts as damage only once the bytes that it had reach the end of the file.
+    std::uint64_t at = 0;
+    const auto next = [&](const auto& read) {
+        for (std::uint64_t window = Piece;; window *= 2) {
+            piece.resize(static_cast<std::size_t>(std::min(window, size - at)));
+            error = file->ReadAt(at, piece);
+            check();
+            ByteReader reader(piece);
+            try {
+                auto result = read(reader);
+                at += piece.size() - reader.Remaining();
+                return result;
+            } catch (const FormatError& damage) {
+                if (at + piece.size() < size) continue;
+                throw FormatError(fmt::format("{} is damaged: {}", path.string(), damage.what()));
+            }
+        }
+    };
+    auto [name, count] = next([](ByteReader& reader) {
+        ReadSignature(reader);
+        std::string read = reader.ReadString();
+        return std::pair(std::move(read), reader.ReadLength());
+    });
     std::vector<AssetRecord> records;
     std::vector<Stored> stored;
-    for (auto left = reader.ReadLength(); left > 0; --left) {
-        AssetRecord& record = records.emplace_back();
-        record.address = reader.ReadString();
-        record.path = reader.ReadString();
-        record.type = reader.ReadString();
-        record.fields = Value::Read(reader);
-        if (file) {
-            const ByteSpan payload = reader.ReadBytes(reader.ReadLength());
-            const auto offset = static_cast<std::uint64_t>(payload.data() - bytes.data());
-            stored.push_back({offset, payload.size(), Crc32(payload)});
-        } else {
-            record.payload = reader.ReadArray<std::uint8_t>();
+    for (; count > 0; --count) {
+        auto [record, length] = next([](ByteReader& reader) {
+            AssetRecord read = ReadHead(reader);
+            return std::pair(std::move(read), reader.ReadOuterLength());
+        });
+        if (length > size - at) {
+            throw FormatError(fmt::format("{} is damaged: a length reaches past the end of the data", path.string()));
         }
+        records.push_back(std::move(record));
+        stored.push_back({at, static_cast<std::size_t>(length), crcOf(at, length)});
+        at += length;
     }
-    if (!reader.AtEnd()) throw FormatError("there are bytes after the last asset");
+    if (at != size)
+        throw FormatError(fmt::format("{} is damaged: there are bytes after the last asset", path.string()));
     auto bundle = std::make_shared<AssetBundle>(std::move(name), std::move(records));
     for (std::size_t i = 0; i < stored.size(); ++i) bundle->entries[i].stored = stored[i];
-    bundle->file = std::move(file);
+    bundle->file = file;
     return bundle;
 }
 

@@ -74,8 +74,6 @@ private:
         std::shared_ptr<Asset> loaded;
     };
 
-    /// With the payloads left in `file` when there is one.
-    static std::shared_ptr<AssetBundle> Read(ByteSpan bytes, std::shared_ptr<const ReadableFile> file);
     std::shared_ptr<Asset> LoadLogged(std::string_view path);
     Bytes ReadPayload(const Entry& entry) const;
 

@@ -1,7 +1,5 @@
 #include "ui/rooms/ui_build_room_panel.hpp"
 
-#include <fmt/format.h>
-
 #include "battle/field/battle_system.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
@@ -34,9 +32,8 @@ void UIBuildRoomPanel::InitCost() {
     textCost->SetText(unlockCost.NumText());
     const auto row = RowOf<RoomTemplate>(roomId);
     roomName->SetText(GameUtil::GetLanguage(row->name));
-    // Each map's room photos have a sheet of their own, so that the dialog loads only those of the map it is on.
     const int map = GetSystem<RoomSystem>()->GetCurMapId();
-    GameUtil::LoadAtlasSprite(*roomIcon, fmt::format("{}{}", GG::AtlasName::BuildRoomPanel, map), row->Icon);
+    GameUtil::LoadAtlasSprite(*roomIcon, GG::RoomPhotoSheet(std::to_string(map), row->Icon), row->Icon);
 }
 
 void UIBuildRoomPanel::OnClickBuy() {

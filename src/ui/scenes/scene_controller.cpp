@@ -49,6 +49,10 @@ engine::Routine SceneController::LoadLoadingScene() {
     const auto onError = [this](EErrorCode code) { ProcessError(code); };
     co_await AddressableHelper::LoadSceneAsync(std::string(GG::SceneName::LoadingScene), onError, LoadSceneMode::Single,
                                                nullptr);
+    // The scene that the loading scene replaced is freed at the end of this frame; what it alone used can go before
+    // the next scene loads beside it.
+    co_await engine::NextFrame();
+    engine::Resources().ReleaseUnused();
     co_await LoadSceneAsync();
 }
 
