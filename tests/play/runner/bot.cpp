@@ -197,9 +197,26 @@ bool Bot::FightNext() {
     const bool won = Fight();
     fmt::print("battle {}: {} in {:.0f} s, level {} against {}\n", battle->nameNum, won ? "won" : "lost",
                player.Seconds() - start, CrewLevel(), battle->level);
+    player.NoteBattle(won);
     Tap("btnContinue");
     AwaitStreet();
     return won;
+}
+
+void Bot::WinNext() {
+    AwaitStreet();
+    const double end = player.Seconds() + LongestTaskSeconds;
+    for (;;) {
+        Tap("UIMainPanel/btnCollect");
+        UpgradeRooms();
+        TrainCrew();
+        if (CrewLevel() >= LevelToFight()) break;
+        if (player.Seconds() > end) {
+            throw Failure(fmt::format("the money trains the crew to level {} of {}", CrewLevel(), LevelToFight()));
+        }
+        player.Wait(GlanceSeconds);
+    }
+    if (!FightNext()) throw Failure("the trained crew lost");
 }
 
 void Bot::EnterBattle() {

@@ -31,6 +31,9 @@ public:
     /// Fights the next room's battle to its end, whatever the crew's level, and goes back to the street. Says whether
     /// it was won.
     bool FightNext();
+    /// Collects, upgrades and trains until the crew has the next room's level, fights its battle and goes back to the
+    /// street. Throws `Failure` when that takes too long or the battle is lost.
+    void WinNext();
 
 private:
     /// Says which task it claimed last.
