@@ -213,6 +213,11 @@ Action ReadAction(Words& words) {
     if (verb == "fight") return [](Player& player) { Bot(player).FightNext(); };
     if (verb == "census") return TakeCensus;
     if (verb == "win") return [](Player& player) { Bot(player).WinNext(); };
+    if (verb == "lose") {
+        return [](Player& player) {
+            if (Bot(player).FightNext(false)) throw Failure("a battle without a card was won");
+        };
+    }
     if (verb == "expect-census-back") return ExpectCensusBack(words);
     if (verb == "expect") return Expect(words, true);
     if (verb == "expect-not") return Expect(words, false);
