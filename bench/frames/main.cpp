@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--frames", frames, "Frames timed at each place")->check(CLI::Range(1, 100000));
     commandLine.add_flag("--prepare", anew, "Plays the game again for the data folders, even if they are up to date");
     commandLine.add_option("--screenshots", screenshots, "A folder for a picture of each place, after its frames");
-    commandLine.add_option("--only", only, "Times one place alone: map-1, map-2, map-3 or battle");
+    commandLine.add_option("--only", only, "Times one place alone, drawn: map-1, map-2, map-3 or battle")
+        ->check(CLI::IsMember({"map-1", "map-2", "map-3", "battle"}));
     // The other benchmarks' flags come too.
     commandLine.allow_extras();
     CLI11_PARSE(commandLine, argc, argv);
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
             bench::Stage stage(place, bench::Drawing::On);
             if (place == Place::Battle) stage.Fill(BattleUnits);
             const bench::FrameRecord record = stage.Time(frames);
+            if (place == Place::Battle) {
+                fmt::print("drawn battle of {} units: {} standing after the timed frames\n", BattleUnits,
+                           stage.Units());
+            }
             if (!screenshots.empty())
                 stage.Player().Screenshot(engine::Path(screenshots) / fmt::format("{}.png", NameOf(place)));
 
@@ -58,11 +63,11 @@ int main(int argc, char** argv) {
             figures.Add({work + ", 99th percentile", record.Percentile(0.99), std::string(FloorName), floor, "ms",
                          SlowestTarget});
             if (place != Place::Battle) {
-                figures.Add({fmt::format("draw calls, full {}", NameOf(place)), record.MedianDrawCalls(), "at most",
-                             MostDrawCallsOnMap, "calls", 1});
+                figures.Add({fmt::format("most draw calls in a frame, full {}", NameOf(place)), record.MostDrawCalls(),
+                             "at most", MostDrawCallsOnMap, "calls", 1});
             }
         }
-        bench::AddUpdateFigures(figures, frames, floor, FloorName);
+        if (only.empty()) bench::AddUpdateFigures(figures, frames, floor, FloorName);
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench-frames: {}\n", error.what());
         return 1;

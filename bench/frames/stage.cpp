@@ -32,6 +32,8 @@ constexpr float HandSeconds = 6;
 constexpr int RowLength = 6;
 constexpr float Spacing = 1.6f;
 constexpr float FrontLine = 4;
+/// A filled battle is brought back to its number of units this often, between two timed frames, for units fall.
+constexpr std::size_t RefillFrames = 60;
 
 engine::Path ProgramFile() {
     return std::filesystem::read_symlink("/proc/self/exe");
@@ -99,11 +101,8 @@ double FrameRecord::Percentile(double share) const {
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
-double FrameRecord::MedianDrawCalls() const {
-    if (drawCalls.empty()) return 0;
-    std::vector<std::int64_t> sorted = drawCalls;
-    std::ranges::sort(sorted);
-    return static_cast<double>(sorted[sorted.size() / 2]);
+double FrameRecord::MostDrawCalls() const {
+    return drawCalls.empty() ? 0 : static_cast<double>(std::ranges::max(drawCalls));
 }
 
 std::string_view NameOf(Place place) {
@@ -194,6 +193,7 @@ void Stage::Fill(int units) {
     auto* field = engine::Scenes().FindComponent<BattleController>();
     const engine::SceneObject* castle = engine::Scenes().FindObject("PlayerCastle");
     if (!field || !castle) throw Failure("there is no battle to fill");
+    filledTo = units;
     const auto roles = GetModel<CharacterModel>();
     const std::vector<int>& crew = roles->BattleList();
     for (int added = 0; Units() < units; ++added) {
@@ -223,6 +223,7 @@ FrameRecord Stage::Time(int frames) {
     record.drawCalls.reserve(count);
     record.allocations.reserve(count);
     for (std::size_t frame = 0; frame < count; ++frame) {
+        if (filledTo > 0 && frame > 0 && frame % RefillFrames == 0) Fill(filledTo);
         const std::int64_t callsBefore = drawing == Drawing::On ? engine::Device().DrawCalls() : 0;
         const std::uint64_t allocationsBefore = Allocations();
         const auto start = Clock::now();

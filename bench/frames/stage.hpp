@@ -16,7 +16,8 @@ struct FrameRecord {
     /// The share of frames, from 0 to 1, that took at most the time returned.
     [[nodiscard]] double Percentile(double share) const;
     [[nodiscard]] double Median() const { return Percentile(0.5); }
-    [[nodiscard]] double MedianDrawCalls() const;
+    /// The most draw calls that any one frame made.
+    [[nodiscard]] double MostDrawCalls() const;
 
     std::vector<double> milliseconds;
     std::vector<std::int64_t> drawCalls;
@@ -40,7 +41,8 @@ enum class Drawing { On, Off };
 ///   `Drawing::Off` plays the same frames with nothing drawn.
 /// - `Place::Map1` to `Map3` are full maps, all six rooms built, on the street; `Place::Battle` is the first battle of
 ///   map 2, with the cards in hand played.
-/// - `Fill(units)`: in a battle, brings the field to that many units fighting, half on each side, mirrored.
+/// - `Fill(units)`: in a battle, brings the field to that many units fighting, half on each side, mirrored; `Time`
+///   fills it again each second, outside the timed frames.
 /// - `Time(frames)`: plays that many frames and gives the time of each (update and drawing, until the picture is
 ///   done), with its draw calls and its allocations.
 /// - `Player()`: the runner's player, for taps and waits of its own.
@@ -67,6 +69,8 @@ public:
 
 private:
     Drawing drawing;
+    /// What `Fill` was last asked for; 0 until then.
+    int filledTo = 0;
     engine::Path folder;
     std::optional<play::Player> player;
 };

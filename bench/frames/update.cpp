@@ -27,7 +27,9 @@ std::vector<std::pair<const engine::Text*, std::string>> ShownTexts() {
 double BattleMedian(int units, int frames) {
     Stage stage(Place::Battle, Drawing::Off);
     stage.Fill(units);
-    return stage.Time(frames).Median();
+    const double median = stage.Time(frames).Median();
+    fmt::print("battle of {} units without drawing: {} standing after the timed frames\n", units, stage.Units());
+    return median;
 }
 
 }  // namespace

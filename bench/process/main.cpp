@@ -48,7 +48,9 @@ constexpr Point OurHalf[] = {{216, 566}, {324, 566}, {270, 566}, {189, 566}};
 
 /// Long enough for the hand to cool down between two cards.
 constexpr double CardGapSeconds = 2.6;
-constexpr double MinimisedSeconds = 5;
+/// The system counts a process's processor time in hundredths of a second: over this long, one such tick is 0.0005 of a
+/// core, well below the target of 0.01.
+constexpr double MinimisedSeconds = 20;
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);

@@ -38,6 +38,9 @@ int Figures::Print() const {
         if (figure.mustBeZero) {
             fmt::print("{:<52} {:>10.4g} {:<5} {:<28} target 0          {}\n", figure.work, figure.value, figure.unit,
                        "", figure.Holds() ? "ok" : "MISSED");
+        } else if (!figure.FloorMeasured()) {
+            fmt::print("{:<52} {:>10.4g} {:<5} floor {:<14} {:>10.4g}  FAILED MEASUREMENT of the floor\n", figure.work,
+                       figure.value, figure.unit, figure.floorName, figure.floor);
         } else {
             fmt::print("{:<52} {:>10.4g} {:<5} floor {:<14} {:>10.4g}  ratio {:>6.3f}  target <= {:<5g} {}\n",
                        figure.work, figure.value, figure.unit, figure.floorName, figure.floor, figure.Ratio(),

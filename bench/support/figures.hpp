@@ -18,8 +18,10 @@ struct Figure {
     /// A figure that must be exactly zero, such as a count of allocations, has no floor: it holds when it is 0.
     bool mustBeZero = false;
 
-    [[nodiscard]] double Ratio() const { return floor > 0 ? value / floor : 0; }
-    [[nodiscard]] bool Holds() const { return mustBeZero ? value == 0 : Ratio() <= target; }
+    /// A floor that reads zero or less, or not a number, was not measured, and nothing can be compared with it.
+    [[nodiscard]] bool FloorMeasured() const { return floor > 0; }
+    [[nodiscard]] double Ratio() const { return value / floor; }
+    [[nodiscard]] bool Holds() const { return mustBeZero ? value == 0 : FloorMeasured() && Ratio() <= target; }
 };
 
 /// The figures of one benchmark program, printed one a line when it ends.

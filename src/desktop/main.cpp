@@ -3,9 +3,9 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "desktop/game_run.hpp"
+#include "desktop/heap.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/graphics/display.hpp"
 #include "engine/scene/application.hpp"
@@ -18,10 +18,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto FramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 /// After a stall, such as a suspended machine, the game goes on from where it was.
 constexpr float LongestStep = 1.0f / 3;
-/// The software renderer keeps textures and targets in ordinary memory, several megabytes each. Left to itself, the C
-/// library raises the size from which it maps such blocks on their own each time one is freed, and then keeps freed
-/// ones in the heap: a sheet that a closed screen let go of stays in the process. A fixed size hands them back.
-constexpr int SmallestOwnMapping = 1 << 20;
 
 void RunFrames() {
     auto last = Clock::now();
@@ -37,7 +33,7 @@ void RunFrames() {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only a broken contract throws.
 int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, SmallestOwnMapping);
+    torvane::SetUpHeap();
     torvane::GameOptions options{.dataFolder = torvane::GameOptions::DefaultDataFolder()};
     CLI::App commandLine("An idle game with short card battles.", "torvane");
     options.AddFlags(commandLine);

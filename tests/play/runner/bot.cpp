@@ -188,18 +188,35 @@ void Bot::FightIfReady() {
     beatenAtLevel = FightNext() ? 0 : CrewLevel();
 }
 
-bool Bot::FightNext() {
+bool Bot::FightNext(bool playsCards) {
     const int roomId = GetSystem<RoomSystem>()->GetNextUnlockRoom();
     if (roomId == -1) throw Failure("every room of the map is won");
     const auto battle = RowOf<BattleMonsterTemplate>(GetSystem<RoomSystem>()->GetRoomBattleId(roomId));
     EnterBattle();
     const double start = player.Seconds();
-    const bool won = Fight();
+    const bool won = Fight(playsCards);
     fmt::print("battle {}: {} in {:.0f} s, level {} against {}\n", battle->nameNum, won ? "won" : "lost",
                player.Seconds() - start, CrewLevel(), battle->level);
+    player.NoteBattle(won);
     Tap("btnContinue");
     AwaitStreet();
     return won;
+}
+
+void Bot::WinNext() {
+    AwaitStreet();
+    const double end = player.Seconds() + LongestTaskSeconds;
+    for (;;) {
+        Tap("UIMainPanel/btnCollect");
+        UpgradeRooms();
+        TrainCrew();
+        if (CrewLevel() >= LevelToFight()) break;
+        if (player.Seconds() > end) {
+            throw Failure(fmt::format("the money trains the crew to level {} of {}", CrewLevel(), LevelToFight()));
+        }
+        player.Wait(GlanceSeconds);
+    }
+    if (!FightNext()) throw Failure("the trained crew lost");
 }
 
 void Bot::EnterBattle() {
@@ -211,13 +228,13 @@ void Bot::EnterBattle() {
     Await("LoadingPanelAni*", false);
 }
 
-bool Bot::Fight() {
+bool Bot::Fight(bool playsCards) {
     const auto isOver = [] { return FindShown("UIBattlePanel/settleMent") != nullptr; };
     const double end = player.Seconds() + LongestBattleSeconds;
     // A card that is still cooling down stays in the hand, and is tried again.
     for (int turn = 0; !player.WaitUntil(1, isOver); ++turn) {
         if (player.Seconds() > end) throw Failure("the battle doesn't end");
-        if (const engine::SceneObject* card = FindShown("UIBattlePanel/cardContain/*")) {
+        if (const engine::SceneObject* card = FindShown("UIBattlePanel/cardContain/*"); card && playsCards) {
             const Vec2 spot(0.4f + 0.1f * static_cast<float>(turn % 3), 0.41f);
             player.Drag(CenterOf(*card), spot * Vec2(engine::Screen().Size()));
         }

@@ -29,14 +29,17 @@ public:
     /// when every room is won.
     void EnterBattle();
     /// Fights the next room's battle to its end, whatever the crew's level, and goes back to the street. Says whether
-    /// it was won.
-    bool FightNext();
+    /// it was won. Without cards it is always lost, as a player who places none loses.
+    bool FightNext(bool playsCards = true);
+    /// Collects, upgrades and trains until the crew has the next room's level, fights its battle and goes back to the
+    /// street. Throws `Failure` when that takes too long or the battle is lost.
+    void WinNext();
 
 private:
     /// Says which task it claimed last.
     std::string ClaimRewards();
     void FightIfReady();
-    bool Fight();
+    bool Fight(bool playsCards);
     /// Puts the best idle role of each room's job to work there, in place of a weaker one.
     void StaffRooms();
     void TrainCrew();

@@ -47,7 +47,9 @@ Census Census::Take() {
     census.listeners = engine::LiveListenerCount();
     census.tweens = engine::HeldTweenCount();
     census.timerTasks = static_cast<int>(TimerReader().TaskCount());
-    census.heapBytes = mallinfo2().uordblks;
+    // Large blocks are mapped on their own, outside the arena's count.
+    const struct mallinfo2 heap = mallinfo2();
+    census.heapBytes = heap.uordblks + heap.hblkhd;
     census.residentBytes = ResidentBytes();
     return census;
 }

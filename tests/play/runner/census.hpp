@@ -19,7 +19,7 @@ struct Census {
     int listeners = 0;
     int tweens = 0;
     int timerTasks = 0;
-    /// Of the heap in use, and of the process's resident memory.
+    /// Of the heap in use, the blocks mapped on their own included, and of the process's resident memory.
     std::size_t heapBytes = 0;
     std::size_t residentBytes = 0;
 

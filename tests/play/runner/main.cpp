@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "desktop/heap.hpp"
 #include "engine/core/scope_exit.hpp"
 #include "play/runner/script.hpp"
 
@@ -38,6 +39,7 @@ ExitCode Play(const engine::Path& script, const std::vector<play::Step>& steps, 
 }  // namespace
 
 int main(int argc, char** argv) {
+    torvane::SetUpHeap();
     torvane::GameOptions options{.locale = "en"};
     engine::Path script;
     std::uint64_t seed = 1;

@@ -194,6 +194,14 @@ void Player::Quit() {
     CheckLog();
 }
 
+void Player::NoteBattle(bool won) {
+    if (won) {
+        movingOn = true;
+    } else if (std::exchange(movingOn, false)) {
+        baseCensus.reset();
+    }
+}
+
 void Player::Restart() {
     Quit();
     Start();

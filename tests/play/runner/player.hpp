@@ -48,8 +48,14 @@ public:
     /// One frame of 1/60 s.
     void Frame();
     const Tally& Seen() const { return tally; }
-    /// The first census that a script took, which later ones are held to.
-    std::optional<Census>& FirstCensus() { return firstCensus; }
+    /// The census that later ones are held to: the first that a script took, or the first after a won battle and
+    /// then a lost one.
+    std::optional<Census>& BaseCensus() { return baseCensus; }
+    /// A won battle opens a room that the game holds for good, and that changes the street until it earns; after the
+    /// next lost battle, the next census becomes the base.
+    void NoteBattle(bool won);
+    /// Since a won battle, and until the next lost one.
+    bool HasMovedOn() const { return movingOn; }
     void Wait(float seconds);
     /// Says whether the condition came to hold in that time.
     bool WaitUntil(float seconds, const std::function<bool()>& condition);
@@ -97,7 +103,8 @@ private:
     engine::Vec2 pointer{0};
     std::optional<torvane::GameRun> game;
     Tally tally;
-    std::optional<Census> firstCensus;
+    std::optional<Census> baseCensus;
+    bool movingOn = false;
     std::string lastScene;
     std::string lastMap;
 };

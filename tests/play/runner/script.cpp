@@ -159,18 +159,20 @@ void Leave(Player& player) {
 
 void TakeCensus(Player& player) {
     const Census census = Census::Take();
-    fmt::print("census at {:.0f} s: {}\n", player.Seconds(), census.Describe());
-    if (!player.FirstCensus()) player.FirstCensus() = census;
+    fmt::print("census at {:.0f} s{}: {}\n", player.Seconds(), player.BaseCensus() ? "" : ", the base",
+               census.Describe());
+    if (!player.BaseCensus()) player.BaseCensus() = census;
 }
 
 Action ExpectCensusBack(Words& words) {
     const auto slack = static_cast<std::size_t>(words.Number() * 1024);
     return [slack](Player& player) {
-        if (!player.FirstCensus()) throw Failure("no census has been taken");
+        if (!player.BaseCensus()) throw Failure("no census has been taken since the start or the last won battle");
+        if (player.HasMovedOn()) throw Failure("a battle was won since the base census, and none lost since");
         const Census census = Census::Take();
         fmt::print("census at {:.0f} s: {}\n", player.Seconds(), census.Describe());
-        if (const std::string growth = census.GrowthSince(*player.FirstCensus(), slack); !growth.empty()) {
-            throw Failure("since the first census: " + growth);
+        if (const std::string growth = census.GrowthSince(*player.BaseCensus(), slack); !growth.empty()) {
+            throw Failure("since the base census: " + growth);
         }
     };
 }
@@ -210,6 +212,12 @@ Action ReadAction(Words& words) {
     if (verb == "leave") return Leave;
     if (verb == "fight") return [](Player& player) { Bot(player).FightNext(); };
     if (verb == "census") return TakeCensus;
+    if (verb == "win") return [](Player& player) { Bot(player).WinNext(); };
+    if (verb == "lose") {
+        return [](Player& player) {
+            if (Bot(player).FightNext(false)) throw Failure("a battle without a card was won");
+        };
+    }
     if (verb == "expect-census-back") return ExpectCensusBack(words);
     if (verb == "expect") return Expect(words, true);
     if (verb == "expect-not") return Expect(words, false);
