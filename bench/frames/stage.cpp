@@ -99,13 +99,6 @@ double FrameRecord::Percentile(double share) const {
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
-double FrameRecord::MedianDrawCalls() const {
-    if (drawCalls.empty()) return 0;
-    std::vector<std::int64_t> sorted = drawCalls;
-    std::ranges::sort(sorted);
-    return static_cast<double>(sorted[sorted.size() / 2]);
-}
-
 std::string_view NameOf(Place place) {
     switch (place) {
         case Place::Map1: return "map-1";
@@ -155,31 +148,15 @@ void Stage::Prepare(bool anew) {
 
 Stage::Stage(Place place, Drawing drawing) : drawing(drawing) {
     Prepare(false);
-    std::string scratch = std::filesystem::temp_directory_path() / "torvane-bench-XXXXXX";
-    if (!mkdtemp(scratch.data()))
-        throw std::system_error(errno, std::generic_category(), "can't make a scratch folder");
-    folder = scratch;
-    try {
-        std::filesystem::copy(PreparedFolder() / NameOf(place), folder,
-                              copy_options::recursive | copy_options::overwrite_existing);
-        player.emplace(OptionsFor(folder), Seed,
-                       drawing == Drawing::On ? play::Player::Display::Window : play::Player::Display::None);
-        AwaitStreet(*player);
-        if (place == Place::Battle) {
-            play::Bot(*player).EnterBattle();
-            PlayHand(*player);
-        }
-    } catch (...) {
-        player.reset();
-        std::filesystem::remove_all(folder);
-        throw;
+    std::filesystem::copy(PreparedFolder() / NameOf(place), folder.Path(),
+                          copy_options::recursive | copy_options::overwrite_existing);
+    player.emplace(OptionsFor(folder.Path()), Seed,
+                   drawing == Drawing::On ? play::Player::Display::Window : play::Player::Display::None);
+    AwaitStreet(*player);
+    if (place == Place::Battle) {
+        play::Bot(*player).EnterBattle();
+        PlayHand(*player);
     }
-}
-
-Stage::~Stage() {
-    player.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 int Stage::Units() const {
