@@ -154,31 +154,15 @@ void Stage::Prepare(bool anew) {
 
 Stage::Stage(Place place, Drawing drawing) : drawing(drawing) {
     Prepare(false);
-    std::string scratch = std::filesystem::temp_directory_path() / "torvane-bench-XXXXXX";
-    if (!mkdtemp(scratch.data()))
-        throw std::system_error(errno, std::generic_category(), "can't make a scratch folder");
-    folder = scratch;
-    try {
-        std::filesystem::copy(PreparedFolder() / NameOf(place), folder,
-                              copy_options::recursive | copy_options::overwrite_existing);
-        player.emplace(OptionsFor(folder), Seed,
-                       drawing == Drawing::On ? play::Player::Display::Window : play::Player::Display::None);
-        AwaitStreet(*player);
-        if (place == Place::Battle) {
-            play::Bot(*player).EnterBattle();
-            PlayHand(*player);
-        }
-    } catch (...) {
-        player.reset();
-        std::filesystem::remove_all(folder);
-        throw;
+    std::filesystem::copy(PreparedFolder() / NameOf(place), folder.Path(),
+                          copy_options::recursive | copy_options::overwrite_existing);
+    player.emplace(OptionsFor(folder.Path()), Seed,
+                   drawing == Drawing::On ? play::Player::Display::Window : play::Player::Display::None);
+    AwaitStreet(*player);
+    if (place == Place::Battle) {
+        play::Bot(*player).EnterBattle();
+        PlayHand(*player);
     }
-}
-
-Stage::~Stage() {
-    player.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 int Stage::Units() const {

@@ -7,6 +7,8 @@
 
 #include "engine/core/files.hpp"
 #include "play/runner/player.hpp"
+#include "support/environment/temporary_folder.hpp"
+#include "support/figures.hpp"
 #include "ui/core/game_controller.hpp"
 
 namespace bench {
@@ -15,7 +17,7 @@ namespace bench {
 struct FrameRecord {
     /// The share of frames, from 0 to 1, that took at most the time returned.
     [[nodiscard]] double Percentile(double share) const;
-    [[nodiscard]] double Median() const { return Percentile(0.5); }
+    [[nodiscard]] double Median() const { return bench::Median(milliseconds); }
     /// The most draw calls that any one frame made.
     [[nodiscard]] double MostDrawCalls() const;
 
@@ -51,7 +53,6 @@ public:
     static constexpr engine::Vec2i Size{540, 960};
 
     Stage(Place place, Drawing drawing);
-    ~Stage();
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
@@ -71,7 +72,8 @@ private:
     Drawing drawing;
     /// What `Fill` was last asked for; 0 until then.
     int filledTo = 0;
-    engine::Path folder;
+    /// Before the player, which ends first.
+    support::TemporaryFolder folder;
     std::optional<play::Player> player;
 };
 

@@ -193,38 +193,4 @@ std::string RunTool(std::vector<std::string> arguments, const std::vector<std::s
     return tool.Output();
 }
 
-VirtualDisplay::VirtualDisplay() {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw SystemError("can't make a pipe");
-    // The server writes the number it chose to this descriptor once it takes connections.
-    fcntl(ends[1], F_SETFD, 0);
-    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    try {
-        server =
-            Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                  {}, nothing);
-    } catch (...) {
-        close(ends[0]);
-        close(ends[1]);
-        close(nothing);
-        throw;
-    }
-    close(ends[1]);
-    close(nothing);
-    std::string number;
-    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
-    close(ends[0]);
-    if (number.empty()) {
-        kill(server, SIGKILL);
-        Reap(server, 0);
-        throw std::runtime_error("the virtual display server didn't start; is Xvfb installed?");
-    }
-    variable = "DISPLAY=:" + number;
-}
-
-VirtualDisplay::~VirtualDisplay() {
-    kill(server, SIGTERM);
-    Reap(server, 0);
-}
-
 }  // namespace bench

@@ -70,20 +70,4 @@ private:
 /// Runs a program to its end and gives what it wrote. Throws `std::runtime_error` when it fails.
 std::string RunTool(std::vector<std::string> arguments, const std::vector<std::string>& environment = {});
 
-/// A display server without a screen, of its own, on a display number that was free. It ends with this.
-class VirtualDisplay {
-public:
-    VirtualDisplay();
-    ~VirtualDisplay();
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    /// "DISPLAY=:N", for a program's environment.
-    const std::string& Variable() const { return variable; }
-
-private:
-    pid_t server = -1;
-    std::string variable;
-};
-
 }  // namespace bench

@@ -5,14 +5,14 @@
 // The game's log, which it writes with --log, says when the map is up. Input goes to its window as a window system
 // sends it, at the places where the first map of a new game has its first room and the battle has its cards.
 
-#include <algorithm>
 #include <filesystem>
 #include <thread>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "process/child.hpp"
+#include "support/environment/temporary_folder.hpp"
+#include "support/environment/virtual_display.hpp"
 #include "support/figures.hpp"
 
 namespace {
@@ -52,11 +52,6 @@ constexpr double CardGapSeconds = 2.6;
 /// core, well below the target of 0.01.
 constexpr double MinimisedSeconds = 20;
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 void Sleep(double seconds) {
     std::this_thread::sleep_for(duration<double>(seconds));
 }
@@ -65,30 +60,12 @@ fs::path Beside(std::string_view name) {
     return fs::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-/// An empty folder, removed when this ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = fs::temp_directory_path() / "torvane-bench-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("can't make a scratch folder");
-        path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    fs::path path;
-};
-
 /// The game as shipped, on a data folder of its own that starts empty, in the virtual display.
 class Game {
 public:
-    explicit Game(const bench::VirtualDisplay& display)
+    explicit Game(const support::VirtualDisplay& display)
         : display(display),
-          process({Beside("torvane"), "--data-dir", data.path, "--log", "--size", std::string(WindowSize)},
+          process({Beside("torvane"), "--data-dir", data.Path(), "--log", "--size", std::string(WindowSize)},
                   {display.Variable()}) {}
 
     /// Seconds from the start until the map is up, less the full bar's second.
@@ -148,8 +125,8 @@ private:
         return bench::RunTool(std::move(arguments), {display.Variable()});
     }
 
-    const bench::VirtualDisplay& display;
-    ScratchFolder data;
+    const support::VirtualDisplay& display;
+    support::TemporaryFolder data;
     Child process;
     std::string window;
 };
@@ -159,7 +136,7 @@ struct BareWindow {
     double peakBytes;
 };
 
-BareWindow OpenBareWindow(const bench::VirtualDisplay& display) {
+BareWindow OpenBareWindow(const support::VirtualDisplay& display) {
     Child program({Beside("bench-bare-window")}, {display.Variable()});
     const auto drawn = program.AwaitLine("drawn", 30);
     if (!drawn) throw std::runtime_error("the bare window drew nothing:\n" + program.Output());
@@ -202,7 +179,7 @@ void FightFirstBattle(Game& game) {
 
 int main() {
     try {
-        const bench::VirtualDisplay display;
+        const support::VirtualDisplay display;
         std::vector<double> bareSeconds;
         std::vector<double> barePeaks;
         std::vector<double> startSeconds;
@@ -229,15 +206,15 @@ int main() {
         constexpr double Megabyte = 1e6;
         bench::Figures figures;
         figures.Add({.work = "start-up to the map, first run, less 1 s full bar",
-                     .value = Median(startSeconds),
+                     .value = bench::Median(startSeconds),
                      .floorName = "bare window",
-                     .floor = Median(bareSeconds),
+                     .floor = bench::Median(bareSeconds),
                      .unit = "s",
                      .target = 4});
         figures.Add({.work = "peak memory through a map and a battle",
                      .value = peakBytes / Megabyte,
                      .floorName = "bare window",
-                     .floor = Median(barePeaks) / Megabyte,
+                     .floor = bench::Median(barePeaks) / Megabyte,
                      .unit = "MB",
                      .target = 2});
         figures.Add({.work = "processor of a minimised window on the map",

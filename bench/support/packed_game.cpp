@@ -1,7 +1,5 @@
 #include "support/packed_game.hpp"
 
-#include <cstdlib>
-
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/resources/resources.hpp"
@@ -10,14 +8,10 @@
 namespace bench {
 
 PackedGame::PackedGame(engine::Path content) {
-    std::string pattern = std::filesystem::temp_directory_path() / "torvane-bench-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("can't make a temporary folder");
-    folder = pattern;
-
     engine::SetLogEnabled(false);
     engine::Time::SetSource(clock);
     engine::SeedRandom(1);
-    engine::AppFolders() = {folder / "persistent", std::move(content), folder / "temporary"};
+    engine::AppFolders() = {Folder() / "persistent", std::move(content), Folder() / "temporary"};
     std::filesystem::create_directories(engine::AppFolders().persistent);
     std::filesystem::create_directories(engine::AppFolders().temporary);
     engine::Resources().OpenBuiltIn();
@@ -25,8 +19,6 @@ PackedGame::PackedGame(engine::Path content) {
 
 PackedGame::~PackedGame() {
     engine::Application::ShutDown();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 engine::Path PackedGame::DataFolder() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/files.hpp"
+#include "support/environment/temporary_folder.hpp"
 
 namespace bench {
 
@@ -19,12 +20,12 @@ public:
     static engine::Path DataFolder();
 
     void Tick(int frames = 1, float seconds = FrameSeconds);
-    const engine::Path& Folder() const { return folder; }
+    const engine::Path& Folder() const { return folder.Path(); }
 
     static constexpr float FrameSeconds = 1.0f / 60;
 
 private:
-    engine::Path folder;
+    support::TemporaryFolder folder;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
 };
 

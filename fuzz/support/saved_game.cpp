@@ -5,10 +5,15 @@
 #include "game/common/data_commands.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/torvane.hpp"
+#include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
+#include "game/economy/user_model.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_model.hpp"
+#include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/shop_commands.hpp"
+#include "game/shop/shop_model.hpp"
+#include "game/tasks/task_model.hpp"
 #include "game/tasks/task_system.hpp"
 
 namespace fuzz {
@@ -50,6 +55,32 @@ SaveFiles ReadSaveFolder(const engine::Path& folder) {
     return files;
 }
 
+/// Whether the model takes the bytes, read as a start of the game reads its file, with nothing else of the game up.
+template <class Model>
+bool Takes(engine::ByteSpan bytes) {
+    const FreshEngine engine;
+    Model model;
+    try {
+        model.FromBytes(bytes);
+    } catch (const engine::FormatError&) {
+        return false;
+    }
+    return true;
+}
+
+using Reader = bool (*)(engine::ByteSpan);
+
+template <class... Models>
+std::map<std::string, Reader> ReadersOf() {
+    return {{Models().GetModelName(), &Takes<Models>}...};
+}
+
+Reader ReaderOf(const std::string& model) {
+    static const std::map<std::string, Reader> readers =
+        ReadersOf<UserModel, RoomModel, TaskModel, CharacterModel, GoodsInventoryModel, ShopModel>();
+    return readers.at(model);
+}
+
 }  // namespace
 
 const SaveFiles& PlayedGame() {
@@ -84,6 +115,9 @@ void StartGameOn(const SaveFiles& files) {
 }
 
 void FuzzSaveFile(const std::string& model, engine::ByteSpan bytes) {
+    // A file that its model refuses costs a start only that model's progress, as starts on damaged folders show; the
+    // whole game starts only on a file that the model took, whose content the rules then have to cope with.
+    if (!ReaderOf(model)(bytes)) return;
     SaveFiles files = PlayedGame();
     files[model + ".dat"] = engine::ToBytes(bytes);
     StartGameOn(files);

@@ -17,7 +17,7 @@ const SaveFiles& PlayedGame();
 /// save that the game kept must then load again without being set aside. Stops the run on a fault.
 void StartGameOn(const SaveFiles& files);
 
-/// The played game with the bytes in the model's place.
+/// The played game with the bytes in the model's place, when its model takes them.
 void FuzzSaveFile(const std::string& model, engine::ByteSpan bytes);
 /// The played game's file of the model.
 void WriteSaveSeed(const engine::Path& folder, const std::string& model);

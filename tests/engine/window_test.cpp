@@ -1,5 +1,4 @@
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -8,29 +7,18 @@
 #include "engine/platform/input.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/application.hpp"
+#include "support/environment/virtual_display.hpp"
 #include "support/graphics_test.hpp"
 
 namespace engine {
 namespace {
 
 /// An X server of the test's own, which is the display while it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 640x480x24 -noreset", "r")) {
-        int number = 0;
-        if (!server || std::fscanf(server, "%d %d", &process, &number) != 2) throw std::runtime_error("no Xvfb");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
-    }
+struct OwnDisplay {
+    OwnDisplay() { setenv("DISPLAY", server.Name().c_str(), true); }
+    ~OwnDisplay() { unsetenv("DISPLAY"); }
 
-    ~VirtualDisplay() {
-        kill(process, SIGTERM);
-        pclose(server);
-        unsetenv("DISPLAY");
-    }
-
-private:
-    std::FILE* server;
-    int process = 0;
+    support::VirtualDisplay server;
 };
 
 struct NoDisplay {
@@ -40,7 +28,7 @@ struct NoDisplay {
 };
 
 /// The display is a base so that it outlives the engine.
-class Windows : NoDisplay, VirtualDisplay, public support::GraphicsTest {
+class Windows : NoDisplay, OwnDisplay, public support::GraphicsTest {
 protected:
     static void Do(std::string_view action) {
         ASSERT_EQ(std::system(fmt::format("xdotool search --name Trial {}", action).c_str()), 0);

@@ -1,6 +1,5 @@
 #include "support/engine_test.hpp"
 
-#include <cstdlib>
 #include <thread>
 
 #include "engine/core/random.hpp"
@@ -9,17 +8,6 @@
 #include "pack/yaml.hpp"
 
 namespace support {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "torvane-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("can't make a temporary folder");
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 EngineTest::EngineTest() {
     BringUp();

@@ -13,22 +13,9 @@
 #include "engine/core/routine.hpp"
 #include "engine/resources/asset_bundle.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "support/environment/temporary_folder.hpp"
 
 namespace support {
-
-/// A new, empty folder that is removed with all in it when this ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const engine::Path& Path() const { return path; }
-
-private:
-    engine::Path path;
-};
 
 /// A fresh engine with a manual clock, a fixed seed and folders of its own, driven through the real frame loop. An
 /// exception that the engine caught fails the test, unless the test has taken that line from `log`.

@@ -12,8 +12,6 @@ public:
 
     float Spacing() const { return spacing; }
     void SetSpacing(float value) { SetForLayout(spacing, value); }
-    /// Whether spare room along the axis is shared among all the children.
-    void SetExpand(Axis axis, bool value) { SetForLayout(axis == AxisX ? expandWidth : expandHeight, value); }
 
     bool ControlsSize(Axis axis) const override { return axis == AxisX ? controlWidth : controlHeight; }
     LayoutSizes Measure(Axis axis) override;

@@ -26,7 +26,6 @@ public:
     /// Its values stay; its keywords and its queue, which belong to the old shader, don't.
     void SetShader(std::shared_ptr<Shader> value);
     int Queue() const { return queue; }
-    void SetQueue(int value) { queue = value; }
 
     std::shared_ptr<Texture> MainTexture() const { return GetTexture(MainTextureId); }
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(MainTextureId, std::move(texture)); }

@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -6,6 +6,7 @@
 #include "desktop/heap.hpp"
 #include "engine/core/scope_exit.hpp"
 #include "play/runner/script.hpp"
+#include "support/environment/temporary_folder.hpp"
 
 namespace {
 
@@ -60,14 +61,9 @@ int main(int argc, char** argv) {
     }
 
     // A script never touches the player's own saves: without a data folder it plays a new game in a scratch one.
-    std::string scratch = std::filesystem::temp_directory_path() / "torvane-play-XXXXXX";
-    const bool usesScratch = options.dataFolder.empty() && mkdtemp(scratch.data());
-    if (usesScratch) options.dataFolder = scratch;
-    const engine::ScopeExit cleanUp([&] {
-        if (std::error_code ignored; usesScratch) std::filesystem::remove_all(scratch, ignored);
-    });
-
+    std::optional<support::TemporaryFolder> scratch;
     try {
+        if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().Path();
         play::Player player(options, seed);
         return Play(script, steps, player);
     } catch (const std::exception& error) {

@@ -58,6 +58,31 @@ TEST_F(Widgets, HitsFollowTheHierarchyAndTheScreen) {
     EXPECT_FALSE(IsOverUi({970, 2430}));
 }
 
+TEST_F(Widgets, APanelInTheSafeAreaKeepsClearOfTheNotchUntilItIsGone) {
+    SceneObject& panel = Show(
+        "{name: panel, UiRect: {anchor: stretch}, SafeArea: {}, children: [{name: close, UiRect: {anchor: topRight, "
+        "size: 80}, Button: {}}]}");
+    const SceneObject& close = Counted(panel.Child(0));
+    const auto onScreen = [&] { return ScreenRectOf(panel.Require<UiRect>()); };
+    const Rect whole{0, 0, 540, 960};
+    const Rect clear{12, 30, 510, 870};
+    EXPECT_EQ(onScreen(), whole);
+
+    Screen().SetSafeArea(clear);
+    Tick();
+    EXPECT_EQ(onScreen(), clear);
+    EXPECT_EQ(CenterOf(close), Vec2(502, 880));
+    Tap({530, 950});
+    EXPECT_EQ(std::exchange(clicks, 0), 0) << "the notch's corner";
+    Tap(close);
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+
+    Screen().SetSafeArea(std::nullopt);
+    Tick();
+    EXPECT_EQ(onScreen(), whole);
+    EXPECT_EQ(CenterOf(close), Vec2(520, 940));
+}
+
 TEST_F(Widgets, APressThatLeavesOrIsInterruptedIsNoClick) {
     const SceneObject& button = Counted(Show("{name: button, Button: {}}"));
     Drag(CenterOf(button), {10, 10});
