@@ -7,20 +7,22 @@
 #include "engine/resources/asset_bundle.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/application.hpp"
+#include "support/environment/temporary_folder.hpp"
 
 namespace fuzz {
 namespace {
 
-/// A tmpfs where there is one, since the archive flushes every file it writes.
-engine::Path RunFolder() {
-    static const engine::Path folder = [] {
+/// A tmpfs where there is one, since the archive flushes every file it writes. It goes when the run ends.
+const engine::Path& RunFolder() {
+    static const support::TemporaryFolder folder = [] {
         const engine::Path memory = "/dev/shm";
-        const engine::Path base = engine::FolderExists(memory) ? memory : std::filesystem::temp_directory_path();
-        std::string pattern = base / "torvane-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) Fault("can't make a folder to run in");
-        return engine::Path(pattern);
+        try {
+            return engine::FolderExists(memory) ? support::TemporaryFolder(memory) : support::TemporaryFolder();
+        } catch (const std::system_error& error) {
+            Fault(error.what());
+        }
     }();
-    return folder;
+    return folder.Path();
 }
 
 /// Read once, and decoded for each engine, as each run of the program does.

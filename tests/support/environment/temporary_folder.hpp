@@ -9,6 +9,8 @@ namespace support {
 class TemporaryFolder {
 public:
     TemporaryFolder();
+    /// Below that folder instead of the system's temporary one.
+    explicit TemporaryFolder(const std::filesystem::path& base);
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
