@@ -90,7 +90,8 @@ TEST_F(StorageTest, ABundleFileIsReadAsItsAssetsAreLoadedAndStaysTheFileThatWasC
 }
 
 TEST_F(StorageTest, ABundleFileWithRecordsLargerThanItsReadsOpensWholeAndRefusesTruncations) {
-    // The file is read 64 KiB at a time: fields and payloads below, across and far past that.
+    // A record's head is read 4 KiB at a time, and a payload's CRC 64 KiB at a time: fields and payloads below, across
+    // and far past those.
     const std::string longName(100'000, 'b');
     std::vector<AssetRecord> records = {
         {"UI/Box", "ObjectTemplate", support::Yaml("{name: " + longName + "}"), {}, "Game/UI/Box.template"}};

@@ -12,8 +12,10 @@ namespace engine {
 namespace {
 
 constexpr std::string_view Signature = "TVB1";
-/// In bytes, the most of a bundle's file that is read at once, unless a record's fields need more.
+/// In bytes, the most of a bundle's file that is read at once for its CRC.
 constexpr std::uint64_t Piece = 1 << 16;
+/// In bytes, what a record's head is first read with: a few names and fields, more only if they need it.
+constexpr std::uint64_t HeadPiece = 1 << 12;
 
 void ReadSignature(ByteReader& reader) {
     if (AsText(reader.ReadBytes(Signature.size())) != Signature) throw FormatError("this is not a bundle");
@@ -100,7 +102,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const Path& path, std::optional<s
     // size: a failure counts as damage only once the bytes that it had reach the end of the file.
     std::uint64_t at = 0;
     const auto next = [&](const auto& read) {
-        for (std::uint64_t window = Piece;; window *= 2) {
+        for (std::uint64_t window = HeadPiece;; window *= 2) {
             piece.resize(static_cast<std::size_t>(std::min(window, size - at)));
             error = file->ReadAt(at, piece);
             check();
