@@ -14,6 +14,14 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
+// The runtime would note where each loaded library's thread-local block lies, guessing its bounds from the two words
+// before it whenever it starts 16 bytes into a page. With this C library those words belong to the allocator, so now
+// and then (it depends on how many blocks came before) the leak check at exit scans an address that isn't mapped and
+// dies. The blocks are heap blocks that the thread's own table points to, so the check reaches them all the same.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Keeps the graphics driver loaded. Once it was unloaded, what its own statics still hold would count as leaked.
 extern "C" int dlclose(void*) {
     return 0;
