@@ -17,6 +17,8 @@ using support::LoopbackServer;
 
 constexpr std::size_t BundleBytes = 100'000'000;
 constexpr int Rounds = 5;
+/// What the floor reads at once for its CRC-32.
+constexpr std::size_t CrcPiece = 1 << 20;
 
 /// A real bundle of one asset, which is all but the whole file.
 std::string MakeBundle() {
@@ -35,7 +37,7 @@ double Milliseconds(Clock::duration duration) {
 }
 
 /// Brings the bundle through the asset library as the game does, with a frame every sixtieth of a second, and gives
-/// the real time until the batch is complete.
+/// the real time until the batch is complete: the bundle is then in its place, with the CRC-32 of its manifest.
 double Download(bench::PackedGame& game, const Addressable::MainManifest& main,
                 const Addressable::GroupManifest& group) {
     const auto began = Clock::now();
@@ -50,12 +52,32 @@ double Download(bench::PackedGame& game, const Addressable::MainManifest& main,
     return elapsed;
 }
 
-double Curl(const std::string& url, const engine::Path& file) {
+/// Reads the file a piece at a time.
+std::uint32_t CrcOf(const engine::Path& file) {
+    const engine::ReadableFile readable(file);
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(file, error);
+    engine::Bytes piece;
+    std::uint32_t crc = 0;
+    for (std::uint64_t done = 0; !error && done < size; done += piece.size()) {
+        piece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(CrcPiece, size - done)));
+        error = readable.ReadAt(done, piece);
+        crc = engine::Crc32(piece, crc);
+    }
+    if (error) throw std::system_error(error, "can't read " + file.string());
+    return crc;
+}
+
+/// The floor does what a bundle's download must: the file from the server, and then its CRC-32 checked.
+double Curl(const std::string& url, const engine::Path& file, const Addressable::GroupManifest& group) {
     const std::string command =
         fmt::format("curl --silent --show-error --fail --noproxy '*' -o '{}' '{}'", file.string(), url);
     const auto began = Clock::now();
     if (std::system(command.c_str()) != 0) throw std::runtime_error("curl failed");
-    return Milliseconds(Clock::now() - began);
+    const bool whole = CrcOf(file) == group.crc;
+    const double elapsed = Milliseconds(Clock::now() - began);
+    if (!whole) throw std::runtime_error(fmt::format("{} is not the bundle that was served", file.string()));
+    return elapsed;
 }
 
 void RequireWhole(const engine::Path& file, const Addressable::GroupManifest& group) {
@@ -92,14 +114,13 @@ int main() {
         std::filesystem::remove(local);
         downloads.push_back(Download(game, main, group));
         RequireWhole(local, group);
-        curls.push_back(Curl(server.Url("/" + group.FileName()), plain));
-        RequireWhole(plain, group);
+        curls.push_back(Curl(server.Url("/" + group.FileName()), plain, group));
     }
 
     bench::Figures figures;
     figures.Add({.work = "a 100 MB bundle from loopback, uncapped",
                  .value = bench::Median(downloads),
-                 .floorName = "curl to a file",
+                 .floorName = "curl, then CRC",
                  .floor = bench::Median(curls),
                  .unit = "ms",
                  .target = 1.5});

@@ -7,10 +7,12 @@
 
 #include "battle/field/battle_controller.hpp"
 #include "battle/field/spawn_system.hpp"
+#include "engine/core/scope_exit.hpp"
 #include "engine/graphics/device.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/scenes.hpp"
+#include "frames/battles.hpp"
 #include "game/roles/character_model.hpp"
 #include "play/runner/bot.hpp"
 #include "play/runner/shown_objects.hpp"
@@ -111,6 +113,7 @@ std::string_view NameOf(Place place) {
         case Place::Map2: return "map-2";
         case Place::Map3: return "map-3";
         case Place::Battle: return "battle";
+        case Place::BusiestBattle: return "busiest-battle";
     }
     return "";
 }
@@ -124,32 +127,79 @@ void Stage::Prepare(bool anew) {
     std::filesystem::remove_all(prepared);
     const engine::Path playing = prepared / "playing";
     std::filesystem::create_directories(playing);
-    std::optional<play::Player> player(std::in_place, OptionsFor(playing, true), Seed);
-    // What a new game logs on its first start.
-    player->AllowError("need clear data");
-    player->AllowError("From Bytes ActorData null");
-    const auto keep = [&](Place place) {
+    BattleLog log;
+    std::optional<play::Player> player;
+    const auto start = [&] {
+        player.emplace(OptionsFor(playing, true), Seed);
+        // What a new game logs on its first start.
+        player->AllowError("need clear data");
+        player->AllowError("From Bytes ActorData null");
+        AwaitStreet(*player);
+        BattleWatch::Follow(log);
+    };
+    const auto keepAs = [&](const std::string& name) {
         player->Quit();
         player.reset();
-        std::filesystem::copy(playing, prepared / NameOf(place), copy_options::recursive);
-        player.emplace(OptionsFor(playing, true), Seed);
-        AwaitStreet(*player);
+        std::filesystem::copy(playing, prepared / name, copy_options::recursive);
+        start();
     };
-    play::Bot(*player).PlayMap({});
-    keep(Place::Map1);
+    // The watch quits the game just before each battle; the folder is kept as it was then, and the bot plays on.
+    const auto playMap = [&] {
+        for (;;) {
+            try {
+                return play::Bot(*player).PlayMap({});
+            } catch (const Failure&) {
+                if (!log.quitBeforeBattle) throw;
+            }
+            log.quitBeforeBattle = false;
+            log.keptBeforeBattle = true;
+            keepAs(fmt::format("before-battle-{}", log.battles.size() + 1));
+        }
+    };
+    start();
+    playMap();
+    keepAs(std::string(NameOf(Place::Map1)));
     GoToNextMap(*player);
-    keep(Place::Battle);
-    play::Bot(*player).PlayMap({});
-    keep(Place::Map2);
+    keepAs(std::string(NameOf(Place::Battle)));
+    playMap();
+    keepAs(std::string(NameOf(Place::Map2)));
     GoToNextMap(*player);
-    play::Bot(*player).PlayMap({});
-    keep(Place::Map3);
+    playMap();
+    keepAs(std::string(NameOf(Place::Map3)));
     player->Quit();
     player.reset();
     std::filesystem::remove_all(playing);
+
+    if (log.battles.empty()) throw Failure("the whole game had no battle");
+    std::string lines;
+    for (std::size_t index = 0; index < log.battles.size(); ++index) {
+        lines += fmt::format("battle {}: {}\n", index + 1, log.battles[index].Describe());
+    }
+    fmt::print(stderr, "{}", lines);
+    const auto busiest = std::ranges::max_element(
+        log.battles, [](const BattleSeen& one, const BattleSeen& other) { return one.IsQuieterThan(other); });
+    const auto number = busiest - log.battles.begin() + 1;
+    std::filesystem::rename(prepared / fmt::format("before-battle-{}", number),
+                            prepared / NameOf(Place::BusiestBattle));
+    for (std::size_t index = 1; index <= log.battles.size(); ++index) {
+        std::filesystem::remove_all(prepared / fmt::format("before-battle-{}", index));
+    }
+    const std::string busiestLine = fmt::format("battle {} of {} of the bot's whole game on seed {}: {}\n", number,
+                                                log.battles.size(), Seed, busiest->Describe());
+    for (const auto& [file, text] : {std::pair{"battles", lines}, std::pair{"busiest-battle.txt", busiestLine}}) {
+        if (const auto error = engine::Files().Write(prepared / file, engine::AsBytes(text))) {
+            throw std::system_error(error, "can't keep what the whole game's battles were");
+        }
+    }
     if (const auto error = engine::Files().Write(prepared / "version", engine::AsBytes(version))) {
         throw std::system_error(error, "can't keep the prepared folders");
     }
+}
+
+std::string Stage::BusiestBattle() {
+    std::string text = ReadText(PreparedFolder() / "busiest-battle.txt");
+    while (text.ends_with('\n')) text.pop_back();
+    return text;
 }
 
 Stage::Stage(Place place, Drawing drawing) : drawing(drawing) {
@@ -166,10 +216,7 @@ Stage::Stage(Place place, Drawing drawing) : drawing(drawing) {
 }
 
 int Stage::Units() const {
-    const auto* field = engine::Scenes().FindComponent<torvane::BattleController>();
-    if (!field) return 0;
-    return static_cast<int>(field->ArmyOf(torvane::Faction::Player).units.size() +
-                            field->ArmyOf(torvane::Faction::Opponent).units.size());
+    return UnitsOnField();
 }
 
 void Stage::Fill(int units) {
@@ -220,6 +267,34 @@ FrameRecord Stage::Time(int frames) {
         record.allocations.push_back(allocations);
         record.drawCalls.push_back(drawing == Drawing::On ? engine::Device().DrawCalls() - callsBefore : 0);
     }
+    return record;
+}
+
+FrameRecord Stage::TimeBattle() {
+    using Clock = std::chrono::steady_clock;
+    FrameRecord record;
+    mostUnits = 0;
+    bool begun = false;
+    auto last = Clock::now();
+    std::int64_t calls = 0;
+    player->Watch([&] {
+        // The driver draws behind the program's back: the frame is done when the picture is.
+        if (drawing == Drawing::On) engine::Device().Finish();
+        const auto end = Clock::now();
+        const std::int64_t callsNow = drawing == Drawing::On ? engine::Device().DrawCalls() : 0;
+        const auto* field = engine::Scenes().FindComponent<torvane::BattleController>();
+        if (begun && !play::FindShown("UIBattlePanel/settleMent")) {
+            record.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - last).count());
+            record.drawCalls.push_back(callsNow - calls);
+            mostUnits = std::max(mostUnits, UnitsOnField());
+        } else if (field && !field->ArmyOf(torvane::Faction::Player).units.empty()) {
+            begun = true;
+        }
+        calls = callsNow;
+        last = Clock::now();
+    });
+    const engine::ScopeExit stopWatching([this] { player->Watch(nullptr); });
+    play::Bot(*player).FightNext();
     return record;
 }
 

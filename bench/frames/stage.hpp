@@ -27,7 +27,7 @@ struct FrameRecord {
 };
 
 /// Where a stage puts the game.
-enum class Place { Map1, Map2, Map3, Battle };
+enum class Place { Map1, Map2, Map3, Battle, BusiestBattle };
 std::string_view NameOf(Place place);
 
 /// Whether frames are drawn. Without drawing the game has no window, as in the play scripts, and a frame is only its
@@ -42,7 +42,8 @@ enum class Drawing { On, Off };
 /// - `Stage(place, Drawing::On)`: the game in its window at 540x960, with its own settings, drawing every frame;
 ///   `Drawing::Off` plays the same frames with nothing drawn.
 /// - `Place::Map1` to `Map3` are full maps, all six rooms built, on the street; `Place::Battle` is the first battle of
-///   map 2, with the cards in hand played.
+///   map 2, with the cards in hand played; `Place::BusiestBattle` is the street just before the battle of the bot's
+///   whole game in which most units stood on the field at once.
 /// - `Fill(units)`: in a battle, brings the field to that many units fighting, half on each side, mirrored; `Time`
 ///   fills it again each second, outside the timed frames.
 /// - `Time(frames)`: plays that many frames and gives the time of each (update and drawing, until the picture is
@@ -62,16 +63,24 @@ public:
     [[nodiscard]] int Units() const;
 
     FrameRecord Time(int frames);
+    /// At `Place::BusiestBattle`: the bot fights the battle as it did in its whole game, with the same taps, and this
+    /// gives each frame from the one after its first card has landed until the result shows.
+    FrameRecord TimeBattle();
+    /// The units of both sides that stood on the field at once in the frames timed last, at most.
+    [[nodiscard]] int MostUnits() const { return mostUnits; }
 
     play::Player& Player() { return *player; }
 
     /// Plays the game afresh into the prepared folders if they are missing or stale.
     static void Prepare(bool anew);
+    /// Which battle of the bot's whole game `Place::BusiestBattle` is, and how many units it reached then.
+    static std::string BusiestBattle();
 
 private:
     Drawing drawing;
     /// What `Fill` was last asked for; 0 until then.
     int filledTo = 0;
+    int mostUnits = 0;
     /// Before the player, which ends first.
     support::TemporaryFolder folder;
     std::optional<play::Player> player;

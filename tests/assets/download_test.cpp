@@ -117,6 +117,28 @@ TEST_F(DownloadTest, AnOddAnswerToAResumeNeverLeavesWrongBytes) {
     }
 }
 
+TEST_F(DownloadTest, ABundleWhoseBytesDifferFromItsCrcIsRefusedAndFetchedAfresh) {
+    ASSERT_EQ(Launch(), None);
+    const std::string whole = package.files[bigName];
+    std::string spoiled = whole;
+    spoiled[spoiled.size() / 2] ^= 1;
+    const auto spoil = [&](Reply& reply) { reply.body[reply.body.size() / 2] ^= 1; };
+    for (const bool fromKeptBytes : {false, true}) {
+        fs::remove(Local(bigName));
+        // A partial file from an earlier try whose bytes went wrong on the way, and a server that resumes it rightly.
+        if (fromKeptBytes) support::WriteText(Local(bigName + ".ov"), spoiled.substr(0, spoiled.size() * 3 / 4));
+        Serve(package, fromKeptBytes ? std::function<void(Reply&)>() : spoil);
+        EXPECT_EQ(Confirm({"big"}), NetProblem) << fromKeptBytes;
+        EXPECT_FALSE(fs::exists(Local(bigName))) << fromKeptBytes;
+        EXPECT_FALSE(fs::exists(Local(bigName + ".ov"))) << fromKeptBytes;
+
+        Serve(package);
+        EXPECT_EQ(Confirm({"big"}), None) << fromKeptBytes;
+        EXPECT_TRUE(support::ReadText(Local(bigName)) == whole) << fromKeptBytes;
+        EXPECT_EQ(Ranges().back(), "bytes=0-") << fromKeptBytes;
+    }
+}
+
 TEST_F(DownloadTest, MovesOnFromADeadDomainAndFromA416) {
     Announce("100", fmt::format("{0},,{1},{1}", LoopbackServer::DeadUrl(), files.Url()));
     ASSERT_EQ(Launch(), None);

@@ -16,6 +16,7 @@ AssetBundleRequest::AssetBundleRequest(AddressableSystem& system, const MainMani
     localPath = AssetBundleUtility::GetSavePath(manifest);
     address = fmt::format("{}/{}/{}", Constants::FolderAddress(), mainManifest.resourceVersion, fileName);
     totalByteCount = manifest.size;
+    crc = manifest.crc;
 }
 
 engine::Routine AssetBundleRequest::SendRequest() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     std::string address;
     /// -1 when it isn't known in advance.
     std::int64_t totalByteCount = -1;
+    /// The CRC-32 of the whole file, where it is known in advance: a transfer that ends with other bytes fails.
+    std::optional<std::uint32_t> crc;
     /// The batches that wait for it, in the order of their joining.
     std::vector<std::weak_ptr<FilesRequests>> mainRequests;
 

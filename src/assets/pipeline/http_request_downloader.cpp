@@ -26,6 +26,7 @@ public:
         : url(std::move(url)),
           target(task.localPath),
           expectedSize(task.totalByteCount),
+          expectedCrc(task.crc),
           runningCount(system.SharedTaskCount()) {
         std::error_code missing;
         const std::uintmax_t kept = std::filesystem::file_size(partial, missing);
@@ -38,6 +39,11 @@ public:
             Receive(stop);
             if (expectedSize > 0 && byteCount != expectedSize) {
                 throw std::runtime_error(fmt::format("received {} of {} bytes", byteCount.load(), expectedSize));
+            }
+            if (expectedCrc && crc != *expectedCrc) {
+                // Bytes that are wrong somewhere can't be resumed from: the next try begins afresh.
+                engine::Files().Remove(partial);
+                throw std::runtime_error(fmt::format("the file has the CRC-32 {}, not {}", crc, *expectedCrc));
             }
             IO::ThrowIfFailed(engine::Files().Flush(partial), partial);
             IO::ThrowIfFailed(engine::Files().Rename(partial, target), partial);
@@ -57,6 +63,8 @@ private:
         // From here on the queue's watchdog decides what is a stall.
         stream.SetIdleSeconds(0);
         CheckAnswer(stream.Response());
+        // The check is made as the bytes come, so that a finished transfer needn't read its file again.
+        crc = expectedCrc && byteCount > 0 ? CrcOfKept() : 0;
 
         engine::StreamedFile file(partial, byteCount > 0);
         for (engine::ByteSpan piece; !(piece = stream.Read(ReadBufferCount)).empty();) {
@@ -67,9 +75,22 @@ private:
             }
             KeepToCap(piece.size(), stop);
             if (file.Write(piece)) break;
+            if (expectedCrc) crc = engine::Crc32(piece, crc);
             byteCount += std::ssize(piece);
         }
         IO::ThrowIfFailed(file.Close(), partial);
+    }
+
+    std::uint32_t CrcOfKept() const {
+        const engine::ReadableFile file(partial);
+        engine::Bytes piece;
+        std::uint32_t kept = 0;
+        for (std::int64_t done = 0; done < byteCount; done += std::ssize(piece)) {
+            piece.resize(static_cast<std::size_t>(std::min<std::int64_t>(ReadBufferCount, byteCount - done)));
+            IO::ThrowIfFailed(file.ReadAt(static_cast<std::uint64_t>(done), piece), partial);
+            kept = engine::Crc32(piece, kept);
+        }
+        return kept;
     }
 
     void CheckAnswer(const engine::HttpResponse& response) {
@@ -103,6 +124,9 @@ private:
     const engine::Path target;
     const engine::Path partial = engine::Path(target) += ".ov";
     const std::int64_t expectedSize;
+    const std::optional<std::uint32_t> expectedCrc;
+    /// Of the bytes in the partial file so far.
+    std::uint32_t crc = 0;
     const float timeout = static_cast<float>(Constants::Timeout());
     const std::int64_t bytesPerSecond = Constants::Setting().maxDownloadBytePerSecond;
     const std::shared_ptr<const std::atomic<int>> runningCount;
