@@ -34,6 +34,25 @@ TEST_F(BehaviorTreeTest, CompositesCombineTheirChildren) {
     EXPECT_EQ(log.Count("InverterNode"), 1);
 }
 
+TEST_F(BehaviorTreeTest, ARandomSelectorDrawsItsOrderFromTheBack) {
+    engine::SeedRandom(11);
+    std::vector<std::string> expected{"a", "b", "c", "d", "e"};
+    for (int n = 5; n >= 2; --n) std::swap(expected[engine::Random().Range(0, n)], expected[n - 1]);
+
+    engine::SeedRandom(11);
+    RandomSelector selector("node");
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        selector.AddChild(std::make_unique<Leaf>(name, std::make_unique<ConditionalStrategy>([] { return false; })));
+    }
+    log.Take();
+    selector.Process();
+    std::vector<std::string> drawn;
+    for (const engine::LogLine& line : log.Take()) {
+        if (line.text.starts_with("Child Name: ")) drawn.push_back(line.text.substr(12, 1));
+    }
+    EXPECT_EQ(drawn, expected);
+}
+
 class DemoScenesTest : public BattleFixture {
 protected:
     HeroController& LoadHero() {

@@ -22,7 +22,10 @@ void EntityBuffController::AddBuff(BuffType buffType, float duringTime, float va
 void EntityBuffController::ApplyBuff() {
     for (auto& [type, held] : buffsDic) {
         for (std::size_t i = held.size(); i-- > 0;) {
-            if (i == 0) held[i]->Apply(entity);
+            if (i == 0) {
+                held[i]->Apply(entity);
+                UpdateBuffEffect(type);
+            }
             if (held[i]->UpdateTime()) continue;
             if (held.size() == 1) held[i]->Exist(entity);
             SendCommand(ReleaseBuffCommand(std::move(held[i])));
@@ -37,6 +40,11 @@ void EntityBuffController::ClearBuff() {
         for (auto& buff : held) SendCommand(ReleaseBuffCommand(std::move(buff)));
     }
     buffsDic.clear();
+}
+
+void EntityBuffController::UpdateBuffEffect(BuffType buffType) {
+    // No buff has an effect object yet that would have to follow it.
+    static_cast<void>(buffEffectDic.find(buffType));
 }
 
 }  // namespace torvane

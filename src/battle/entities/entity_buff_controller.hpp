@@ -19,10 +19,16 @@ public:
     void ApplyBuff();
     void ClearBuff();
 
+    /// A buff type's effect object would follow its buff here. No buff shows one, so these do nothing.
+    void UpdateBuffEffect(BuffType buffType);
+    void ReleaseBuffEffect() {}
+
 private:
     ThinkingEntity& entity;
     /// The strongest first.
     std::map<BuffType, std::vector<std::unique_ptr<Buff>>> buffsDic;
+    /// Nothing fills it yet.
+    std::map<BuffType, engine::Ref<engine::SceneObject>> buffEffectDic;
 };
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "battle/entities/entity_kinds.hpp"
@@ -18,6 +19,17 @@ struct StateChangeCondition {
     bool (*Condition)(const ThinkingEntity&);
     /// For information: the place in the state's list alone decides.
     int Order;
+
+    /// The tests that the tables are made of.
+    static bool TagretIsCastle_Func(const ThinkingEntity& entity);
+    /// Unlike `HasTarget`, a unit that has walked out of the alarm range counts as lost.
+    static bool HasTarget_Func(const ThinkingEntity& entity);
+    static bool HasNoTarget_Func(const ThinkingEntity& entity);
+    static bool TargetInRange_Func(const ThinkingEntity& entity);
+    static bool TargetOutRange_Func(const ThinkingEntity& entity);
+    static bool TargetInATKRange_Func(const ThinkingEntity& entity);
+    static bool TargetOutATKRange_Func(const ThinkingEntity& entity);
+    static bool IsTargetAniState_Func(const ThinkingEntity& entity, std::string_view stateName, int layer);
 };
 
 /// What an entity of type `T` does in one state. A state holds nothing of any entity, so all of a kind share it.

@@ -222,8 +222,13 @@ bool ThinkingEntity::IsTargetInAtkRange(const ThinkingEntity& other) const {
     return SquaredDistanceTo(other) - radii * radii <= attackDistance * attackDistance;
 }
 
+ThinkingEntity::RangeTest ThinkingEntity::IsTargetInRange(const Entity& other) const {
+    const float squared = SquaredDistanceTo(other);
+    return {squared <= AlarmRange * AlarmRange, squared};
+}
+
 bool ThinkingEntity::LostTarget() const {
-    return !HasTarget() || (!IsTargetInRange() && target->entityType != EntityType::Building);
+    return !HasTarget() || (!IsTargetInRange().inRange && target->entityType != EntityType::Building);
 }
 
 void ThinkingEntity::DrawSelected() const {

@@ -62,10 +62,16 @@ public:
     float AttackFrequency() const { return characterAttribute->Frequency; }
     bool HasDeathWhisper() const { return characterAttribute->deathWhisper != 0; }
 
+    /// Whether the other one is within the alarm range, and the squared distance that says so.
+    struct RangeTest {
+        bool inRange;
+        float squaredDistance;
+    };
+
     /// These measure along the ground.
     float SquaredDistanceTo(const Entity& other) const;
-    bool IsTargetInRange(const Entity& other) const { return SquaredDistanceTo(other) <= AlarmRange * AlarmRange; }
-    bool IsTargetInRange() const { return IsTargetInRange(*target); }
+    RangeTest IsTargetInRange(const Entity& other) const;
+    RangeTest IsTargetInRange() const { return IsTargetInRange(*target); }
     bool IsTargetInAtkRange(const ThinkingEntity& other) const;
     bool IsTargetInAtkRange() const { return IsTargetInAtkRange(*target); }
     bool HasTarget() const { return target && target->state != States::Dead; }
@@ -75,6 +81,8 @@ public:
 
     /// Its reach, as debug lines.
     void DrawSelected() const;
+    /// A hook for trying out a fighter by hand; the battle gives it nothing to do.
+    virtual void DebugTest() {}
 
     /// As of the last tick, except that death shows at once.
     States state = States::None;

@@ -22,7 +22,8 @@ bool UnitEntity::Init(const Attributes& data, Faction newFaction) {
     agent = Owner().GetOrAddComponent<engine::NavAgent>();
     agent->radius = radiusCollision;
     agent->SetEnabled(true);
-    EntityChangeState(characterAttribute->warCry != 0 ? States::WarCry : States::Appear);
+    InitStateMachine();
+    StartState();
     return true;
 }
 
@@ -34,8 +35,8 @@ void UnitEntity::OnBeforeApplyAnimation(const Clips& clips) {
 }
 
 void UnitEntity::Tick() {
-    machine.Update();
-    state = machine.CurrentStateType();
+    StateMachineController->Update();
+    state = StateMachineController->CurrentStateType();
     ThinkingEntity::Tick();
 }
 
@@ -95,7 +96,11 @@ void UnitEntity::Die() {
     SearchTargetFunc = nullptr;
     EntityChangeState(States::Dead);
     entityBuff.ClearBuff();
-    machine.Clear();
+    StateMachineController->Clear();
+}
+
+void UnitEntity::InitStateMachine() {
+    StateMachineController.emplace(*this, StateUnitDic());
 }
 
 }  // namespace torvane

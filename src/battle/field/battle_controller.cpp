@@ -92,7 +92,11 @@ void BattleController::InitPlayerChoice() {
     const auto roles = GetModel<CharacterModel>();
     for (const int id : roles->BattleList()) {
         SceneObject* model = spawnSystem->GenerateEntity(roles->Owned(id), spawnPoint.Get());
-        if (!model) continue;
+        // A card that could never be played would keep the battle from ending.
+        if (!model) {
+            UIMgr::Instance().GetPanel<UIBattlePanel>()->DropCard(id);
+            continue;
+        }
         playerCardUse[id] = {model};
         playerCardUse[id].SetColor(DragColor);
         model->SetActive(false);

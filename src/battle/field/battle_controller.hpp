@@ -18,9 +18,10 @@ public:
 
     static void Describe(engine::Fields<BattleController>& fields);
 
-    void CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);
+    /// Once the battle is over, a card is neither shown on the field nor placed.
+    void CardDragging(ThinkingEntity::Attributes role, const engine::PointerEvent& data);
     /// Over a zone where the role may stand, its model becomes a unit where it was last shown.
-    void CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);
+    void CardEndDrag(ThinkingEntity::Attributes role, const engine::PointerEvent& data);
     /// A role's `setZone` is 0 for both of the player's zones, 1 for the bottom one and 2 for the top one.
     bool CheckArea(const engine::SceneObject& hitObj, int setZone) const;
 

@@ -108,14 +108,14 @@ ThinkingEntity* Battlefield::FindCloseTarget(const ThinkingEntity& entity) const
         return FirstLiving(enemies, [&](const ThinkingEntity& enemy) { return entity.IsTargetInAtkRange(enemy); });
     }
     ThinkingEntity* nearest = Nearest(enemies, [&](const ThinkingEntity& enemy) {
-        const bool noticed = enemy.state != States::Dead && entity.IsTargetInRange(enemy);
+        const bool noticed = enemy.state != States::Dead && entity.IsTargetInRange(enemy).inRange;
         return noticed ? std::optional(entity.SquaredDistanceTo(enemy)) : std::nullopt;
     });
     return nearest ? nearest : FallBackOnBuilding(entity);
 }
 
 ThinkingEntity* Battlefield::FindCloseTargetWithStep(const ThinkingEntity& entity) const {
-    const auto noticed = [&](const ThinkingEntity& enemy) { return entity.IsTargetInRange(enemy); };
+    const auto noticed = [&](const ThinkingEntity& enemy) { return entity.IsTargetInRange(enemy).inRange; };
     ThinkingEntity* first = FirstLiving(EnemiesOf(entity.faction).units, noticed);
     return first || entity.entityType != EntityType::Unit ? first : FallBackOnBuilding(entity);
 }

@@ -19,7 +19,8 @@ void SetAreaColor(engine::MeshRenderer& area, engine::Color color) {
 
 }  // namespace
 
-void BattleController::CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
+void BattleController::CardDragging(ThinkingEntity::Attributes role, const engine::PointerEvent& data) {
+    if (ended) return;
     if (std::exchange(canShowArea, false)) SetPlayerAreaColor(role->setZone);
     const auto hit = HitUnder(data);
     if (!hit) return;
@@ -38,17 +39,19 @@ void BattleController::CardDragging(const ThinkingEntity::Attributes& role, cons
     SetAreaColor(*opponentArea, Unlit);
 }
 
-void BattleController::CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
-    const auto hit = HitUnder(data);
+void BattleController::CardEndDrag(ThinkingEntity::Attributes role, const engine::PointerEvent& data) {
+    const auto hit = ended ? std::nullopt : HitUnder(data);
     // The model in hand may still be that of an earlier card, whose drag came to nothing.
     if (hit && CheckArea(*hit->object, role->setZone) && currentDragObj && lastDragID == role->ID) PlayCard(role);
     FinishDrag();
 }
 
 void BattleController::PlayCard(const ThinkingEntity::Attributes& role) {
-    engine::SceneObject& model = *std::exchange(currentDragObj, nullptr);
+    engine::SceneObject& model = *currentDragObj;
     model.SetActive(true);
-    SetupEntity(model, role, EntityType::Unit, Faction::Player);
+    // A role that can't take the field costs nothing, and its card stays in the hand.
+    if (!SetupEntity(model, role, EntityType::Unit, Faction::Player)) return;
+    currentDragObj = nullptr;
     SendCommand(RefreshCardCommand(role->ID));
     playerCardUse.at(role->ID).SetColor(engine::Colors::White);
     playerCardUse.erase(role->ID);

@@ -9,14 +9,20 @@
 namespace torvane {
 
 SpawnSystem::BattleConfig::BattleConfig(const BattleMonsterTemplate& row)
-    : Level(row.level),
+    : ID(NumberIn(row.key)),
+      Level(row.level),
       StarLv(row.star),
       BossID(row.boss),
       MonsterGroup{row.group1, row.group2, row.group3, row.group4, row.group5},
       Refresh(row.refresh) {}
 
 std::optional<int> SpawnSystem::BattleConfig::NextRefID() {
-    return wavesBegun < Refresh.size() ? std::optional(Refresh[wavesBegun++]) : std::nullopt;
+    if (std::cmp_less(currentRefIndex, Refresh.size())) ++currentRefIndex;
+    return std::cmp_less(currentRefIndex, Refresh.size()) ? std::optional(Refresh[currentRefIndex]) : std::nullopt;
+}
+
+int SpawnSystem::BattleConfig::CurrentRefID() const {
+    return currentRefIndex >= 0 && std::cmp_less(currentRefIndex, Refresh.size()) ? Refresh[currentRefIndex] : -1;
 }
 
 void SpawnSystem::RefreshBattle(int id) {

@@ -38,13 +38,18 @@ private:
 
         /// Moves on to the next wave; none after the last.
         std::optional<int> NextRefID();
+        /// The wave being played; -1 before the first and after the last.
+        int CurrentRefID() const;
 
+        /// The row's key.
+        int ID;
         int Level;
         int StarLv;
         int BossID;
         std::array<std::vector<int>, 5> MonsterGroup;
         std::vector<int> Refresh;
-        std::size_t wavesBegun = 0;
+        /// Where in `Refresh` the battle is.
+        int currentRefIndex = -1;
     };
 
     /// The first and the last row of a wave; -1 when it has none.

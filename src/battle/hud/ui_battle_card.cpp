@@ -73,7 +73,9 @@ void UIBattleCard::OnPointerUp(const engine::PointerEvent& event) {
     if (!canDrag || !std::exchange(held, false)) return;
     BackPosition();
     ShowText(false);
-    OnTapReleaseAction.Send(roleData, event);
+    // A copy: placing the role deals this card the next one in the middle of the call.
+    const auto role = roleData;
+    OnTapReleaseAction.Send(role, event);
 }
 
 void UIBattleCard::SetOriginPos() {

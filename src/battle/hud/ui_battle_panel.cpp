@@ -124,20 +124,34 @@ bool UIBattlePanel::RefreshCardFullData(int cardID) {
     const Ref card = GetCardWithID(cardID);
     if (!card) return false;
     SetPowerAdd(-1);
-
-    const bool replaced = cardsDealt < cardIdList.size();
-    if (replaced) {
-        card->Init(cardIdList[cardsDealt++], {});
-        Log(fmt::format("Refresh New ID{}", card->CardID()));
-    } else {
-        card->Owner().SetActive(false);
-        std::erase(uiBattleCards, card);
-        RefreshCardLayout();
-        if (uiBattleCards.empty()) allUsedTxt->SetActive(true);
-    }
+    const bool replaced = ReplaceCard(card);
     realTotalCdTime = power > 0 ? cdTime : std::max(powerRefreshTime - powerIncreaseTime, ShortestCooldown);
     UpdateCardCd();
     return replaced;
+}
+
+bool UIBattlePanel::ReplaceCard(const Ref<UIBattleCard>& card) {
+    if (cardsDealt < cardIdList.size()) {
+        card->Init(cardIdList[cardsDealt++], {});
+        Log(fmt::format("Refresh New ID{}", card->CardID()));
+        return true;
+    }
+    card->Owner().SetActive(false);
+    std::erase(uiBattleCards, card);
+    RefreshCardLayout();
+    if (uiBattleCards.empty()) allUsedTxt->SetActive(true);
+    return false;
+}
+
+void UIBattlePanel::DropCard(int cardID) {
+    const auto inHand = std::ranges::find(uiBattleCards, cardID, [](const auto& card) { return card->CardID(); });
+    if (inHand != uiBattleCards.end()) {
+        ReplaceCard(*inHand);
+        return;
+    }
+    const auto undealt =
+        std::ranges::subrange(cardIdList.begin() + static_cast<std::ptrdiff_t>(cardsDealt), cardIdList.end());
+    if (const auto found = std::ranges::find(undealt, cardID); found != undealt.end()) cardIdList.erase(found);
 }
 
 Ref<UIBattleCard> UIBattlePanel::GetCardWithID(int id) const {

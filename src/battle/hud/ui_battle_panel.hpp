@@ -23,6 +23,8 @@ public:
 
     /// That role's card has been played; true when another took its place.
     bool RefreshCardFullData(int cardID);
+    /// Takes a role that can't take the field out of the deck, at no cost. Its card in the hand gives way to the next.
+    void DropCard(int cardID);
     /// Null, with an error, when it isn't in the hand.
     engine::Ref<UIBattleCard> GetCardWithID(int id) const;
     void RefreshCardLayout();
@@ -47,6 +49,8 @@ private:
     void FitTitleToSafeArea();
     void BuildEnergyBar();
     void DisableLayout();
+    /// Deals the card the next of the deck, or takes it away when the deck is spent.
+    bool ReplaceCard(const engine::Ref<UIBattleCard>& card);
     void RegeneratePower();
     void CoolDown();
 

@@ -16,6 +16,8 @@ public:
     virtual void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side);
     /// Hands its object back to the pool after that long.
     void Recycle(float afterSeconds = LingerSeconds);
+    /// A pooled projectile is set up anew by `Init`, so there is nothing to undo here.
+    virtual void Reset() {}
 
     RowPtr<SkillTemplate> skillData;
     float damage = 0;
