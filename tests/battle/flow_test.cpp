@@ -1,11 +1,14 @@
 #include <set>
 
 #include "battle/battle_fixture.hpp"
+#include "engine/scene/destruction.hpp"
 #include "game/economy/room_system.hpp"
 #include "ui/core/object_pool_manager.hpp"
 #include "ui/core/ui_mgr.hpp"
+#include "ui/main/ui_main_panel.hpp"
 #include "ui/overlays/follow_ui_room.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
+#include "ui/world/room_list_controller.hpp"
 
 namespace torvane {
 namespace {
@@ -227,6 +230,28 @@ TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBat
     EXPECT_EQ(Energy(), energy);
     TickFor(1.1f);
     EXPECT_EQ(Verdict(), "50004");
+}
+
+TEST_F(BattleFlowTest, AMapThatFailsToCompleteOffersAnotherTryInsteadOfABlankScreen) {
+    EnterEmptyField();
+    Get<BattleSystem>().FromBattleBackMain();
+    ASSERT_TRUE(TickUntil([] { return engine::Scenes().FindComponent<RoomListController>() != nullptr; }));
+    // Its rooms can't be built without it.
+    engine::Destroy(engine::Scenes().FindComponent<RoomListController>()->Owner());
+    ASSERT_TRUE(TickUntil([] { return engine::Scenes().Find("Zone_1") == nullptr; }));
+    log.Take();
+
+    EXPECT_EQ(SceneController::Instance()->CurrentScene(), "BattleScene");
+    EXPECT_TRUE(SceneController::Instance()->IsBusy());
+    const engine::SceneObject* retry = engine::Scenes().FindObject("btnAction");
+    ASSERT_TRUE(retry && retry->ActiveInHierarchy());
+    engine::Input().Press(engine::ScreenRectOf(retry->Require<engine::UiRect>()).Center());
+    Tick();
+    engine::Input().Release(engine::ScreenRectOf(retry->Require<engine::UiRect>()).Center());
+    ASSERT_TRUE(TickUntil([] { return SceneController::Instance()->CurrentScene() == "Zone_1"; }));
+    TickFor(1.5f);
+    EXPECT_FALSE(engine::Scenes().FindObject(UIMgr::LoadingAniName));
+    EXPECT_TRUE(UIMgr::Instance().GetPanel<UIMainPanel>());
 }
 
 TEST_F(BattleFlowTest, TheSameSeedGivesTheSameBattle) {

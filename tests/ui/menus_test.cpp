@@ -73,6 +73,15 @@ TEST_F(MenusTest, TheRevealPausesForANewRole) {
     EXPECT_EQ(TextOf(*panel, "2001"), "x6");
 }
 
+TEST_F(MenusTest, TheRevealGoesOnWhenTheRoleScreenWasOpenAlready) {
+    const std::vector<int> rewards = {9, 1, 2001, 3};
+    Torvane::Interface().SendCommand(ItemGetCmd(rewards));
+    Open<UIGetRolePanel>(UIGetRolePanelData{.roleId = 9});
+    const auto panel = Open<UIGetItemsPanel>(UIGetItemsPanelData{rewards});
+    TickFor(3);
+    EXPECT_EQ(TextOf(*panel, "2001"), "x3");
+}
+
 TEST_F(MenusTest, TheBagKeepsItsSelectionWhileItsCellIsUsedForAnotherEntry) {
     for (const auto& row : RowsOf<ItemTemplate>()) {
         const int id = NumberIn(row->key);
