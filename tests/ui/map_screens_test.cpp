@@ -1,6 +1,7 @@
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_system.hpp"
+#include "game/shop/shop_model.hpp"
 #include "game/tasks/task_system.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
@@ -144,6 +145,32 @@ TEST_F(MapScreensTest, ABarWithNothingToReachStaysEmpty) {
         std::ranges::find_if(items, [](const auto* item) { return item->Owner().Name().ends_with("_idx0"); });
     ASSERT_NE(first, items.end());
     EXPECT_EQ(fillOf(**first, "taskScrollbar"), 0);
+}
+
+TEST_F(MapScreensTest, AShopGroupShowsACellForEachGoodThatARedrawGives) {
+    const auto shops = Torvane::Interface().GetModel<ShopModel>();
+    std::shared_ptr<ShopDataT> shop;
+    for (const auto& row : RowsOf<ShopTemplate>()) {
+        if ((shop = shops->GetOneDateT(NumberIn(row->key))) && shop->GoodsArray.size() >= 2) break;
+    }
+    ASSERT_TRUE(shop);
+    const std::vector<int> offered = shop->GoodsArray;
+    const auto cellsShown = [&] {
+        int shown = 0;
+        Get<UIShopPanel>().Owner().Search(engine::Inactive::Skip, [&](engine::SceneObject& object) {
+            for (const int good : offered) shown += object.Name() == fmt::format("Item_{}", good);
+            return false;
+        });
+        return shown;
+    };
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    const int before = cellsShown();
+    for (const std::size_t count : {offered.size() - 1, offered.size() + 1}) {
+        Tap(Get<UIMainBottomPanel>(), "btnStreet");
+        shop->GoodsArray.assign(count, offered.front());
+        Tap(Get<UIMainBottomPanel>(), "btnShop");
+        EXPECT_EQ(cellsShown(), before - static_cast<int>(offered.size()) + static_cast<int>(count)) << count;
+    }
 }
 
 }  // namespace
