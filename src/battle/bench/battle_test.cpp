@@ -17,7 +17,9 @@ const engine::RegisterComponents<BattleTest, LoadLightMapping> registration;
 }  // namespace
 
 void BattleTest::Describe(engine::Fields<BattleTest>& fields) {
-    fields.Add("playerObjs", &BattleTest::playerObjs).Add("opponentObjs", &BattleTest::opponentObjs);
+    fields.Inherit<Battlefield>()
+        .Add("playerObjs", &BattleTest::playerObjs)
+        .Add("opponentObjs", &BattleTest::opponentObjs);
     fields.Add("unlockedRoles", &BattleTest::unlockedRoles).Add("fightingRoles", &BattleTest::fightingRoles);
 }
 

@@ -4,7 +4,6 @@
 #include "battle/field/spawn_system.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
 #include "engine/platform/input.hpp"
-#include "engine/spatial/debug_lines.hpp"
 #include "game/roles/character_model.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
@@ -24,11 +23,7 @@ const engine::RegisterComponents<BattleController> registration;
 }  // namespace
 
 void BattleController::Describe(engine::Fields<BattleController>& fields) {
-    fields.Add("spawnPoint", &BattleController::spawnPoint).Add("opponentArea", &BattleController::opponentArea);
-    fields.Add("playerAreaTop", &BattleController::playerAreaTop);
-    fields.Add("playerAreaBottom", &BattleController::playerAreaBottom);
-    fields.Add("playerCastlePos", &BattleController::playerCastlePos);
-    fields.Add("opponentCastlePos", &BattleController::opponentCastlePos);
+    fields.Inherit<Battlefield>();
 }
 
 void BattleController::IdleEntity::SetColor(engine::Color color) const {
@@ -38,7 +33,6 @@ void BattleController::IdleEntity::SetColor(engine::Color color) const {
 
 void BattleController::OnStart() {
     Battlefield::OnStart();
-    spawnSystem = GetSystem<SpawnSystem>();
     RegisterEvent<GenerateOpponentEvent>({this, &BattleController::GenerateOpponent})
         .UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<LoadBattleAssetEvent>({this, &BattleController::PrepareBattle}).UnRegisterWhenObjectDestroyed(*this);
@@ -129,24 +123,6 @@ void BattleController::OpenEyes() {
     canUpdate = true;
 }
 
-void BattleController::GenerateOpponent(const GenerateOpponentEvent& event) {
-    if (event.SpawnPoint < 1 || mapCell.empty())
-        return LogError(fmt::format("There is no spawn point {}", event.SpawnPoint));
-    const Vec3 cell = mapCell[std::min(static_cast<std::size_t>(event.SpawnPoint), mapCell.size()) - 1];
-    const auto enemy = CharacterModel::ConstructFullAttributeWithLevel(event.Id, event.Level, event.StarLv);
-    if (SceneObject* model = enemy ? PlaceModel(*enemy, {cell.x, 0, cell.z}, Faction::Opponent) : nullptr) {
-        SetupEntity(*model, enemy, event.Type, Faction::Opponent);
-    }
-}
-
-SceneObject* BattleController::PlaceModel(const CharacterFullAttribute& role, Vec3 position, Faction faction) {
-    SceneObject* model = spawnSystem->GenerateEntity(role, spawnPoint.Get());
-    if (!model) return nullptr;
-    model->GetTransform().SetPosition(position);
-    if (faction == Faction::Opponent) model->GetTransform().SetLocalRotation(engine::FromEuler({0, 180, 0}));
-    return model;
-}
-
 void BattleController::OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) {
     // A death whisper strikes once.
     if (entity->state == States::Dead) StopAnswering(*entity);
@@ -162,10 +138,6 @@ void BattleController::CheckPlayerAllDead(const ThinkingEntity& entity) {
     if (entity.faction != Faction::Player || !playerCardUse.empty() || !player.units.empty()) return;
     EndBattle();
     SendCommand(BattleOverCommand(false));
-}
-
-void BattleController::DrawSelected() const {
-    for (const Vec3& cell : mapCell) engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
 }
 
 }  // namespace torvane

@@ -7,8 +7,6 @@
 
 namespace torvane {
 
-class SpawnSystem;
-
 /// Runs the battle scene: sets the fight up, ticks it, places the waves' enemies and the player's cards, and decides
 /// when it is over. The cards' part is in card_placement.cpp.
 class BattleController final : public Battlefield {
@@ -22,11 +20,6 @@ public:
     void CardDragging(ThinkingEntity::Attributes role, const engine::PointerEvent& data);
     /// Over a zone where the role may stand, its model becomes a unit where it was last shown.
     void CardEndDrag(ThinkingEntity::Attributes role, const engine::PointerEvent& data);
-    /// A role's `setZone` is 0 for both of the player's zones, 1 for the bottom one and 2 for the top one.
-    bool CheckArea(const engine::SceneObject& hitObj, int setZone) const;
-
-    /// The spawn cells, as debug lines.
-    void DrawSelected() const;
 
 private:
     /// The hidden model of a card that hasn't been played.
@@ -46,9 +39,6 @@ private:
     void InitPlayerChoice();
     void InitOpponentMapData();
     void OpenEyes();
-    void GenerateOpponent(const GenerateOpponentEvent& event);
-    /// Faces the other side. Null when the role has no model.
-    engine::SceneObject* PlaceModel(const CharacterFullAttribute& role, engine::Vec3 position, Faction faction);
     void CheckPlayerAllDead(const ThinkingEntity& entity);
 
     static std::optional<engine::RayHit> HitUnder(const engine::PointerEvent& data);
@@ -57,18 +47,6 @@ private:
     void SetPlayerAreaColor(int areaID);
     void HideDragObj();
 
-    /// The parent of every model.
-    engine::Ref<engine::SceneObject> spawnPoint;
-    /// Flat quads with colliders, each with a material of its own.
-    engine::Ref<engine::MeshRenderer> opponentArea;
-    engine::Ref<engine::MeshRenderer> playerAreaTop;
-    engine::Ref<engine::MeshRenderer> playerAreaBottom;
-    engine::Vec3 playerCastlePos{0, 0.05f, -20.5f};
-    engine::Vec3 opponentCastlePos{0, 0.05000019f, 17.64f};
-
-    engine::Ref<SpawnSystem> spawnSystem;
-    /// Row by row, from the enemy castle's side.
-    std::vector<engine::Vec3> mapCell;
     /// By role id.
     std::map<int, IdleEntity> playerCardUse;
     engine::Ref<engine::SceneObject> currentDragObj;

@@ -3,8 +3,11 @@
 #include "battle/entities/building_entity.hpp"
 #include "battle/entities/unit_entity.hpp"
 #include "battle/field/battle_system.hpp"
+#include "battle/field/spawn_system.hpp"
 #include "battle/skills/skill_system.hpp"
+#include "engine/spatial/debug_lines.hpp"
 #include "framework/core/timer_system.hpp"
+#include "game/roles/character_model.hpp"
 #include "ui/core/object_pool_manager.hpp"
 
 namespace torvane {
@@ -47,8 +50,16 @@ RowPtr<SkillTemplate> SkillOfState(const ThinkingEntity& entity) {
 
 }  // namespace
 
+void Battlefield::Describe(engine::Fields<Battlefield>& fields) {
+    fields.Add("spawnPoint", &Battlefield::spawnPoint).Add("opponentArea", &Battlefield::opponentArea);
+    fields.Add("playerAreaTop", &Battlefield::playerAreaTop).Add("playerAreaBottom", &Battlefield::playerAreaBottom);
+    fields.Add("playerCastlePos", &Battlefield::playerCastlePos);
+    fields.Add("opponentCastlePos", &Battlefield::opponentCastlePos);
+}
+
 void Battlefield::OnStart() {
     pool = ObjectPoolManager::Instance();
+    spawnSystem = GetSystem<SpawnSystem>();
     RegisterEvent<Ref<ProjectileThrow>>({this, &Battlefield::AddProjectileList}).UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<Ref<ProjectileEffect>>({this, &Battlefield::AddProjectileEffect})
         .UnRegisterWhenObjectDestroyed(*this);
@@ -208,6 +219,35 @@ void Battlefield::EndBattle() {
     for (const Army* army : {&player, &opponent}) {
         for (const auto& unit : army->units) unit->SpeedZero();
     }
+}
+
+void Battlefield::GenerateOpponent(const GenerateOpponentEvent& event) {
+    if (event.SpawnPoint < 1 || mapCell.empty())
+        return LogError(fmt::format("There is no spawn point {}", event.SpawnPoint));
+    const engine::Vec3 cell = mapCell[std::min(static_cast<std::size_t>(event.SpawnPoint), mapCell.size()) - 1];
+    const auto enemy = CharacterModel::ConstructFullAttributeWithLevel(event.Id, event.Level, event.StarLv);
+    if (engine::SceneObject* model = enemy ? PlaceModel(*enemy, {cell.x, 0, cell.z}, Faction::Opponent) : nullptr) {
+        SetupEntity(*model, enemy, event.Type, Faction::Opponent);
+    }
+}
+
+engine::SceneObject* Battlefield::PlaceModel(const CharacterFullAttribute& role, engine::Vec3 position,
+                                             Faction faction) {
+    engine::SceneObject* model = spawnSystem->GenerateEntity(role, spawnPoint.Get());
+    if (!model) return nullptr;
+    model->GetTransform().SetPosition(position);
+    if (faction == Faction::Opponent) model->GetTransform().SetLocalRotation(engine::FromEuler({0, 180, 0}));
+    return model;
+}
+
+void Battlefield::DrawSelected() const {
+    for (const engine::Vec3& cell : mapCell)
+        engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
+}
+
+bool Battlefield::CheckArea(const engine::SceneObject& hitObj, int setZone) const {
+    if (playerAreaTop && &hitObj == &playerAreaTop->Owner()) return setZone == BothZones || setZone == TopZone;
+    return playerAreaBottom && &hitObj == &playerAreaBottom->Owner() && (setZone == BothZones || setZone == BottomZone);
 }
 
 }  // namespace torvane

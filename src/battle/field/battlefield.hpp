@@ -1,17 +1,26 @@
 #pragma once
 
+#include "battle/field/battle_events.hpp"
 #include "battle/skills/hit_areas.hpp"
 #include "battle/skills/projectile.hpp"
 #include "engine/core/ref_list.hpp"
+#include "engine/graphics/mesh_renderer.hpp"
+#include "ui/overlays/follow_commands.hpp"
 
 namespace torvane {
 
 class ObjectPoolManager;
+class SpawnSystem;
 
 /// What the real battle and the test bench share: the two armies, the projectiles in flight, the search for targets,
 /// and the answer to a fighter's blow.
 class Battlefield : public GameBehaviour {
 public:
+    /// Where a role may be placed, by its `setZone`.
+    enum SetZone { BothZones, BottomZone, TopZone };
+
+    static void Describe(engine::Fields<Battlefield>& fields);
+
     /// Makes the model a unit or a building of that side. Null, with an error and nothing listed, when that fails.
     ThinkingEntity* SetupEntity(engine::SceneObject& model, ThinkingEntity::Attributes data, EntityType entityType,
                                 Faction faction);
@@ -27,6 +36,11 @@ public:
     ThinkingEntity* FindCloseBuilding(const ThinkingEntity& self) const;
 
     void SetCanUpdate(bool update) { canUpdate = update; }
+
+    /// Whether the object is one of the player's zones that the role may stand in.
+    bool CheckArea(const engine::SceneObject& hitObj, int setZone) const;
+    /// The spawn cells, as debug lines.
+    void DrawSelected() const;
 
 protected:
     void OnStart() override;
@@ -44,6 +58,26 @@ protected:
     void StopAnswering(ThinkingEntity& entity);
     /// Nothing ticks any more. Blows that are under way still land.
     void EndBattle();
+
+    /// An enemy of the waves, on its spawn cell.
+    void GenerateOpponent(const GenerateOpponentEvent& event);
+    /// Faces the other side. Null when the role has no model.
+    engine::SceneObject* PlaceModel(const CharacterFullAttribute& role, engine::Vec3 position, Faction faction);
+
+    /// The parent of every model.
+    engine::Ref<engine::SceneObject> spawnPoint;
+    /// Flat quads with colliders, each with a material of its own.
+    engine::Ref<engine::MeshRenderer> opponentArea;
+    engine::Ref<engine::MeshRenderer> playerAreaTop;
+    engine::Ref<engine::MeshRenderer> playerAreaBottom;
+    engine::Vec3 playerCastlePos{0, 0.05f, -20.5f};
+    engine::Vec3 opponentCastlePos{0, 0.05000019f, 17.64f};
+
+    engine::Ref<SpawnSystem> spawnSystem;
+    /// Row by row, from the enemy castle's side.
+    std::vector<engine::Vec3> mapCell;
+    /// Sent again at every release of a card.
+    DeactivateFollowUIChCommand deactivateFollowUIChCommand;
 
     Army player;
     Army opponent;

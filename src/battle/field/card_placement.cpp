@@ -11,8 +11,6 @@ constexpr engine::Color Unlit = engine::Colors::White.WithAlpha(0);
 constexpr engine::Color Allowed = engine::Colors::Green.WithAlpha(0.07f);
 constexpr engine::Color Forbidden = engine::Colors::Red.WithAlpha(0.07f);
 
-enum SetZone { BothZones, BottomZone, TopZone };
-
 void SetAreaColor(engine::MeshRenderer& area, engine::Color color) {
     area.SharedMaterial()->SetColor(engine::BaseColorId, color);
 }
@@ -59,17 +57,12 @@ void BattleController::PlayCard(const ThinkingEntity::Attributes& role) {
 
 void BattleController::FinishDrag() {
     HideDragObj();
-    SendCommand<DeactivateFollowUIChCommand>();
+    SendCommand(deactivateFollowUIChCommand);
     canShowArea = true;
 }
 
 std::optional<engine::RayHit> BattleController::HitUnder(const engine::PointerEvent& data) {
     return engine::CastRay(CustomCameraController::Instance()->mainCam->ScreenPointToRay(data.position), RayLength);
-}
-
-bool BattleController::CheckArea(const engine::SceneObject& hitObj, int setZone) const {
-    if (&hitObj == &playerAreaTop->Owner()) return setZone == BothZones || setZone == TopZone;
-    return &hitObj == &playerAreaBottom->Owner() && (setZone == BothZones || setZone == BottomZone);
 }
 
 void BattleController::SetPlayerAreaColor(int areaID) {
