@@ -12,6 +12,7 @@ bool BuildingEntity::Init(const Attributes& data, Faction newFaction) {
     entityType = EntityType::Building;
     InitStateMachine();
     EntityChangeState(States::Idle);
+    componentInitiated = true;
     return true;
 }
 

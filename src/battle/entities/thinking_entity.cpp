@@ -83,7 +83,7 @@ bool ThinkingEntity::Init(const Attributes& data, Faction newFaction) {
 }
 
 void ThinkingEntity::InitComp() {
-    if (!animator) {
+    if (!componentInitiated) {
         animator = Owner().Require<engine::Animator>();
         render = Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>();
         if (render) {
@@ -93,6 +93,8 @@ void ThinkingEntity::InitComp() {
             LogError("The skinned mesh renderer is missing", &Owner());
             followUINode = Owner();
         }
+        // Also when the rest of the set-up fails, so that another try makes no second anchor.
+        componentInitiated = true;
     }
     animator->SetEnabled(true);
 }

@@ -94,6 +94,8 @@ public:
     float AlarmRange = 0;
     double lastBlowTime = 0;
     float faintTime = 0;
+    /// A model that takes the field again keeps what its first set-up made.
+    bool componentInitiated = false;
     Attributes characterAttribute;
     /// Its ordinary attack.
     RowPtr<SkillTemplate> skillData;

@@ -24,6 +24,7 @@ bool UnitEntity::Init(const Attributes& data, Faction newFaction) {
     agent->SetEnabled(true);
     InitStateMachine();
     StartState();
+    componentInitiated = true;
     return true;
 }
 

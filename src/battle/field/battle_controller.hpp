@@ -17,9 +17,9 @@ public:
     static void Describe(engine::Fields<BattleController>& fields);
 
     /// Once the battle is over, a card is neither shown on the field nor placed.
-    void CardDragging(ThinkingEntity::Attributes role, const engine::PointerEvent& data);
+    void CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);
     /// Over a zone where the role may stand, its model becomes a unit where it was last shown.
-    void CardEndDrag(ThinkingEntity::Attributes role, const engine::PointerEvent& data);
+    void CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);
 
 private:
     /// The hidden model of a card that hasn't been played.

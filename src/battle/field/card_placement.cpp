@@ -17,7 +17,7 @@ void SetAreaColor(engine::MeshRenderer& area, engine::Color color) {
 
 }  // namespace
 
-void BattleController::CardDragging(ThinkingEntity::Attributes role, const engine::PointerEvent& data) {
+void BattleController::CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
     if (ended) return;
     if (std::exchange(canShowArea, false)) SetPlayerAreaColor(role->setZone);
     const auto hit = HitUnder(data);
@@ -37,7 +37,7 @@ void BattleController::CardDragging(ThinkingEntity::Attributes role, const engin
     SetAreaColor(*opponentArea, Unlit);
 }
 
-void BattleController::CardEndDrag(ThinkingEntity::Attributes role, const engine::PointerEvent& data) {
+void BattleController::CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
     const auto hit = ended ? std::nullopt : HitUnder(data);
     // The model in hand may still be that of an earlier card, whose drag came to nothing.
     if (hit && CheckArea(*hit->object, role->setZone) && currentDragObj && lastDragID == role->ID) PlayCard(role);
