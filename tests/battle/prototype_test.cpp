@@ -1,7 +1,10 @@
 #include "battle/battle_fixture.hpp"
 #include "battle/bench/battle_test.hpp"
+#include "battle/bench/scene_test.hpp"
 #include "battle/prototype/hero_controller.hpp"
 #include "battle/prototype/player_model.hpp"
+#include "engine/graphics/mesh.hpp"
+#include "engine/graphics/mesh_renderer.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace torvane {
@@ -51,6 +54,18 @@ TEST_F(BehaviorTreeTest, ARandomSelectorDrawsItsOrderFromTheBack) {
         if (line.text.starts_with("Child Name: ")) drawn.push_back(line.text.substr(12, 1));
     }
     EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(BehaviorTreeTest, TheBenchFindsTheFifteenthCellByTheMeshsOwnBounds) {
+    engine::SceneObject& bench = Spawn(R"({name: bench, scale: [2, 2, 2], SceneTest: {P: p}, children: [{name: p}]})");
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const engine::Vec3& corner : {engine::Vec3(-2.5f, 0, -3), engine::Vec3(2.5f, 1, 3)}) {
+        mesh->Edit().vertices.push_back({.position = corner});
+    }
+    bench.AddComponent<engine::MeshRenderer>().mesh = mesh;
+    bench.Require<SceneTest>().MeshBounds();
+    // Five columns of a mesh five wide: the fifteenth cell ends the third row.
+    EXPECT_EQ(bench.Find("p")->GetTransform().Position(), engine::Vec3(3, 0, 0.5f));
 }
 
 class DemoScenesTest : public BattleFixture {
