@@ -30,7 +30,7 @@ public:
 
     /// Without attributes, or when the tables lack its model or its skill, it deactivates its object and gives false.
     virtual bool Init(const Attributes& data, Faction newFaction);
-    virtual void Tick() { entityBuff.ApplyBuff(); }
+    virtual void Tick() { EntityBuff.ApplyBuff(); }
     virtual void EntityChangeState(States newState) = 0;
 
     engine::Ref<ThinkingEntity> Target() const { return target; }
@@ -45,7 +45,7 @@ public:
 
     void SufferDamage(float amount);
     void EnterFaintState(float timeFaint);
-    void AddEtBuff(BuffType buffType, float seconds, float value) { entityBuff.AddBuff(buffType, seconds, value); }
+    void AddEtBuff(BuffType buffType, float seconds, float value) { EntityBuff.AddBuff(buffType, seconds, value); }
     virtual void Die();
 
     float MoveSpeed() const { return moveSpeed; }
@@ -58,7 +58,7 @@ public:
     bool CheckAniState(std::string_view name, int layer) const { return animator->IsInState(name, layer); }
     engine::Animator& GetAnimator() const { return *animator; }
 
-    float Hp() const { return hp.Value(); }
+    float Hp() const { return _hp.Value(); }
     float AttackFrequency() const { return characterAttribute->Frequency; }
     bool HasDeathWhisper() const { return characterAttribute->deathWhisper != 0; }
 
@@ -112,7 +112,7 @@ protected:
     static std::optional<float> LengthOf(const Clips& clips, std::string_view slot);
     virtual void OnBeforeApplyAnimation(const Clips& clips);
 
-    EntityBuffController entityBuff{*this};
+    EntityBuffController EntityBuff{*this};
     /// From its death until its object goes.
     float deadTime = 0;
 
@@ -126,12 +126,14 @@ private:
     void ResetRenderColor();
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::SkinnedMeshRenderer> render;
+    engine::Ref<engine::SkinnedMeshRenderer> Render;
+    /// The overrides of `Render`, which carry the hurt tint.
+    engine::PropertyBlock* MpBlock = nullptr;
     /// Above the model: where the health bar and the stun effect are.
     engine::Ref<engine::SceneObject> followUINode;
     engine::Ref<FollowUIHealthbar> followBar;
     engine::Ref<ThinkingEntity> target;
-    Velmora::BindableProperty<float> hp;
+    Velmora::BindableProperty<float> _hp;
     Velmora::IUnRegister hpListener;
     engine::Tween shake;
     float moveSpeed = 0;

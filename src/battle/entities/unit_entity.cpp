@@ -96,7 +96,7 @@ void UnitEntity::Die() {
     }
     SearchTargetFunc = nullptr;
     EntityChangeState(States::Dead);
-    entityBuff.ClearBuff();
+    EntityBuff.ClearBuff();
     StateMachineController->Clear();
 }
 

@@ -1,5 +1,6 @@
 #include "battle/field/battle_controller.hpp"
 
+#include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_system.hpp"
 #include "battle/field/spawn_system.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
@@ -26,9 +27,14 @@ void BattleController::Describe(engine::Fields<BattleController>& fields) {
     fields.Inherit<Battlefield>();
 }
 
+BattleController::IdleEntity::IdleEntity(engine::SceneObject& go)
+    : Go(go), _render(go.GetComponentInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include)) {
+    if (_render) _block = &_render->overrides;
+    SetColor(DragColor);
+}
+
 void BattleController::IdleEntity::SetColor(engine::Color color) const {
-    auto* render = Go->GetComponentInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
-    if (render) render->overrides.SetColor(engine::BaseColorId, color);
+    if (_block) _block->SetColor(BattleAnimation::BaseColor, color);
 }
 
 void BattleController::OnStart() {
@@ -44,13 +50,13 @@ void BattleController::OnUpdate() {
     if (ended) {
         ReturnProjectiles();
         // The settlement takes the cards away, so one that is held then is never released.
-        if (!canShowArea) FinishDrag();
+        if (!_canShowArea) FinishDrag();
     }
-    if (!canUpdate) return;
-    for (const EntityList* list : {&player.units, &opponent.units, &player.buildings, &opponent.buildings})
+    if (!_canUpdate) return;
+    for (const EntityList* list : {&_playerUnits, &_opponentUnits, &_playerBuilding, &_opponentBuilding})
         TickAll(*list);
     DealProjectile();
-    spawnSystem->SpawningEnemy();
+    _spawnSystem->SpawningEnemy();
 }
 
 void BattleController::PrepareBattle(const LoadBattleAssetEvent& event) {
@@ -85,14 +91,13 @@ void BattleController::InitPlayAndOppCastle(int bossID, int level, int starLv) {
 void BattleController::InitPlayerChoice() {
     const auto roles = GetModel<CharacterModel>();
     for (const int id : roles->BattleList()) {
-        SceneObject* model = spawnSystem->GenerateEntity(roles->Owned(id), spawnPoint.Get());
+        SceneObject* model = _spawnSystem->GenerateEntity(roles->Owned(id), spawnPoint.Get());
         // A card that could never be played would keep the battle from ending.
         if (!model) {
             UIMgr::Instance().GetPanel<UIBattlePanel>()->DropCard(id);
             continue;
         }
-        playerCardUse[id] = {model};
-        playerCardUse[id].SetColor(DragColor);
+        _playerCardUse.emplace(id, IdleEntity(*model));
         model->SetActive(false);
     }
 }
@@ -105,12 +110,13 @@ void BattleController::InitOpponentMapData() {
     const engine::Vec2 cell = engine::Vec2(size.x, size.z) / count;
     const engine::Transform& area = opponentArea->GetTransform();
 
-    mapCell.clear();
+    mapSize = Vec3(columns, 0, rows);
+    _mapCell.clear();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const engine::Vec2 fromCorner = cell * (engine::Vec2(column, row) + 0.5f);
             const Vec3 offset(fromCorner.x - count.x / 2, count.y / 2 - fromCorner.y, 0);
-            mapCell.push_back(area.TransformPoint(offset / area.WorldScale()));
+            _mapCell.push_back(area.TransformPoint(offset / area.WorldScale()));
         }
     }
 }
@@ -120,7 +126,7 @@ void BattleController::OpenEyes() {
     const auto cameras = CustomCameraController::Instance();
     cameras->mainCam->SetEnabled(true);
     cameras->uiCam->SetEnabled(true);
-    canUpdate = true;
+    _canUpdate = true;
 }
 
 void BattleController::OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) {
@@ -135,7 +141,7 @@ void BattleController::OnUnitDead(ThinkingEntity& unit) {
 }
 
 void BattleController::CheckPlayerAllDead(const ThinkingEntity& entity) {
-    if (entity.faction != Faction::Player || !playerCardUse.empty() || !player.units.empty()) return;
+    if (entity.faction != Faction::Player || !_playerCardUse.empty() || !_playerUnits.empty()) return;
     EndBattle();
     SendCommand(BattleOverCommand(false));
 }

@@ -24,9 +24,14 @@ public:
 private:
     /// The hidden model of a card that hasn't been played.
     struct IdleEntity {
+        /// Takes on `DragColor`.
+        explicit IdleEntity(engine::SceneObject& go);
         void SetColor(engine::Color color) const;
 
         engine::Ref<engine::SceneObject> Go;
+        engine::Ref<engine::SkinnedMeshRenderer> _render;
+        /// The overrides of `_render`.
+        engine::PropertyBlock* _block = nullptr;
     };
 
     void OnStart() override;
@@ -48,11 +53,11 @@ private:
     void HideDragObj();
 
     /// By role id.
-    std::map<int, IdleEntity> playerCardUse;
-    engine::Ref<engine::SceneObject> currentDragObj;
-    int lastDragID = -1;
+    std::map<int, IdleEntity> _playerCardUse;
+    engine::Ref<engine::SceneObject> _currentDragObj;
+    int _lastDragID = -1;
     /// The zones haven't been lit for this drag yet.
-    bool canShowArea = true;
+    bool _canShowArea = true;
 };
 
 }  // namespace torvane

@@ -59,7 +59,7 @@ void Battlefield::Describe(engine::Fields<Battlefield>& fields) {
 
 void Battlefield::OnStart() {
     pool = ObjectPoolManager::Instance();
-    spawnSystem = GetSystem<SpawnSystem>();
+    _spawnSystem = GetSystem<SpawnSystem>();
     RegisterEvent<Ref<ProjectileThrow>>({this, &Battlefield::AddProjectileList}).UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<Ref<ProjectileEffect>>({this, &Battlefield::AddProjectileEffect})
         .UnRegisterWhenObjectDestroyed(*this);
@@ -98,8 +98,9 @@ ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEnt
 
 EntityList* Battlefield::ListFor(const ThinkingEntity& entity) {
     if (entity.faction == Faction::None) return nullptr;
-    Army& army = entity.faction == Faction::Player ? player : opponent;
-    return entity.entityType == EntityType::Unit ? &army.units : &army.buildings;
+    const bool unit = entity.entityType == EntityType::Unit;
+    if (entity.faction == Faction::Player) return unit ? &_playerUnits : &_playerBuilding;
+    return unit ? &_opponentUnits : &_opponentBuilding;
 }
 
 void Battlefield::AddPlaceableToList(ThinkingEntity& entity) {
@@ -150,9 +151,9 @@ void Battlefield::TickAll(const EntityList& entities) {
 }
 
 void Battlefield::DealProjectile() {
-    projectiles.ForEach([&](ProjectileThrow& thrown) {
+    _projectiles.ForEach([&](ProjectileThrow& thrown) {
         if (thrown.Move() < 1) return;
-        projectiles.Remove(thrown);
+        _projectiles.Remove(thrown);
         if (thrown.HasEffect()) {
             const engine::Transform& place = thrown.GetTransform();
             GetSystem<SkillSystem>()->GenerateDamageEffect(thrown.skillData, thrown.damage, place.Position(),
@@ -162,11 +163,11 @@ void Battlefield::DealProjectile() {
         }
         Retire(thrown);
     });
-    projectilesEffects.ForEach([&](ProjectileEffect& effect) {
+    _projectilesEffects.ForEach([&](ProjectileEffect& effect) {
         if (!effect.Trigger()) return;
         DealProjectileAttack(effect);
         if (!effect.IsOver()) return;
-        projectilesEffects.Remove(effect);
+        _projectilesEffects.Remove(effect);
         Retire(effect);
     });
 }
@@ -183,8 +184,8 @@ void Battlefield::ReturnProjectiles() {
             projectile.Recycle(0);
         });
     };
-    empty(projectiles);
-    empty(projectilesEffects);
+    empty(_projectiles);
+    empty(_projectilesEffects);
 }
 
 void Battlefield::OnEntityDealtDamage(Ref<ThinkingEntity> entity) {
@@ -214,17 +215,17 @@ void Battlefield::OnPlaceableDead(Ref<ThinkingEntity> entity) {
 }
 
 void Battlefield::EndBattle() {
-    canUpdate = false;
+    _canUpdate = false;
     ended = true;
-    for (const Army* army : {&player, &opponent}) {
-        for (const auto& unit : army->units) unit->SpeedZero();
+    for (const EntityList* units : {&_playerUnits, &_opponentUnits}) {
+        for (const auto& unit : *units) unit->SpeedZero();
     }
 }
 
 void Battlefield::GenerateOpponent(const GenerateOpponentEvent& event) {
-    if (event.SpawnPoint < 1 || mapCell.empty())
+    if (event.SpawnPoint < 1 || _mapCell.empty())
         return LogError(fmt::format("There is no spawn point {}", event.SpawnPoint));
-    const engine::Vec3 cell = mapCell[std::min(static_cast<std::size_t>(event.SpawnPoint), mapCell.size()) - 1];
+    const engine::Vec3 cell = _mapCell[std::min(static_cast<std::size_t>(event.SpawnPoint), _mapCell.size()) - 1];
     const auto enemy = CharacterModel::ConstructFullAttributeWithLevel(event.Id, event.Level, event.StarLv);
     if (engine::SceneObject* model = enemy ? PlaceModel(*enemy, {cell.x, 0, cell.z}, Faction::Opponent) : nullptr) {
         SetupEntity(*model, enemy, event.Type, Faction::Opponent);
@@ -233,7 +234,7 @@ void Battlefield::GenerateOpponent(const GenerateOpponentEvent& event) {
 
 engine::SceneObject* Battlefield::PlaceModel(const CharacterFullAttribute& role, engine::Vec3 position,
                                              Faction faction) {
-    engine::SceneObject* model = spawnSystem->GenerateEntity(role, spawnPoint.Get());
+    engine::SceneObject* model = _spawnSystem->GenerateEntity(role, spawnPoint.Get());
     if (!model) return nullptr;
     model->GetTransform().SetPosition(position);
     if (faction == Faction::Opponent) model->GetTransform().SetLocalRotation(engine::FromEuler({0, 180, 0}));
@@ -241,7 +242,7 @@ engine::SceneObject* Battlefield::PlaceModel(const CharacterFullAttribute& role,
 }
 
 void Battlefield::DrawSelected() const {
-    for (const engine::Vec3& cell : mapCell)
+    for (const engine::Vec3& cell : _mapCell)
         engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
 }
 

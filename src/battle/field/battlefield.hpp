@@ -26,7 +26,10 @@ public:
                                 Faction faction);
     void AddPlaceableToList(ThinkingEntity& entity);
     void RemoveEntityFromList(const ThinkingEntity& entity);
-    const Army& ArmyOf(Faction faction) const { return faction == Faction::Player ? player : opponent; }
+    Army ArmyOf(Faction faction) const {
+        return faction == Faction::Player ? Army{_playerUnits, _playerBuilding}
+                                          : Army{_opponentUnits, _opponentBuilding};
+    }
 
     /// For a unit, the nearest enemy unit within its alarm range, or else the nearest building. For a building, the
     /// first enemy unit within its reach.
@@ -35,7 +38,7 @@ public:
     ThinkingEntity* FindCloseTargetWithStep(const ThinkingEntity& entity) const;
     ThinkingEntity* FindCloseBuilding(const ThinkingEntity& self) const;
 
-    void SetCanUpdate(bool update) { canUpdate = update; }
+    void SetCanUpdate(bool update) { _canUpdate = update; }
 
     /// Whether the object is one of the player's zones that the role may stand in.
     bool CheckArea(const engine::SceneObject& hitObj, int setZone) const;
@@ -73,28 +76,34 @@ protected:
     engine::Vec3 playerCastlePos{0, 0.05f, -20.5f};
     engine::Vec3 opponentCastlePos{0, 0.05000019f, 17.64f};
 
-    engine::Ref<SpawnSystem> spawnSystem;
+    engine::Ref<SpawnSystem> _spawnSystem;
     /// Row by row, from the enemy castle's side.
-    std::vector<engine::Vec3> mapCell;
+    std::vector<engine::Vec3> _mapCell;
+    /// The columns and rows of the spawn cells, as x and z.
+    engine::Vec3 mapSize{0};
     /// Sent again at every release of a card.
-    DeactivateFollowUIChCommand deactivateFollowUIChCommand;
+    DeactivateFollowUIChCommand _deactivateFollowUIChCommand;
 
-    Army player;
-    Army opponent;
-    bool canUpdate = false;
+    EntityList _playerUnits;
+    EntityList _opponentUnits;
+    EntityList _playerBuilding;
+    EntityList _opponentBuilding;
+    bool _canUpdate = false;
     bool ended = false;
 
 private:
-    const Army& EnemiesOf(Faction faction) const { return faction == Faction::Player ? opponent : player; }
+    Army EnemiesOf(Faction faction) const {
+        return ArmyOf(faction == Faction::Player ? Faction::Opponent : Faction::Player);
+    }
     EntityList* ListFor(const ThinkingEntity& entity);
     ThinkingEntity* FallBackOnBuilding(const ThinkingEntity& entity) const;
     void OnPlaceableDead(engine::Ref<ThinkingEntity> entity);
-    void AddProjectileList(engine::Ref<ProjectileThrow> projectile) { projectiles.Add(*projectile); }
-    void AddProjectileEffect(engine::Ref<ProjectileEffect> effect) { projectilesEffects.Add(*effect); }
+    void AddProjectileList(engine::Ref<ProjectileThrow> projectile) { _projectiles.Add(*projectile); }
+    void AddProjectileEffect(engine::Ref<ProjectileEffect> effect) { _projectilesEffects.Add(*effect); }
     void DealProjectileAttack(const Projectile& projectile);
 
-    engine::RefList<ProjectileThrow> projectiles;
-    engine::RefList<ProjectileEffect> projectilesEffects;
+    engine::RefList<ProjectileThrow> _projectiles;
+    engine::RefList<ProjectileEffect> _projectilesEffects;
     engine::Ref<ObjectPoolManager> pool;
 };
 

@@ -1,3 +1,4 @@
+#include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_controller.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
 #include "ui/overlays/follow_commands.hpp"
@@ -12,53 +13,53 @@ constexpr engine::Color Allowed = engine::Colors::Green.WithAlpha(0.07f);
 constexpr engine::Color Forbidden = engine::Colors::Red.WithAlpha(0.07f);
 
 void SetAreaColor(engine::MeshRenderer& area, engine::Color color) {
-    area.SharedMaterial()->SetColor(engine::BaseColorId, color);
+    area.SharedMaterial()->SetColor(BattleAnimation::BaseColor, color);
 }
 
 }  // namespace
 
 void BattleController::CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
     if (ended) return;
-    if (std::exchange(canShowArea, false)) SetPlayerAreaColor(role->setZone);
+    if (std::exchange(_canShowArea, false)) SetPlayerAreaColor(role->setZone);
     const auto hit = HitUnder(data);
     if (!hit) return;
     if (hit->object.Get() == &opponentArea->Owner()) return SetAreaColor(*opponentArea, Forbidden);
-    const auto prepared = playerCardUse.find(role->ID);
-    if (!CheckArea(*hit->object, role->setZone) || prepared == playerCardUse.end()) return;
+    const auto prepared = _playerCardUse.find(role->ID);
+    if (!CheckArea(*hit->object, role->setZone) || prepared == _playerCardUse.end()) return;
 
-    if (!currentDragObj || lastDragID != role->ID) {
-        currentDragObj = prepared->second.Go;
-        lastDragID = role->ID;
-        Log(fmt::format("SetDragObj ID {} ObjName {} ", role->ID, currentDragObj->Name()));
-        SendCommand(ActivateFollowUIChCommand(*currentDragObj, role));
+    if (!_currentDragObj || _lastDragID != role->ID) {
+        _currentDragObj = prepared->second.Go;
+        _lastDragID = role->ID;
+        Log(fmt::format("SetDragObj ID {} ObjName {} ", role->ID, _currentDragObj->Name()));
+        SendCommand(ActivateFollowUIChCommand(*_currentDragObj, role));
     }
-    currentDragObj->SetActive(true);
-    currentDragObj->GetTransform().SetPosition({hit->point.x, 0, hit->point.z});
+    _currentDragObj->SetActive(true);
+    _currentDragObj->GetTransform().SetPosition({hit->point.x, 0, hit->point.z});
     SetAreaColor(*opponentArea, Unlit);
 }
 
 void BattleController::CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
     const auto hit = ended ? std::nullopt : HitUnder(data);
     // The model in hand may still be that of an earlier card, whose drag came to nothing.
-    if (hit && CheckArea(*hit->object, role->setZone) && currentDragObj && lastDragID == role->ID) PlayCard(role);
+    if (hit && CheckArea(*hit->object, role->setZone) && _currentDragObj && _lastDragID == role->ID) PlayCard(role);
     FinishDrag();
 }
 
 void BattleController::PlayCard(const ThinkingEntity::Attributes& role) {
-    engine::SceneObject& model = *currentDragObj;
+    engine::SceneObject& model = *_currentDragObj;
     model.SetActive(true);
     // A role that can't take the field costs nothing, and its card stays in the hand.
     if (!SetupEntity(model, role, EntityType::Unit, Faction::Player)) return;
-    currentDragObj = nullptr;
+    _currentDragObj = nullptr;
     SendCommand(RefreshCardCommand(role->ID));
-    playerCardUse.at(role->ID).SetColor(engine::Colors::White);
-    playerCardUse.erase(role->ID);
+    _playerCardUse.at(role->ID).SetColor(engine::Colors::White);
+    _playerCardUse.erase(role->ID);
 }
 
 void BattleController::FinishDrag() {
     HideDragObj();
-    SendCommand(deactivateFollowUIChCommand);
-    canShowArea = true;
+    SendCommand(_deactivateFollowUIChCommand);
+    _canShowArea = true;
 }
 
 std::optional<engine::RayHit> BattleController::HitUnder(const engine::PointerEvent& data) {
@@ -71,7 +72,7 @@ void BattleController::SetPlayerAreaColor(int areaID) {
 }
 
 void BattleController::HideDragObj() {
-    if (currentDragObj) currentDragObj->SetActive(false);
+    if (_currentDragObj) _currentDragObj->SetActive(false);
     for (const auto& area : {opponentArea, playerAreaTop, playerAreaBottom}) SetAreaColor(*area, Unlit);
 }
 

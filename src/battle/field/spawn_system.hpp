@@ -19,13 +19,13 @@ public:
     /// Throws when the table has no such battle.
     void RefreshBattle(int id);
     /// Null between battles.
-    const RowPtr<BattleMonsterTemplate>& BattleMonsterTemp() const { return battleMonsterTemp; }
+    const RowPtr<BattleMonsterTemplate>& BattleMonsterTemp() const { return _battleMonsterTemp; }
     /// Throws between battles.
     LoadBattleAssetEvent GetCastleCreateEvent() const;
 
     /// Once in each frame of the battle.
     void SpawningEnemy();
-    void StopSpawn() { generateOver = true; }
+    void StopSpawn() { _generateOver = true; }
     void ClearSpawnData();
 
     /// Null, with an error, when the role has no model.
@@ -49,7 +49,7 @@ private:
         std::array<std::vector<int>, 5> MonsterGroup;
         std::vector<int> Refresh;
         /// Where in `Refresh` the battle is.
-        int currentRefIndex = -1;
+        int _currentRefIndex = -1;
     };
 
     /// The first and the last row of a wave; -1 when it has none.
@@ -65,14 +65,14 @@ private:
     void SetCurrentRefreshIndex();
     void Spawn(const BattleTemplate& row);
 
-    RowPtr<BattleMonsterTemplate> battleMonsterTemp;
-    std::vector<RowPtr<BattleTemplate>> battleTempArray;
-    std::optional<BattleConfig> battleConfig;
-    std::map<int, BattleRefreshConfig> battleRefreshConfigs;
-    /// The rows of the present wave that are still to come.
-    BattleRefreshConfig remaining;
-    float spawnTime = 0;
-    bool generateOver = false;
+    RowPtr<BattleMonsterTemplate> _battleMonsterTemp;
+    std::vector<RowPtr<BattleTemplate>> _battleTempArray;
+    std::optional<BattleConfig> _battleConfig;
+    std::map<int, BattleRefreshConfig> _battleRefreshConfigs;
+    /// The row of the battle table that spawns next.
+    int _currentRefreshIndex = 0;
+    float _spawnTime = 0;
+    bool _generateOver = false;
 };
 
 }  // namespace torvane

@@ -35,10 +35,10 @@ void HeroController::OnStart() {
     animator = Owner().Require<engine::Animator>();
     m_setTrueAttackComm.emplace(true);
     if (!GetModel<PlayerModel>()) GetArchitecture()->RegisterModel<PlayerModel>(std::make_shared<PlayerModel>());
-    const auto player = GetModel<PlayerModel>();
-    player->IsAttack.RegisterWithInitValue([this](bool attack) { animator->SetBool("attack", attack); })
+    m_PlayerModel = GetModel<PlayerModel>();
+    m_PlayerModel->IsAttack.RegisterWithInitValue([this](bool attack) { animator->SetBool("attack", attack); })
         .UnRegisterWhenObjectDestroyed(*this);
-    player->IsStopMove
+    m_PlayerModel->IsStopMove
         .RegisterWithInitValue([this](bool stop) { Log(engine::FormatText("Set StopMove {0}   ", stop)); })
         .UnRegisterWhenObjectDestroyed(*this);
 

@@ -39,6 +39,7 @@ private:
     engine::Ref<engine::Animator> animator;
     /// Made, and never sent.
     std::optional<SetAttackCommand> m_setTrueAttackComm;
+    engine::Ref<PlayerModel> m_PlayerModel;
     Pathfinding::BehaviorTree::BehaviorTree behaviorTree{"Hero"};
 };
 

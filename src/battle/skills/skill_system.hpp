@@ -80,16 +80,16 @@ private:
 class GenerateEffectCommand final : public Velmora::AbstractCommand<engine::SceneObject*> {
 public:
     GenerateEffectCommand(std::string_view effectName, engine::Vec3 genPos, bool autoRelease)
-        : effectName(effectName), genPos(genPos), autoRelease(autoRelease) {}
+        : _effectName(effectName), _genPos(genPos), _autoRelease(autoRelease) {}
 
 private:
     engine::SceneObject* OnExecute() override {
-        return GetSystem<SkillSystem>()->LoadEffectObj(effectName, genPos, autoRelease);
+        return GetSystem<SkillSystem>()->LoadEffectObj(_effectName, _genPos, _autoRelease);
     }
 
-    std::string effectName;
-    engine::Vec3 genPos;
-    bool autoRelease;
+    std::string _effectName;
+    engine::Vec3 _genPos;
+    bool _autoRelease;
 };
 
 }  // namespace torvane
