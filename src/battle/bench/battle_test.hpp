@@ -14,6 +14,7 @@ public:
 
     /// The bench places no cards, so it tints no zones and holds no dragged model.
     void SetPlayerAreaColor(int /*areaID*/) {}
+    void SetAreaColor(engine::Material& /*material*/, engine::Color /*color*/, float /*alpha*/) {}
     void HideDragObj() {}
 
 private:

@@ -21,6 +21,9 @@ public:
     /// Over a zone where the role may stand, its model becomes a unit where it was last shown.
     void CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);
 
+    /// The tint of a zone's material: the colour, with that alpha in place of its own.
+    static void SetAreaColor(engine::Material& material, engine::Color color, float alpha);
+
 private:
     /// The hidden model of a card that hasn't been played.
     struct IdleEntity {

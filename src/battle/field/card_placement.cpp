@@ -8,12 +8,18 @@ namespace torvane {
 namespace {
 
 constexpr float RayLength = 50;
-constexpr engine::Color Unlit = engine::Colors::White.WithAlpha(0);
-constexpr engine::Color Allowed = engine::Colors::Green.WithAlpha(0.07f);
-constexpr engine::Color Forbidden = engine::Colors::Red.WithAlpha(0.07f);
+constexpr float ShownAlpha = 0.07f;
 
-void SetAreaColor(engine::MeshRenderer& area, engine::Color color) {
-    area.SharedMaterial()->SetColor(BattleAnimation::BaseColor, color);
+void Tint(engine::MeshRenderer& area, engine::Color color, float alpha) {
+    BattleController::SetAreaColor(*area.SharedMaterial(), color, alpha);
+}
+
+void Unlight(engine::MeshRenderer& area) {
+    Tint(area, engine::Colors::White, 0);
+}
+
+void Allow(engine::MeshRenderer& area) {
+    Tint(area, engine::Colors::Green, ShownAlpha);
 }
 
 }  // namespace
@@ -23,7 +29,7 @@ void BattleController::CardDragging(const ThinkingEntity::Attributes& role, cons
     if (std::exchange(_canShowArea, false)) SetPlayerAreaColor(role->setZone);
     const auto hit = HitUnder(data);
     if (!hit) return;
-    if (hit->object.Get() == &opponentArea->Owner()) return SetAreaColor(*opponentArea, Forbidden);
+    if (hit->object.Get() == &opponentArea->Owner()) return Tint(*opponentArea, engine::Colors::Red, ShownAlpha);
     const auto prepared = _playerCardUse.find(role->ID);
     if (!CheckArea(*hit->object, role->setZone) || prepared == _playerCardUse.end()) return;
 
@@ -35,7 +41,7 @@ void BattleController::CardDragging(const ThinkingEntity::Attributes& role, cons
     }
     _currentDragObj->SetActive(true);
     _currentDragObj->GetTransform().SetPosition({hit->point.x, 0, hit->point.z});
-    SetAreaColor(*opponentArea, Unlit);
+    Unlight(*opponentArea);
 }
 
 void BattleController::CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
@@ -67,13 +73,17 @@ std::optional<engine::RayHit> BattleController::HitUnder(const engine::PointerEv
 }
 
 void BattleController::SetPlayerAreaColor(int areaID) {
-    SetAreaColor(*playerAreaTop, areaID == BottomZone ? Unlit : Allowed);
-    SetAreaColor(*playerAreaBottom, areaID >= TopZone ? Unlit : Allowed);
+    areaID == BottomZone ? Unlight(*playerAreaTop) : Allow(*playerAreaTop);
+    areaID >= TopZone ? Unlight(*playerAreaBottom) : Allow(*playerAreaBottom);
+}
+
+void BattleController::SetAreaColor(engine::Material& material, engine::Color color, float alpha) {
+    material.SetColor(BattleAnimation::BaseColor, color.WithAlpha(alpha));
 }
 
 void BattleController::HideDragObj() {
     if (_currentDragObj) _currentDragObj->SetActive(false);
-    for (const auto& area : {opponentArea, playerAreaTop, playerAreaBottom}) SetAreaColor(*area, Unlit);
+    for (const auto& area : {opponentArea, playerAreaTop, playerAreaBottom}) Unlight(*area);
 }
 
 }  // namespace torvane
