@@ -161,10 +161,10 @@ void ThinkingEntity::DealBlow() {
     TriggerAnimator(AttackID);
 }
 
-void ThinkingEntity::SufferDamage(float amount) {
+void ThinkingEntity::SufferDamage(float damageP) {
     if (state == States::Dead) return;
-    if (followBar) followBar->ShowDamageText(engine::ToInt(amount));
-    _hp.SetValue(Hp() - amount);
+    if (followBar) followBar->ShowDamageText(engine::ToInt(damageP));
+    _hp.SetValue(Hp() - damageP);
     if (Hp() <= 0) return Die();
 
     if (!CheckAniState(GetHitStateName, FlinchLayer) && !CheckAniState(AttackStateName, BodyLayer)) {

@@ -43,7 +43,7 @@ public:
     /// Declared as a handler, for the clips' events.
     void DealDamage() { OnDealDamage.Send(*this); }
 
-    void SufferDamage(float amount);
+    void SufferDamage(float damageP);
     void EnterFaintState(float timeFaint);
     void AddEtBuff(BuffType buffType, float seconds, float value) { EntityBuff.AddBuff(buffType, seconds, value); }
     virtual void Die();

@@ -246,9 +246,10 @@ void Battlefield::DrawSelected() const {
         engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
 }
 
-bool Battlefield::CheckArea(const engine::SceneObject& hitObj, int setZone) const {
-    if (playerAreaTop && &hitObj == &playerAreaTop->Owner()) return setZone == BothZones || setZone == TopZone;
-    return playerAreaBottom && &hitObj == &playerAreaBottom->Owner() && (setZone == BothZones || setZone == BottomZone);
+bool Battlefield::CheckArea(const engine::SceneObject& hitObj, int setZoneS) const {
+    if (playerAreaTop && &hitObj == &playerAreaTop->Owner()) return setZoneS == BothZones || setZoneS == TopZone;
+    return playerAreaBottom && &hitObj == &playerAreaBottom->Owner() &&
+           (setZoneS == BothZones || setZoneS == BottomZone);
 }
 
 }  // namespace torvane

@@ -41,7 +41,7 @@ public:
     void SetCanUpdate(bool update) { _canUpdate = update; }
 
     /// Whether the object is one of the player's zones that the role may stand in.
-    bool CheckArea(const engine::SceneObject& hitObj, int setZone) const;
+    bool CheckArea(const engine::SceneObject& hitObj, int setZoneS) const;
     /// The spawn cells, as debug lines.
     void DrawSelected() const;
 

@@ -104,13 +104,13 @@ void SpawnSystem::ClearSpawnData() {
 }
 
 engine::SceneObject* SpawnSystem::GenerateEntity(const CharacterFullAttribute& fullAttribute,
-                                                 engine::SceneObject* parent) const {
+                                                 engine::SceneObject* parentP) const {
     const auto role = FindRow<RoleTemplate>(fullAttribute.anim);
     if (!role) {
         LogError(fmt::format("RoleTemplate null CharacterID is {}", fullAttribute.ID));
         return nullptr;
     }
-    auto* model = GameUtil::LoadTemplate(std::string(GG::AssetPath::CharacterPath) + role->model, parent);
+    auto* model = GameUtil::LoadTemplate(std::string(GG::AssetPath::CharacterPath) + role->model, parentP);
     if (model) model->GetTransform().SetLocalScale(engine::Vec3(fullAttribute.scale));
     return model;
 }

@@ -29,7 +29,8 @@ public:
     void ClearSpawnData();
 
     /// Null, with an error, when the role has no model.
-    engine::SceneObject* GenerateEntity(const CharacterFullAttribute& fullAttribute, engine::SceneObject* parent) const;
+    engine::SceneObject* GenerateEntity(const CharacterFullAttribute& fullAttribute,
+                                        engine::SceneObject* parentP) const;
 
 private:
     /// A battle's row, and how far it has been played.

@@ -45,6 +45,12 @@ void UIBattleCard::Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent
     RefreshStarLv(roleData->StarLv.Value());
 }
 
+void UIBattleCard::OnStart() {
+    _canvasGroup = Owner().Require<engine::CanvasGroup>();
+    _rectTrans = Owner().Require<engine::UiRect>();
+    ShowText(false);
+}
+
 void UIBattleCard::OnPointerDown(const engine::PointerEvent& event) {
     if (!_canDrag) return;
     if (!_firstSetPos) SetOriginPos();
@@ -63,8 +69,9 @@ void UIBattleCard::OnDrag(const engine::PointerEvent& event) {
     m_isDraging = true;
     const Vec3 place = InUiWorld(event.position) + _offsetPos;
     GetTransform().SetPosition({place.x, place.y, GetTransform().Position().z});
-    const float presence = engine::Clamp01(1 - (Rect().AnchoredPosition().y - (_originPos.y + FadeStart)) / FadeLength);
-    Owner().Require<engine::CanvasGroup>().SetAlpha(presence);
+    const float presence =
+        engine::Clamp01(1 - (_rectTrans->AnchoredPosition().y - (_originPos.y + FadeStart)) / FadeLength);
+    _canvasGroup->SetAlpha(presence);
     GetTransform().SetLocalScale(Vec3(presence));
     OnDragAction.Send(roleData, event);
 }
@@ -80,7 +87,7 @@ void UIBattleCard::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void UIBattleCard::SetOriginPos() {
-    _originPos = Rect().AnchoredPosition();
+    _originPos = _rectTrans->AnchoredPosition();
     _originScale = GetTransform().LocalScale();
     _originAniPos = aniNode->AnchoredPosition();
     _siblingIndex = Owner().SiblingIndex();
@@ -90,12 +97,12 @@ void UIBattleCard::SetOriginPos() {
 void UIBattleCard::BackPosition() {
     if (!_firstSetPos) return;
     Owner().SetSiblingIndex(_siblingIndex);
-    Rect().SetAnchoredPosition(_originPos);
+    _rectTrans->SetAnchoredPosition(_originPos);
     GetTransform().SetLocalScale(_originScale);
     StopFaceTweens();
     aniNode->SetAnchoredPosition(_originAniPos);
     aniNode->GetTransform().SetLocalScale(Vec3(1));
-    Owner().Require<engine::CanvasGroup>().SetAlpha(1);
+    _canvasGroup->SetAlpha(1);
 }
 
 void UIBattleCard::ShowText(bool show) {

@@ -39,8 +39,7 @@ public:
     Actions OnTapReleaseAction;
 
 private:
-    void OnStart() override { ShowText(false); }
-    engine::UiRect& Rect() const { return Owner().Require<engine::UiRect>(); }
+    void OnStart() override;
     void StopFaceTweens();
 
     engine::Ref<engine::Image> grayProgressImage;
@@ -50,6 +49,8 @@ private:
     engine::Ref<MyText> tapLvText;
     engine::Ref<MyText> tapNameText;
 
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::UiRect> _rectTrans;
     /// Where the card rests in the hand, and where it goes back to when it is let go.
     engine::Vec2 _originPos{0};
     engine::Vec3 _originScale{1};

@@ -43,9 +43,9 @@ void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, con
     HitArea(shape, *skill, damage, entity.GetTransform(), centre, entity.Position(), enemies);
 }
 
-void SkillSystem::AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage,
+void SkillSystem::AttackUseProjectile(const engine::Transform& trans, const SkillTemplate& skill, float damage,
                                       const Army& enemies) {
-    HitArea(GetDamageType(skill), skill, damage, place, place.Position(), place.Position(), enemies);
+    HitArea(GetDamageType(skill), skill, damage, trans, trans.Position(), trans.Position(), enemies);
 }
 
 void SkillSystem::HitArea(DamageType shape, const SkillTemplate& skill, float damage, const engine::Transform& axis,

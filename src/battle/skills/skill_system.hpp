@@ -34,7 +34,7 @@ public:
 
     void AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const Army& enemies);
     /// The hit of a projectile that has landed, or of an effect.
-    void AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage,
+    void AttackUseProjectile(const engine::Transform& trans, const SkillTemplate& skill, float damage,
                              const Army& enemies);
     void GenerateDamageEffect(const Skill& skill, float damage, engine::Vec3 startPos, engine::Vec3 direction,
                               Faction faction);
