@@ -235,6 +235,12 @@ TEST_F(FightersTest, AThrowLandsAfterItsFlightAndItsEffectHitsAtTheListedTimes) 
     const int first = hitFrames.front();
     EXPECT_NEAR(first, 48 + 12, 1);
     EXPECT_THAT(hitFrames, ElementsAre(first, first + 1, first + 24));
+
+    // A thrown skill is asked for its shape too, so one without a shape is reported when it is used.
+    skill->angle = 0;
+    log.Take();
+    Use(user, skill);
+    EXPECT_EQ(log.Count("Skill Angle is 0"), 1);
 }
 
 TEST_F(FightersTest, ARoleThatCannotBeSetUpIsNotListed) {

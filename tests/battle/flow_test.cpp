@@ -1,9 +1,14 @@
+#include <set>
+
 #include "battle/battle_fixture.hpp"
+#include "engine/scene/destruction.hpp"
 #include "game/economy/room_system.hpp"
 #include "ui/core/object_pool_manager.hpp"
 #include "ui/core/ui_mgr.hpp"
+#include "ui/main/ui_main_panel.hpp"
 #include "ui/overlays/follow_ui_room.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
+#include "ui/world/room_list_controller.hpp"
 
 namespace torvane {
 namespace {
@@ -170,6 +175,83 @@ TEST_F(BattleFlowTest, TheHandRunsDownAndLosingTheLastUnitLosesAtOnce) {
     }
     EXPECT_EQ(Verdict(), "50005");
     EXPECT_FALSE(IsRoomBuilt());
+}
+
+TEST_F(BattleFlowTest, ARoleWithoutAModelIsNeverDealtAndTheLastUnitStillLoses) {
+    const auto roles = Torvane::Interface().GetModel<CharacterModel>();
+    const int lost = roles->BattleList().at(2);
+    roles->Owned(lost).anim = 0;
+    EnterEmptyField();
+    field->SetCanUpdate(false);
+    std::set<int> dealt;
+    for (int drag = 0; !Hand().empty() && drag < 10; ++drag) {
+        for (const UIBattleCard* card : Hand()) dealt.insert(card->CardID());
+        DragCard(*Hand().front(), 0, -5);
+        TickFor(5);
+    }
+    EXPECT_TRUE(Hand().empty());
+    EXPECT_EQ(dealt.size(), roles->BattleList().size() - 1);
+    EXPECT_FALSE(dealt.contains(lost));
+
+    for (const auto& unit : EntityList(UnitsOf(Faction::Player))) unit->SufferDamage(1e6f);
+    EXPECT_EQ(Verdict(), "50005");
+}
+
+TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBattleLasts) {
+    const auto roles = Torvane::Interface().GetModel<CharacterModel>();
+    EnterEmptyField();
+    field->SetCanUpdate(false);
+    const auto cardOf = [&](int id) {
+        const auto hand = Hand();
+        return *std::ranges::find(hand, id, &UIBattleCard::CardID);
+    };
+    const int broken = Hand().at(0)->CardID();
+    roles->Owned(broken).Skill = 0;
+    DragCard(*cardOf(broken), 0, -5);
+    EXPECT_TRUE(UnitsOf(Faction::Player).empty());
+    EXPECT_EQ(Energy(), "5");
+    EXPECT_EQ(Hand().at(0)->CardID(), broken);
+
+    // Its successor is dealt to the same card while the release is being handled.
+    UIBattleCard& played = *cardOf(Hand().at(1)->CardID());
+    DragCard(played, 0, -5);
+    ASSERT_EQ(UnitsOf(Faction::Player).size(), 1);
+    EXPECT_EQ(Energy(), "4");
+    TickFor(5.5f);
+    DragCard(played, 1, -5);
+    EXPECT_EQ(UnitsOf(Faction::Player).size(), 2);
+
+    TickFor(5.5f);
+    const std::string energy = Energy();
+    CastleOf(Faction::Opponent).SufferDamage(1e6f);
+    TickFor(0.5f);
+    DragCard(*Hand().back(), -1, -5);
+    EXPECT_EQ(UnitsOf(Faction::Player).size(), 2);
+    EXPECT_EQ(Energy(), energy);
+    TickFor(1.1f);
+    EXPECT_EQ(Verdict(), "50004");
+}
+
+TEST_F(BattleFlowTest, AMapThatFailsToCompleteOffersAnotherTryInsteadOfABlankScreen) {
+    EnterEmptyField();
+    Get<BattleSystem>().FromBattleBackMain();
+    ASSERT_TRUE(TickUntil([] { return engine::Scenes().FindComponent<RoomListController>() != nullptr; }));
+    // Its rooms can't be built without it.
+    engine::Destroy(engine::Scenes().FindComponent<RoomListController>()->Owner());
+    ASSERT_TRUE(TickUntil([] { return engine::Scenes().Find("Zone_1") == nullptr; }));
+    log.Take();
+
+    EXPECT_EQ(SceneController::Instance()->CurrentScene(), "BattleScene");
+    EXPECT_TRUE(SceneController::Instance()->IsBusy());
+    const engine::SceneObject* retry = engine::Scenes().FindObject("btnAction");
+    ASSERT_TRUE(retry && retry->ActiveInHierarchy());
+    engine::Input().Press(engine::ScreenRectOf(retry->Require<engine::UiRect>()).Center());
+    Tick();
+    engine::Input().Release(engine::ScreenRectOf(retry->Require<engine::UiRect>()).Center());
+    ASSERT_TRUE(TickUntil([] { return SceneController::Instance()->CurrentScene() == "Zone_1"; }));
+    TickFor(1.5f);
+    EXPECT_FALSE(engine::Scenes().FindObject(UIMgr::LoadingAniName));
+    EXPECT_TRUE(UIMgr::Instance().GetPanel<UIMainPanel>());
 }
 
 TEST_F(BattleFlowTest, TheSameSeedGivesTheSameBattle) {

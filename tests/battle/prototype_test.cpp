@@ -1,7 +1,10 @@
 #include "battle/battle_fixture.hpp"
 #include "battle/bench/battle_test.hpp"
+#include "battle/bench/scene_test.hpp"
 #include "battle/prototype/hero_controller.hpp"
 #include "battle/prototype/player_model.hpp"
+#include "engine/graphics/mesh.hpp"
+#include "engine/graphics/mesh_renderer.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace torvane {
@@ -32,6 +35,37 @@ TEST_F(BehaviorTreeTest, CompositesCombineTheirChildren) {
     EXPECT_EQ(ThreeCalls<UntilFail>({true}), Results(3, Running));
     EXPECT_EQ(ThreeCalls<InverterNode>({true, false}), Results(3, Failure));
     EXPECT_EQ(log.Count("InverterNode"), 1);
+}
+
+TEST_F(BehaviorTreeTest, ARandomSelectorDrawsItsOrderFromTheBack) {
+    engine::SeedRandom(11);
+    std::vector<std::string> expected{"a", "b", "c", "d", "e"};
+    for (int n = 5; n >= 2; --n) std::swap(expected[engine::Random().Range(0, n)], expected[n - 1]);
+
+    engine::SeedRandom(11);
+    RandomSelector selector("node");
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        selector.AddChild(std::make_unique<Leaf>(name, std::make_unique<ConditionalStrategy>([] { return false; })));
+    }
+    log.Take();
+    selector.Process();
+    std::vector<std::string> drawn;
+    for (const engine::LogLine& line : log.Take()) {
+        if (line.text.starts_with("Child Name: ")) drawn.push_back(line.text.substr(12, 1));
+    }
+    EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(BehaviorTreeTest, TheBenchFindsTheFifteenthCellByTheMeshsOwnBounds) {
+    engine::SceneObject& bench = Spawn(R"({name: bench, scale: [2, 2, 2], SceneTest: {P: p}, children: [{name: p}]})");
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const engine::Vec3& corner : {engine::Vec3(-2.5f, 0, -3), engine::Vec3(2.5f, 1, 3)}) {
+        mesh->Edit().vertices.push_back({.position = corner});
+    }
+    bench.AddComponent<engine::MeshRenderer>().mesh = mesh;
+    bench.Require<SceneTest>().MeshBounds();
+    // Five columns of a mesh five wide: the fifteenth cell ends the third row.
+    EXPECT_EQ(bench.Find("p")->GetTransform().Position(), engine::Vec3(3, 0, 0.5f));
 }
 
 class DemoScenesTest : public BattleFixture {

@@ -1,8 +1,11 @@
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_system.hpp"
+#include "game/shop/shop_model.hpp"
+#include "game/tasks/task_system.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
+#include "ui/main/ui_main_task_item.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
 #include "ui/rooms/ui_build_room_panel.hpp"
 #include "ui/rooms/ui_room_panel.hpp"
@@ -118,6 +121,56 @@ TEST_F(MapScreensTest, GoToFliesToTheRoomAtTheTasksPosition) {
     Tap(Get<UITaskDetailPanel>(), "btnGoto");
     TickFor(1.5f);
     EXPECT_LT(glm::distance(CameraPosition(), overTheRoom), 0.01f);
+}
+
+TEST_F(MapScreensTest, ABarWithNothingToReachStaysEmpty) {
+    const auto fillOf = [](const engine::Component& holder, std::string_view name) {
+        const auto images = holder.Owner().GetComponentsInChildren<engine::Image>(engine::Inactive::Include);
+        return (*std::ranges::find(images, name, [](const auto* image) { return image->Owner().Name(); }))
+            ->FillAmount();
+    };
+    BuildFishStall();
+    Rooms().Room(FishStall).CurTarTime.SetValue(0);
+    Rooms().Room(FishStall).CurTime.SetValue(2);
+    EXPECT_EQ(fillOf(Badge(), "circle"), 0);
+
+    const auto& task = Torvane::Interface().GetSystem<TaskSystem>()->ActiveTasks().at(0);
+    task->TarNum = 0;
+    task->TarStr = GiantNum("0");
+    Get<UIMainPanel>().RefreshTask(0);
+    task->CurNum.SetValue(1);
+    task->CurStr.SetValue(GiantNum("1"));
+    const auto items = Get<UIMainPanel>().Owner().GetComponentsInChildren<UIMainTaskItem>();
+    const auto first =
+        std::ranges::find_if(items, [](const auto* item) { return item->Owner().Name().ends_with("_idx0"); });
+    ASSERT_NE(first, items.end());
+    EXPECT_EQ(fillOf(**first, "taskScrollbar"), 0);
+}
+
+TEST_F(MapScreensTest, AShopGroupShowsACellForEachGoodThatARedrawGives) {
+    const auto shops = Torvane::Interface().GetModel<ShopModel>();
+    std::shared_ptr<ShopDataT> shop;
+    for (const auto& row : RowsOf<ShopTemplate>()) {
+        if ((shop = shops->GetOneDateT(NumberIn(row->key))) && shop->GoodsArray.size() >= 2) break;
+    }
+    ASSERT_TRUE(shop);
+    const std::vector<int> offered = shop->GoodsArray;
+    const auto cellsShown = [&] {
+        int shown = 0;
+        Get<UIShopPanel>().Owner().Search(engine::Inactive::Skip, [&](engine::SceneObject& object) {
+            for (const int good : offered) shown += object.Name() == fmt::format("Item_{}", good);
+            return false;
+        });
+        return shown;
+    };
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    const int before = cellsShown();
+    for (const std::size_t count : {offered.size() - 1, offered.size() + 1}) {
+        Tap(Get<UIMainBottomPanel>(), "btnStreet");
+        shop->GoodsArray.assign(count, offered.front());
+        Tap(Get<UIMainBottomPanel>(), "btnShop");
+        EXPECT_EQ(cellsShown(), before - static_cast<int>(offered.size()) + static_cast<int>(count)) << count;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/rewards/ui_get_items_panel.hpp"
 #include "ui/rewards/ui_get_role_panel.hpp"
 #include "ui/roles/ui_role_detail_panel.hpp"
+#include "ui/roles/ui_role_skill_list.hpp"
 #include "ui/roles/ui_role_upgrade_star_panel.hpp"
 #include "ui/screen_test.hpp"
 #include "ui/storage/ui_storage_item_use_panel.hpp"
@@ -60,6 +61,21 @@ TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     EXPECT_EQ(TextOf(*panel, "skillNextUnlock"), "(Max)");
 }
 
+TEST_F(MenusTest, ASkillsShareReadsInHundredthsOfAPercent) {
+    const auto panel = Open<UIRoleDetailPanel>(UIRoleDetailPanelData{.SelectRoleId = 1});
+    auto& item = *panel->Owner().GetComponentInChildren<UIRoleSkillItem>(engine::Inactive::Include);
+    const auto role = Torvane::Interface().GetModel<CharacterModel>()->GetOneCharacterFull(1);
+    WorkSkillInfo skill = role->workSkill.begin()->second;
+    const auto texts = item.Owner().GetComponentsInChildren<engine::Text>(engine::Inactive::Include);
+    const engine::Text& disc =
+        **std::ranges::find(texts, "disc", [](const auto* text) { return text->Owner().Name(); });
+    for (const auto& [addition, shown] : {std::pair{0.7f, "70%"}, {0.123456f, "12.35%"}, {0.0012f, "0.12%"}}) {
+        skill.Addition = addition;
+        item.Init(skill, *RowOf<CardInfoTemplate>(1), UIRoleSkillItem::NoRoom, -1);
+        EXPECT_THAT(disc.GetText(), testing::HasSubstr(shown)) << addition;
+    }
+}
+
 TEST_F(MenusTest, TheRevealPausesForANewRole) {
     const std::vector<int> rewards = {1001, 500, 9, 1, 2001, 3};
     Torvane::Interface().SendCommand(ItemGetCmd(rewards));
@@ -71,6 +87,15 @@ TEST_F(MenusTest, TheRevealPausesForANewRole) {
     Tap(*UIMgr::Instance().GetPanel<UIGetRolePanel>(), "btnOk");
     TickFor(1);
     EXPECT_EQ(TextOf(*panel, "2001"), "x6");
+}
+
+TEST_F(MenusTest, TheRevealGoesOnWhenTheRoleScreenWasOpenAlready) {
+    const std::vector<int> rewards = {9, 1, 2001, 3};
+    Torvane::Interface().SendCommand(ItemGetCmd(rewards));
+    Open<UIGetRolePanel>(UIGetRolePanelData{.roleId = 9});
+    const auto panel = Open<UIGetItemsPanel>(UIGetItemsPanelData{rewards});
+    TickFor(3);
+    EXPECT_EQ(TextOf(*panel, "2001"), "x3");
 }
 
 TEST_F(MenusTest, TheBagKeepsItsSelectionWhileItsCellIsUsedForAnotherEntry) {

@@ -4,11 +4,18 @@
 #include "engine/scene/destruction.hpp"
 #include "ui/core/object_pool_manager.hpp"
 #include "ui/game_test.hpp"
+#include "ui/rooms/ui_build_room_panel.hpp"
 
 namespace torvane {
 namespace {
 
 struct TemplatelessPanel final : BasePanel {};
+
+/// Named after templates that hold no panel, or the panel of another class.
+namespace standins {
+struct LoadingPanelAni final : BasePanel {};
+struct UIShopPanel final : BasePanel {};
+}  // namespace standins
 
 class UIMgrTest : public GameTest {
 protected:
@@ -38,6 +45,25 @@ TEST_F(UIMgrTest, OpensAPanelOnceAndGivesItsSortOrderBack) {
 TEST_F(UIMgrTest, AMissingTemplateGivesNothingAndUnlocksTouch) {
     EXPECT_FALSE(Ui().Open<TemplatelessPanel>());
     EXPECT_FALSE(IsTouchLocked());
+}
+
+TEST_F(UIMgrTest, APanelThatCantBeSetUpGoesAgainAndGivesItsOrderBack) {
+    const auto probe = Ui().Open<UIBuildRoomPanel>(101);
+    const int order = probe->sortingLayer;
+    probe->CloseSelf();
+    TickFor(1);
+
+    EXPECT_THROW(Ui().Open<standins::LoadingPanelAni>(), std::logic_error);
+    EXPECT_THROW(Ui().Open<standins::UIShopPanel>(), std::logic_error);
+    // A room panel takes a room id.
+    EXPECT_THROW(Ui().Open<UIBuildRoomPanel>(std::string("101")), std::bad_any_cast);
+    Tick();
+    const auto children = Ui().UIRoot().Children();
+    for (const std::string_view name : {"LoadingPanelAni", "UIShopPanel", "UIBuildRoomPanel"}) {
+        EXPECT_EQ(std::ranges::count(children, name, &engine::SceneObject::Name), 0) << name;
+    }
+    EXPECT_FALSE(IsTouchLocked());
+    EXPECT_EQ(Ui().Open<UIBuildRoomPanel>(101)->sortingLayer, order);
 }
 
 TEST_F(UIMgrTest, TheWaitingOverlayCountsItsRequests) {

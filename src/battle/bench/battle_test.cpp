@@ -17,7 +17,9 @@ const engine::RegisterComponents<BattleTest, LoadLightMapping> registration;
 }  // namespace
 
 void BattleTest::Describe(engine::Fields<BattleTest>& fields) {
-    fields.Add("playerObjs", &BattleTest::playerObjs).Add("opponentObjs", &BattleTest::opponentObjs);
+    fields.Inherit<Battlefield>()
+        .Add("playerObjs", &BattleTest::playerObjs)
+        .Add("opponentObjs", &BattleTest::opponentObjs);
     fields.Add("unlockedRoles", &BattleTest::unlockedRoles).Add("fightingRoles", &BattleTest::fightingRoles);
 }
 
@@ -35,7 +37,7 @@ void BattleTest::OnStart() {
     };
     enlist(opponentObjs, Faction::Opponent);
     enlist(playerObjs, Faction::Player);
-    canUpdate = true;
+    _canUpdate = true;
 }
 
 std::vector<ThinkingEntity::Attributes> BattleTest::PrepareRoles() {
@@ -55,8 +57,8 @@ std::vector<ThinkingEntity::Attributes> BattleTest::PrepareRoles() {
 }
 
 void BattleTest::OnUpdate() {
-    if (!canUpdate) return;
-    for (const EntityList* list : {&player.units, &player.buildings, &opponent.buildings}) TickAll(*list);
+    if (!_canUpdate) return;
+    for (const EntityList* list : {&_playerUnits, &_playerBuilding, &_opponentBuilding}) TickAll(*list);
     DealProjectile();
 }
 

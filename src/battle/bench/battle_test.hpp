@@ -5,12 +5,17 @@
 namespace torvane {
 
 /// A reduced battlefield for trying out roles: hand-placed models fight without waves, cards or a curtain. The
-/// opponent's units are only targets, and are never ticked.
+/// opponent's units are only targets, and are never ticked. Nothing sends it enemies, and it builds no spawn cells.
 class BattleTest final : public Battlefield {
 public:
     static void Describe(engine::Fields<BattleTest>& fields);
 
     void OnProjectileFired(const ThinkingEntity& entity) const { Log("Projectile " + entity.Owner().Name()); }
+
+    /// The bench places no cards, so it tints no zones and holds no dragged model.
+    void SetPlayerAreaColor(int /*areaID*/) {}
+    void SetAreaColor(engine::Material& /*material*/, engine::Color /*color*/, float /*alpha*/) {}
+    void HideDragObj() {}
 
 private:
     void OnStart() override;

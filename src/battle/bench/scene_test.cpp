@@ -2,6 +2,8 @@
 
 #include "battle/entities/battle_animation.hpp"
 #include "battle/skills/hit_areas.hpp"
+#include "engine/graphics/mesh.hpp"
+#include "engine/graphics/mesh_renderer.hpp"
 #include "engine/spatial/debug_lines.hpp"
 #include "engine/spatial/nav_agent.hpp"
 
@@ -56,8 +58,11 @@ void SceneTest::ShakeScale() {
 }
 
 void SceneTest::MeshBounds() {
-    const engine::Bounds bounds = Owner().Require<engine::Renderer>().GetBounds();
+    const auto& mesh = Owner().Require<engine::MeshRenderer>().mesh;
+    if (!mesh) return engine::LogError(Owner().Name() + ": MeshBounds needs a mesh");
+    const engine::Bounds& bounds = mesh->GetBounds();
     const Vec3 size = bounds.Size();
+    // At least one column, so that a mesh narrower than a cell still has one.
     const int columns = std::max(engine::ToInt(size.x), 1);
     const int rows = (ProbedCell + columns - 1) / columns;
     const int column = ProbedCell - (rows - 1) * columns;

@@ -16,7 +16,7 @@ public:
     void HitClick();
     void LogOnNavMesh();
     void ShakeScale();
-    /// Moves `P` to the fifteenth unit cell of the object's mesh.
+    /// Moves `P` to the fifteenth unit cell of the object's mesh, by the mesh's own bounds.
     void MeshBounds();
 
 private:

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/graphics/properties.hpp"
+
 /// The states and parameters of the controller that every fighter's animator has.
 namespace torvane::BattleAnimation {
 
@@ -22,5 +24,8 @@ inline constexpr std::string_view DeadID = "IsDead";
 inline constexpr std::string_view GetHitID = "GetHit";
 inline constexpr std::string_view FaintID = "Faint";
 inline constexpr std::string_view AppearID = "Appear";
+
+/// Tints a fighter, and the zones of the field.
+inline constexpr engine::ShaderId BaseColor = engine::BaseColorId;
 
 }  // namespace torvane::BattleAnimation

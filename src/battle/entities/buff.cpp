@@ -39,8 +39,6 @@ void SlowBuff::Exist(ThinkingEntity& entity) const {
     SetPace(entity, 1);
 }
 
-Buff::Comparer SlowBuff::GetComparer() const {
-    return CompareSlowBuff;
-}
+const Buff::Comparer SlowBuff::s_Comparer = CompareSlowBuff;
 
 }  // namespace torvane

@@ -39,7 +39,11 @@ public:
     void Apply(ThinkingEntity& entity) const override;
     void Exist(ThinkingEntity& entity) const override;
     bool CanAdditional() const override { return true; }
-    Comparer GetComparer() const override;
+    Comparer GetComparer() const override { return s_Comparer; }
+
+private:
+    /// The stronger first.
+    static const Comparer s_Comparer;
 };
 
 }  // namespace torvane

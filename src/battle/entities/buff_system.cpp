@@ -10,7 +10,7 @@ std::unique_ptr<Buff> BuffSystem::CreateBuff(BuffType buffType) {
 }
 
 std::unique_ptr<Buff> BuffSystem::GetBuff(BuffType buffType) {
-    auto& spares = buffPool[buffType];
+    auto& spares = _buffPool[buffType];
     if (spares.empty()) return CreateBuff(buffType);
     std::unique_ptr<Buff> buff = std::move(spares.front());
     spares.pop_front();
@@ -18,8 +18,8 @@ std::unique_ptr<Buff> BuffSystem::GetBuff(BuffType buffType) {
 }
 
 void BuffSystem::ReleaseBuff(std::unique_ptr<Buff> buff) {
-    const auto spares = buffPool.find(buff->Type());
-    if (spares != buffPool.end()) spares->second.push_back(std::move(buff));
+    const auto spares = _buffPool.find(buff->Type());
+    if (spares != _buffPool.end()) spares->second.push_back(std::move(buff));
 }
 
 }  // namespace torvane

@@ -23,27 +23,27 @@ public:
 private:
     void OnInit() override {}
 
-    std::map<BuffType, std::deque<std::unique_ptr<Buff>>> buffPool;
+    std::map<BuffType, std::deque<std::unique_ptr<Buff>>> _buffPool;
 };
 
 class AcquireBuffCommand final : public Velmora::AbstractCommand<std::unique_ptr<Buff>> {
 public:
-    explicit AcquireBuffCommand(BuffType buffType) : buffType(buffType) {}
+    explicit AcquireBuffCommand(BuffType buffType) : _buffType(buffType) {}
 
 private:
-    std::unique_ptr<Buff> OnExecute() override { return GetSystem<BuffSystem>()->GetBuff(buffType); }
+    std::unique_ptr<Buff> OnExecute() override { return GetSystem<BuffSystem>()->GetBuff(_buffType); }
 
-    BuffType buffType;
+    BuffType _buffType;
 };
 
 class ReleaseBuffCommand final : public Velmora::AbstractCommand<> {
 public:
-    explicit ReleaseBuffCommand(std::unique_ptr<Buff> buff) : buff(std::move(buff)) {}
+    explicit ReleaseBuffCommand(std::unique_ptr<Buff> buff) : _buff(std::move(buff)) {}
 
 private:
-    void OnExecute() override { GetSystem<BuffSystem>()->ReleaseBuff(std::move(buff)); }
+    void OnExecute() override { GetSystem<BuffSystem>()->ReleaseBuff(std::move(_buff)); }
 
-    std::unique_ptr<Buff> buff;
+    std::unique_ptr<Buff> _buff;
 };
 
 }  // namespace torvane

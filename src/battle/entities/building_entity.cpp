@@ -10,19 +10,25 @@ const engine::RegisterComponents<BuildingEntity> registration;
 bool BuildingEntity::Init(const Attributes& data, Faction newFaction) {
     if (!ThinkingEntity::Init(data, newFaction)) return false;
     entityType = EntityType::Building;
+    InitStateMachine();
     EntityChangeState(States::Idle);
+    componentInitiated = true;
     return true;
 }
 
 void BuildingEntity::Tick() {
-    machine.Update();
-    state = machine.CurrentStateType();
+    StateMachineController->Update();
+    state = StateMachineController->CurrentStateType();
     ThinkingEntity::Tick();
 }
 
 void BuildingEntity::Die() {
     ThinkingEntity::Die();
-    machine.Clear();
+    StateMachineController->Clear();
+}
+
+void BuildingEntity::InitStateMachine() {
+    StateMachineController.emplace(*this, StateBuildDic());
 }
 
 }  // namespace torvane

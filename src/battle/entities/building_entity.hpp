@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/entities/states.hpp"
 #include "battle/entities/thinking_entity.hpp"
 
@@ -10,12 +12,15 @@ class BuildingEntity final : public ThinkingEntity {
 public:
     bool Init(const Attributes& data, Faction newFaction) override;
     void Tick() override;
-    void EntityChangeState(States newState) override { machine.ChangeState(newState); }
+    void EntityChangeState(States newState) override { StateMachineController->ChangeState(newState); }
     void TrySetTarget(ThinkingEntity& newTarget) override { SetTarget(&newTarget); }
     void Die() override;
 
+    void InitStateMachine();
+
 private:
-    StateMachine<BuildingEntity> machine{*this, StateBuildDic()};
+    /// Made anew by each set-up.
+    std::optional<StateMachine<BuildingEntity>> StateMachineController;
 };
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "battle/entities/entity_kinds.hpp"
@@ -18,6 +19,17 @@ struct StateChangeCondition {
     bool (*Condition)(const ThinkingEntity&);
     /// For information: the place in the state's list alone decides.
     int Order;
+
+    /// The tests that the tables are made of.
+    static bool TagretIsCastle_Func(const ThinkingEntity& entity);
+    /// Unlike `HasTarget`, a unit that has walked out of the alarm range counts as lost.
+    static bool HasTarget_Func(const ThinkingEntity& entity);
+    static bool HasNoTarget_Func(const ThinkingEntity& entity);
+    static bool TargetInRange_Func(const ThinkingEntity& entity);
+    static bool TargetOutRange_Func(const ThinkingEntity& entity);
+    static bool TargetInATKRange_Func(const ThinkingEntity& entity);
+    static bool TargetOutATKRange_Func(const ThinkingEntity& entity);
+    static bool IsTargetAniState_Func(const ThinkingEntity& entity, std::string_view stateName, int layer);
 };
 
 /// What an entity of type `T` does in one state. A state holds nothing of any entity, so all of a kind share it.
@@ -33,19 +45,19 @@ public:
     virtual void OnFixedUpdate(T& /*entity*/) const {}
 
     void AddConditions(std::initializer_list<StateChangeCondition> added) {
-        conditions.insert(conditions.end(), added);
+        _conditions.insert(_conditions.end(), added);
     }
 
     /// Where the first condition that holds leads.
     std::optional<States> CheckStateChange(const T& entity) const {
-        for (const StateChangeCondition& condition : conditions) {
+        for (const StateChangeCondition& condition : _conditions) {
             if (condition.Condition(entity)) return condition.NextStateType;
         }
         return std::nullopt;
     }
 
 private:
-    std::vector<StateChangeCondition> conditions;
+    std::vector<StateChangeCondition> _conditions;
 };
 
 template <class T>
@@ -55,22 +67,22 @@ using StateTable = std::map<States, std::unique_ptr<AbstructState<T>>>;
 template <class T>
 class StateMachine {
 public:
-    StateMachine(T& entity, const StateTable<T>& stateDic) : entity(entity), stateDic(stateDic) {}
+    StateMachine(T& entity, const StateTable<T>& stateDic) : _entity(entity), _stateDic(stateDic) {}
 
     States CurrentStateType() const { return currentStateType; }
 
     /// At most one change by condition, and then the work of the state that it is in.
     void Update() {
-        if (!currentState) return;
-        if (const auto next = currentState->CheckStateChange(entity)) ChangeState(*next);
-        currentState->Update(entity);
+        if (!CurrentState) return;
+        if (const auto next = CurrentState->CheckStateChange(_entity)) ChangeState(*next);
+        CurrentState->Update(_entity);
     }
 
     /// Also into the present state, which begins again. Throws for a state that the table lacks.
     void ChangeState(States newState) {
-        if (currentState) currentState->OnExist(entity);
-        currentState = stateDic.at(newState).get();
-        currentState->OnEnter(entity);
+        if (CurrentState) CurrentState->OnExist(_entity);
+        CurrentState = _stateDic.at(newState).get();
+        CurrentState->OnEnter(_entity);
         currentStateType = newState;
     }
 
@@ -78,9 +90,9 @@ public:
     void Clear() {}
 
 private:
-    T& entity;
-    const StateTable<T>& stateDic;
-    const AbstructState<T>* currentState = nullptr;
+    T& _entity;
+    const StateTable<T>& _stateDic;
+    const AbstructState<T>* CurrentState = nullptr;
     States currentStateType = States::None;
 };
 

@@ -16,28 +16,19 @@ constexpr float TurnShare = 0.2f;
 constexpr float RepelDecay = 0.95f;
 constexpr float SlowestRepelStep = 0.04f;
 
-bool HasTarget_Func(const ThinkingEntity& entity) {
-    return !entity.LostTarget();
-}
-
-bool HasNoTarget_Func(const ThinkingEntity& entity) {
-    return entity.LostTarget();
-}
-
-bool TargetInATKRange_Func(const ThinkingEntity& entity) {
-    return entity.IsTargetInAtkRange();
-}
+using Is = StateChangeCondition;
 
 bool HasLivingTargetInReach(const ThinkingEntity& entity) {
-    return entity.HasTarget() && entity.IsTargetInAtkRange();
+    return entity.HasTarget() && Is::TargetInATKRange_Func(entity);
 }
 
 bool HasNoLivingTargetInReach(const ThinkingEntity& entity) {
-    return !HasLivingTargetInReach(entity);
+    return !entity.HasTarget() || Is::TargetOutATKRange_Func(entity);
 }
 
+/// Only once its blow has been struck.
 bool MustFollowTarget(const ThinkingEntity& entity) {
-    return !entity.IsTargetInAtkRange() && !entity.CheckAniState(AttackStateName, BodyLayer);
+    return Is::TargetOutATKRange_Func(entity) && !Is::IsTargetAniState_Func(entity, AttackStateName, BodyLayer);
 }
 
 void CountDownToIdle(ThinkingEntity& entity, float& seconds) {
@@ -137,6 +128,38 @@ StateTable<T> CommonStates() {
 
 }  // namespace
 
+bool StateChangeCondition::TagretIsCastle_Func(const ThinkingEntity& entity) {
+    return entity.TargetIsCastle();
+}
+
+bool StateChangeCondition::HasTarget_Func(const ThinkingEntity& entity) {
+    return !entity.LostTarget();
+}
+
+bool StateChangeCondition::HasNoTarget_Func(const ThinkingEntity& entity) {
+    return entity.LostTarget();
+}
+
+bool StateChangeCondition::TargetInRange_Func(const ThinkingEntity& entity) {
+    return entity.IsTargetInRange().inRange;
+}
+
+bool StateChangeCondition::TargetOutRange_Func(const ThinkingEntity& entity) {
+    return !TargetInRange_Func(entity);
+}
+
+bool StateChangeCondition::TargetInATKRange_Func(const ThinkingEntity& entity) {
+    return entity.IsTargetInAtkRange();
+}
+
+bool StateChangeCondition::TargetOutATKRange_Func(const ThinkingEntity& entity) {
+    return !TargetInATKRange_Func(entity);
+}
+
+bool StateChangeCondition::IsTargetAniState_Func(const ThinkingEntity& entity, std::string_view stateName, int layer) {
+    return entity.CheckAniState(stateName, layer);
+}
+
 const StateTable<UnitEntity>& StateUnitDic() {
     static const auto shared = [] {
         auto table = CommonStates<UnitEntity>();
@@ -145,9 +168,9 @@ const StateTable<UnitEntity>& StateUnitDic() {
         table[States::Closing] = std::make_unique<CloseState>();
         table[States::Repel] = std::make_unique<RepelState>();
 
-        const StateChangeCondition targetLost{States::Idle, HasNoTarget_Func, 10};
-        table[States::Idle]->AddConditions({{States::Closing, HasTarget_Func, 10}});
-        table[States::Closing]->AddConditions({targetLost, {States::Attacking, TargetInATKRange_Func, 1}});
+        const StateChangeCondition targetLost{States::Idle, Is::HasNoTarget_Func, 10};
+        table[States::Idle]->AddConditions({{States::Closing, Is::HasTarget_Func, 10}});
+        table[States::Closing]->AddConditions({targetLost, {States::Attacking, Is::TargetInATKRange_Func, 1}});
         table[States::Attacking]->AddConditions({targetLost, {States::Closing, MustFollowTarget, 1}});
         return table;
     }();

@@ -70,7 +70,7 @@ bool ThinkingEntity::Init(const Attributes& data, Faction newFaction) {
     ReplaceAnimationClip(*role);
     LoadWeapon();
 
-    hp.SetValueWithoutEvent(static_cast<float>(data->HP));
+    _hp.SetValueWithoutEvent(static_cast<float>(data->HP));
     id = data->ID;
     damage = static_cast<float>(data->ATK);
     AlarmRange = data->AlarmRange * Tenth;
@@ -83,16 +83,19 @@ bool ThinkingEntity::Init(const Attributes& data, Faction newFaction) {
 }
 
 void ThinkingEntity::InitComp() {
-    if (!animator) {
+    if (!componentInitiated) {
         animator = Owner().Require<engine::Animator>();
-        render = Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>();
-        if (render) {
+        Render = Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+        if (Render) {
+            MpBlock = &Render->overrides;
             followUINode = SceneObject::Create("Follow", &Owner());
-            followUINode->GetTransform().SetPosition(Position() + engine::UpAxis * render->GetBounds().Size().y);
+            followUINode->GetTransform().SetPosition(Position() + engine::UpAxis * Render->GetBounds().Size().y);
         } else {
             LogError("The skinned mesh renderer is missing", &Owner());
             followUINode = Owner();
         }
+        // Also when the rest of the set-up fails, so that another try makes no second anchor.
+        componentInitiated = true;
     }
     animator->SetEnabled(true);
 }
@@ -143,7 +146,7 @@ void ThinkingEntity::LoadWeapon() {
 void ThinkingEntity::GetHealthBar() {
     followBar = SendCommand(CreateHealthBarCommand(*followUINode, characterAttribute->quality, faction));
     hpListener.UnRegister();
-    hpListener = hp.RegisterWithInitValue([this](float value) {
+    hpListener = _hp.RegisterWithInitValue([this](float value) {
         hpDisplay = value;
         if (followBar) followBar->UpdateHealthBar(value / static_cast<float>(characterAttribute->HP));
     });
@@ -158,10 +161,10 @@ void ThinkingEntity::DealBlow() {
     TriggerAnimator(AttackID);
 }
 
-void ThinkingEntity::SufferDamage(float amount) {
+void ThinkingEntity::SufferDamage(float damageP) {
     if (state == States::Dead) return;
-    if (followBar) followBar->ShowDamageText(engine::ToInt(amount));
-    hp.SetValue(Hp() - amount);
+    if (followBar) followBar->ShowDamageText(engine::ToInt(damageP));
+    _hp.SetValue(Hp() - damageP);
     if (Hp() <= 0) return Die();
 
     if (!CheckAniState(GetHitStateName, FlinchLayer) && !CheckAniState(AttackStateName, BodyLayer)) {
@@ -172,13 +175,13 @@ void ThinkingEntity::SufferDamage(float amount) {
 }
 
 void ThinkingEntity::OnHurtEffect() {
-    if (!render) return;
-    render->overrides.SetColor(engine::BaseColorId, engine::Colors::Red);
+    if (!MpBlock) return;
+    MpBlock->SetColor(BaseColor, engine::Colors::Red);
     CallAfter(HurtTintSeconds, [this] { ResetRenderColor(); });
 }
 
 void ThinkingEntity::ResetRenderColor() {
-    render->overrides.SetColor(engine::BaseColorId, engine::Colors::White);
+    MpBlock->SetColor(BaseColor, engine::Colors::White);
 }
 
 void ThinkingEntity::EnterFaintState(float timeFaint) {
@@ -195,7 +198,7 @@ void ThinkingEntity::Die() {
     state = States::Dead;
     EntityChangeState(States::Dead);
     TriggerAnimator(DeadID);
-    entityBuff.ClearBuff();
+    EntityBuff.ClearBuff();
     OnDie.Send(*this);
     SearchTargetFunc = nullptr;
     engine::Destroy(Owner(), deadTime);
@@ -222,8 +225,13 @@ bool ThinkingEntity::IsTargetInAtkRange(const ThinkingEntity& other) const {
     return SquaredDistanceTo(other) - radii * radii <= attackDistance * attackDistance;
 }
 
+ThinkingEntity::RangeTest ThinkingEntity::IsTargetInRange(const Entity& other) const {
+    const float squared = SquaredDistanceTo(other);
+    return {squared <= AlarmRange * AlarmRange, squared};
+}
+
 bool ThinkingEntity::LostTarget() const {
-    return !HasTarget() || (!IsTargetInRange() && target->entityType != EntityType::Building);
+    return !HasTarget() || (!IsTargetInRange().inRange && target->entityType != EntityType::Building);
 }
 
 void ThinkingEntity::DrawSelected() const {

@@ -30,7 +30,7 @@ public:
 
     /// Without attributes, or when the tables lack its model or its skill, it deactivates its object and gives false.
     virtual bool Init(const Attributes& data, Faction newFaction);
-    virtual void Tick() { entityBuff.ApplyBuff(); }
+    virtual void Tick() { EntityBuff.ApplyBuff(); }
     virtual void EntityChangeState(States newState) = 0;
 
     engine::Ref<ThinkingEntity> Target() const { return target; }
@@ -43,9 +43,9 @@ public:
     /// Declared as a handler, for the clips' events.
     void DealDamage() { OnDealDamage.Send(*this); }
 
-    void SufferDamage(float amount);
+    void SufferDamage(float damageP);
     void EnterFaintState(float timeFaint);
-    void AddEtBuff(BuffType buffType, float seconds, float value) { entityBuff.AddBuff(buffType, seconds, value); }
+    void AddEtBuff(BuffType buffType, float seconds, float value) { EntityBuff.AddBuff(buffType, seconds, value); }
     virtual void Die();
 
     float MoveSpeed() const { return moveSpeed; }
@@ -58,14 +58,20 @@ public:
     bool CheckAniState(std::string_view name, int layer) const { return animator->IsInState(name, layer); }
     engine::Animator& GetAnimator() const { return *animator; }
 
-    float Hp() const { return hp.Value(); }
+    float Hp() const { return _hp.Value(); }
     float AttackFrequency() const { return characterAttribute->Frequency; }
     bool HasDeathWhisper() const { return characterAttribute->deathWhisper != 0; }
 
+    /// Whether the other one is within the alarm range, and the squared distance that says so.
+    struct RangeTest {
+        bool inRange;
+        float squaredDistance;
+    };
+
     /// These measure along the ground.
     float SquaredDistanceTo(const Entity& other) const;
-    bool IsTargetInRange(const Entity& other) const { return SquaredDistanceTo(other) <= AlarmRange * AlarmRange; }
-    bool IsTargetInRange() const { return IsTargetInRange(*target); }
+    RangeTest IsTargetInRange(const Entity& other) const;
+    RangeTest IsTargetInRange() const { return IsTargetInRange(*target); }
     bool IsTargetInAtkRange(const ThinkingEntity& other) const;
     bool IsTargetInAtkRange() const { return IsTargetInAtkRange(*target); }
     bool HasTarget() const { return target && target->state != States::Dead; }
@@ -75,6 +81,8 @@ public:
 
     /// Its reach, as debug lines.
     void DrawSelected() const;
+    /// A hook for trying out a fighter by hand; the battle gives it nothing to do.
+    virtual void DebugTest() {}
 
     /// As of the last tick, except that death shows at once.
     States state = States::None;
@@ -86,6 +94,8 @@ public:
     float AlarmRange = 0;
     double lastBlowTime = 0;
     float faintTime = 0;
+    /// A model that takes the field again keeps what its first set-up made.
+    bool componentInitiated = false;
     Attributes characterAttribute;
     /// Its ordinary attack.
     RowPtr<SkillTemplate> skillData;
@@ -102,7 +112,7 @@ protected:
     static std::optional<float> LengthOf(const Clips& clips, std::string_view slot);
     virtual void OnBeforeApplyAnimation(const Clips& clips);
 
-    EntityBuffController entityBuff{*this};
+    EntityBuffController EntityBuff{*this};
     /// From its death until its object goes.
     float deadTime = 0;
 
@@ -116,12 +126,14 @@ private:
     void ResetRenderColor();
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::SkinnedMeshRenderer> render;
+    engine::Ref<engine::SkinnedMeshRenderer> Render;
+    /// The overrides of `Render`, which carry the hurt tint.
+    engine::PropertyBlock* MpBlock = nullptr;
     /// Above the model: where the health bar and the stun effect are.
     engine::Ref<engine::SceneObject> followUINode;
     engine::Ref<FollowUIHealthbar> followBar;
     engine::Ref<ThinkingEntity> target;
-    Velmora::BindableProperty<float> hp;
+    Velmora::BindableProperty<float> _hp;
     Velmora::IUnRegister hpListener;
     engine::Tween shake;
     float moveSpeed = 0;

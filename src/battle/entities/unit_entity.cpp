@@ -22,7 +22,9 @@ bool UnitEntity::Init(const Attributes& data, Faction newFaction) {
     agent = Owner().GetOrAddComponent<engine::NavAgent>();
     agent->radius = radiusCollision;
     agent->SetEnabled(true);
-    EntityChangeState(characterAttribute->warCry != 0 ? States::WarCry : States::Appear);
+    InitStateMachine();
+    StartState();
+    componentInitiated = true;
     return true;
 }
 
@@ -34,8 +36,8 @@ void UnitEntity::OnBeforeApplyAnimation(const Clips& clips) {
 }
 
 void UnitEntity::Tick() {
-    machine.Update();
-    state = machine.CurrentStateType();
+    StateMachineController->Update();
+    state = StateMachineController->CurrentStateType();
     ThinkingEntity::Tick();
 }
 
@@ -94,8 +96,12 @@ void UnitEntity::Die() {
     }
     SearchTargetFunc = nullptr;
     EntityChangeState(States::Dead);
-    entityBuff.ClearBuff();
-    machine.Clear();
+    EntityBuff.ClearBuff();
+    StateMachineController->Clear();
+}
+
+void UnitEntity::InitStateMachine() {
+    StateMachineController.emplace(*this, StateUnitDic());
 }
 
 }  // namespace torvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/entities/states.hpp"
 #include "battle/entities/thinking_entity.hpp"
 #include "engine/spatial/nav_agent.hpp"
@@ -12,7 +14,7 @@ class UnitEntity final : public ThinkingEntity {
 public:
     bool Init(const Attributes& data, Faction newFaction) override;
     void Tick() override;
-    void EntityChangeState(States newState) override { machine.ChangeState(newState); }
+    void EntityChangeState(States newState) override { StateMachineController->ChangeState(newState); }
     /// It leaves a building for a unit, but never one unit for another.
     void TrySetTarget(ThinkingEntity& newTarget) override;
     void StartAttack() override { SpeedZero(); }
@@ -27,6 +29,10 @@ public:
     /// Slides away from `atkPos`, by as much of the distance as the role's `hitBackRatio` lets through.
     void EnterRepelState(float backDis, engine::Vec3 atkPos);
     void ForceMove(engine::Vec3 offset) { agent->Move(offset); }
+
+    void InitStateMachine();
+    /// An entrance, or a war cry for a role that has one.
+    void StartState() { EntityChangeState(characterAttribute->warCry != 0 ? States::WarCry : States::Appear); }
 
     /// Counts the entrance down by a frame, and gives what is left.
     float AppearRecorder();
@@ -43,7 +49,8 @@ private:
     void OnBeforeApplyAnimation(const Clips& clips) override;
 
     engine::Ref<engine::NavAgent> agent;
-    StateMachine<UnitEntity> machine{*this, StateUnitDic()};
+    /// Made anew by each set-up.
+    std::optional<StateMachine<UnitEntity>> StateMachineController;
     float appearTime = 0;
     float deathWhisperTime = 0;
 };

@@ -1,10 +1,10 @@
 #include "battle/field/battle_controller.hpp"
 
+#include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_system.hpp"
 #include "battle/field/spawn_system.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
 #include "engine/platform/input.hpp"
-#include "engine/spatial/debug_lines.hpp"
 #include "game/roles/character_model.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
@@ -24,21 +24,21 @@ const engine::RegisterComponents<BattleController> registration;
 }  // namespace
 
 void BattleController::Describe(engine::Fields<BattleController>& fields) {
-    fields.Add("spawnPoint", &BattleController::spawnPoint).Add("opponentArea", &BattleController::opponentArea);
-    fields.Add("playerAreaTop", &BattleController::playerAreaTop);
-    fields.Add("playerAreaBottom", &BattleController::playerAreaBottom);
-    fields.Add("playerCastlePos", &BattleController::playerCastlePos);
-    fields.Add("opponentCastlePos", &BattleController::opponentCastlePos);
+    fields.Inherit<Battlefield>();
+}
+
+BattleController::IdleEntity::IdleEntity(engine::SceneObject& go)
+    : Go(go), _render(go.GetComponentInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include)) {
+    if (_render) _block = &_render->overrides;
+    SetColor(DragColor);
 }
 
 void BattleController::IdleEntity::SetColor(engine::Color color) const {
-    auto* render = Go->GetComponentInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
-    if (render) render->overrides.SetColor(engine::BaseColorId, color);
+    if (_block) _block->SetColor(BattleAnimation::BaseColor, color);
 }
 
 void BattleController::OnStart() {
     Battlefield::OnStart();
-    spawnSystem = GetSystem<SpawnSystem>();
     RegisterEvent<GenerateOpponentEvent>({this, &BattleController::GenerateOpponent})
         .UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<LoadBattleAssetEvent>({this, &BattleController::PrepareBattle}).UnRegisterWhenObjectDestroyed(*this);
@@ -50,13 +50,13 @@ void BattleController::OnUpdate() {
     if (ended) {
         ReturnProjectiles();
         // The settlement takes the cards away, so one that is held then is never released.
-        if (!canShowArea) FinishDrag();
+        if (!_canShowArea) FinishDrag();
     }
-    if (!canUpdate) return;
-    for (const EntityList* list : {&player.units, &opponent.units, &player.buildings, &opponent.buildings})
+    if (!_canUpdate) return;
+    for (const EntityList* list : {&_playerUnits, &_opponentUnits, &_playerBuilding, &_opponentBuilding})
         TickAll(*list);
     DealProjectile();
-    spawnSystem->SpawningEnemy();
+    _spawnSystem->SpawningEnemy();
 }
 
 void BattleController::PrepareBattle(const LoadBattleAssetEvent& event) {
@@ -91,10 +91,13 @@ void BattleController::InitPlayAndOppCastle(int bossID, int level, int starLv) {
 void BattleController::InitPlayerChoice() {
     const auto roles = GetModel<CharacterModel>();
     for (const int id : roles->BattleList()) {
-        SceneObject* model = spawnSystem->GenerateEntity(roles->Owned(id), spawnPoint.Get());
-        if (!model) continue;
-        playerCardUse[id] = {model};
-        playerCardUse[id].SetColor(DragColor);
+        SceneObject* model = _spawnSystem->GenerateEntity(roles->Owned(id), spawnPoint.Get());
+        // A card that could never be played would keep the battle from ending.
+        if (!model) {
+            UIMgr::Instance().GetPanel<UIBattlePanel>()->DropCard(id);
+            continue;
+        }
+        _playerCardUse.emplace(id, IdleEntity(*model));
         model->SetActive(false);
     }
 }
@@ -107,12 +110,13 @@ void BattleController::InitOpponentMapData() {
     const engine::Vec2 cell = engine::Vec2(size.x, size.z) / count;
     const engine::Transform& area = opponentArea->GetTransform();
 
-    mapCell.clear();
+    mapSize = Vec3(columns, 0, rows);
+    _mapCell.clear();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const engine::Vec2 fromCorner = cell * (engine::Vec2(column, row) + 0.5f);
             const Vec3 offset(fromCorner.x - count.x / 2, count.y / 2 - fromCorner.y, 0);
-            mapCell.push_back(area.TransformPoint(offset / area.WorldScale()));
+            _mapCell.push_back(area.TransformPoint(offset / area.WorldScale()));
         }
     }
 }
@@ -122,25 +126,7 @@ void BattleController::OpenEyes() {
     const auto cameras = CustomCameraController::Instance();
     cameras->mainCam->SetEnabled(true);
     cameras->uiCam->SetEnabled(true);
-    canUpdate = true;
-}
-
-void BattleController::GenerateOpponent(const GenerateOpponentEvent& event) {
-    if (event.SpawnPoint < 1 || mapCell.empty())
-        return LogError(fmt::format("There is no spawn point {}", event.SpawnPoint));
-    const Vec3 cell = mapCell[std::min(static_cast<std::size_t>(event.SpawnPoint), mapCell.size()) - 1];
-    const auto enemy = CharacterModel::ConstructFullAttributeWithLevel(event.Id, event.Level, event.StarLv);
-    if (SceneObject* model = enemy ? PlaceModel(*enemy, {cell.x, 0, cell.z}, Faction::Opponent) : nullptr) {
-        SetupEntity(*model, enemy, event.Type, Faction::Opponent);
-    }
-}
-
-SceneObject* BattleController::PlaceModel(const CharacterFullAttribute& role, Vec3 position, Faction faction) {
-    SceneObject* model = spawnSystem->GenerateEntity(role, spawnPoint.Get());
-    if (!model) return nullptr;
-    model->GetTransform().SetPosition(position);
-    if (faction == Faction::Opponent) model->GetTransform().SetLocalRotation(engine::FromEuler({0, 180, 0}));
-    return model;
+    _canUpdate = true;
 }
 
 void BattleController::OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) {
@@ -155,13 +141,9 @@ void BattleController::OnUnitDead(ThinkingEntity& unit) {
 }
 
 void BattleController::CheckPlayerAllDead(const ThinkingEntity& entity) {
-    if (entity.faction != Faction::Player || !playerCardUse.empty() || !player.units.empty()) return;
+    if (entity.faction != Faction::Player || !_playerCardUse.empty() || !_playerUnits.empty()) return;
     EndBattle();
     SendCommand(BattleOverCommand(false));
-}
-
-void BattleController::DrawSelected() const {
-    for (const Vec3& cell : mapCell) engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
 }
 
 }  // namespace torvane

@@ -7,8 +7,6 @@
 
 namespace torvane {
 
-class SpawnSystem;
-
 /// Runs the battle scene: sets the fight up, ticks it, places the waves' enemies and the player's cards, and decides
 /// when it is over. The cards' part is in card_placement.cpp.
 class BattleController final : public Battlefield {
@@ -18,21 +16,25 @@ public:
 
     static void Describe(engine::Fields<BattleController>& fields);
 
+    /// Once the battle is over, a card is neither shown on the field nor placed.
     void CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);
     /// Over a zone where the role may stand, its model becomes a unit where it was last shown.
     void CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);
-    /// A role's `setZone` is 0 for both of the player's zones, 1 for the bottom one and 2 for the top one.
-    bool CheckArea(const engine::SceneObject& hitObj, int setZone) const;
 
-    /// The spawn cells, as debug lines.
-    void DrawSelected() const;
+    /// The tint of a zone's material: the colour, with that alpha in place of its own.
+    static void SetAreaColor(engine::Material& material, engine::Color color, float alpha);
 
 private:
     /// The hidden model of a card that hasn't been played.
     struct IdleEntity {
+        /// Takes on `DragColor`.
+        explicit IdleEntity(engine::SceneObject& go);
         void SetColor(engine::Color color) const;
 
         engine::Ref<engine::SceneObject> Go;
+        engine::Ref<engine::SkinnedMeshRenderer> _render;
+        /// The overrides of `_render`.
+        engine::PropertyBlock* _block = nullptr;
     };
 
     void OnStart() override;
@@ -45,9 +47,6 @@ private:
     void InitPlayerChoice();
     void InitOpponentMapData();
     void OpenEyes();
-    void GenerateOpponent(const GenerateOpponentEvent& event);
-    /// Faces the other side. Null when the role has no model.
-    engine::SceneObject* PlaceModel(const CharacterFullAttribute& role, engine::Vec3 position, Faction faction);
     void CheckPlayerAllDead(const ThinkingEntity& entity);
 
     static std::optional<engine::RayHit> HitUnder(const engine::PointerEvent& data);
@@ -56,24 +55,12 @@ private:
     void SetPlayerAreaColor(int areaID);
     void HideDragObj();
 
-    /// The parent of every model.
-    engine::Ref<engine::SceneObject> spawnPoint;
-    /// Flat quads with colliders, each with a material of its own.
-    engine::Ref<engine::MeshRenderer> opponentArea;
-    engine::Ref<engine::MeshRenderer> playerAreaTop;
-    engine::Ref<engine::MeshRenderer> playerAreaBottom;
-    engine::Vec3 playerCastlePos{0, 0.05f, -20.5f};
-    engine::Vec3 opponentCastlePos{0, 0.05000019f, 17.64f};
-
-    engine::Ref<SpawnSystem> spawnSystem;
-    /// Row by row, from the enemy castle's side.
-    std::vector<engine::Vec3> mapCell;
     /// By role id.
-    std::map<int, IdleEntity> playerCardUse;
-    engine::Ref<engine::SceneObject> currentDragObj;
-    int lastDragID = -1;
+    std::map<int, IdleEntity> _playerCardUse;
+    engine::Ref<engine::SceneObject> _currentDragObj;
+    int _lastDragID = -1;
     /// The zones haven't been lit for this drag yet.
-    bool canShowArea = true;
+    bool _canShowArea = true;
 };
 
 }  // namespace torvane

@@ -33,8 +33,8 @@ void BehindCurtain(float delay, PanelCallback action) {
 }  // namespace
 
 void BattleSystem::SetBattleID(int id, int roomToWin) {
-    battleID = id;
-    roomID = roomToWin;
+    _battleID = id;
+    _roomID = roomToWin;
 }
 
 void BattleSystem::FromMainToBattle() {
@@ -47,7 +47,7 @@ void BattleSystem::TestBattle() {
 
 void BattleSystem::StartBattle() {
     const auto spawner = GetSystem<SpawnSystem>();
-    spawner->RefreshBattle(battleID);
+    spawner->RefreshBattle(_battleID);
     SendEvent(spawner->GetCastleCreateEvent());
 }
 
@@ -57,7 +57,7 @@ void BattleSystem::OpenBattleEyes() {
 
 void BattleSystem::BattleVictory() {
     Log("BattleVictory");
-    GetSystem<RoomSystem>()->UnlockRoom(roomID);
+    GetSystem<RoomSystem>()->UnlockRoom(_roomID);
     GetSystem<TaskSystem>()->FinishFightsWithoutBattle();
     // Nothing else saves during a battle, and without the user's file the next start would be a first run.
     SaveManager::Instance().Save<RoomModel, UserModel>();
@@ -72,11 +72,11 @@ void BattleSystem::FromBattleBackMain() {
 
 void BattleOverCommand::OnExecute() {
     const UIMgr* screens = UIMgr::ExistingInstance();
-    if (const auto hud = screens ? screens->GetPanel<UIBattlePanel>() : nullptr) hud->BattleSettle(success);
+    if (const auto hud = screens ? screens->GetPanel<UIBattlePanel>() : nullptr) hud->BattleSettle(_success);
     const auto spawner = GetSystem<SpawnSystem>();
     spawner->StopSpawn();
     spawner->ClearSpawnData();
-    if (!success) return;
+    if (!_success) return;
     const auto battles = GetSystem<BattleSystem>();
     battles->BattleVictory();
     // A castle that falls while the curtain closes is settled when the map is already up.

@@ -10,7 +10,7 @@ namespace torvane {
 class BattleSystem final : public Velmora::AbstractSystem {
 public:
     void SetBattleID(int id, int roomToWin);
-    int RoomID() const { return roomID; }
+    int RoomID() const { return _roomID; }
     void FromMainToBattle();
     /// To the test bench instead.
     void TestBattle();
@@ -26,19 +26,19 @@ public:
 private:
     void OnInit() override {}
 
-    int battleID = 0;
-    int roomID = 0;
+    int _battleID = 0;
+    int _roomID = 0;
 };
 
 /// Ends a battle: the settlement, the waves, and on a win the room. The player may have left the battle by then.
 class BattleOverCommand final : public Velmora::AbstractCommand<> {
 public:
-    explicit BattleOverCommand(bool success) : success(success) {}
+    explicit BattleOverCommand(bool success) : _success(success) {}
 
 private:
     void OnExecute() override;
 
-    bool success;
+    bool _success;
 };
 
 }  // namespace torvane

@@ -3,8 +3,11 @@
 #include "battle/entities/building_entity.hpp"
 #include "battle/entities/unit_entity.hpp"
 #include "battle/field/battle_system.hpp"
+#include "battle/field/spawn_system.hpp"
 #include "battle/skills/skill_system.hpp"
+#include "engine/spatial/debug_lines.hpp"
 #include "framework/core/timer_system.hpp"
+#include "game/roles/character_model.hpp"
 #include "ui/core/object_pool_manager.hpp"
 
 namespace torvane {
@@ -47,8 +50,16 @@ RowPtr<SkillTemplate> SkillOfState(const ThinkingEntity& entity) {
 
 }  // namespace
 
+void Battlefield::Describe(engine::Fields<Battlefield>& fields) {
+    fields.Add("spawnPoint", &Battlefield::spawnPoint).Add("opponentArea", &Battlefield::opponentArea);
+    fields.Add("playerAreaTop", &Battlefield::playerAreaTop).Add("playerAreaBottom", &Battlefield::playerAreaBottom);
+    fields.Add("playerCastlePos", &Battlefield::playerCastlePos);
+    fields.Add("opponentCastlePos", &Battlefield::opponentCastlePos);
+}
+
 void Battlefield::OnStart() {
     pool = ObjectPoolManager::Instance();
+    _spawnSystem = GetSystem<SpawnSystem>();
     RegisterEvent<Ref<ProjectileThrow>>({this, &Battlefield::AddProjectileList}).UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<Ref<ProjectileEffect>>({this, &Battlefield::AddProjectileEffect})
         .UnRegisterWhenObjectDestroyed(*this);
@@ -87,8 +98,9 @@ ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEnt
 
 EntityList* Battlefield::ListFor(const ThinkingEntity& entity) {
     if (entity.faction == Faction::None) return nullptr;
-    Army& army = entity.faction == Faction::Player ? player : opponent;
-    return entity.entityType == EntityType::Unit ? &army.units : &army.buildings;
+    const bool unit = entity.entityType == EntityType::Unit;
+    if (entity.faction == Faction::Player) return unit ? &_playerUnits : &_playerBuilding;
+    return unit ? &_opponentUnits : &_opponentBuilding;
 }
 
 void Battlefield::AddPlaceableToList(ThinkingEntity& entity) {
@@ -108,14 +120,14 @@ ThinkingEntity* Battlefield::FindCloseTarget(const ThinkingEntity& entity) const
         return FirstLiving(enemies, [&](const ThinkingEntity& enemy) { return entity.IsTargetInAtkRange(enemy); });
     }
     ThinkingEntity* nearest = Nearest(enemies, [&](const ThinkingEntity& enemy) {
-        const bool noticed = enemy.state != States::Dead && entity.IsTargetInRange(enemy);
+        const bool noticed = enemy.state != States::Dead && entity.IsTargetInRange(enemy).inRange;
         return noticed ? std::optional(entity.SquaredDistanceTo(enemy)) : std::nullopt;
     });
     return nearest ? nearest : FallBackOnBuilding(entity);
 }
 
 ThinkingEntity* Battlefield::FindCloseTargetWithStep(const ThinkingEntity& entity) const {
-    const auto noticed = [&](const ThinkingEntity& enemy) { return entity.IsTargetInRange(enemy); };
+    const auto noticed = [&](const ThinkingEntity& enemy) { return entity.IsTargetInRange(enemy).inRange; };
     ThinkingEntity* first = FirstLiving(EnemiesOf(entity.faction).units, noticed);
     return first || entity.entityType != EntityType::Unit ? first : FallBackOnBuilding(entity);
 }
@@ -139,9 +151,9 @@ void Battlefield::TickAll(const EntityList& entities) {
 }
 
 void Battlefield::DealProjectile() {
-    projectiles.ForEach([&](ProjectileThrow& thrown) {
+    _projectiles.ForEach([&](ProjectileThrow& thrown) {
         if (thrown.Move() < 1) return;
-        projectiles.Remove(thrown);
+        _projectiles.Remove(thrown);
         if (thrown.HasEffect()) {
             const engine::Transform& place = thrown.GetTransform();
             GetSystem<SkillSystem>()->GenerateDamageEffect(thrown.skillData, thrown.damage, place.Position(),
@@ -151,11 +163,11 @@ void Battlefield::DealProjectile() {
         }
         Retire(thrown);
     });
-    projectilesEffects.ForEach([&](ProjectileEffect& effect) {
+    _projectilesEffects.ForEach([&](ProjectileEffect& effect) {
         if (!effect.Trigger()) return;
         DealProjectileAttack(effect);
         if (!effect.IsOver()) return;
-        projectilesEffects.Remove(effect);
+        _projectilesEffects.Remove(effect);
         Retire(effect);
     });
 }
@@ -172,8 +184,8 @@ void Battlefield::ReturnProjectiles() {
             projectile.Recycle(0);
         });
     };
-    empty(projectiles);
-    empty(projectilesEffects);
+    empty(_projectiles);
+    empty(_projectilesEffects);
 }
 
 void Battlefield::OnEntityDealtDamage(Ref<ThinkingEntity> entity) {
@@ -203,11 +215,41 @@ void Battlefield::OnPlaceableDead(Ref<ThinkingEntity> entity) {
 }
 
 void Battlefield::EndBattle() {
-    canUpdate = false;
+    _canUpdate = false;
     ended = true;
-    for (const Army* army : {&player, &opponent}) {
-        for (const auto& unit : army->units) unit->SpeedZero();
+    for (const EntityList* units : {&_playerUnits, &_opponentUnits}) {
+        for (const auto& unit : *units) unit->SpeedZero();
     }
+}
+
+void Battlefield::GenerateOpponent(const GenerateOpponentEvent& event) {
+    if (event.SpawnPoint < 1 || _mapCell.empty())
+        return LogError(fmt::format("There is no spawn point {}", event.SpawnPoint));
+    const engine::Vec3 cell = _mapCell[std::min(static_cast<std::size_t>(event.SpawnPoint), _mapCell.size()) - 1];
+    const auto enemy = CharacterModel::ConstructFullAttributeWithLevel(event.Id, event.Level, event.StarLv);
+    if (engine::SceneObject* model = enemy ? PlaceModel(*enemy, {cell.x, 0, cell.z}, Faction::Opponent) : nullptr) {
+        SetupEntity(*model, enemy, event.Type, Faction::Opponent);
+    }
+}
+
+engine::SceneObject* Battlefield::PlaceModel(const CharacterFullAttribute& role, engine::Vec3 position,
+                                             Faction faction) {
+    engine::SceneObject* model = _spawnSystem->GenerateEntity(role, spawnPoint.Get());
+    if (!model) return nullptr;
+    model->GetTransform().SetPosition(position);
+    if (faction == Faction::Opponent) model->GetTransform().SetLocalRotation(engine::FromEuler({0, 180, 0}));
+    return model;
+}
+
+void Battlefield::DrawSelected() const {
+    for (const engine::Vec3& cell : _mapCell)
+        engine::DrawDebugLine(cell, cell + engine::UpAxis * 3.0f, {1, 0.92f, 0.016f, 1});
+}
+
+bool Battlefield::CheckArea(const engine::SceneObject& hitObj, int setZoneS) const {
+    if (playerAreaTop && &hitObj == &playerAreaTop->Owner()) return setZoneS == BothZones || setZoneS == TopZone;
+    return playerAreaBottom && &hitObj == &playerAreaBottom->Owner() &&
+           (setZoneS == BothZones || setZoneS == BottomZone);
 }
 
 }  // namespace torvane

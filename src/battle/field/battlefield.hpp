@@ -1,23 +1,35 @@
 #pragma once
 
+#include "battle/field/battle_events.hpp"
 #include "battle/skills/hit_areas.hpp"
 #include "battle/skills/projectile.hpp"
 #include "engine/core/ref_list.hpp"
+#include "engine/graphics/mesh_renderer.hpp"
+#include "ui/overlays/follow_commands.hpp"
 
 namespace torvane {
 
 class ObjectPoolManager;
+class SpawnSystem;
 
 /// What the real battle and the test bench share: the two armies, the projectiles in flight, the search for targets,
 /// and the answer to a fighter's blow.
 class Battlefield : public GameBehaviour {
 public:
+    /// Where a role may be placed, by its `setZone`.
+    enum SetZone { BothZones, BottomZone, TopZone };
+
+    static void Describe(engine::Fields<Battlefield>& fields);
+
     /// Makes the model a unit or a building of that side. Null, with an error and nothing listed, when that fails.
     ThinkingEntity* SetupEntity(engine::SceneObject& model, ThinkingEntity::Attributes data, EntityType entityType,
                                 Faction faction);
     void AddPlaceableToList(ThinkingEntity& entity);
     void RemoveEntityFromList(const ThinkingEntity& entity);
-    const Army& ArmyOf(Faction faction) const { return faction == Faction::Player ? player : opponent; }
+    Army ArmyOf(Faction faction) const {
+        return faction == Faction::Player ? Army{_playerUnits, _playerBuilding}
+                                          : Army{_opponentUnits, _opponentBuilding};
+    }
 
     /// For a unit, the nearest enemy unit within its alarm range, or else the nearest building. For a building, the
     /// first enemy unit within its reach.
@@ -26,7 +38,12 @@ public:
     ThinkingEntity* FindCloseTargetWithStep(const ThinkingEntity& entity) const;
     ThinkingEntity* FindCloseBuilding(const ThinkingEntity& self) const;
 
-    void SetCanUpdate(bool update) { canUpdate = update; }
+    void SetCanUpdate(bool update) { _canUpdate = update; }
+
+    /// Whether the object is one of the player's zones that the role may stand in.
+    bool CheckArea(const engine::SceneObject& hitObj, int setZoneS) const;
+    /// The spawn cells, as debug lines.
+    void DrawSelected() const;
 
 protected:
     void OnStart() override;
@@ -45,22 +62,48 @@ protected:
     /// Nothing ticks any more. Blows that are under way still land.
     void EndBattle();
 
-    Army player;
-    Army opponent;
-    bool canUpdate = false;
+    /// An enemy of the waves, on its spawn cell.
+    void GenerateOpponent(const GenerateOpponentEvent& event);
+    /// Faces the other side. Null when the role has no model.
+    engine::SceneObject* PlaceModel(const CharacterFullAttribute& role, engine::Vec3 position, Faction faction);
+
+    /// The parent of every model.
+    engine::Ref<engine::SceneObject> spawnPoint;
+    /// Flat quads with colliders, each with a material of its own.
+    engine::Ref<engine::MeshRenderer> opponentArea;
+    engine::Ref<engine::MeshRenderer> playerAreaTop;
+    engine::Ref<engine::MeshRenderer> playerAreaBottom;
+    engine::Vec3 playerCastlePos{0, 0.05f, -20.5f};
+    engine::Vec3 opponentCastlePos{0, 0.05000019f, 17.64f};
+
+    engine::Ref<SpawnSystem> _spawnSystem;
+    /// Row by row, from the enemy castle's side.
+    std::vector<engine::Vec3> _mapCell;
+    /// The columns and rows of the spawn cells, as x and z.
+    engine::Vec3 mapSize{0};
+    /// Sent again at every release of a card.
+    DeactivateFollowUIChCommand _deactivateFollowUIChCommand;
+
+    EntityList _playerUnits;
+    EntityList _opponentUnits;
+    EntityList _playerBuilding;
+    EntityList _opponentBuilding;
+    bool _canUpdate = false;
     bool ended = false;
 
 private:
-    const Army& EnemiesOf(Faction faction) const { return faction == Faction::Player ? opponent : player; }
+    Army EnemiesOf(Faction faction) const {
+        return ArmyOf(faction == Faction::Player ? Faction::Opponent : Faction::Player);
+    }
     EntityList* ListFor(const ThinkingEntity& entity);
     ThinkingEntity* FallBackOnBuilding(const ThinkingEntity& entity) const;
     void OnPlaceableDead(engine::Ref<ThinkingEntity> entity);
-    void AddProjectileList(engine::Ref<ProjectileThrow> projectile) { projectiles.Add(*projectile); }
-    void AddProjectileEffect(engine::Ref<ProjectileEffect> effect) { projectilesEffects.Add(*effect); }
+    void AddProjectileList(engine::Ref<ProjectileThrow> projectile) { _projectiles.Add(*projectile); }
+    void AddProjectileEffect(engine::Ref<ProjectileEffect> effect) { _projectilesEffects.Add(*effect); }
     void DealProjectileAttack(const Projectile& projectile);
 
-    engine::RefList<ProjectileThrow> projectiles;
-    engine::RefList<ProjectileEffect> projectilesEffects;
+    engine::RefList<ProjectileThrow> _projectiles;
+    engine::RefList<ProjectileEffect> _projectilesEffects;
     engine::Ref<ObjectPoolManager> pool;
 };
 

@@ -1,3 +1,4 @@
+#include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_controller.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
 #include "ui/overlays/follow_commands.hpp"
@@ -7,76 +8,82 @@ namespace torvane {
 namespace {
 
 constexpr float RayLength = 50;
-constexpr engine::Color Unlit = engine::Colors::White.WithAlpha(0);
-constexpr engine::Color Allowed = engine::Colors::Green.WithAlpha(0.07f);
-constexpr engine::Color Forbidden = engine::Colors::Red.WithAlpha(0.07f);
+constexpr float ShownAlpha = 0.07f;
 
-enum SetZone { BothZones, BottomZone, TopZone };
+void Tint(engine::MeshRenderer& area, engine::Color color, float alpha) {
+    BattleController::SetAreaColor(*area.SharedMaterial(), color, alpha);
+}
 
-void SetAreaColor(engine::MeshRenderer& area, engine::Color color) {
-    area.SharedMaterial()->SetColor(engine::BaseColorId, color);
+void Unlight(engine::MeshRenderer& area) {
+    Tint(area, engine::Colors::White, 0);
+}
+
+void Allow(engine::MeshRenderer& area) {
+    Tint(area, engine::Colors::Green, ShownAlpha);
 }
 
 }  // namespace
 
 void BattleController::CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
-    if (std::exchange(canShowArea, false)) SetPlayerAreaColor(role->setZone);
+    if (ended) return;
+    if (std::exchange(_canShowArea, false)) SetPlayerAreaColor(role->setZone);
     const auto hit = HitUnder(data);
     if (!hit) return;
-    if (hit->object.Get() == &opponentArea->Owner()) return SetAreaColor(*opponentArea, Forbidden);
-    const auto prepared = playerCardUse.find(role->ID);
-    if (!CheckArea(*hit->object, role->setZone) || prepared == playerCardUse.end()) return;
+    if (hit->object.Get() == &opponentArea->Owner()) return Tint(*opponentArea, engine::Colors::Red, ShownAlpha);
+    const auto prepared = _playerCardUse.find(role->ID);
+    if (!CheckArea(*hit->object, role->setZone) || prepared == _playerCardUse.end()) return;
 
-    if (!currentDragObj || lastDragID != role->ID) {
-        currentDragObj = prepared->second.Go;
-        lastDragID = role->ID;
-        Log(fmt::format("SetDragObj ID {} ObjName {} ", role->ID, currentDragObj->Name()));
-        SendCommand(ActivateFollowUIChCommand(*currentDragObj, role));
+    if (!_currentDragObj || _lastDragID != role->ID) {
+        _currentDragObj = prepared->second.Go;
+        _lastDragID = role->ID;
+        Log(fmt::format("SetDragObj ID {} ObjName {} ", role->ID, _currentDragObj->Name()));
+        SendCommand(ActivateFollowUIChCommand(*_currentDragObj, role));
     }
-    currentDragObj->SetActive(true);
-    currentDragObj->GetTransform().SetPosition({hit->point.x, 0, hit->point.z});
-    SetAreaColor(*opponentArea, Unlit);
+    _currentDragObj->SetActive(true);
+    _currentDragObj->GetTransform().SetPosition({hit->point.x, 0, hit->point.z});
+    Unlight(*opponentArea);
 }
 
 void BattleController::CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
-    const auto hit = HitUnder(data);
+    const auto hit = ended ? std::nullopt : HitUnder(data);
     // The model in hand may still be that of an earlier card, whose drag came to nothing.
-    if (hit && CheckArea(*hit->object, role->setZone) && currentDragObj && lastDragID == role->ID) PlayCard(role);
+    if (hit && CheckArea(*hit->object, role->setZone) && _currentDragObj && _lastDragID == role->ID) PlayCard(role);
     FinishDrag();
 }
 
 void BattleController::PlayCard(const ThinkingEntity::Attributes& role) {
-    engine::SceneObject& model = *std::exchange(currentDragObj, nullptr);
+    engine::SceneObject& model = *_currentDragObj;
     model.SetActive(true);
-    SetupEntity(model, role, EntityType::Unit, Faction::Player);
+    // A role that can't take the field costs nothing, and its card stays in the hand.
+    if (!SetupEntity(model, role, EntityType::Unit, Faction::Player)) return;
+    _currentDragObj = nullptr;
     SendCommand(RefreshCardCommand(role->ID));
-    playerCardUse.at(role->ID).SetColor(engine::Colors::White);
-    playerCardUse.erase(role->ID);
+    _playerCardUse.at(role->ID).SetColor(engine::Colors::White);
+    _playerCardUse.erase(role->ID);
 }
 
 void BattleController::FinishDrag() {
     HideDragObj();
-    SendCommand<DeactivateFollowUIChCommand>();
-    canShowArea = true;
+    SendCommand(_deactivateFollowUIChCommand);
+    _canShowArea = true;
 }
 
 std::optional<engine::RayHit> BattleController::HitUnder(const engine::PointerEvent& data) {
     return engine::CastRay(CustomCameraController::Instance()->mainCam->ScreenPointToRay(data.position), RayLength);
 }
 
-bool BattleController::CheckArea(const engine::SceneObject& hitObj, int setZone) const {
-    if (&hitObj == &playerAreaTop->Owner()) return setZone == BothZones || setZone == TopZone;
-    return &hitObj == &playerAreaBottom->Owner() && (setZone == BothZones || setZone == BottomZone);
+void BattleController::SetPlayerAreaColor(int areaID) {
+    areaID == BottomZone ? Unlight(*playerAreaTop) : Allow(*playerAreaTop);
+    areaID >= TopZone ? Unlight(*playerAreaBottom) : Allow(*playerAreaBottom);
 }
 
-void BattleController::SetPlayerAreaColor(int areaID) {
-    SetAreaColor(*playerAreaTop, areaID == BottomZone ? Unlit : Allowed);
-    SetAreaColor(*playerAreaBottom, areaID >= TopZone ? Unlit : Allowed);
+void BattleController::SetAreaColor(engine::Material& material, engine::Color color, float alpha) {
+    material.SetColor(BattleAnimation::BaseColor, color.WithAlpha(alpha));
 }
 
 void BattleController::HideDragObj() {
-    if (currentDragObj) currentDragObj->SetActive(false);
-    for (const auto& area : {opponentArea, playerAreaTop, playerAreaBottom}) SetAreaColor(*area, Unlit);
+    if (_currentDragObj) _currentDragObj->SetActive(false);
+    for (const auto& area : {opponentArea, playerAreaTop, playerAreaBottom}) Unlight(*area);
 }
 
 }  // namespace torvane

@@ -9,34 +9,40 @@
 namespace torvane {
 
 SpawnSystem::BattleConfig::BattleConfig(const BattleMonsterTemplate& row)
-    : Level(row.level),
+    : ID(NumberIn(row.key)),
+      Level(row.level),
       StarLv(row.star),
       BossID(row.boss),
       MonsterGroup{row.group1, row.group2, row.group3, row.group4, row.group5},
       Refresh(row.refresh) {}
 
 std::optional<int> SpawnSystem::BattleConfig::NextRefID() {
-    return wavesBegun < Refresh.size() ? std::optional(Refresh[wavesBegun++]) : std::nullopt;
+    if (std::cmp_less(_currentRefIndex, Refresh.size())) ++_currentRefIndex;
+    return std::cmp_less(_currentRefIndex, Refresh.size()) ? std::optional(Refresh[_currentRefIndex]) : std::nullopt;
+}
+
+int SpawnSystem::BattleConfig::CurrentRefID() const {
+    return _currentRefIndex >= 0 && std::cmp_less(_currentRefIndex, Refresh.size()) ? Refresh[_currentRefIndex] : -1;
 }
 
 void SpawnSystem::RefreshBattle(int id) {
     Log(fmt::format("准备战斗 ID{}", id));
-    battleMonsterTemp = RowOf<BattleMonsterTemplate>(id);
-    battleTempArray = RowsOf<BattleTemplate>();
-    battleConfig.emplace(*battleMonsterTemp);
-    for (const int group : battleConfig->Refresh) {
-        if (!battleRefreshConfigs.contains(group)) battleRefreshConfigs[group] = FindWave(group);
+    _battleMonsterTemp = RowOf<BattleMonsterTemplate>(id);
+    _battleTempArray = RowsOf<BattleTemplate>();
+    _battleConfig.emplace(*_battleMonsterTemp);
+    for (const int group : _battleConfig->Refresh) {
+        if (!_battleRefreshConfigs.contains(group)) _battleRefreshConfigs[group] = FindWave(group);
     }
-    for (const auto& [group, rows] : battleRefreshConfigs) {
+    for (const auto& [group, rows] : _battleRefreshConfigs) {
         Log(fmt::format(" GroudID {}    StartIndex {} EndIndex {}", group, rows.StartIndex, rows.EndIndex));
     }
-    generateOver = false;
+    _generateOver = false;
     SetCurrentRefreshIndex();
 }
 
 SpawnSystem::BattleRefreshConfig SpawnSystem::FindWave(int group) const {
     BattleRefreshConfig rows;
-    for (int index = 0; const auto& row : battleTempArray) {
+    for (int index = 0; const auto& row : _battleTempArray) {
         const int rowGroup = NumberIn(row->group);
         if (rowGroup > group) break;
         if (rowGroup == group) rows = {rows.StartIndex < 0 ? index : rows.StartIndex, index};
@@ -46,63 +52,65 @@ SpawnSystem::BattleRefreshConfig SpawnSystem::FindWave(int group) const {
 }
 
 void SpawnSystem::SetCurrentRefreshIndex() {
-    spawnTime = 0;
-    if (const auto group = battleConfig->NextRefID()) {
-        remaining = battleRefreshConfigs.at(*group);
+    _spawnTime = 0;
+    if (const auto group = _battleConfig->NextRefID()) {
+        _currentRefreshIndex = _battleRefreshConfigs.at(*group).StartIndex;
     } else {
-        generateOver = true;
+        _generateOver = true;
     }
 }
 
 LoadBattleAssetEvent SpawnSystem::GetCastleCreateEvent() const {
-    const BattleConfig& battle = battleConfig.value();
+    const BattleConfig& battle = _battleConfig.value();
     return {battle.BossID, battle.Level, battle.StarLv};
 }
 
 void SpawnSystem::SpawningEnemy() {
-    if (generateOver || !battleConfig) return;
-    spawnTime += engine::Time::DeltaTime();
-    const auto index = static_cast<std::size_t>(remaining.StartIndex);
-    if (index >= battleTempArray.size()) {
-        LogError(fmt::format("_currentRefreshIndex out of range   :{}", remaining.StartIndex));
+    if (_generateOver || !_battleConfig) return;
+    _spawnTime += engine::Time::DeltaTime();
+    const auto index = static_cast<std::size_t>(_currentRefreshIndex);
+    if (index >= _battleTempArray.size()) {
+        LogError(fmt::format("_currentRefreshIndex out of range   :{}", _currentRefreshIndex));
         return StopSpawn();
     }
-    const RowPtr<BattleTemplate> row = battleTempArray[index];
-    if (spawnTime < row->time) return;
+    const RowPtr<BattleTemplate> row = _battleTempArray[index];
+    if (_spawnTime < row->time) return;
 
     // Moving on comes first, so that a spawn which throws isn't tried again in every frame.
-    if (++remaining.StartIndex > remaining.EndIndex) SetCurrentRefreshIndex();
+    if (++_currentRefreshIndex > _battleRefreshConfigs.at(_battleConfig->CurrentRefID()).EndIndex) {
+        SetCurrentRefreshIndex();
+    }
     Spawn(*row);
 }
 
 void SpawnSystem::Spawn(const BattleTemplate& row) {
-    const auto& pools = battleConfig->MonsterGroup;
+    const auto& pools = _battleConfig->MonsterGroup;
     const auto pool = static_cast<std::size_t>(row.monsterLib) - 1;
     if (pool >= pools.size() || pools[pool].empty()) {
         return LogError(
             fmt::format("Wave {} draws from monsterLib {}, which holds no enemy", row.group, row.monsterLib));
     }
     const int id = ORVIK::MyCollections::GetRandom(pools[pool]);
-    SendEvent(GenerateOpponentEvent{id, battleConfig->Level, battleConfig->StarLv, row.position, EntityType::Unit});
+    SendEvent(GenerateOpponentEvent{id, _battleConfig->Level, _battleConfig->StarLv, row.position, EntityType::Unit});
 }
 
 void SpawnSystem::ClearSpawnData() {
-    battleMonsterTemp.reset();
-    battleTempArray.clear();
-    battleConfig.reset();
-    battleRefreshConfigs.clear();
-    remaining = {};
-    spawnTime = 0;
+    _battleMonsterTemp.reset();
+    _battleTempArray.clear();
+    _battleConfig.reset();
+    _battleRefreshConfigs.clear();
+    _currentRefreshIndex = 0;
+    _spawnTime = 0;
 }
 
 engine::SceneObject* SpawnSystem::GenerateEntity(const CharacterFullAttribute& fullAttribute,
-                                                 engine::SceneObject* parent) const {
+                                                 engine::SceneObject* parentP) const {
     const auto role = FindRow<RoleTemplate>(fullAttribute.anim);
     if (!role) {
         LogError(fmt::format("RoleTemplate null CharacterID is {}", fullAttribute.ID));
         return nullptr;
     }
-    auto* model = GameUtil::LoadTemplate(std::string(GG::AssetPath::CharacterPath) + role->model, parent);
+    auto* model = GameUtil::LoadTemplate(std::string(GG::AssetPath::CharacterPath) + role->model, parentP);
     if (model) model->GetTransform().SetLocalScale(engine::Vec3(fullAttribute.scale));
     return model;
 }

@@ -19,17 +19,18 @@ public:
     /// Throws when the table has no such battle.
     void RefreshBattle(int id);
     /// Null between battles.
-    const RowPtr<BattleMonsterTemplate>& BattleMonsterTemp() const { return battleMonsterTemp; }
+    const RowPtr<BattleMonsterTemplate>& BattleMonsterTemp() const { return _battleMonsterTemp; }
     /// Throws between battles.
     LoadBattleAssetEvent GetCastleCreateEvent() const;
 
     /// Once in each frame of the battle.
     void SpawningEnemy();
-    void StopSpawn() { generateOver = true; }
+    void StopSpawn() { _generateOver = true; }
     void ClearSpawnData();
 
     /// Null, with an error, when the role has no model.
-    engine::SceneObject* GenerateEntity(const CharacterFullAttribute& fullAttribute, engine::SceneObject* parent) const;
+    engine::SceneObject* GenerateEntity(const CharacterFullAttribute& fullAttribute,
+                                        engine::SceneObject* parentP) const;
 
 private:
     /// A battle's row, and how far it has been played.
@@ -38,13 +39,18 @@ private:
 
         /// Moves on to the next wave; none after the last.
         std::optional<int> NextRefID();
+        /// The wave being played; -1 before the first and after the last.
+        int CurrentRefID() const;
 
+        /// The row's key.
+        int ID;
         int Level;
         int StarLv;
         int BossID;
         std::array<std::vector<int>, 5> MonsterGroup;
         std::vector<int> Refresh;
-        std::size_t wavesBegun = 0;
+        /// Where in `Refresh` the battle is.
+        int _currentRefIndex = -1;
     };
 
     /// The first and the last row of a wave; -1 when it has none.
@@ -60,14 +66,14 @@ private:
     void SetCurrentRefreshIndex();
     void Spawn(const BattleTemplate& row);
 
-    RowPtr<BattleMonsterTemplate> battleMonsterTemp;
-    std::vector<RowPtr<BattleTemplate>> battleTempArray;
-    std::optional<BattleConfig> battleConfig;
-    std::map<int, BattleRefreshConfig> battleRefreshConfigs;
-    /// The rows of the present wave that are still to come.
-    BattleRefreshConfig remaining;
-    float spawnTime = 0;
-    bool generateOver = false;
+    RowPtr<BattleMonsterTemplate> _battleMonsterTemp;
+    std::vector<RowPtr<BattleTemplate>> _battleTempArray;
+    std::optional<BattleConfig> _battleConfig;
+    std::map<int, BattleRefreshConfig> _battleRefreshConfigs;
+    /// The row of the battle table that spawns next.
+    int _currentRefreshIndex = 0;
+    float _spawnTime = 0;
+    bool _generateOver = false;
 };
 
 }  // namespace torvane

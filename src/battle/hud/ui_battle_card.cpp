@@ -45,51 +45,64 @@ void UIBattleCard::Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent
     RefreshStarLv(roleData->StarLv.Value());
 }
 
+void UIBattleCard::OnStart() {
+    _canvasGroup = Owner().Require<engine::CanvasGroup>();
+    _rectTrans = Owner().Require<engine::UiRect>();
+    ShowText(false);
+}
+
 void UIBattleCard::OnPointerDown(const engine::PointerEvent& event) {
-    if (!canDrag) return;
-    if (!origin) SetOriginPos();
-    held = true;
+    if (!_canDrag) return;
+    if (!_firstSetPos) SetOriginPos();
+    m_onDown = true;
     Owner().SetAsLastSibling();
-    offsetPos = GetTransform().Position() - InUiWorld(event.pressPosition);
+    _offsetPos = GetTransform().Position() - InUiWorld(event.pressPosition);
     StopFaceTweens();
-    TweenAnchorPosY(*aniNode, origin->aniPosition.y + HeldLift, LiftSeconds);
+    TweenAnchorPosY(*aniNode, _originAniPos.y + HeldLift, LiftSeconds);
     engine::TweenScale(aniNode->Owner(), Vec3(HeldScale), LiftSeconds);
     ShowText(true);
     OnTapDownAction.Send(roleData, event);
 }
 
 void UIBattleCard::OnDrag(const engine::PointerEvent& event) {
-    if (!canDrag || !held) return;
-    const Vec3 place = InUiWorld(event.position) + offsetPos;
+    if (!_canDrag || !m_onDown) return;
+    m_isDraging = true;
+    const Vec3 place = InUiWorld(event.position) + _offsetPos;
     GetTransform().SetPosition({place.x, place.y, GetTransform().Position().z});
     const float presence =
-        engine::Clamp01(1 - (Rect().AnchoredPosition().y - (origin->position.y + FadeStart)) / FadeLength);
-    Owner().Require<engine::CanvasGroup>().SetAlpha(presence);
+        engine::Clamp01(1 - (_rectTrans->AnchoredPosition().y - (_originPos.y + FadeStart)) / FadeLength);
+    _canvasGroup->SetAlpha(presence);
     GetTransform().SetLocalScale(Vec3(presence));
     OnDragAction.Send(roleData, event);
 }
 
 void UIBattleCard::OnPointerUp(const engine::PointerEvent& event) {
-    if (!canDrag || !std::exchange(held, false)) return;
+    if (!_canDrag || !m_onDown) return;
+    m_onDown = m_isDraging = false;
     BackPosition();
     ShowText(false);
-    OnTapReleaseAction.Send(roleData, event);
+    // A copy: placing the role deals this card the next one in the middle of the call.
+    const auto role = roleData;
+    OnTapReleaseAction.Send(role, event);
 }
 
 void UIBattleCard::SetOriginPos() {
-    origin = {Rect().AnchoredPosition(), GetTransform().LocalScale(), aniNode->AnchoredPosition(),
-              Owner().SiblingIndex()};
+    _originPos = _rectTrans->AnchoredPosition();
+    _originScale = GetTransform().LocalScale();
+    _originAniPos = aniNode->AnchoredPosition();
+    _siblingIndex = Owner().SiblingIndex();
+    _firstSetPos = true;
 }
 
 void UIBattleCard::BackPosition() {
-    if (!origin) return;
-    Owner().SetSiblingIndex(origin->siblingIndex);
-    Rect().SetAnchoredPosition(origin->position);
-    GetTransform().SetLocalScale(origin->scale);
+    if (!_firstSetPos) return;
+    Owner().SetSiblingIndex(_siblingIndex);
+    _rectTrans->SetAnchoredPosition(_originPos);
+    GetTransform().SetLocalScale(_originScale);
     StopFaceTweens();
-    aniNode->SetAnchoredPosition(origin->aniPosition);
+    aniNode->SetAnchoredPosition(_originAniPos);
     aniNode->GetTransform().SetLocalScale(Vec3(1));
-    Owner().Require<engine::CanvasGroup>().SetAlpha(1);
+    _canvasGroup->SetAlpha(1);
 }
 
 void UIBattleCard::ShowText(bool show) {

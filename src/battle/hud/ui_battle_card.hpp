@@ -32,23 +32,14 @@ public:
     void ShowGrayPro(bool show) { grayProgressImage->Owner().SetActive(show); }
     void UpdateGrayProgress(float progress) { grayProgressImage->SetFillAmount(progress); }
     void ShowText(bool show);
-    void SetCanDrag(bool value) { canDrag = value; }
+    void SetCanDrag(bool value) { _canDrag = value; }
 
     Actions OnTapDownAction;
     Actions OnDragAction;
     Actions OnTapReleaseAction;
 
 private:
-    /// Where the card rests in the hand, and where it goes back to when it is let go.
-    struct Origin {
-        engine::Vec2 position;
-        engine::Vec3 scale;
-        engine::Vec2 aniPosition;
-        int siblingIndex;
-    };
-
-    void OnStart() override { ShowText(false); }
-    engine::UiRect& Rect() const { return Owner().Require<engine::UiRect>(); }
+    void OnStart() override;
     void StopFaceTweens();
 
     engine::Ref<engine::Image> grayProgressImage;
@@ -58,11 +49,20 @@ private:
     engine::Ref<MyText> tapLvText;
     engine::Ref<MyText> tapNameText;
 
-    std::optional<Origin> origin;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::UiRect> _rectTrans;
+    /// Where the card rests in the hand, and where it goes back to when it is let go.
+    engine::Vec2 _originPos{0};
+    engine::Vec3 _originScale{1};
+    engine::Vec2 _originAniPos{0};
+    int _siblingIndex = 0;
+    /// The rest place has been taken.
+    bool _firstSetPos = false;
     /// From the pointer to the card, in the world.
-    engine::Vec3 offsetPos{0};
-    bool canDrag = true;
-    bool held = false;
+    engine::Vec3 _offsetPos{0};
+    bool _canDrag = true;
+    bool m_onDown = false;
+    bool m_isDraging = false;
 };
 
 }  // namespace torvane

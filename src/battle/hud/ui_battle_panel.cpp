@@ -2,7 +2,6 @@
 
 #include "battle/field/battle_system.hpp"
 #include "battle/field/spawn_system.hpp"
-#include "engine/canvas/line_layout.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/platform/screen.hpp"
 #include "framework/core/ui_rect_extension.hpp"
@@ -48,8 +47,8 @@ void UIBattlePanel::Describe(engine::Fields<UIBattlePanel>& fields) {
 
 void UIBattlePanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    cardIdList = MyExtension::Shuffle(GetModel<CharacterModel>()->BattleList());
-    for (int index = 0; const int id : cardIdList) Log(fmt::format("Shuffle Card Idx{}    ID {}", index++, id));
+    _cardIdList = MyExtension::Shuffle(GetModel<CharacterModel>()->BattleList());
+    for (int index = 0; const int id : _cardIdList) Log(fmt::format("Shuffle Card Idx{}    ID {}", index++, id));
 
     const Ref spawner = GetSystem<SpawnSystem>();
     const auto& battle = spawner->BattleMonsterTemp();
@@ -58,9 +57,8 @@ void UIBattlePanel::OnInit(const std::any& data) {
     FitTitleToSafeArea();
     BuildEnergyBar();
     SetPowerAdd(startPower);
-    if (CustomCameraController::Instance()->mainCam->Aspect() > WideAspect) {
-        cardContain->Owner().Require<engine::HorizontalLayout>().SetSpacing(wideSpacing);
-    }
+    _layoutGroup = cardContain->Owner().Require<engine::HorizontalLayout>();
+    if (CustomCameraController::Instance()->mainCam->Aspect() > WideAspect) _layoutGroup->SetSpacing(wideSpacing);
     SendCommand(TaskActiveSetCmd(GG::TaskType::Fight, 1));
 }
 
@@ -70,12 +68,13 @@ void UIBattlePanel::DealHand() {
         Log("ChidName " + part.Name());
         part.SetParent(&cardItem->Child(0));
     }
-    while (std::ssize(uiBattleCards) < maxSize && cardsDealt < cardIdList.size()) {
+    while (std::ssize(_uiBattleCards) < maxSize && HasUndealt()) {
         SceneObject& card = SceneObject::Instantiate(*cardItem, &cardContain->Owner());
-        card.SetName(std::to_string(cardsDealt));
-        uiBattleCards.emplace_back(card.Require<UIBattleCard>())->Init(cardIdList[cardsDealt++], {});
+        card.SetName(std::to_string(++_currentMaxIndex));
+        _uiBattleCards.emplace_back(card.Require<UIBattleCard>())->Init(_cardIdList[_currentMaxIndex], {});
     }
-    cardWidth = cardItem->Require<UiRect>().Width() * cardItem->GetTransform().LocalScale().x;
+    const auto& item = cardItem->Require<UiRect>();
+    _itemSize = engine::Vec2(item.Width(), item.Height()) * cardItem->GetTransform().LocalScale().x;
     cardItem->SetActive(false);
 }
 
@@ -93,21 +92,21 @@ void UIBattlePanel::BuildEnergyBar() {
                          engine::Vec2(pitch * static_cast<float>(maxPower - AuthoredMarkers) - divider, 0));
     }
 
-    powderGrids = {powerGrid};
+    _powderGrids = {powerGrid};
     float x = powerGrid->AnchoredPosition().x;
     for (int i = 1; i < std::max(maxPower, startPower); ++i) {
         auto& copy = SceneObject::Instantiate(powerGrid->Owner(), powerGrid->Owner().Parent()).Require<UiRect>();
         AnchorPosX(copy, x += pitch - MarkerOverlap);
-        (i < maxPower ? powderGrids : powderExraGrids).emplace_back(copy);
+        (i < maxPower ? _powderGrids : _powderExraGrids).emplace_back(copy);
     }
-    for (const Markers* row : {&powderGrids, &powderExraGrids}) {
+    for (const Markers* row : {&_powderGrids, &_powderExraGrids}) {
         if (!row->empty()) row->back()->Owner().Child(0).SetActive(false);
     }
 }
 
 void UIBattlePanel::SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown,
                                      const UIBattleCard::Action& onUp) {
-    for (const auto& card : uiBattleCards) {
+    for (const auto& card : _uiBattleCards) {
         card->OnTapDownAction.Add({this, &UIBattlePanel::DisableLayout});
         if (onDown) card->OnTapDownAction.Add(onDown);
         card->OnDragAction.Add(onDrag);
@@ -117,48 +116,62 @@ void UIBattlePanel::SetCardDragEvent(const UIBattleCard::Action& onDrag, const U
 
 void UIBattlePanel::DisableLayout() {
     // A held card moves to the end of its siblings, and the layout would close up behind it.
-    cardContain->Owner().Require<engine::HorizontalLayout>().SetEnabled(false);
+    if (!std::exchange(_onlyOnce, true)) _layoutGroup->SetEnabled(false);
 }
 
 bool UIBattlePanel::RefreshCardFullData(int cardID) {
     const Ref card = GetCardWithID(cardID);
     if (!card) return false;
     SetPowerAdd(-1);
-
-    const bool replaced = cardsDealt < cardIdList.size();
-    if (replaced) {
-        card->Init(cardIdList[cardsDealt++], {});
-        Log(fmt::format("Refresh New ID{}", card->CardID()));
-    } else {
-        card->Owner().SetActive(false);
-        std::erase(uiBattleCards, card);
-        RefreshCardLayout();
-        if (uiBattleCards.empty()) allUsedTxt->SetActive(true);
-    }
-    realTotalCdTime = power > 0 ? cdTime : std::max(powerRefreshTime - powerIncreaseTime, ShortestCooldown);
+    const bool replaced = ReplaceCard(card);
+    _realTotalCdTime = _power > 0 ? cdTime : std::max(powerRefreshTime - _powerIncreaseTime, ShortestCooldown);
     UpdateCardCd();
     return replaced;
 }
 
+bool UIBattlePanel::ReplaceCard(const Ref<UIBattleCard>& card) {
+    if (HasUndealt()) {
+        card->Init(_cardIdList[++_currentMaxIndex], {});
+        Log(fmt::format("Refresh New ID{}", card->CardID()));
+        return true;
+    }
+    card->Owner().SetActive(false);
+    std::erase(_uiBattleCards, card);
+    RefreshCardLayout();
+    if (_uiBattleCards.empty()) allUsedTxt->SetActive(true);
+    return false;
+}
+
+void UIBattlePanel::DropCard(int cardID) {
+    const auto inHand = std::ranges::find(_uiBattleCards, cardID, [](const auto& card) { return card->CardID(); });
+    if (inHand != _uiBattleCards.end()) {
+        ReplaceCard(*inHand);
+        return;
+    }
+    const auto undealt = std::ranges::subrange(_cardIdList.begin() + _currentMaxIndex + 1, _cardIdList.end());
+    if (const auto found = std::ranges::find(undealt, cardID); found != undealt.end()) _cardIdList.erase(found);
+}
+
 Ref<UIBattleCard> UIBattlePanel::GetCardWithID(int id) const {
-    const auto found = std::ranges::find(uiBattleCards, id, [](const auto& card) { return card->CardID(); });
-    if (found != uiBattleCards.end()) return *found;
+    const auto found = std::ranges::find(_uiBattleCards, id, [](const auto& card) { return card->CardID(); });
+    if (found != _uiBattleCards.end()) return *found;
     LogError(fmt::format("没有一个Card ID  是 {}", id));
     return nullptr;
 }
 
 void UIBattlePanel::RefreshCardLayout() {
-    const auto count = static_cast<float>(uiBattleCards.size());
-    float x = cardWidth / 2 + (cardContain->Width() - cardWidth * count - cardInterval * (count - 1)) / 2;
-    for (const auto& card : uiBattleCards) {
+    const auto count = static_cast<float>(_uiBattleCards.size());
+    const float width = _itemSize.x;
+    float x = width / 2 + (cardContain->Width() - width * count - cardInterval * (count - 1)) / 2;
+    for (const auto& card : _uiBattleCards) {
         AnchorPosX(card->Owner().Require<UiRect>(), x);
         card->SetOriginPos();
-        x += cardWidth + cardInterval;
+        x += width + cardInterval;
     }
 }
 
 void UIBattlePanel::EnableAllCard(bool enable) {
-    for (const auto& card : uiBattleCards) {
+    for (const auto& card : _uiBattleCards) {
         card->ShowGrayPro(!enable);
         card->UpdateGrayProgress(1);
         card->SetCanDrag(enable);
@@ -166,44 +179,44 @@ void UIBattlePanel::EnableAllCard(bool enable) {
 }
 
 void UIBattlePanel::UpdateCardCd() {
-    currentTime = realTotalCdTime;
+    _currentTime = _realTotalCdTime;
     EnableAllCard(false);
-    useRefresh = true;
+    _useRefresh = true;
 }
 
 void UIBattlePanel::SetPowerAdd(int delta) {
-    power += delta;
-    powerTxt->SetText(std::to_string(power));
+    _power += delta;
+    powerTxt->SetText(std::to_string(_power));
     UpdatePowerProgress(0);
-    const auto spent = std::ssize(powderExraGrids) + power - startPower;
-    if (power < startPower && spent >= 0) powderExraGrids[static_cast<std::size_t>(spent)]->Owner().SetActive(false);
-    for (int i = 0; const auto& grid : powderGrids) grid->Owner().SetActive(i++ < power);
+    const auto spent = std::ssize(_powderExraGrids) + _power - startPower;
+    if (_power < startPower && spent >= 0) _powderExraGrids[static_cast<std::size_t>(spent)]->Owner().SetActive(false);
+    for (int i = 0; const auto& grid : _powderGrids) grid->Owner().SetActive(i++ < _power);
 }
 
 void UIBattlePanel::UpdatePowerProgress(float share) {
-    powerSlider->SetValue((static_cast<float>(power) + share) / static_cast<float>(maxPower));
+    powerSlider->SetValue((static_cast<float>(_power) + share) / static_cast<float>(maxPower));
 }
 
 void UIBattlePanel::OnUpdate() {
     // The bar is built by `OnInit`, some frames after the scene has loaded.
-    if (!powderGrids.empty() && power < maxPower) RegeneratePower();
-    if (useRefresh) CoolDown();
+    if (!_powderGrids.empty() && _power < maxPower) RegeneratePower();
+    if (_useRefresh) CoolDown();
 }
 
 void UIBattlePanel::RegeneratePower() {
-    powerIncreaseTime += engine::Time::DeltaTime();
-    UpdatePowerProgress(powerIncreaseTime / powerRefreshTime);
-    if (powerIncreaseTime < powerRefreshTime) return;
+    _powerIncreaseTime += engine::Time::DeltaTime();
+    UpdatePowerProgress(_powerIncreaseTime / powerRefreshTime);
+    if (_powerIncreaseTime < powerRefreshTime) return;
     SetPowerAdd(1);
-    powerIncreaseTime = 0;
+    _powerIncreaseTime = 0;
 }
 
 void UIBattlePanel::CoolDown() {
-    for (const auto& card : uiBattleCards) card->UpdateGrayProgress(currentTime / realTotalCdTime);
-    currentTime -= engine::Time::DeltaTime();
-    if (currentTime > 0) return;
+    for (const auto& card : _uiBattleCards) card->UpdateGrayProgress(_currentTime / _realTotalCdTime);
+    _currentTime -= engine::Time::DeltaTime();
+    if (_currentTime > 0) return;
     EnableAllCard(true);
-    useRefresh = false;
+    _useRefresh = false;
 }
 
 void UIBattlePanel::BattleSettle(bool success) {
@@ -230,7 +243,7 @@ void UIBattlePanel::OnClickBack() {
 }
 
 bool RefreshCardCommand::OnExecute() {
-    return UIMgr::Instance().GetPanel<UIBattlePanel>()->RefreshCardFullData(id);
+    return UIMgr::Instance().GetPanel<UIBattlePanel>()->RefreshCardFullData(_id);
 }
 
 }  // namespace torvane

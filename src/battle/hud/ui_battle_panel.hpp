@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/hud/ui_battle_card.hpp"
+#include "engine/canvas/line_layout.hpp"
 #include "engine/canvas/slider.hpp"
 #include "framework/core/command.hpp"
 #include "ui/core/base_panel.hpp"
@@ -23,6 +24,8 @@ public:
 
     /// That role's card has been played; true when another took its place.
     bool RefreshCardFullData(int cardID);
+    /// Takes a role that can't take the field out of the deck, at no cost. Its card in the hand gives way to the next.
+    void DropCard(int cardID);
     /// Null, with an error, when it isn't in the hand.
     engine::Ref<UIBattleCard> GetCardWithID(int id) const;
     void RefreshCardLayout();
@@ -47,6 +50,9 @@ private:
     void FitTitleToSafeArea();
     void BuildEnergyBar();
     void DisableLayout();
+    /// Deals the card the next of the deck, or takes it away when the deck is spent.
+    bool ReplaceCard(const engine::Ref<UIBattleCard>& card);
+    bool HasUndealt() const { return std::cmp_less(_currentMaxIndex + 1, _cardIdList.size()); }
     void RegeneratePower();
     void CoolDown();
 
@@ -72,19 +78,24 @@ private:
     int maxPower = 3;
     float powerRefreshTime = 5;
 
-    int power = 0;
-    float powerIncreaseTime = 0;
-    Markers powderGrids;
+    int _power = 0;
+    float _powerIncreaseTime = 0;
+    Markers _powderGrids;
     /// For the energy above `maxPower`, which never comes back.
-    Markers powderExraGrids;
+    Markers _powderExraGrids;
 
-    std::vector<int> cardIdList;
-    std::size_t cardsDealt = 0;
-    std::vector<engine::Ref<UIBattleCard>> uiBattleCards;
-    float cardWidth = 0;
-    float realTotalCdTime = 0;
-    float currentTime = 0;
-    bool useRefresh = false;
+    std::vector<int> _cardIdList;
+    /// Of the last card dealt.
+    int _currentMaxIndex = -1;
+    std::vector<engine::Ref<UIBattleCard>> _uiBattleCards;
+    /// Of one card, as it is drawn.
+    engine::Vec2 _itemSize{0};
+    float _realTotalCdTime = 0;
+    float _currentTime = 0;
+    bool _useRefresh = false;
+    engine::Ref<engine::HorizontalLayout> _layoutGroup;
+    /// The layout has been switched off for good.
+    bool _onlyOnce = false;
     bool won = false;
     bool leaving = false;
 };
@@ -92,12 +103,12 @@ private:
 /// Tells the hand that a role has been placed; true when a new card was dealt.
 class RefreshCardCommand final : public Velmora::AbstractCommand<bool> {
 public:
-    explicit RefreshCardCommand(int id) : id(id) {}
+    explicit RefreshCardCommand(int id) : _id(id) {}
 
 private:
     bool OnExecute() override;
 
-    int id;
+    int _id;
 };
 
 }  // namespace torvane

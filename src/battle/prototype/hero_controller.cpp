@@ -1,7 +1,7 @@
 #include "battle/prototype/hero_controller.hpp"
 
-#include "battle/prototype/player_model.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/platform/input.hpp"
 #include "engine/spatial/collider.hpp"
 #include "engine/spatial/nav_mesh.hpp"
 
@@ -33,11 +33,12 @@ void HeroController::Describe(engine::Fields<HeroController>& fields) {
 void HeroController::OnStart() {
     agent = Owner().Require<engine::NavAgent>();
     animator = Owner().Require<engine::Animator>();
+    m_setTrueAttackComm.emplace(true);
     if (!GetModel<PlayerModel>()) GetArchitecture()->RegisterModel<PlayerModel>(std::make_shared<PlayerModel>());
-    const auto player = GetModel<PlayerModel>();
-    player->IsAttack.RegisterWithInitValue([this](bool attack) { animator->SetBool("attack", attack); })
+    m_PlayerModel = GetModel<PlayerModel>();
+    m_PlayerModel->IsAttack.RegisterWithInitValue([this](bool attack) { animator->SetBool("attack", attack); })
         .UnRegisterWhenObjectDestroyed(*this);
-    player->IsStopMove
+    m_PlayerModel->IsStopMove
         .RegisterWithInitValue([this](bool stop) { Log(engine::FormatText("Set StopMove {0}   ", stop)); })
         .UnRegisterWhenObjectDestroyed(*this);
 
@@ -85,10 +86,11 @@ void HeroController::DebugBehaviorTree() const {
     }
 }
 
-void HeroController::ClickToMove(engine::Vec2 screenPoint) {
+void HeroController::ClickToMove() {
     const engine::Camera* camera = engine::Camera::Main();
-    if (!camera || !animator->IsInState("Blend Tree")) return;
-    const auto hit = engine::CastRay(camera->ScreenPointToRay(screenPoint), ClickRayLength);
+    if (!engine::Input().IsKeyHeld(engine::Key::SecondaryButton) || !camera || !animator->IsInState("Blend Tree"))
+        return;
+    const auto hit = engine::CastRay(camera->ScreenPointToRay(engine::Input().PointerPosition()), ClickRayLength);
     if (const auto ground = hit ? engine::NearestOnNavMesh(hit->point, ClickReach) : std::nullopt)
         agent->SetDestination(*ground);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "battle/prototype/player_model.hpp"
 #include "battle/prototype/strategies.hpp"
 #include "engine/motion/animator.hpp"
 #include "ui/core/game_controller.hpp"
@@ -13,8 +16,8 @@ public:
 
     /// Logs the way from the root to the node that is being worked on.
     void DebugBehaviorTree() const;
-    /// Sends him to the walkable ground under the screen point, unless he is attacking.
-    void ClickToMove(engine::Vec2 screenPoint);
+    /// While the secondary button is held, sends him to the walkable ground under the pointer, unless he is attacking.
+    void ClickToMove();
 
     bool isSafety = false;
 
@@ -34,6 +37,9 @@ private:
 
     engine::Ref<engine::NavAgent> agent;
     engine::Ref<engine::Animator> animator;
+    /// Made, and never sent.
+    std::optional<SetAttackCommand> m_setTrueAttackComm;
+    engine::Ref<PlayerModel> m_PlayerModel;
     Pathfinding::BehaviorTree::BehaviorTree behaviorTree{"Hero"};
 };
 

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "base/collections/my_collections.hpp"
 #include "engine/core/enum_name.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "game/common/my_extension.hpp"
 
 namespace Pathfinding::BehaviorTree {
@@ -83,7 +84,12 @@ std::vector<Node*> PrioritySelector::ChildrenAsListed() const {
 }
 
 std::vector<Node*> RandomSelector::SortChildren() {
-    for (const auto& child : ORVIK::MyCollections::Shuffle(Children)) {
+    // From the back: each place in turn gets one of the children that are still before it.
+    for (std::size_t n = Children.size(); n >= 2; --n) {
+        const auto drawn = static_cast<std::size_t>(engine::Random().Range(0, static_cast<int>(n)));
+        std::swap(Children[drawn], Children[n - 1]);
+    }
+    for (const auto& child : Children) {
         engine::LogInfo(fmt::format("Child Name: {} Priority : {}", child->Name, child->Priority));
     }
     return ChildrenAsListed();

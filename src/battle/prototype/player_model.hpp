@@ -19,18 +19,24 @@ private:
     }
 };
 
-template <Velmora::BindableProperty<bool> PlayerModel::*Flag>
-class SetPlayerFlagCommand final : public Velmora::AbstractCommand<> {
+class SetAttackCommand final : public Velmora::AbstractCommand<> {
 public:
-    explicit SetPlayerFlagCommand(bool value) : value(value) {}
+    explicit SetAttackCommand(bool attack) : m_Attack(attack) {}
 
 private:
-    void OnExecute() override { (*GetModel<PlayerModel>().*Flag).SetValue(value); }
+    void OnExecute() override { GetModel<PlayerModel>()->IsAttack.SetValue(m_Attack); }
 
-    bool value;
+    bool m_Attack;
 };
 
-using SetAttackCommand = SetPlayerFlagCommand<&PlayerModel::IsAttack>;
-using SetStopMoveCommand = SetPlayerFlagCommand<&PlayerModel::IsStopMove>;
+class SetStopMoveCommand final : public Velmora::AbstractCommand<> {
+public:
+    explicit SetStopMoveCommand(bool stopMove) : m_StopMove(stopMove) {}
+
+private:
+    void OnExecute() override { GetModel<PlayerModel>()->IsStopMove.SetValue(m_StopMove); }
+
+    bool m_StopMove;
+};
 
 }  // namespace torvane

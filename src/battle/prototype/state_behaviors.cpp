@@ -1,6 +1,5 @@
 #include "battle/prototype/state_behaviors.hpp"
 
-#include "battle/prototype/player_model.hpp"
 #include "engine/motion/animator.hpp"
 
 namespace torvane {
@@ -20,13 +19,22 @@ void StateBehaviorBase::OnObjectCreated() {
     });
 }
 
+void StateBehaviorBase::OnEnabled() {
+    if (!std::exchange(_enabled, true)) OnFirstEnabled();
+}
+
+void AttackBehavior::OnFirstEnabled() {
+    attackOff.emplace(false);
+    stopMove.emplace(true);
+}
+
 void AttackBehavior::OnStateEnter() {
-    SendCommand(SetAttackCommand(false));
-    SendCommand(SetStopMoveCommand(true));
+    SendCommand(*attackOff);
+    SendCommand(*stopMove);
 }
 
 void IdleBehavior::OnStateEnter() {
-    SendCommand(SetStopMoveCommand(false));
+    SendCommand(*moveAgain);
 }
 
 }  // namespace torvane

@@ -19,15 +19,21 @@ EntityList Select(const Army& army, Predicate isInside) {
     return selected;
 }
 
-bool LiesAlong(Vec3 offset, Vec3 edge) {
+bool LiesAlong(Vec3 offset, Vec3 edge, float edgeSquared) {
     const float along = glm::dot(offset, edge);
-    return along >= 0 && along <= glm::dot(edge, edge);
+    return along >= 0 && along <= edgeSquared;
+}
+
+float LengthSquared(Vec3 edge) {
+    return glm::dot(edge, edge);
 }
 
 }  // namespace
 
 Rectangle::Rectangle(const std::array<Vec3, 4>& corners)
-    : origin(corners[0]), firstEdge((corners[1] - origin) * Flatten), lastEdge((corners[3] - origin) * Flatten) {}
+    : _rectPoints{corners[0] * Flatten, corners[1] * Flatten, corners[2] * Flatten, corners[3] * Flatten},
+      lengthSquared(LengthSquared(_rectPoints[1] - _rectPoints[0])),
+      widthSquared(LengthSquared(_rectPoints[3] - _rectPoints[0])) {}
 
 std::array<Vec3, 4> Rectangle::CornersAhead(const engine::Transform& axis, Vec3 start, float width, float length) {
     const Vec3 aside = axis.Right() * (width / 2);
@@ -36,7 +42,9 @@ std::array<Vec3, 4> Rectangle::CornersAhead(const engine::Transform& axis, Vec3 
 }
 
 bool Rectangle::IsPointInside(Vec3 point) const {
-    return LiesAlong(point - origin, firstEdge) && LiesAlong(point - origin, lastEdge);
+    const Vec3 offset = point - _rectPoints[0];
+    return LiesAlong(offset, _rectPoints[1] - _rectPoints[0], lengthSquared) &&
+           LiesAlong(offset, _rectPoints[3] - _rectPoints[0], widthSquared);
 }
 
 EntityList CircleSelect(Vec3 centre, float radius, const Army& army) {

@@ -11,8 +11,8 @@ using EntityList = std::vector<engine::Ref<ThinkingEntity>>;
 
 /// The living fighters of one side, each list in the order of entry.
 struct Army {
-    EntityList units;
-    EntityList buildings;
+    const EntityList& units;
+    const EntityList& buildings;
 };
 
 /// A rectangle on the ground, from its corners in order. Heights don't count, and the edges are inside.
@@ -29,9 +29,10 @@ public:
     bool IsCircleInside(engine::Vec3 centre, float /*radius*/) const { return IsPointInside(centre); }
 
 private:
-    engine::Vec3 origin;
-    engine::Vec3 firstEdge;
-    engine::Vec3 lastEdge;
+    /// Level with the ground.
+    std::array<engine::Vec3, 4> _rectPoints;
+    float lengthSquared;
+    float widthSquared;
 };
 
 /// These give those of the army who stand in the area: the units, and then the buildings.

@@ -12,7 +12,8 @@ const engine::RegisterComponents<ProjectileThrow, ProjectileEffect> registration
 }  // namespace
 
 void Projectile::Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) {
-    progress = 0;
+    _progress = 0;
+    _startPos = GetTransform().Position();
     skillData = std::move(skill);
     damage = damagePerHit;
     faction = side;
@@ -24,31 +25,31 @@ void Projectile::Recycle(float afterSeconds) {
 
 void ProjectileThrow::Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) {
     Projectile::Init(std::move(skill), damagePerHit, side);
-    startPos = GetTransform().Position();
+    _hasEffect = !skillData->throwEffect.empty();
     const auto* animator = Owner().GetComponentInChildren<engine::Animator>();
-    if (const auto* clip = animator ? animator->CurrentClip() : nullptr) duringTime = clip->length;
+    if (const auto* clip = animator ? animator->CurrentClip() : nullptr) duringTIme = clip->length;
 }
 
 float ProjectileThrow::Move() {
-    progress += engine::Time::DeltaTime() / duringTime;
-    GetTransform().SetPosition(engine::Lerp(startPos, targetPos, progress));
-    return progress;
+    _progress += engine::Time::DeltaTime() / duringTIme;
+    GetTransform().SetPosition(engine::Lerp(_startPos, targetPos, _progress));
+    return _progress;
 }
 
 void ProjectileEffect::Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) {
     Projectile::Init(std::move(skill), damagePerHit, side);
-    currentIndex = 0;
-    hitTime = skillData->hurtTrigger;
-    if (hitTime.empty()) {
+    _currentIndex = 0;
+    _hitTime = skillData->hurtTrigger;
+    if (_hitTime.empty()) {
         LogError("skillDataP.hurtTrigger  null  SkillID" + skillData->key);
-        hitTime = {0};
+        _hitTime = {0};
     }
 }
 
 bool ProjectileEffect::Trigger() {
-    progress += engine::Time::DeltaTime();
-    if (IsOver() || progress < hitTime[currentIndex]) return false;
-    ++currentIndex;
+    _progress += engine::Time::DeltaTime();
+    if (IsOver() || _progress < _hitTime[_currentIndex]) return false;
+    ++_currentIndex;
     return true;
 }
 

@@ -16,6 +16,8 @@ public:
     virtual void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side);
     /// Hands its object back to the pool after that long.
     void Recycle(float afterSeconds = LingerSeconds);
+    /// A pooled projectile is set up anew by `Init`, so there is nothing to undo here.
+    virtual void Reset() {}
 
     RowPtr<SkillTemplate> skillData;
     float damage = 0;
@@ -25,7 +27,9 @@ public:
 protected:
     virtual const std::string& PoolKey() const = 0;
 
-    float progress = 0;
+    engine::Vec3 _startPos{0};
+    /// Of the flight, or the seconds since it was placed.
+    float _progress = 0;
 };
 
 /// Flies in a straight line to where its target stood.
@@ -36,15 +40,16 @@ public:
     /// One frame of the flight; it has arrived when this gives 1 or more.
     float Move();
     /// It leaves an effect where it lands, instead of hitting.
-    bool HasEffect() const { return !skillData->throwEffect.empty(); }
+    bool HasEffect() const { return _hasEffect; }
 
     engine::Vec3 targetPos{0};
 
 private:
     const std::string& PoolKey() const override { return skillData->throwAnim; }
 
-    engine::Vec3 startPos{0};
-    float duringTime = 0.8f;
+    /// Of the flight, in seconds.
+    float duringTIme = 0.8f;
+    bool _hasEffect = false;
 };
 
 /// Stays where it was put, and hits at the times that the skill lists.
@@ -53,13 +58,13 @@ public:
     void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) override;
     /// One frame of waiting; true when the next hit is due. Hits that fall into one frame come in the following ones.
     bool Trigger();
-    bool IsOver() const { return currentIndex >= hitTime.size(); }
+    bool IsOver() const { return _currentIndex >= _hitTime.size(); }
 
 private:
     const std::string& PoolKey() const override { return skillData->throwEffect; }
 
-    std::vector<float> hitTime;
-    std::size_t currentIndex = 0;
+    std::vector<float> _hitTime;
+    std::size_t _currentIndex = 0;
 };
 
 }  // namespace torvane

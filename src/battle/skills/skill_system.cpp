@@ -30,6 +30,7 @@ engine::Quat RightAlong(Vec3 direction) {
 }  // namespace
 
 void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const Army& enemies) {
+    const DamageType shape = GetDamageType(*skill);
     GenerateFireEffect(entity, *skill);
     const float damage = entity.damage * static_cast<float>(skill->damage) * Percent;
     if (!skill->throwAnim.empty()) return GenerateProjectile(entity, skill, damage);
@@ -39,12 +40,44 @@ void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, con
     if (!skill->throwEffect.empty()) {
         return GenerateDamageEffect(skill, damage, centre, entity.GetTransform().Forward(), entity.faction);
     }
-    DealtDamage(damage, Select(*skill, entity.GetTransform(), centre, enemies), *skill, entity.Position());
+    HitArea(shape, *skill, damage, entity.GetTransform(), centre, entity.Position(), enemies);
 }
 
-void SkillSystem::AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage,
+void SkillSystem::AttackUseProjectile(const engine::Transform& trans, const SkillTemplate& skill, float damage,
                                       const Army& enemies) {
-    DealtDamage(damage, Select(skill, place, place.Position(), enemies), skill, place.Position());
+    HitArea(GetDamageType(skill), skill, damage, trans, trans.Position(), trans.Position(), enemies);
+}
+
+void SkillSystem::HitArea(DamageType shape, const SkillTemplate& skill, float damage, const engine::Transform& axis,
+                          Vec3 centre, Vec3 attackPos, const Army& enemies) {
+    switch (shape) {
+        case DamageType::Circle: return CircleAttack(skill, damage, centre, attackPos, enemies);
+        case DamageType::Sector: return SectorAttack(skill, damage, axis, centre, attackPos, enemies);
+        default: return RectAttack(skill, damage, axis, centre, attackPos, enemies);
+    }
+}
+
+void SkillSystem::CircleAttack(const SkillTemplate& skill, float damage, Vec3 centre, Vec3 attackPos,
+                               const Army& enemies) {
+    const float radius = FromTenths(skill.atkRange);
+    DrawCircle(centre, radius);
+    DealtDamage(damage, CircleSelect(centre, radius, enemies), skill, attackPos);
+}
+
+void SkillSystem::SectorAttack(const SkillTemplate& skill, float damage, const engine::Transform& axis, Vec3 centre,
+                               Vec3 attackPos, const Army& enemies) {
+    const float radius = FromTenths(skill.atkRange);
+    const auto degree = static_cast<float>(skill.angle);
+    DebugDrawSector(axis, centre, radius, degree);
+    DealtDamage(damage, SectorSelect(axis, centre, radius, degree, enemies), skill, attackPos);
+}
+
+void SkillSystem::RectAttack(const SkillTemplate& skill, float damage, const engine::Transform& axis, Vec3 centre,
+                             Vec3 attackPos, const Army& enemies) {
+    const float width = FromTenths(skill.rectWidth);
+    const float length = FromTenths(skill.atkRange);
+    DrawRect(axis, centre, width, length);
+    DealtDamage(damage, RectSelect(axis, centre, width, length, enemies), skill, attackPos);
 }
 
 void SkillSystem::GenerateFireEffect(const ThinkingEntity& entity, const SkillTemplate& skill) {
@@ -106,31 +139,29 @@ SkillSystem::BuffDose SkillSystem::GetBuffType(const SkillTemplate& skill) {
     return {BuffType::Slow, seconds, static_cast<float>(skill.slowDown)};
 }
 
-EntityList SkillSystem::Select(const SkillTemplate& skill, const engine::Transform& axis, Vec3 centre,
-                               const Army& enemies) const {
-    const float range = FromTenths(skill.atkRange);
-    switch (GetDamageType(skill)) {
-        case DamageType::Circle: return CircleSelect(centre, range, enemies);
-        case DamageType::Sector: return SectorSelect(axis, centre, range, static_cast<float>(skill.angle), enemies);
-        default: return RectSelect(axis, centre, FromTenths(skill.rectWidth), range, enemies);
-    }
-}
-
 void SkillSystem::DealtDamage(float damage, const EntityList& targets, const SkillTemplate& skill, Vec3 attackPos) {
     if (targets.empty()) return;
     const BuffDose buff = GetBuffType(skill);
     for (const auto& target : targets) {
         target->SufferDamage(damage);
-        if (!skill.hitEffect.empty()) LoadEffectObj(skill.hitEffect, target->Position() + HurtEffectOffset, true);
+        GenerateHurtEffect(*target, skill);
         if (target->state == States::Dead) continue;
 
         if (skill.faint > 0) {
             target->EnterFaintState(skill.faint);
-        } else if (auto* unit = dynamic_cast<UnitEntity*>(target.Get()); unit && skill.hitBack > 0) {
-            unit->EnterRepelState(FromTenths(skill.hitBack), attackPos);
+        } else if (skill.hitBack > 0) {
+            DealtBack(*target, skill, attackPos);
         }
         if (buff.type != BuffType::None) target->AddEtBuff(buff.type, buff.seconds, buff.value);
     }
+}
+
+void SkillSystem::GenerateHurtEffect(const ThinkingEntity& target, const SkillTemplate& skill) {
+    if (!skill.hitEffect.empty()) LoadEffectObj(skill.hitEffect, target.Position() + HurtEffectOffset, true);
+}
+
+void SkillSystem::DealtBack(ThinkingEntity& target, const SkillTemplate& skill, Vec3 attackPos) {
+    if (auto* unit = dynamic_cast<UnitEntity*>(&target)) unit->EnterRepelState(FromTenths(skill.hitBack), attackPos);
 }
 
 }  // namespace torvane

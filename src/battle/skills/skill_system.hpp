@@ -34,7 +34,7 @@ public:
 
     void AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const Army& enemies);
     /// The hit of a projectile that has landed, or of an effect.
-    void AttackUseProjectile(const engine::Transform& place, const SkillTemplate& skill, float damage,
+    void AttackUseProjectile(const engine::Transform& trans, const SkillTemplate& skill, float damage,
                              const Army& enemies);
     void GenerateDamageEffect(const Skill& skill, float damage, engine::Vec3 startPos, engine::Vec3 direction,
                               Faction faction);
@@ -43,33 +43,53 @@ public:
     /// when there is no such effect.
     engine::SceneObject* LoadEffectObj(std::string_view objName, engine::Vec3 position, bool autoRelease);
 
+    /// Logs a skill that has no shape, and then treats it as a rectangle.
     DamageType GetDamageType(const SkillTemplate& skill) const;
     /// A slow without a duration gets a random one.
     static BuffDose GetBuffType(const SkillTemplate& skill);
+
+    /// These hit those of `enemies` who stand in the skill's area at `centre`; the damage comes from `attackPos`.
+    void CircleAttack(const SkillTemplate& skill, float damage, engine::Vec3 centre, engine::Vec3 attackPos,
+                      const Army& enemies);
+    void SectorAttack(const SkillTemplate& skill, float damage, const engine::Transform& axis, engine::Vec3 centre,
+                      engine::Vec3 attackPos, const Army& enemies);
+    void RectAttack(const SkillTemplate& skill, float damage, const engine::Transform& axis, engine::Vec3 centre,
+                    engine::Vec3 attackPos, const Army& enemies);
+
+    /// Outlines of the areas for a debugging build. The battle draws none, so these do nothing.
+    void DrawCircle(engine::Vec3 /*centre*/, float /*radius*/) const {}
+    void DebugDrawSector(const engine::Transform& /*axis*/, engine::Vec3 /*centre*/, float /*radius*/,
+                         float /*degree*/) const {}
+    void DrawRect(const engine::Transform& /*axis*/, engine::Vec3 /*centre*/, float /*width*/, float /*length*/) const {
+    }
 
 private:
     void OnInit() override {}
 
     void GenerateFireEffect(const ThinkingEntity& entity, const SkillTemplate& skill);
     void GenerateProjectile(const ThinkingEntity& entity, const Skill& skill, float damage);
-    EntityList Select(const SkillTemplate& skill, const engine::Transform& axis, engine::Vec3 centre,
-                      const Army& enemies) const;
+    /// One use of the skill's shape, once the centre and the axis are known.
+    void HitArea(DamageType shape, const SkillTemplate& skill, float damage, const engine::Transform& axis,
+                 engine::Vec3 centre, engine::Vec3 attackPos, const Army& enemies);
     void DealtDamage(float damage, const EntityList& targets, const SkillTemplate& skill, engine::Vec3 attackPos);
+    void GenerateHurtEffect(const ThinkingEntity& target, const SkillTemplate& skill);
+    /// Only a unit is knocked back.
+    static void DealtBack(ThinkingEntity& target, const SkillTemplate& skill, engine::Vec3 attackPos);
 };
 
 class GenerateEffectCommand final : public Velmora::AbstractCommand<engine::SceneObject*> {
 public:
     GenerateEffectCommand(std::string_view effectName, engine::Vec3 genPos, bool autoRelease)
-        : effectName(effectName), genPos(genPos), autoRelease(autoRelease) {}
+        : _effectName(effectName), _genPos(genPos), _autoRelease(autoRelease) {}
 
 private:
     engine::SceneObject* OnExecute() override {
-        return GetSystem<SkillSystem>()->LoadEffectObj(effectName, genPos, autoRelease);
+        return GetSystem<SkillSystem>()->LoadEffectObj(_effectName, _genPos, _autoRelease);
     }
 
-    std::string effectName;
-    engine::Vec3 genPos;
-    bool autoRelease;
+    std::string _effectName;
+    engine::Vec3 _genPos;
+    bool _autoRelease;
 };
 
 }  // namespace torvane

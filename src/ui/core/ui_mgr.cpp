@@ -56,10 +56,9 @@ BasePanel* UIMgr::Open(const std::type_info& type, std::any data, PanelCallback 
     if (!panel) {
         UnlockTouch();
     } else if (panel->isStack) {
-        OpenStackPanel(*panel, std::move(data), ThenUnlock(std::move(openCallBack)));
+        OpenStackPanel(std::move(data), ThenUnlock(std::move(openCallBack)), *panel);
     } else {
-        panel->Owner().SetActive(true);
-        panel->OnOpen(ThenUnlock(std::move(openCallBack)));
+        OpenNormalPanel(ThenUnlock(std::move(openCallBack)), *panel);
     }
     return panel;
 }
@@ -67,27 +66,53 @@ BasePanel* UIMgr::Open(const std::type_info& type, std::any data, PanelCallback 
 BasePanel* UIMgr::LoadPanelAndInit(const std::type_info& type, const std::any& data) {
     SceneObject* object = LoadUiTemplate(engine::ShortTypeName(type), uiRoot.Get());
     if (!object) return nullptr;
-    BasePanel& panel = object->Require<BasePanel>();
-    if (typeid(panel) != type) throw std::logic_error(object->Name() + " holds a panel of another class");
-    InitPanel(panel, data);
-    return &panel;
+    BasePanel* panel = object->GetComponent<BasePanel>();
+    try {
+        if (!panel) throw std::logic_error(object->Name() + " holds no panel");
+        if (typeid(*panel) != type) throw std::logic_error(object->Name() + " holds a panel of another class");
+        InitPanel(*panel, data);
+    } catch (...) {
+        if (panel) RemovePanelLayer(*panel);
+        object->SetActive(false);
+        engine::Destroy(*object);
+        throw;
+    }
+    return panel;
 }
 
 void UIMgr::InitPanel(BasePanel& panel, const std::any& data) {
-    BringToFront(panel);
+    InitCanvasSet(panel.Owner(), panel);
     panel.OnInit(data);
     panels.emplace_back(panel);
 }
 
-void UIMgr::OpenStackPanel(BasePanel& panel, std::any data, const PanelCallback& callback) {
+void UIMgr::InitCanvasSet(SceneObject& object, BasePanel& panel) {
+    RemovePanelLayer(panel);
+    auto& canvas = object.GetOrAddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    panel.sortingLayer = panel.baseSortingLayer = GetSortLayer(panel.panelLayer);
+    canvas.SetSortOrder(panel.sortingLayer);
+}
+
+void UIMgr::OpenNormalPanel(const PanelCallback& callback, BasePanel& panel) {
+    panel.Owner().SetActive(true);
+    panel.OnOpen(callback);
+}
+
+void UIMgr::OpenStackPanel(std::any data, const PanelCallback& callback, BasePanel& panel) {
     if (!stack.empty()) {
         panel.Owner().SetActive(false);
-        stack.back().panel->OnDeactivate();
-        stack.back().panel->Owner().SetActive(false);
+        HideStackPanel(*stack.back().panel, {});
         panel.Owner().SetActive(true);
     }
     stack.push_back({typeid(panel), panel, std::move(data), callback});
     panel.OnOpen(callback);
+}
+
+void UIMgr::HideStackPanel(BasePanel& panel, const PanelCallback& callback) {
+    panel.OnDeactivate();
+    panel.Owner().SetActive(false);
+    if (callback) callback();
 }
 
 void UIMgr::ClosePanel(BasePanel& panel, PanelCallback finishCall) {
@@ -96,27 +121,44 @@ void UIMgr::ClosePanel(BasePanel& panel, PanelCallback finishCall) {
     if (std::ranges::count(panels, closing) == 0) return;
 
     LockTouch();
-    if (panel.isStack) panel.OnDeactivate();
-    panel.OnClose(
-        [self = engine::Ref(this), closing, isStack = panel.isStack, finish = ThenUnlock(std::move(finishCall))] {
-            finish();
-            if (closing) engine::Destroy(closing->Owner());
-            if (isStack && self && !self->stack.empty()) {
-                self->stack.pop_back();
-                self->ReopenStackTop();
-            }
-        });
+    if (panel.isStack) {
+        CloseStackPanel(panel, ThenUnlock(std::move(finishCall)));
+    } else {
+        CloseNormalPanel(panel, ThenUnlock(std::move(finishCall)));
+    }
     RemovePanelLayer(panel);
     std::erase(panels, closing);
 }
 
-void UIMgr::ReopenStackTop() {
-    if (stack.empty()) return;
-    BasePanel* panel = Find(stack.back().panelType);
-    if (!panel) throw std::logic_error("未找到指定UI");
-    LockTouch();
+void UIMgr::CloseNormalPanel(BasePanel& panel, PanelCallback callback) {
+    panel.OnClose([closing = engine::Ref(panel), callback = std::move(callback)] {
+        callback();
+        if (closing) engine::Destroy(closing->Owner());
+    });
+}
+
+void UIMgr::CloseStackPanel(BasePanel& panel, PanelCallback callback) {
+    panel.OnDeactivate();
+    panel.OnClose([self = engine::Ref(this), closing = engine::Ref(panel), callback = std::move(callback)] {
+        callback();
+        if (closing) engine::Destroy(closing->Owner());
+        if (!self || self->stack.empty()) return;
+        self->stack.pop_back();
+        if (self->stack.empty()) return;
+        self->LockTouch();
+        const StackUIData& top = self->stack.back();
+        self->StackUIReOpen(top, top.callBack);
+    });
+}
+
+void UIMgr::StackUIReOpen(const StackUIData& entry, const PanelCallback& callback) {
+    BasePanel* panel = Find(entry.panelType);
+    if (!panel) {
+        UnlockTouch();
+        throw std::logic_error("未找到指定UI");
+    }
     panel->Owner().SetActive(true);
-    panel->OnOpen(stack.back().callBack);
+    panel->OnOpen(callback);
 }
 
 PanelCallback UIMgr::ThenUnlock(PanelCallback first) {
@@ -144,9 +186,7 @@ void UIMgr::RemovePanelLayer(const BasePanel& panel) {
 }
 
 void UIMgr::BringToFront(BasePanel& panel) {
-    RemovePanelLayer(panel);
-    panel.sortingLayer = panel.baseSortingLayer = GetSortLayer(panel.panelLayer);
-    panel.ResetSortLayer();
+    InitCanvasSet(panel.Owner(), panel);
 }
 
 void UIMgr::LockTouch() {

@@ -44,6 +44,13 @@ public:
         return static_cast<Panel*>(Find(typeid(Panel)));
     }
 
+    /// The same, for an `if`: false, with `panel` null, when there is none.
+    template <class Panel>
+    bool GetPanel(engine::Ref<Panel>& panel) const {
+        panel = GetPanel<Panel>();
+        return static_cast<bool>(panel);
+    }
+
     template <class Panel>
     void Close() {
         if (BasePanel* panel = Find(typeid(Panel))) ClosePanel(*panel);
@@ -90,10 +97,19 @@ private:
 
     BasePanel* Open(const std::type_info& type, std::any data, PanelCallback openCallBack);
     BasePanel* Find(std::type_index type) const;
+    /// A template whose panel can't be set up goes again, and gives its order back.
     BasePanel* LoadPanelAndInit(const std::type_info& type, const std::any& data);
     void InitPanel(BasePanel& panel, const std::any& data);
-    void OpenStackPanel(BasePanel& panel, std::any data, const PanelCallback& callback);
-    void ReopenStackTop();
+    /// Gives the panel's canvas an order of its own above the others of its layer.
+    void InitCanvasSet(engine::SceneObject& object, BasePanel& panel);
+    void OpenNormalPanel(const PanelCallback& callback, BasePanel& panel);
+    void OpenStackPanel(std::any data, const PanelCallback& callback, BasePanel& panel);
+    void HideStackPanel(BasePanel& panel, const PanelCallback& callback);
+    void CloseNormalPanel(BasePanel& panel, PanelCallback callback);
+    /// Once it has gone, the panel below it on the stack shows again.
+    void CloseStackPanel(BasePanel& panel, PanelCallback callback);
+    /// Throws when the entry's panel has gone.
+    void StackUIReOpen(const StackUIData& entry, const PanelCallback& callback);
     PanelCallback ThenUnlock(PanelCallback first);
 
     /// In the order of opening.

@@ -10,6 +10,7 @@
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "native/ov_native.hpp"
+#include "ui/core/bar_share.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/tasks/ui_task_map_panel.hpp"
 
@@ -114,7 +115,7 @@ void UIMainPanel::RefreshTask(int idx) {
 void UIMainPanel::InitTaskBar() {
     const auto [done, total] = GetSystem<TaskSystem>()->GetTaskTotalProgress();
     taskBarText->SetText(fmt::format("{}/{}", done, total));
-    taskBar->SetFillAmount(static_cast<float>(done) / static_cast<float>(total));
+    taskBar->SetFillAmount(BarShare(static_cast<float>(done), static_cast<float>(total)));
 }
 
 void UIMainPanel::SortPanelToTop(bool enable, int layer) {

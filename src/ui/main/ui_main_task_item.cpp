@@ -3,6 +3,7 @@
 #include "game/common/game_util.hpp"
 #include "gamedata/tables/item_tables.hpp"
 #include "gamedata/tables/string_table.hpp"
+#include "ui/core/bar_share.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/tasks/ui_task_detail_panel.hpp"
 
@@ -30,12 +31,12 @@ void UIMainTaskItem::Init(std::shared_ptr<TaskDataS> taskDataS) {
     if (TaskSystem::IsStrTask(task->TaskType)) {
         registerProgress = Bind(task->CurStr, [this](GiantNum current) {
             ShowProgress(fmt::format("{}/{}", current.NumText(), task->TarStr.NumText()),
-                         GiantNum::GetPercent(current, task->TarStr));
+                         task->TarStr.Num() > 0 ? GiantNum::GetPercent(current, task->TarStr) : 0);
         });
     } else {
         registerProgress = Bind(task->CurNum, [this](int current) {
             ShowProgress(fmt::format("{}/{}", current, task->TarNum),
-                         static_cast<float>(current) / static_cast<float>(task->TarNum));
+                         BarShare(static_cast<float>(current), static_cast<float>(task->TarNum)));
         });
     }
     const std::string& description = RowOf<OrderTemplate>(task->ID)->des;

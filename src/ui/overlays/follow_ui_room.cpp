@@ -5,6 +5,7 @@
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "gamedata/tables/card_tables.hpp"
+#include "ui/core/bar_share.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/rooms/ui_build_room_panel.hpp"
 #include "ui/rooms/ui_room_panel.hpp"
@@ -70,7 +71,7 @@ void FollowUIRoom::BindBuiltRoom() {
         incomeBtn->Owner().SetActive(waiting.Num() >= 1);
         incomeText->SetText(waiting.NumText());
     });
-    Bind(room->CurTime, [this](float time) { circle->SetFillAmount(time / room->CurTarTime.Value()); });
+    Bind(room->CurTime, [this](float time) { circle->SetFillAmount(BarShare(time, room->CurTarTime.Value())); });
     Bind(room->WorkerId, [this](int workerId) { ShowWorker(workerId); });
     Bind(room->CurAutoLv, [this](int) { ShowAutomation(); });
     Bind(GetSystem<UserSystem>()->UserData().Money, [this](GiantNum) { ShowUpgradeMarks(); });

@@ -47,8 +47,11 @@ engine::Routine UIGetItemsPanel::AnimShowResult() {
             const auto confirm = [self = engine::Ref(this)] {
                 if (self) self->roleConfirmed = true;
             };
-            UIMgr::Instance().Open<UIGetRolePanel>(UIGetRolePanelData{id, confirm});
-            co_await engine::Until([this] { return roleConfirmed; });
+            // A role screen that is open already keeps its own callback, and one that can't be shown has none.
+            const bool alreadyOpen = static_cast<bool>(UIMgr::Instance().GetPanel<UIGetRolePanel>());
+            if (UIMgr::Instance().Open<UIGetRolePanel>(UIGetRolePanelData{id, confirm}) && !alreadyOpen) {
+                co_await engine::Until([this] { return roleConfirmed; });
+            }
         }
         const engine::Tween popIn = engine::TweenScale(*entry, engine::Vec3(1), RevealSeconds);
         while (popIn.IsPlaying()) co_await engine::NextFrame();

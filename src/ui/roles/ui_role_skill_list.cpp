@@ -1,5 +1,7 @@
 #include "ui/roles/ui_role_skill_list.hpp"
 
+#include <cmath>
+
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
 #include "game/flow/role_screen_commands.hpp"
@@ -45,7 +47,9 @@ void UIRoleSkillItem::Init(const WorkSkillInfo& skillInfo, const CardInfoTemplat
     const std::string target = ActsOnOneRoom(skillInfo)
                                    ? GameUtil::GetLanguage(RowOf<RoomTemplate>(skillInfo.EffectID)->name)
                                    : GameUtil::GetLanguage(GG::GetStrIdByJobId(skillInfo.EffectID));
-    disc->SetText(engine::FormatText(GameUtil::GetLanguage(row->des), target, skillInfo.Addition * 100));
+    // In hundredths of a percent, ties to even, so that 0.7 reads 70 and not 70.00001.
+    const auto percent = static_cast<float>(std::nearbyint(skillInfo.Addition * 100 * 100.0) / 100);
+    disc->SetText(engine::FormatText(GameUtil::GetLanguage(row->des), target, percent));
     itemBtn->onClick.Remove({this, &UIRoleSkillItem::OnClickItem});
     itemBtn->onClick.Add({this, &UIRoleSkillItem::OnClickItem});
 

@@ -84,7 +84,13 @@ engine::Routine SceneController::LoadSceneAsync() {
     co_await engine::Seconds(FullBarSeconds);
     if (former != target) co_await engine::Scenes().UnloadAsync(former);
     engine::Resources().ReleaseUnused();
-    engine::Guarded([&] { logic.OnComplete(); });
+    if (!engine::Guarded([&] { logic.OnComplete(); })) {
+        // What the scene had set up is lost with it: the loading screen says so, and the next try loads it afresh.
+        co_await AddressableHelper::LoadSceneAsync(std::string(GG::SceneName::LoadingScene), onError,
+                                                   LoadSceneMode::Single, nullptr);
+        LoadingPanel::ShowFailure(EErrorCode::Unknown, [this] { StartRoutine(LoadSceneAsync()); });
+        co_return;
+    }
     currentScene = targetScene;
     isBusy = false;
 }
@@ -92,14 +98,14 @@ engine::Routine SceneController::LoadSceneAsync() {
 void SceneController::OnProgress(std::int64_t loadedByteCount, std::int64_t totalByteCount) {
     const float ratio =
         totalByteCount > 0 ? static_cast<float>(loadedByteCount) / static_cast<float>(totalByteCount) : 1;
-    engine::LogInfo("OnPoregress " + engine::FloatText(ratio));
+    Log("OnPoregress " + engine::FloatText(ratio), nullptr);
     LoadingSceneModel::SetValue(ratio * LOADING_CAST);
 }
 
 void SceneController::ProcessError(EErrorCode errorCode) {
     if (errorCode == EErrorCode::None) return;
     error = errorCode;
-    engine::LogError(fmt::format("LoadScene ErrorCode {}", engine::EnumName(errorCode)));
+    LogError(fmt::format("LoadScene ErrorCode {}", engine::EnumName(errorCode)), nullptr);
 }
 
 }  // namespace torvane

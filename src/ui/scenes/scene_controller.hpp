@@ -9,7 +9,7 @@
 namespace torvane {
 
 /// Switches between the game's scenes by way of the loading scene, and outlives them all. A scene that can't be loaded
-/// is not completed: the loading screen says why, and offers another try.
+/// or completed is not counted as shown: the loading screen says why, and offers another try. Its own log stays quiet.
 class SceneController final : public ORVIK::SceneSingleton<SceneController>, public GameController {
 public:
     /// Ignored during another switch, and for the scene that is shown.

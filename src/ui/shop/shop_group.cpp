@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/layout.hpp"
 #include "engine/scene/application.hpp"
+#include "engine/scene/destruction.hpp"
 #include "framework/core/ui_rect_extension.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
@@ -46,7 +47,7 @@ void ItemCell::UpdateUI(int shopItemIdp) {
     if (engine::App().IsDevelopment()) selfRect->Owner().SetName(fmt::format("Item_{}", shopItemId));
     const auto item = FindRow<ItemTemplate>(shopItem->itemId);
     titleTxt->SetStringTemplateKey(item ? item->name : "unknown");
-    introduction = item ? GameUtil::GetLanguage(item->des) : "";
+    introduction = item ? GameUtil::GetLanguage(item->name) : "";
     countTxt->SetText(fmt::format("x{}", shopItem->sellNum));
     LoadItemIcon(*iconImage, shopItem->itemId);
 
@@ -104,25 +105,42 @@ ShopGroup::ShopGroup(SceneObject& node, const ShopTemplate& shopTemplate, std::s
       titleTxt(PartOf<MyText>(node, "TitleTxt")),
       refreshTimeTxt(PartOf<engine::Text>(node, "TitleTxt/refreshTimeTxt")),
       refreshBtn(refreshTimeTxt->Owner().GetComponentInChildren<engine::Button>()),
-      content(node.Find("Content")) {
+      content(node.Find("Content")),
+      cellTemplate(content->Find("item")),
+      context(context) {
     titleTxt->SetStringTemplateKey(std::to_string(shopTemplate.name));
-
-    SceneObject& first = *engine::Ref(content->Find("item"));
-    first.SetActive(!shopData->GoodsArray.empty());
-    for (std::size_t i = 0; i < shopData->GoodsArray.size(); ++i) {
-        itemCells.push_back(
-            std::make_unique<ItemCell>(i == 0 ? first : SceneObject::Instantiate(first, content.Get()), context));
-    }
-
+    cellTemplate->SetActive(!shopData->GoodsArray.empty());
+    AddCells(shopData->GoodsArray.size());
     refreshTimeTxt->Owner().SetActive(shopTemplate.refreshTimes > 0);
     refreshBtn->onClick.Add({this, &ShopGroup::OnClickRefresh});
     UpdateView();
 }
 
 void ShopGroup::UpdateView() {
-    for (std::size_t i = 0; i < itemCells.size(); ++i) itemCells[i]->UpdateUI(shopData->GoodsArray.at(i));
+    const std::vector<int>& goods = shopData->GoodsArray;
+    AddCells(goods.size());
+    for (std::size_t i = 0; i < itemCells.size(); ++i) {
+        itemCells[i]->Owner().SetActive(i < goods.size());
+        if (i < goods.size()) itemCells[i]->UpdateUI(goods[i]);
+    }
     UpdateRefreshDate();
     refreshBtn->SetInteractable(shopData->RefreshCount != 0);
+}
+
+void ShopGroup::AddCells(std::size_t count) {
+    while (itemCells.size() < count) {
+        if (itemCells.empty()) {
+            itemCells.push_back(std::make_unique<ItemCell>(*cellTemplate, context));
+            continue;
+        }
+        SceneObject& copy = SceneObject::Instantiate(*cellTemplate, content.Get());
+        // The first cell may be sold out, and the copy's good is not.
+        if (SceneObject* marker = context.sellOut ? copy.Find(context.sellOut->Name()) : nullptr) {
+            marker->SetActive(false);
+            engine::Destroy(*marker);
+        }
+        itemCells.push_back(std::make_unique<ItemCell>(copy, context));
+    }
 }
 
 void ShopGroup::UpdateBoughtView() {

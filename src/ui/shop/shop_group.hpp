@@ -28,6 +28,7 @@ public:
     ItemCell(engine::SceneObject& node, const ShopCellContext& context);
 
     int ShopItemID() const { return shopItemId; }
+    engine::SceneObject& Owner() const { return selfRect->Owner(); }
     void UpdateUI(int shopItemIdp);
     void UpdateBought();
     void Disable();
@@ -46,7 +47,7 @@ private:
     engine::Ref<engine::SceneObject> sellOut;
     int shopItemId = -1;
     RowPtr<ShopItemTemplate> shopItem;
-    /// What the item does: its name is on the cell already.
+    /// The item's name, in the player's language.
     std::string introduction;
 };
 
@@ -56,6 +57,7 @@ public:
     ShopGroup(engine::SceneObject& node, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> shopData,
               const ShopCellContext& context);
 
+    /// A cell for each good on offer, however many a redraw gives.
     void UpdateView();
     void UpdateBoughtView();
     void UpdateRefreshDate();
@@ -64,6 +66,8 @@ public:
 
 private:
     void OnClickRefresh();
+    /// Up to that many, from the first.
+    void AddCells(std::size_t count);
 
     std::shared_ptr<ShopDataT> shopData;
     engine::Ref<engine::UiRect> selfRect;
@@ -71,6 +75,9 @@ private:
     engine::Ref<engine::Text> refreshTimeTxt;
     engine::Ref<engine::Button> refreshBtn;
     engine::Ref<engine::SceneObject> content;
+    /// The first cell; the others are copies of it.
+    engine::Ref<engine::SceneObject> cellTemplate;
+    const ShopCellContext& context;
     std::vector<std::unique_ptr<ItemCell>> itemCells;
 };
 

@@ -78,11 +78,15 @@ void UIShopPanel::InitScroll() {
         page =
             SceneObject::Instantiate(scrollPanel->Owner(), scrollPanel->Owner().Parent()).Require<engine::ScrollView>();
     }
-    drawGroup->SetParent(&ContentOf(Draws), engine::Keep::Local);
+    InitDrawGroup();
     InitVipAdsGroup();
     for (const auto& shop : RowsOf<ShopTemplate>()) {
         if (shop->type == 1 || shop->type == 2) GenerateShopGroup(*shop, shop->type == 1 ? Goods : Gems);
     }
+}
+
+void UIShopPanel::InitDrawGroup() {
+    drawGroup->SetParent(&ContentOf(Draws), engine::Keep::Local);
 }
 
 void UIShopPanel::InitVipAdsGroup() {

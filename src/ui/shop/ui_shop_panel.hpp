@@ -33,6 +33,8 @@ private:
 
     void ScrollContentFitUI();
     void InitScroll();
+    /// The draws are laid out on the template, and only move into their page.
+    void InitDrawGroup();
     void InitVipAdsGroup();
     void GenerateShopGroup(const ShopTemplate& shopTemp, Page page);
     void RegisterToggle();
