@@ -29,15 +29,15 @@ void UIRoleUpgradeStarPanel::Column::Show(const CharacterFullAttribute& role) co
 
 void UIRoleUpgradeStarPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    roleId = std::any_cast<int>(data);
+    _roleId = std::any_cast<int>(data);
     InitInfo();
 }
 
 void UIRoleUpgradeStarPanel::InitInfo() {
-    roleCard->Init(roleId, nullptr);
+    roleCard->Init(_roleId, nullptr);
     cur.Show(*roleCard->RoleData());
     if (CharacterSystem::CanUpgradeStar(*roleCard->RoleData())) {
-        next.Show(*GetSystem<CharacterSystem>()->GetNextStarCharacterFull(roleId));
+        next.Show(*GetSystem<CharacterSystem>()->GetNextStarCharacterFull(_roleId));
     }
 }
 

@@ -29,7 +29,7 @@ private:
     engine::Ref<UIRoleCard> roleCard;
     Column cur;
     Column next;
-    int roleId = 0;
+    int _roleId = 0;
 };
 
 }  // namespace torvane
