@@ -14,7 +14,7 @@ const engine::RegisterComponents<ButtonSoundEffect> registration;
 
 void ButtonSoundEffect::Describe(engine::Fields<ButtonSoundEffect>& fields) {
     fields.Add("buttonSoundEventName", &ButtonSoundEffect::buttonSoundEventName);
-    fields.Add("uiType", &ButtonSoundEffect::uiType).Add("musicType", &ButtonSoundEffect::musicType);
+    fields.Add("uiType", &ButtonSoundEffect::uiType).Add("MusicType", &ButtonSoundEffect::MusicType);
 }
 
 void ButtonSoundEffect::OnStart() {
@@ -26,7 +26,7 @@ void ButtonSoundEffect::OnStart() {
 }
 
 void ButtonSoundEffect::Play() const {
-    if (musicType == ButtonType::Nomal) OVLibrarySound::SoundManager::ExecuteEvent(buttonSoundEventName);
+    if (MusicType == ButtonType::Nomal) OVLibrarySound::SoundManager::ExecuteEvent(buttonSoundEventName);
 }
 
 }  // namespace torvane

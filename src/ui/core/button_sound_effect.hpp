@@ -21,7 +21,7 @@ private:
 
     std::string buttonSoundEventName = "Common:button";
     UiType uiType = UiType::Button;
-    ButtonType musicType = ButtonType::Nomal;
+    ButtonType MusicType = ButtonType::Nomal;
 };
 
 }  // namespace torvane

@@ -10,20 +10,22 @@ const engine::RegisterComponents<MyText> registration;
 }  // namespace
 
 void MyText::Describe(engine::Fields<MyText>& fields) {
-    fields.Inherit<Text>().Add("key", &MyText::stringTemplateKey).Add("autoUseSTKey", &MyText::autoUseSTKey);
+    fields.Inherit<Text>()
+        .Add("_stringTemplateKey", &MyText::_stringTemplateKey)
+        .Add("AutoUseSTKey", &MyText::AutoUseSTKey);
 }
 
 void MyText::SetStringTemplateKey(std::string key) {
-    stringTemplateKey = std::move(key);
-    SetText(GameUtil::GetLanguage(stringTemplateKey));
+    _stringTemplateKey = std::move(key);
+    SetText(GameUtil::GetLanguage(_stringTemplateKey));
 }
 
 void MyText::ReloadText() {
-    if (!stringTemplateKey.empty()) SetText(GameUtil::GetLanguage(stringTemplateKey));
+    if (!_stringTemplateKey.empty()) SetText(GameUtil::GetLanguage(_stringTemplateKey));
 }
 
 void MyText::OnStart() {
-    if (autoUseSTKey) ReloadText();
+    if (AutoUseSTKey) ReloadText();
 }
 
 }  // namespace torvane

@@ -9,7 +9,7 @@ class MyText final : public engine::Text {
 public:
     static void Describe(engine::Fields<MyText>& fields);
 
-    const std::string& StringTemplateKey() const { return stringTemplateKey; }
+    const std::string& StringTemplateKey() const { return _stringTemplateKey; }
     void SetStringTemplateKey(std::string key);
     /// After a change of language.
     void ReloadText();
@@ -17,9 +17,9 @@ public:
 private:
     void OnStart() override;
 
-    std::string stringTemplateKey;
+    std::string _stringTemplateKey;
     /// Shows the authored key's text in the first frame.
-    bool autoUseSTKey = true;
+    bool AutoUseSTKey = true;
 };
 
 }  // namespace torvane

@@ -15,13 +15,13 @@ const engine::RegisterComponents<ObjectPoolManager> registration;
 }  // namespace
 
 void ObjectPoolManager::Init() {
-    relay = GetSystem<Velmora::BehaviourRelaySystem>();
+    _relay = GetSystem<Velmora::BehaviourRelaySystem>();
     RegisterEvent<Velmora::UpdateEvent>({this, &ObjectPoolManager::UpdateCollect}).UnRegisterWhenObjectDestroyed(*this);
 }
 
 void ObjectPoolManager::InitPool(const engine::SceneObject& temp, std::string_view key, int initializeCount) {
     if (HasPool(key)) return LogError(fmt::format("Pool {} is already initialized", key));
-    AddCopies(pools[std::string(key)], temp, initializeCount);
+    AddCopies(_poolDick[std::string(key)], temp, initializeCount);
 }
 
 void ObjectPoolManager::AddCopies(Pool& pool, const engine::SceneObject& original, int count) {
@@ -29,9 +29,9 @@ void ObjectPoolManager::AddCopies(Pool& pool, const engine::SceneObject& origina
 }
 
 engine::SceneObject* ObjectPoolManager::Get(std::string_view key) {
-    const auto found = pools.find(key);
-    if (found != pools.end()) std::erase(found->second, nullptr);
-    if (found == pools.end() || found->second.empty()) {
+    const auto found = _poolDick.find(key);
+    if (found != _poolDick.end()) std::erase(found->second, nullptr);
+    if (found == _poolDick.end() || found->second.empty()) {
         Log(fmt::format("Pool {}  not Initialized", key), "green", nullptr);
         return nullptr;
     }
@@ -44,17 +44,17 @@ engine::SceneObject* ObjectPoolManager::Get(std::string_view key) {
 }
 
 void ObjectPoolManager::Release(std::string_view key, engine::SceneObject& object) {
-    const auto found = pools.find(key);
-    if (found == pools.end()) return LogError(fmt::format("Pool {} is not initialized", key));
+    const auto found = _poolDick.find(key);
+    if (found == _poolDick.end()) return LogError(fmt::format("Pool {} is not initialized", key));
     OnRelease(*found->second.emplace_back(object));
 }
 
-void ObjectPoolManager::ReleaseDelay(std::string_view key, engine::SceneObject& object, float releaseTime) {
-    pending.push_back({std::string(key), object, releaseTime});
+void ObjectPoolManager::ReleaseDelay(std::string_view key, engine::SceneObject& releaseOb, float releaseTime) {
+    _release.push_back({std::string(key), releaseOb, releaseTime});
 }
 
 void ObjectPoolManager::ReleasePendingNow() {
-    for (ReleaseConstruct& entry : pending) {
+    for (ReleaseConstruct& entry : _release) {
         if (entry.releaseObj && entry.releaseObj->Parent() == &Owner()) {
             Release(entry.key, *std::exchange(entry.releaseObj, nullptr));
         }
@@ -67,13 +67,13 @@ void ObjectPoolManager::OnRelease(engine::SceneObject& object) {
 }
 
 void ObjectPoolManager::UpdateCollect() {
-    if (relay->IsBusy()) return;
-    for (auto i = std::ssize(pending) - 1; i >= 0; --i) {
-        const auto entry = pending.begin() + i;
+    if (_relay->IsBusy()) return;
+    for (auto i = std::ssize(_release) - 1; i >= 0; --i) {
+        const auto entry = _release.begin() + i;
         entry->remindTime -= engine::Time::DeltaTime();
         if (entry->remindTime > 0) continue;
         const ReleaseConstruct due = std::move(*entry);
-        pending.erase(entry);
+        _release.erase(entry);
         if (due.releaseObj) Release(due.key, *due.releaseObj);
     }
 }

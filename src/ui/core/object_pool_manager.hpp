@@ -15,13 +15,13 @@ class ObjectPoolManager final : public ORVIK::SceneSingleton<ObjectPoolManager>,
 public:
     /// Fills a new pool with copies of `temp`, which itself stays the caller's.
     void InitPool(const engine::SceneObject& temp, std::string_view key, int initializeCount);
-    bool HasPool(std::string_view key) const { return pools.contains(key); }
+    bool HasPool(std::string_view key) const { return _poolDick.contains(key); }
 
     /// The oldest one, activated; null when the key has no pool. A pool that runs low is topped up.
     engine::SceneObject* Get(std::string_view key);
     void Release(std::string_view key, engine::SceneObject& object);
     /// Busy frames don't count. An object that has been destroyed by then is skipped.
-    void ReleaseDelay(std::string_view key, engine::SceneObject& object, float releaseTime);
+    void ReleaseDelay(std::string_view key, engine::SceneObject& releaseOb, float releaseTime);
     /// Cuts the delay short for those that are still its children, and so would be seen in the next scene.
     void ReleasePendingNow();
 
@@ -45,9 +45,9 @@ private:
     void AddCopies(Pool& pool, const engine::SceneObject& original, int count);
     void UpdateCollect();
 
-    engine::StringMap<Pool> pools;
-    std::vector<ReleaseConstruct> pending;
-    engine::Ref<Velmora::BehaviourRelaySystem> relay;
+    engine::StringMap<Pool> _poolDick;
+    std::vector<ReleaseConstruct> _release;
+    engine::Ref<Velmora::BehaviourRelaySystem> _relay;
 };
 
 }  // namespace torvane

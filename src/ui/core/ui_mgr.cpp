@@ -30,13 +30,13 @@ SceneObject* LoadUiTemplate(std::string_view name, SceneObject* parent) {
 
 void UIMgr::FindRoot() {
     // Its own scene's: while that loads, the scene before it is still there.
-    uiRoot = Owner().GetScene()->Holder().Find(GG::FixedObjectName::UIRootName);
-    if (!uiRoot) uiRoot = engine::Scenes().FindObject(GG::FixedObjectName::UIRootName);
-    uiMark = uiRoot ? uiRoot->Find(GG::FixedObjectName::UIMarkName) : nullptr;
+    _uiRoot = Owner().GetScene()->Holder().Find(GG::FixedObjectName::UIRootName);
+    if (!_uiRoot) _uiRoot = engine::Scenes().FindObject(GG::FixedObjectName::UIRootName);
+    _uiMark = _uiRoot ? _uiRoot->Find(GG::FixedObjectName::UIMarkName) : nullptr;
 }
 
 BasePanel* UIMgr::Find(std::type_index type) const {
-    for (const engine::Ref<BasePanel>& panel : panels) {
+    for (const engine::Ref<BasePanel>& panel : _allPanel) {
         if (BasePanel* live = panel.Get(); live && type == typeid(*live)) return live;
     }
     return nullptr;
@@ -64,7 +64,7 @@ BasePanel* UIMgr::Open(const std::type_info& type, std::any data, PanelCallback 
 }
 
 BasePanel* UIMgr::LoadPanelAndInit(const std::type_info& type, const std::any& data) {
-    SceneObject* object = LoadUiTemplate(engine::ShortTypeName(type), uiRoot.Get());
+    SceneObject* object = LoadUiTemplate(engine::ShortTypeName(type), _uiRoot.Get());
     if (!object) return nullptr;
     BasePanel* panel = object->GetComponent<BasePanel>();
     try {
@@ -83,7 +83,7 @@ BasePanel* UIMgr::LoadPanelAndInit(const std::type_info& type, const std::any& d
 void UIMgr::InitPanel(BasePanel& panel, const std::any& data) {
     InitCanvasSet(panel.Owner(), panel);
     panel.OnInit(data);
-    panels.emplace_back(panel);
+    _allPanel.emplace_back(panel);
 }
 
 void UIMgr::InitCanvasSet(SceneObject& object, BasePanel& panel) {
@@ -100,12 +100,12 @@ void UIMgr::OpenNormalPanel(const PanelCallback& callback, BasePanel& panel) {
 }
 
 void UIMgr::OpenStackPanel(std::any data, const PanelCallback& callback, BasePanel& panel) {
-    if (!stack.empty()) {
+    if (!_stackPanel.empty()) {
         panel.Owner().SetActive(false);
-        HideStackPanel(*stack.back().panel, {});
+        HideStackPanel(*_stackPanel.back().Panel, {});
         panel.Owner().SetActive(true);
     }
-    stack.push_back({typeid(panel), panel, std::move(data), callback});
+    _stackPanel.push_back({typeid(panel), panel, std::move(data), callback});
     panel.OnOpen(callback);
 }
 
@@ -118,7 +118,7 @@ void UIMgr::HideStackPanel(BasePanel& panel, const PanelCallback& callback) {
 void UIMgr::ClosePanel(BasePanel& panel, PanelCallback finishCall) {
     // A second close during the exit animation would unlist a panel of that class that has opened since.
     const engine::Ref closing = panel;
-    if (std::ranges::count(panels, closing) == 0) return;
+    if (std::ranges::count(_allPanel, closing) == 0) return;
 
     LockTouch();
     if (panel.isStack) {
@@ -127,7 +127,7 @@ void UIMgr::ClosePanel(BasePanel& panel, PanelCallback finishCall) {
         CloseNormalPanel(panel, ThenUnlock(std::move(finishCall)));
     }
     RemovePanelLayer(panel);
-    std::erase(panels, closing);
+    std::erase(_allPanel, closing);
 }
 
 void UIMgr::CloseNormalPanel(BasePanel& panel, PanelCallback callback) {
@@ -142,17 +142,17 @@ void UIMgr::CloseStackPanel(BasePanel& panel, PanelCallback callback) {
     panel.OnClose([self = engine::Ref(this), closing = engine::Ref(panel), callback = std::move(callback)] {
         callback();
         if (closing) engine::Destroy(closing->Owner());
-        if (!self || self->stack.empty()) return;
-        self->stack.pop_back();
-        if (self->stack.empty()) return;
+        if (!self || self->_stackPanel.empty()) return;
+        self->_stackPanel.pop_back();
+        if (self->_stackPanel.empty()) return;
         self->LockTouch();
-        const StackUIData& top = self->stack.back();
-        self->StackUIReOpen(top, top.callBack);
+        const StackUIData& top = self->_stackPanel.back();
+        self->StackUIReOpen(top, top.CallBack);
     });
 }
 
 void UIMgr::StackUIReOpen(const StackUIData& entry, const PanelCallback& callback) {
-    BasePanel* panel = Find(entry.panelType);
+    BasePanel* panel = Find(entry.PanelType);
     if (!panel) {
         UnlockTouch();
         throw std::logic_error("未找到指定UI");
@@ -169,18 +169,18 @@ PanelCallback UIMgr::ThenUnlock(PanelCallback first) {
 }
 
 void UIMgr::CloseAllNormalPanel() {
-    for (const auto open = panels; const auto& panel : open | std::views::drop(1) | std::views::reverse) {
+    for (const auto open = _allPanel; const auto& panel : open | std::views::drop(1) | std::views::reverse) {
         if (panel && panel->panelLayer == UILayer::Normal) panel->CloseSelf();
     }
 }
 
 int UIMgr::GetSortLayer(UILayer layer) {
-    std::vector<int>& orders = layerSorts.at(static_cast<std::size_t>(layer));
+    std::vector<int>& orders = _panelCurrentLayerSort.at(static_cast<std::size_t>(layer));
     return orders.emplace_back(orders.back() + GG::UISortInitialValue::SortInterval);
 }
 
 void UIMgr::RemovePanelLayer(const BasePanel& panel) {
-    std::vector<int>& orders = layerSorts.at(static_cast<std::size_t>(panel.panelLayer));
+    std::vector<int>& orders = _panelCurrentLayerSort.at(static_cast<std::size_t>(panel.panelLayer));
     const auto found = std::find(orders.begin() + 1, orders.end(), panel.sortingLayer);
     if (found != orders.end()) orders.erase(found);
 }
@@ -190,16 +190,16 @@ void UIMgr::BringToFront(BasePanel& panel) {
 }
 
 void UIMgr::LockTouch() {
-    if (!uiMark) FindRoot();
-    if (uiMark) uiMark->SetActive(true);
+    if (!_uiMark) FindRoot();
+    if (_uiMark) _uiMark->SetActive(true);
 }
 
 void UIMgr::UnlockTouch() {
-    if (uiMark) uiMark->SetActive(false);
+    if (_uiMark) _uiMark->SetActive(false);
 }
 
 void UIMgr::CreateLoadingPanel(bool hide) {
-    SceneObject* curtain = LoadUiTemplate(LoadingAniName, uiRoot.Get());
+    SceneObject* curtain = LoadUiTemplate(LoadingAniName, _uiRoot.Get());
     if (!curtain) return;
     auto& canvas = curtain->GetOrAddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
@@ -208,7 +208,7 @@ void UIMgr::CreateLoadingPanel(bool hide) {
 }
 
 void UIMgr::LoadingPanelAni(bool open, float delay, PanelCallback onClose) {
-    const engine::Ref<SceneObject> curtain = uiRoot->Find(LoadingAniName);
+    const engine::Ref<SceneObject> curtain = _uiRoot->Find(LoadingAniName);
     if (!curtain) return engine::LogError("LoadingAni  null ");
     const auto finish = [curtain, open, onClose = std::move(onClose)] {
         if (open) engine::Destroy(*curtain);
@@ -237,10 +237,10 @@ void UIMgr::LoadingPanelAni(bool open, float delay, PanelCallback onClose) {
 }
 
 void UIMgr::EnableWaiting(bool enable) {
-    waitCount = std::max(0, waitCount + (enable ? 1 : -1));
-    if (enable && !waitPanel) waitPanel = Open<UIWaitPanel>();
-    if (waitPanel) waitPanel->Owner().SetActive(waitCount > 0);
-    engine::LogInfo(fmt::format("<color=yellow>Login Mask = {}</color> {}", enable ? "True" : "False", waitCount));
+    _waitCount = std::max(0, _waitCount + (enable ? 1 : -1));
+    if (enable && !_waitPanel) _waitPanel = Open<UIWaitPanel>();
+    if (_waitPanel) _waitPanel->Owner().SetActive(_waitCount > 0);
+    engine::LogInfo(fmt::format("<color=yellow>Login Mask = {}</color> {}", enable ? "True" : "False", _waitCount));
 }
 
 }  // namespace torvane

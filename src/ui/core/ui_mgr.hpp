@@ -36,7 +36,7 @@ public:
         return panel;
     }
 
-    engine::SceneObject& UIRoot() const { return *uiRoot; }
+    engine::SceneObject& UIRoot() const { return *_uiRoot; }
 
     /// Null from the moment that it begins to close.
     template <class Panel>
@@ -85,11 +85,11 @@ public:
 private:
     /// A panel on the stack, with what it was opened with.
     struct StackUIData {
-        std::type_index panelType;
-        engine::Ref<BasePanel> panel;
-        std::any panelData;
+        std::type_index PanelType;
+        engine::Ref<BasePanel> Panel;
+        std::any PanelData;
         /// Runs again whenever the panel is shown again.
-        PanelCallback callBack;
+        PanelCallback CallBack;
     };
 
     void OnInstanceInit() override { FindRoot(); }
@@ -113,17 +113,17 @@ private:
     PanelCallback ThenUnlock(PanelCallback first);
 
     /// In the order of opening.
-    std::vector<engine::Ref<BasePanel>> panels;
-    std::vector<StackUIData> stack;
+    std::vector<engine::Ref<BasePanel>> _allPanel;
+    std::vector<StackUIData> _stackPanel;
     /// By layer, the orders in use after the layer's seed.
-    std::array<std::vector<int>, 4> layerSorts = {{{GG::UISortInitialValue::GroundStartSort},
-                                                   {GG::UISortInitialValue::NormalStartSort},
-                                                   {GG::UISortInitialValue::UpperStartSort},
-                                                   {GG::UISortInitialValue::TopStartSort}}};
-    engine::Ref<engine::SceneObject> uiRoot;
-    engine::Ref<engine::SceneObject> uiMark;
-    engine::Ref<UIWaitPanel> waitPanel;
-    int waitCount = 0;
+    std::array<std::vector<int>, 4> _panelCurrentLayerSort = {{{GG::UISortInitialValue::GroundStartSort},
+                                                               {GG::UISortInitialValue::NormalStartSort},
+                                                               {GG::UISortInitialValue::UpperStartSort},
+                                                               {GG::UISortInitialValue::TopStartSort}}};
+    engine::Ref<engine::SceneObject> _uiRoot;
+    engine::Ref<engine::SceneObject> _uiMark;
+    engine::Ref<UIWaitPanel> _waitPanel;
+    int _waitCount = 0;
 };
 
 }  // namespace torvane

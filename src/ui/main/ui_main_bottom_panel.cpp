@@ -35,7 +35,7 @@ void UIMainBottomPanel::Describe(engine::Fields<UIMainBottomPanel>& fields) {
 void UIMainBottomPanel::OnClickStreetBtn(Tab btn) {
     engine::Input().SetMultiTouchEnabled(true);
     if (IsLastPanelShown()) {
-        lastPanel->CloseSelf();
+        _lastPanel->CloseSelf();
     } else if (const auto roomPanel = UIMgr::Instance().GetPanel<UIRoomPanel>()) {
         roomPanel->OnClickClose();
     }
@@ -45,31 +45,31 @@ void UIMainBottomPanel::OnClickStreetBtn(Tab btn) {
 void UIMainBottomPanel::OnClickRoleBtn(Tab btn) {
     CloseLast();
     PlayAnim(btn);
-    lastPanel = UIMgr::Instance().Open<UIRoleGridPanel>();
+    _lastPanel = UIMgr::Instance().Open<UIRoleGridPanel>();
 }
 
 void UIMainBottomPanel::OnClickBagBtn(Tab btn) {
     if (!engine::App().IsDevelopment()) return;
     CloseLast();
     PlayAnim(btn);
-    lastPanel = UIMgr::Instance().Open<UIStoragePanel>();
+    _lastPanel = UIMgr::Instance().Open<UIStoragePanel>();
 }
 
 void UIMainBottomPanel::OnClickShopBtn(Tab btn) {
     if (!engine::App().IsDevelopment()) return;
     CloseLast();
     PlayAnim(btn);
-    lastPanel = UIMgr::Instance().Open<UIShopPanel>();
-    if (!lastPanel) return;
+    _lastPanel = UIMgr::Instance().Open<UIShopPanel>();
+    if (!_lastPanel) return;
     // The shop hides in place of closing, so this may be the one from before, under a screen that has opened since.
-    lastPanel->Owner().SetActive(true);
-    UIMgr::Instance().BringToFront(*lastPanel);
+    _lastPanel->Owner().SetActive(true);
+    UIMgr::Instance().BringToFront(*_lastPanel);
 }
 
 void UIMainBottomPanel::CloseLast() {
     // Two fingers on a full-screen panel would zoom the map behind it.
     engine::Input().SetMultiTouchEnabled(false);
-    if (IsLastPanelShown()) lastPanel->CloseSelf();
+    if (IsLastPanelShown()) _lastPanel->CloseSelf();
 }
 
 void UIMainBottomPanel::PlayAnim(Tab btn) {

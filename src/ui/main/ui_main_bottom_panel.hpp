@@ -22,7 +22,7 @@ public:
 
 private:
     /// False for a panel that hides itself in place of closing, too.
-    bool IsLastPanelShown() const { return lastPanel && lastPanel->Owner().ActiveSelf(); }
+    bool IsLastPanelShown() const { return _lastPanel && _lastPanel->Owner().ActiveSelf(); }
     void CloseLast();
     void PlayAnim(Tab btn);
 
@@ -30,7 +30,7 @@ private:
     engine::Ref<engine::SceneObject> btnAnimTrans;
     Tab lastSelectBtn;
     Tab roleBtnRoot;
-    engine::Ref<BasePanel> lastPanel;
+    engine::Ref<BasePanel> _lastPanel;
 };
 
 }  // namespace torvane

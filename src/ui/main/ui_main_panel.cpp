@@ -66,7 +66,8 @@ void UIMainPanel::Describe(engine::Fields<UIMainPanel>& fields) {
 
 void UIMainPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    secondText = GameUtil::GetLanguage("17");
+    _mStr = GameUtil::GetLanguage("17");
+    _roomSystem = GetSystem<RoomSystem>();
     InitTop();
     InitTask();
 }
@@ -78,7 +79,7 @@ void UIMainPanel::InitTop() {
     Bind(user.Gem, [this](std::int64_t gems) { textGem->SetText(std::to_string(gems)); });
 
     const auto recalculate = [this] { CalculateAllIncome(); };
-    for (const auto& [roomId, room] : GetSystem<RoomSystem>()->RoomDataDic()) {
+    for (const auto& [roomId, room] : _roomSystem->RoomDataDic()) {
         Watch(room->CurIncome, recalculate);
         Watch(room->CurTarTime, recalculate);
         Watch(room->IsBuild, recalculate);
@@ -87,7 +88,7 @@ void UIMainPanel::InitTop() {
 }
 
 void UIMainPanel::CalculateAllIncome() {
-    textIncome->SetText(fmt::format("{}/{}", GetSystem<RoomSystem>()->GetAllRoomIncome().NumText(), secondText));
+    textIncome->SetText(fmt::format("{}/{}", _roomSystem->GetAllRoomIncome().NumText(), _mStr));
 }
 
 void UIMainPanel::InitTask() {
@@ -96,24 +97,25 @@ void UIMainPanel::InitTask() {
 }
 
 void UIMainPanel::InitTaskList() {
-    taskItems.clear();
-    const auto& tasks = GetSystem<TaskSystem>()->ActiveTasks();
+    _taskSystem = GetSystem<TaskSystem>();
+    _taskItems.clear();
+    const auto& tasks = _taskSystem->ActiveTasks();
     for (const SceneObject* child : taskListRoot->Children()) {
         auto& row = child->Require<UIMainTaskItem>();
         row.content = this;
-        row.Init(tasks.at(taskItems.size()));
-        taskItems.emplace_back(row);
+        row.Init(tasks.at(_taskItems.size()));
+        _taskItems.emplace_back(row);
     }
 }
 
 void UIMainPanel::RefreshTask(int idx) {
     const auto slot = static_cast<std::size_t>(idx);
-    taskItems.at(slot)->Init(GetSystem<TaskSystem>()->ActiveTasks().at(slot));
+    _taskItems.at(slot)->Init(_taskSystem->ActiveTasks().at(slot));
     InitTaskBar();
 }
 
 void UIMainPanel::InitTaskBar() {
-    const auto [done, total] = GetSystem<TaskSystem>()->GetTaskTotalProgress();
+    const auto [done, total] = _taskSystem->GetTaskTotalProgress();
     taskBarText->SetText(fmt::format("{}/{}", done, total));
     taskBar->SetFillAmount(BarShare(static_cast<float>(done), static_cast<float>(total)));
 }
@@ -124,9 +126,9 @@ void UIMainPanel::SortPanelToTop(bool enable, int layer) {
     ResetSortLayer();
 }
 
-void UIMainPanel::ShowFlyEffect(Vec3 fromPos, FlyType type) {
+void UIMainPanel::ShowFlyEffect(Vec3 formPos, FlyType type) {
     const auto flyTo = [&](const SceneObject& counter, SceneObject& flyItem) {
-        FlyEffect2D(fromPos, FlyPieces, counter.GetTransform().Position(), flyItem, false);
+        FlyEffect2D(formPos, FlyPieces, counter.GetTransform().Position(), flyItem, false);
     };
     switch (type) {
         case FlyType::Money: return flyTo(*moneyTrs, *flyItemMoney);
@@ -135,14 +137,14 @@ void UIMainPanel::ShowFlyEffect(Vec3 fromPos, FlyType type) {
     }
 }
 
-void UIMainPanel::FlyEffect2D(Vec3 fromPos, int count, Vec3 endPos, SceneObject& flyItem, bool fromCenter) {
-    const Vec3 start = fromCenter ? GetTransform().Position() : fromPos;
-    for (int i = 0; i < count; ++i) {
+void UIMainPanel::FlyEffect2D(Vec3 fromLocalPos, int creatCount, Vec3 endPos, SceneObject& flyItem, bool fromCenter) {
+    const Vec3 start = fromCenter ? GetTransform().Position() : fromLocalPos;
+    for (int i = 0; i < creatCount; ++i) {
         SceneObject& piece = SceneObject::Instantiate(flyItem, flyItem.Parent());
         piece.SetActive(true);
         piece.GetTransform().SetPosition(start);
         const auto index = static_cast<float>(i);
-        Fly(piece, start + ScatterOffset(index / static_cast<float>(count)), endPos, StaggerSeconds * index);
+        Fly(piece, start + ScatterOffset(index / static_cast<float>(creatCount)), endPos, StaggerSeconds * index);
     }
 }
 

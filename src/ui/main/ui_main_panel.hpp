@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/economy/room_system.hpp"
 #include "ui/core/base_panel.hpp"
 #include "ui/main/ui_main_task_item.hpp"
 
@@ -23,9 +24,9 @@ public:
     void SortPanelToTop(bool enable, int layer);
 
     /// Sends a reward from that point of the canvas's world to its counter.
-    void ShowFlyEffect(engine::Vec3 fromPos, FlyType type);
+    void ShowFlyEffect(engine::Vec3 formPos, FlyType type);
     /// Copies of `flyItem` scatter round the start, and then gather at the end.
-    void FlyEffect2D(engine::Vec3 fromPos, int count, engine::Vec3 endPos, engine::SceneObject& flyItem,
+    void FlyEffect2D(engine::Vec3 fromLocalPos, int creatCount, engine::Vec3 endPos, engine::SceneObject& flyItem,
                      bool fromCenter);
 
     void GetAllIncome();
@@ -56,8 +57,10 @@ private:
     engine::Ref<engine::SceneObject> flyItemMetal;
     engine::Ref<engine::SceneObject> flyItemGem;
 
-    std::string secondText;
-    std::vector<engine::Ref<UIMainTaskItem>> taskItems;
+    engine::Ref<RoomSystem> _roomSystem;
+    engine::Ref<TaskSystem> _taskSystem;
+    std::string _mStr;
+    std::vector<engine::Ref<UIMainTaskItem>> _taskItems;
 };
 
 }  // namespace torvane

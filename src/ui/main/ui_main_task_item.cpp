@@ -24,28 +24,28 @@ void UIMainTaskItem::Describe(engine::Fields<UIMainTaskItem>& fields) {
 void UIMainTaskItem::Init(std::shared_ptr<TaskDataS> taskDataS) {
     registerFinish.UnRegister();
     registerProgress.UnRegister();
-    task = std::move(taskDataS);
-    if (task->GetReward.Value()) return Owner().SetActive(false);
+    _taskDataS = std::move(taskDataS);
+    if (_taskDataS->GetReward.Value()) return Owner().SetActive(false);
 
-    registerFinish = Bind(task->IsFinish, [this](bool isFinish) { ShowFinished(isFinish); });
-    if (TaskSystem::IsStrTask(task->TaskType)) {
-        registerProgress = Bind(task->CurStr, [this](GiantNum current) {
-            ShowProgress(fmt::format("{}/{}", current.NumText(), task->TarStr.NumText()),
-                         task->TarStr.Num() > 0 ? GiantNum::GetPercent(current, task->TarStr) : 0);
+    registerFinish = Bind(_taskDataS->IsFinish, [this](bool isFinish) { ShowFinished(isFinish); });
+    if (TaskSystem::IsStrTask(_taskDataS->TaskType)) {
+        registerProgress = Bind(_taskDataS->CurStr, [this](GiantNum current) {
+            ShowProgress(fmt::format("{}/{}", current.NumText(), _taskDataS->TarStr.NumText()),
+                         _taskDataS->TarStr.Num() > 0 ? GiantNum::GetPercent(current, _taskDataS->TarStr) : 0);
         });
     } else {
-        registerProgress = Bind(task->CurNum, [this](int current) {
-            ShowProgress(fmt::format("{}/{}", current, task->TarNum),
-                         BarShare(static_cast<float>(current), static_cast<float>(task->TarNum)));
+        registerProgress = Bind(_taskDataS->CurNum, [this](int current) {
+            ShowProgress(fmt::format("{}/{}", current, _taskDataS->TarNum),
+                         BarShare(static_cast<float>(current), static_cast<float>(_taskDataS->TarNum)));
         });
     }
-    const std::string& description = RowOf<OrderTemplate>(task->ID)->des;
+    const std::string& description = RowOf<OrderTemplate>(_taskDataS->ID)->des;
     taskDiscText->SetText(FindRow<StringTemplate>(description) ? GameUtil::GetLanguage(description) : description);
-    Owner().SetName(fmt::format("id{}_idx{}", task->ID, task->Idx));
+    Owner().SetName(fmt::format("id{}_idx{}", _taskDataS->ID, _taskDataS->Idx));
 }
 
 void UIMainTaskItem::ShowFinished(bool isFinish) {
-    const auto row = RowOf<OrderTemplate>(task->ID);
+    const auto row = RowOf<OrderTemplate>(_taskDataS->ID);
     if (isFinish) {
         GameUtil::LoadAtlasSpriteFast(*taskIcon, GG::AtlasName::Task, RowOf<ItemTemplate>(row->award.at(0))->icon);
     } else {
@@ -63,7 +63,7 @@ void UIMainTaskItem::ShowProgress(std::string_view text, float share) {
 
 void UIMainTaskItem::OnTaskClick() {
     UIMgr::Instance().Open<UITaskDetailPanel>(
-        UITaskDetailPanelData{.TaskId = task->ID, .TaskIndex = task->Idx, .Content = content});
+        UITaskDetailPanelData{.TaskId = _taskDataS->ID, .TaskIndex = _taskDataS->Idx, .Content = content});
 }
 
 }  // namespace torvane

@@ -39,7 +39,7 @@ private:
     std::shared_ptr<engine::Sprite> bgDoing;
     std::shared_ptr<engine::Sprite> bgFinish;
 
-    std::shared_ptr<TaskDataS> task;
+    std::shared_ptr<TaskDataS> _taskDataS;
     Velmora::IUnRegister registerFinish;
     Velmora::IUnRegister registerProgress;
 };

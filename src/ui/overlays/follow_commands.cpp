@@ -13,11 +13,11 @@ UIFollowPanel& FollowPanel() {
 }  // namespace
 
 engine::Ref<FollowUIHealthbar> CreateHealthBarCommand::OnExecute() {
-    return FollowPanel().CreateHealthbar(*target, quality, faction);
+    return FollowPanel().CreateHealthbar(*_target, _quality, _faction);
 }
 
 void ActivateFollowUIChCommand::OnExecute() {
-    if (const auto label = FollowPanel().GetFollowUICharacter()) label->Init(*target, *roleData);
+    if (const auto label = FollowPanel().GetFollowUICharacter()) label->Init(*_target, *_roleData);
 }
 
 void DeactivateFollowUIChCommand::OnExecute() {

@@ -10,28 +10,28 @@ namespace torvane {
 
 class CreateHealthBarCommand final : public Velmora::AbstractCommand<engine::Ref<FollowUIHealthbar>> {
 public:
-    CreateHealthBarCommand(engine::SceneObject& target, int quality, Faction faction)
-        : target(target), quality(quality), faction(faction) {}
+    CreateHealthBarCommand(engine::SceneObject& transP, int quality, Faction faction)
+        : _target(transP), _quality(quality), _faction(faction) {}
 
 private:
     engine::Ref<FollowUIHealthbar> OnExecute() override;
 
-    engine::Ref<engine::SceneObject> target;
-    int quality;
-    Faction faction;
+    engine::Ref<engine::SceneObject> _target;
+    int _quality;
+    Faction _faction;
 };
 
 /// Puts the role's name and level over the model of a dragged card.
 class ActivateFollowUIChCommand final : public Velmora::AbstractCommand<> {
 public:
-    ActivateFollowUIChCommand(engine::SceneObject& target, std::shared_ptr<const CharacterFullAttribute> roleData)
-        : target(target), roleData(std::move(roleData)) {}
+    ActivateFollowUIChCommand(engine::SceneObject& transP, std::shared_ptr<const CharacterFullAttribute> roleData)
+        : _target(transP), _roleData(std::move(roleData)) {}
 
 private:
     void OnExecute() override;
 
-    engine::Ref<engine::SceneObject> target;
-    std::shared_ptr<const CharacterFullAttribute> roleData;
+    engine::Ref<engine::SceneObject> _target;
+    std::shared_ptr<const CharacterFullAttribute> _roleData;
 };
 
 class DeactivateFollowUIChCommand final : public Velmora::AbstractCommand<> {

@@ -8,40 +8,39 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec3 ParkingPosition{10000};
-
 }  // namespace
 
 void FollowUIBase::Describe(engine::Fields<FollowUIBase>& fields) {
-    fields.Add("camera", &FollowUIBase::camera).Add("offset", &FollowUIBase::offset);
+    fields.Add("Camera", &FollowUIBase::Camera).Add("Offset", &FollowUIBase::Offset);
     fields.Add("baseScale", &FollowUIBase::baseScale);
 }
 
 void FollowUIBase::OnStart() {
-    if (!camera) camera = CustomCameraController::Instance()->mainCam;
-    if (const auto* child = Owner().Find("Offset"); child && !offset) offset = child->GetComponent<engine::UiRect>();
-    if (offset) baseOffset = offset->AnchoredPosition();
+    if (!Camera) Camera = CustomCameraController::Instance()->mainCam;
+    if (const auto* child = Owner().Find("Offset"); child && !Offset) Offset = child->GetComponent<engine::UiRect>();
+    if (Offset) BaseOffset = Offset->AnchoredPosition();
     SetScale();
 }
 
 void FollowUIBase::Follow(engine::SceneObject& target) {
-    followObject = target;
+    MFollowObject = target;
     isInit = true;
 }
 
 void FollowUIBase::Recycle() {
-    followObject = nullptr;
+    MFollowObject = nullptr;
     isInit = false;
 }
 
 void FollowUIBase::OnLateUpdate() {
     if (!isInit) return;
-    if (!followObject) return Recycle();
+    if (!MFollowObject) return Recycle();
     engine::Transform& transform = GetTransform();
-    if (!enable) return transform.SetPosition(ParkingPosition);
+    if (!Enable) return transform.SetPosition(_enablePos);
 
-    const Vec2 onScreen = camera->WorldToScreenPoint(followObject->GetTransform().Position());
-    transform.SetPosition(CustomCameraController::Instance()->uiCam->ScreenToWorldPoint({onScreen, 0}));
+    const Vec2 onScreen = Camera->WorldToScreenPoint(MFollowObject->GetTransform().Position());
+    _tempPos = CustomCameraController::Instance()->uiCam->ScreenToWorldPoint({onScreen, 0});
+    transform.SetPosition(_tempPos);
     // That point lies in the camera's own plane, in front of the canvas.
     transform.SetLocalPosition({Vec2(transform.LocalPosition()), 0});
     SetScale();
@@ -49,19 +48,19 @@ void FollowUIBase::OnLateUpdate() {
 }
 
 void FollowUIBase::SetScale() {
-    if (offset && camera->orthographicSize != scale) offset->GetTransform().SetLocalScale(Vec3(PlaceOffset()));
+    if (Offset && Camera->orthographicSize != Scale) Offset->GetTransform().SetLocalScale(Vec3(PlaceOffset()));
 }
 
 float FollowUIBase::PlaceOffset() {
-    scale = camera->orthographicSize;
-    offset->SetAnchoredPosition(baseOffset * baseScale / scale);
-    return baseScale / scale;
+    Scale = Camera->orthographicSize;
+    Offset->SetAnchoredPosition(BaseOffset * baseScale / Scale);
+    return baseScale / Scale;
 }
 
 void FollowUIBase::ForgetScale() {
-    if (std::exchange(scale, -1.0f) == -1) return;
-    offset->SetAnchoredPosition(baseOffset);
-    offset->GetTransform().SetLocalScale(Vec3(1));
+    if (std::exchange(Scale, -1.0f) == -1) return;
+    Offset->SetAnchoredPosition(BaseOffset);
+    Offset->GetTransform().SetLocalScale(Vec3(1));
 }
 
 }  // namespace torvane

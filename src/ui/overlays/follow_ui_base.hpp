@@ -30,22 +30,26 @@ protected:
     void ForgetScale();
 
     /// The world's; that of the camera controller unless one is authored.
-    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Camera> Camera;
     /// Holds all that is seen; the child "Offset" unless one is authored.
-    engine::Ref<engine::UiRect> offset;
+    engine::Ref<engine::UiRect> Offset;
     /// The zoom that was applied last, or -1.
-    float scale = -1;
+    float Scale = -1;
     /// False parks the widget far off the screen.
-    bool enable = true;
+    bool Enable = true;
 
 private:
     void OnLateUpdate() override;
 
-    engine::Ref<engine::SceneObject> followObject;
+    engine::Ref<engine::SceneObject> MFollowObject;
     bool isInit = false;
-    engine::Vec2 baseOffset{0};
+    engine::Vec2 BaseOffset{0};
     /// The zoom at which the content has its authored place and size.
     float baseScale = 28;
+    /// Where a widget waits, far off the screen.
+    static constexpr engine::Vec3 _enablePos{10000};
+    /// Where the followed object stood on the screen this frame.
+    engine::Vec3 _tempPos{0};
 };
 
 }  // namespace torvane

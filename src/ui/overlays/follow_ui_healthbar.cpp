@@ -12,7 +12,6 @@ namespace {
 using engine::Text;
 using engine::UiRect;
 
-constexpr engine::Color TextDamageColor{1, 0, 245 / 255.0f};
 constexpr float NumberSeconds = 1;
 /// The share of its time after which a number fades.
 constexpr float FadeFrom = 0.8f;
@@ -36,16 +35,16 @@ void FollowUIHealthbar::Describe(engine::Fields<FollowUIHealthbar>& fields) {
 
 void FollowUIHealthbar::Init(engine::SceneObject& follow, int quality, Faction faction) {
     // The pool outlives the battle, and with it the camera.
-    camera = CustomCameraController::Instance()->mainCam;
+    Camera = CustomCameraController::Instance()->mainCam;
     healthBar->SetValue(1);
     reduceFill->SetFillAmount(1);
     textDamage->SetEnabled(false);
     holder->SetSpriteName(faction == Faction::Player ? "zd_bg06" : "zd_bg07");
     qualityHolder->SetSpriteName(fmt::format("zd_bg{:02}", quality + (faction == Faction::Opponent ? 11 : 7)));
     qualityHolder->Owner().Require<engine::Image>().SetNativeSize();
-    if (idleNumbers.empty()) {
-        textSpawnPos = RectOf(*textDamage).AnchoredPosition();
-        idleNumbers.push_back(textDamage);
+    if (_allTextDamage.empty()) {
+        s_TextSpawnPos = RectOf(*textDamage).AnchoredPosition();
+        _allTextDamage.push_back(textDamage);
         GenerateText(2);
     }
     Follow(follow);
@@ -64,27 +63,27 @@ void FollowUIHealthbar::UpdateHealthBar(float progress) {
 
 void FollowUIHealthbar::ShowDamageText(int damage) {
     if (!IsInit()) return;
-    if (idleNumbers.empty()) GenerateText(1);
-    Text& number = *idleNumbers.front();
-    idleNumbers.erase(idleNumbers.begin());
+    if (_allTextDamage.empty()) GenerateText(1);
+    Text& number = *_allTextDamage.front();
+    _allTextDamage.erase(_allTextDamage.begin());
 
     number.SetEnabled(true);
     number.SetText(std::to_string(damage));
-    number.SetColor(TextDamageColor);
-    RectOf(number).SetAnchoredPosition(textSpawnPos);
+    number.SetColor(s_TextDamageColor);
+    RectOf(number).SetAnchoredPosition(s_TextSpawnPos);
     const engine::Vec2 rise{engine::Random().Range(-30, 30), engine::Random().Range(60, 90)};
-    damageAnimations.push_back({number, textSpawnPos + rise, NumberSeconds});
+    _damageAnimation.push_back({number, s_TextSpawnPos + rise, NumberSeconds});
 }
 
 void FollowUIHealthbar::UpdateRefresh() {
     const float drained = reduceFill->FillAmount() - DrainPerSecond * engine::Time::DeltaTime();
     reduceFill->SetFillAmount(std::max(drained, healthBar->GetValue() - DrainOvershoot));
-    for (auto animation = damageAnimations.begin(); animation != damageAnimations.end();) {
+    for (auto animation = _damageAnimation.begin(); animation != _damageAnimation.end();) {
         if (Advance(*animation)) {
             ++animation;
         } else {
             PutAway(*animation->textMesh);
-            animation = damageAnimations.erase(animation);
+            animation = _damageAnimation.erase(animation);
         }
     }
 }
@@ -94,14 +93,15 @@ bool FollowUIHealthbar::Advance(DamageAnimation& animation) {
     const float elapsed = animation.timeElapse / animation.duringTime;
     UiRect& rect = RectOf(*animation.textMesh);
     rect.SetAnchoredPosition(engine::Lerp(rect.AnchoredPosition(), animation.toPos, elapsed));
-    animation.textMesh->SetColor(TextDamageColor.WithAlpha(1 - engine::Clamp01((elapsed - FadeFrom) / (1 - FadeFrom))));
+    animation.textMesh->SetColor(
+        s_TextDamageColor.WithAlpha(1 - engine::Clamp01((elapsed - FadeFrom) / (1 - FadeFrom))));
     return elapsed < 1;
 }
 
 void FollowUIHealthbar::PutAway(Text& number) {
     number.SetEnabled(false);
-    RectOf(number).SetAnchoredPosition(textSpawnPos);
-    idleNumbers.emplace_back(number);
+    RectOf(number).SetAnchoredPosition(s_TextSpawnPos);
+    _allTextDamage.emplace_back(number);
 }
 
 void FollowUIHealthbar::Recycle() {
@@ -109,8 +109,8 @@ void FollowUIHealthbar::Recycle() {
     FollowUIBase::Recycle();
     // The pool tops itself up with copies of the bars in it, so they go back as they were authored.
     ForgetScale();
-    for (const DamageAnimation& animation : damageAnimations) PutAway(*animation.textMesh);
-    damageAnimations.clear();
+    for (const DamageAnimation& animation : _damageAnimation) PutAway(*animation.textMesh);
+    _damageAnimation.clear();
     ObjectPoolManager::Instance()->Release(GG::PoolName::HealthBar, Owner());
 }
 

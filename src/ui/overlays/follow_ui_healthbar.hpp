@@ -50,9 +50,12 @@ private:
     engine::Ref<OVLibraryDynamicTexture::DynamicTextureHolder> holder;
     engine::Ref<OVLibraryDynamicTexture::DynamicTextureHolder> qualityHolder;
 
-    engine::Vec2 textSpawnPos{0};
-    std::vector<engine::Ref<engine::Text>> idleNumbers;
-    std::vector<DamageAnimation> damageAnimations;
+    /// Where every bar's numbers start: the template number's place, as authored.
+    static inline engine::Vec2 s_TextSpawnPos{0};
+    static constexpr engine::Color s_TextDamageColor{1, 0, 245 / 255.0F};
+    /// Idle, and in flight.
+    std::vector<engine::Ref<engine::Text>> _allTextDamage;
+    std::vector<DamageAnimation> _damageAnimation;
 };
 
 }  // namespace torvane

@@ -28,13 +28,14 @@ void FollowUIRoom::Describe(engine::Fields<FollowUIRoom>& fields) {
     fields.Add("rewardBg", &Self::rewardBg).Add("incomeText", &Self::incomeText).Add("incomeBtn", &Self::incomeBtn);
     fields.Add("lockBtn", &Self::lockBtn).Add("circleBtn", &Self::circleBtn);
     fields.Add("canUpgradeTip", &Self::canUpgradeTip).Add("canUpgradeChunkTip", &Self::canUpgradeChunkTip);
-    fields.Add("getMoneyParticle", &Self::getMoneyParticle).Add("lockRoomNameText", &Self::lockRoomNameText);
+    fields.Add("getMoneyParticle", &Self::getMoneyParticle).Add("LockRoomNameText", &Self::LockRoomNameText);
 }
 
 void FollowUIRoom::Init(const CreatRoomFollowUIData& data) {
-    room = GetSystem<RoomSystem>()->RoomDataDic().at(data.RoomId);
+    _roomId = data.RoomId;
+    _mData = GetSystem<RoomSystem>()->RoomDataDic().at(_roomId);
     ActiveByData();
-    isDirty = true;
+    _isDirty = true;
     Follow(*data.FollowObject);
     RegisterEvent<torvane::ShowGetIncomeEffect>({this, &FollowUIRoom::ShowGetIncomeEffect})
         .UnRegisterWhenObjectDestroyed(*this);
@@ -43,16 +44,16 @@ void FollowUIRoom::Init(const CreatRoomFollowUIData& data) {
 }
 
 void FollowUIRoom::ActiveByData() {
-    if (room->IsBuild.Value()) return RefreshState();
-    offset->Owner().SetActive(false);
+    if (_mData->IsBuild.Value()) return RefreshState();
+    Offset->Owner().SetActive(false);
 }
 
 void FollowUIRoom::RefreshState() {
-    const bool isBuild = room->IsBuild.Value();
-    offset->Owner().SetActive(true);
+    const bool isBuild = _mData->IsBuild.Value();
+    Offset->Owner().SetActive(true);
     lockBtn->Owner().SetActive(!isBuild);
     if (!isBuild) return ShowLock();
-    if (!std::exchange(isBound, true)) BindBuiltRoom();
+    if (!std::exchange(_register, true)) BindBuiltRoom();
 }
 
 void FollowUIRoom::ShowLock() {
@@ -60,23 +61,23 @@ void FollowUIRoom::ShowLock() {
     incomeBtn->Owner().SetActive(false);
     lockBtn->onClick.RemoveAllListeners();
     lockBtn->onClick.Add({this, &FollowUIRoom::OpenUnlockOrRoom});
-    const std::string name = GetLanguage(RowOf<RoomTemplate>(room->RoomId)->name);
-    lockRoomNameText->SetText(engine::FormatText(GetLanguage("1025"), fmt::format("\n[{}]", name)));
+    const std::string name = GetLanguage(RowOf<RoomTemplate>(_roomId)->name);
+    LockRoomNameText->SetText(engine::FormatText(GetLanguage("1025"), fmt::format("\n[{}]", name)));
 }
 
 void FollowUIRoom::BindBuiltRoom() {
     incomeBtn->onClick.Add({this, &FollowUIRoom::Collect});
     circleBtn->onClick.Add({this, &FollowUIRoom::OpenUnlockOrRoom});
-    Bind(room->TotalIncome, [this](GiantNum waiting) {
+    Bind(_mData->TotalIncome, [this](GiantNum waiting) {
         incomeBtn->Owner().SetActive(waiting.Num() >= 1);
         incomeText->SetText(waiting.NumText());
     });
-    Bind(room->CurTime, [this](float time) { circle->SetFillAmount(BarShare(time, room->CurTarTime.Value())); });
-    Bind(room->WorkerId, [this](int workerId) { ShowWorker(workerId); });
-    Bind(room->CurAutoLv, [this](int) { ShowAutomation(); });
+    Bind(_mData->CurTime, [this](float time) { circle->SetFillAmount(BarShare(time, _mData->CurTarTime.Value())); });
+    Bind(_mData->WorkerId, [this](int workerId) { ShowWorker(workerId); });
+    Bind(_mData->CurAutoLv, [this](int) { ShowAutomation(); });
     Bind(GetSystem<UserSystem>()->UserData().Money, [this](GiantNum) { ShowUpgradeMarks(); });
     // An upgrade is paid for before the level rises, and the price with it.
-    Watch(room->RoomLevel, [this] { ShowUpgradeMarks(); });
+    Watch(_mData->RoomLevel, [this] { ShowUpgradeMarks(); });
 }
 
 void FollowUIRoom::ShowWorker(int workerId) {
@@ -85,43 +86,43 @@ void FollowUIRoom::ShowWorker(int workerId) {
 }
 
 void FollowUIRoom::ShowAutomation() {
-    LoadAtlasSprite(*circle, GG::AtlasName::MainPanel, room->IsAutomatic() ? "sy_bg09" : "sy_bg10");
-    LoadAtlasSprite(*rewardBg, GG::AtlasName::MainPanel, room->IsAutomatic() ? "sy_bg06" : "sy_bg07");
+    LoadAtlasSprite(*circle, GG::AtlasName::MainPanel, _mData->IsAutomatic() ? "sy_bg09" : "sy_bg10");
+    LoadAtlasSprite(*rewardBg, GG::AtlasName::MainPanel, _mData->IsAutomatic() ? "sy_bg06" : "sy_bg07");
 }
 
 void FollowUIRoom::ShowUpgradeMarks() {
-    const int levels = GetSystem<RoomSystem>()->GetUpdateNextInfoForFollowUI(room->RoomId).levels;
+    const int levels = GetSystem<RoomSystem>()->GetUpdateNextInfoForFollowUI(_roomId).levels;
     canUpgradeChunkTip->SetActive(levels > 1);
     canUpgradeTip->SetActive(levels == 1);
 }
 
 void FollowUIRoom::Collect() {
-    SendCommand(RoomGetIncomeCmd(room->RoomId));
+    SendCommand(RoomGetIncomeCmd(_roomId));
 }
 
 void FollowUIRoom::OpenUnlockOrRoom() {
-    if (room->IsBuild.Value()) {
-        UIMgr::Instance().Open<UIRoomPanel>(room->RoomId);
+    if (_mData->IsBuild.Value()) {
+        UIMgr::Instance().Open<UIRoomPanel>(_roomId);
     } else {
-        UIMgr::Instance().Open<UIBuildRoomPanel>(room->RoomId);
+        UIMgr::Instance().Open<UIBuildRoomPanel>(_roomId);
     }
 }
 
 void FollowUIRoom::EnableGetIncomeFollow(const torvane::EnableGetIncomeFollow& event) {
-    if (event.Enable || event.RoomId != room->RoomId) enable = event.Enable;
+    if (event.Enable || event.RoomId != _roomId) Enable = event.Enable;
 }
 
 void FollowUIRoom::ShowGetIncomeEffect(const torvane::ShowGetIncomeEffect& event) {
-    if (std::ranges::count(event.RoomIds, room->RoomId) == 0) return;
-    auto& effect = engine::SceneObject::Instantiate(*getMoneyParticle, &offset->Owner());
+    if (std::ranges::count(event.RoomIds, _roomId) == 0) return;
+    auto& effect = engine::SceneObject::Instantiate(*getMoneyParticle, &Offset->Owner());
     effect.SetActive(true);
     engine::Destroy(effect, CoinEffectSeconds);
 }
 
 void FollowUIRoom::SetScale() {
-    if (!offset || (camera->orthographicSize == scale && !isDirty)) return;
+    if (!Offset || (Camera->orthographicSize == Scale && !_isDirty)) return;
     PlaceOffset();
-    isDirty = false;
+    _isDirty = false;
 }
 
 }  // namespace torvane

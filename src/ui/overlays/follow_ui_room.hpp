@@ -55,11 +55,12 @@ private:
     engine::Ref<engine::SceneObject> canUpgradeTip;
     engine::Ref<engine::SceneObject> canUpgradeChunkTip;
     engine::Ref<engine::SceneObject> getMoneyParticle;
-    engine::Ref<engine::Text> lockRoomNameText;
+    engine::Ref<engine::Text> LockRoomNameText;
 
-    std::shared_ptr<RoomDataS> room;
-    bool isDirty = false;
-    bool isBound = false;
+    int _roomId = 0;
+    std::shared_ptr<RoomDataS> _mData;
+    bool _isDirty = false;
+    bool _register = false;
 };
 
 }  // namespace torvane

@@ -44,7 +44,7 @@ void UIFollowPanel::InitializeForBattle() {
     if (!label) return LogError("Do not find FollowUICharacter ");
     label->SetParent(&Owner());
     label->SetSiblingIndex(0);
-    followUICharacter = label->Require<FollowUICharacter>();
+    _followUICharacter = label->Require<FollowUICharacter>();
 }
 
 FollowUIHealthbar& UIFollowPanel::CreateHealthbar(SceneObject& followTarget, int quality, Faction faction) {

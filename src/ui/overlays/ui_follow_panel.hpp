@@ -27,11 +27,11 @@ public:
     void InitializeForBattle();
     FollowUIHealthbar& CreateHealthbar(engine::SceneObject& followTarget, int quality, Faction faction);
     /// Null outside a battle.
-    engine::Ref<FollowUICharacter> GetFollowUICharacter() const { return followUICharacter; }
+    engine::Ref<FollowUICharacter> GetFollowUICharacter() const { return _followUICharacter; }
 
 private:
     std::map<int, engine::Ref<FollowUIRoom>> roomFollows;
-    engine::Ref<FollowUICharacter> followUICharacter;
+    engine::Ref<FollowUICharacter> _followUICharacter;
 };
 
 }  // namespace torvane

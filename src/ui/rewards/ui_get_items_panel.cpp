@@ -20,16 +20,16 @@ void UIGetItemsPanel::Describe(engine::Fields<UIGetItemsPanel>& fields) {
 
 void UIGetItemsPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    if (const auto* given = std::any_cast<UIGetItemsPanelData>(&data)) rewards = *given;
+    if (const auto* given = std::any_cast<UIGetItemsPanelData>(&data)) _uiGetItemsPanelData = *given;
     Init();
 }
 
 void UIGetItemsPanel::Init() {
-    const std::vector<int>& pairs = rewards.GetItems;
+    const std::vector<int>& pairs = _uiGetItemsPanelData.GetItems;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
         auto& entry =
             engine::SceneObject::Instantiate(sourceTemplate->Owner(), listRoot.Get()).Require<UIStorageItem>();
-        entry.InitForDisplay(pairs[i], engine::ToInt(static_cast<double>(pairs[i + 1]) * rewards.Multi));
+        entry.InitForDisplay(pairs[i], engine::ToInt(static_cast<double>(pairs[i + 1]) * _uiGetItemsPanelData.Multi));
     }
     StartRoutine(AnimShowResult());
 }
@@ -43,18 +43,21 @@ engine::Routine UIGetItemsPanel::AnimShowResult() {
 
         const int id = entry->Require<UIStorageItem>().ItemData->Id;
         if (GG::GetItemTypeById(id) == GG::ItemType::Role) {
-            roleConfirmed = false;
+            _waitConfirm = false;
             const auto confirm = [self = engine::Ref(this)] {
-                if (self) self->roleConfirmed = true;
+                if (self) self->_waitConfirm = true;
             };
             // A role screen that is open already keeps its own callback, and one that can't be shown has none.
             const bool alreadyOpen = static_cast<bool>(UIMgr::Instance().GetPanel<UIGetRolePanel>());
             if (UIMgr::Instance().Open<UIGetRolePanel>(UIGetRolePanelData{id, confirm}) && !alreadyOpen) {
-                co_await engine::Until([this] { return roleConfirmed; });
+                co_await engine::Until([this] { return _waitConfirm; });
             }
         }
-        const engine::Tween popIn = engine::TweenScale(*entry, engine::Vec3(1), RevealSeconds);
-        while (popIn.IsPlaying()) co_await engine::NextFrame();
+        _waitShow = false;
+        engine::TweenScale(*entry, engine::Vec3(1), RevealSeconds).OnKill([self = engine::Ref(this)] {
+            if (self) self->_waitShow = true;
+        });
+        co_await engine::Until([this] { return _waitShow; });
     }
 }
 

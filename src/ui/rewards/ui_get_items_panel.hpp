@@ -28,8 +28,10 @@ private:
     /// Its first child is the template.
     engine::Ref<engine::SceneObject> listRoot;
     engine::Ref<UIStorageItem> sourceTemplate;
-    UIGetItemsPanelData rewards;
-    bool roleConfirmed = false;
+    UIGetItemsPanelData _uiGetItemsPanelData;
+    /// The entry has popped in; its role, if it is one, has been seen.
+    bool _waitShow = false;
+    bool _waitConfirm = false;
 };
 
 }  // namespace torvane

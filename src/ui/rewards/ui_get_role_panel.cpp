@@ -15,16 +15,15 @@ void UIGetRolePanel::Describe(engine::Fields<UIGetRolePanel>& fields) {
 
 void UIGetRolePanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    const auto& given = std::any_cast<const UIGetRolePanelData&>(data);
-    onClosed = given.callback;
-    curRoleData = GetModel<CharacterModel>()->GetOneCharacterFull(given.roleId);
+    _getRolePanelData = std::any_cast<const UIGetRolePanelData&>(data);
+    _curRoleData = GetModel<CharacterModel>()->GetOneCharacterFull(_getRolePanelData.roleId);
     InitRoleInfo();
     RefreshInfo();
 }
 
 void UIGetRolePanel::OnClickCloseBtn() {
     CloseSelf();
-    if (onClosed) onClosed();
+    if (_getRolePanelData.callback) _getRolePanelData.callback();
 }
 
 }  // namespace torvane

@@ -19,7 +19,7 @@ public:
     void OnClickCloseBtn();
 
 private:
-    PanelCallback onClosed;
+    UIGetRolePanelData _getRolePanelData;
 };
 
 }  // namespace torvane

@@ -13,16 +13,16 @@ void RoleSheet::Describe(engine::Fields<RoleSheet>& fields) {
 }
 
 void RoleSheet::InitRoleInfo() {
-    roleCard->Init(curRoleData, nullptr);
-    roleName->SetText(GameUtil::GetLanguage(RowOf<CardInfoTemplate>(curRoleData->ID)->name));
-    roleSkillList->InitWorkSkill(*curRoleData);
+    roleCard->Init(_curRoleData, nullptr);
+    roleName->SetText(GameUtil::GetLanguage(RowOf<CardInfoTemplate>(_curRoleData->ID)->name));
+    roleSkillList->InitWorkSkill(*_curRoleData);
 }
 
 void RoleSheet::RefreshInfo() {
-    incomeText->SetText(engine::FormatText("x{0}", curRoleData->IncomeLvAddition.Value()));
-    powerText->SetText(std::to_string(curRoleData->ATK));
-    hpText->SetText(std::to_string(curRoleData->HP));
-    speedText->SetText(engine::FloatText(curRoleData->MoveSpeed));
+    incomeText->SetText(engine::FormatText("x{0}", _curRoleData->IncomeLvAddition.Value()));
+    powerText->SetText(std::to_string(_curRoleData->ATK));
+    hpText->SetText(std::to_string(_curRoleData->HP));
+    speedText->SetText(engine::FloatText(_curRoleData->MoveSpeed));
 }
 
 }  // namespace torvane

@@ -17,7 +17,7 @@ protected:
     /// The values.
     void RefreshInfo();
 
-    std::shared_ptr<CharacterFullAttribute> curRoleData;
+    std::shared_ptr<CharacterFullAttribute> _curRoleData;
     engine::Ref<UIRoleSkillList> roleSkillList;
     engine::Ref<engine::Text> incomeText;
     engine::Ref<engine::Text> hpText;

@@ -43,12 +43,12 @@ void UIRoleCard::Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent o
 }
 
 void UIRoleCard::RefreshChangeData() {
-    registerLv.UnRegister();
-    registerStar.UnRegister();
-    registerLv =
+    _registerLv.UnRegister();
+    _registerStar.UnRegister();
+    _registerLv =
         roleData->Level.RegisterWithInitValue([this](int level) { lvText->SetText(fmt::format("Lv.{}", level)); })
             .UnRegisterWhenObjectDestroyed(*this);
-    registerStar =
+    _registerStar =
         roleData->StarLv.RegisterWithInitValue({this, &UIRoleCard::RefreshStarLv}).UnRegisterWhenObjectDestroyed(*this);
 }
 
@@ -56,8 +56,8 @@ void UIRoleCard::InitCanUpgrade() {
     const auto refresh = [this] {
         canUpgrade->SetActive(GetSystem<CharacterSystem>()->CalculateRoleUpgradeInfo(roleData->ID, 1).levels > 0);
     };
-    registerMoney.UnRegister();
-    registerMoney =
+    _registerMoney.UnRegister();
+    _registerMoney =
         GetSystem<UserSystem>()->UserData().Money.RegisterWithInitValue(refresh).UnRegisterWhenObjectDestroyed(*this);
 }
 

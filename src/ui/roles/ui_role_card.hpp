@@ -40,9 +40,9 @@ protected:
     ClickEvent clickEvent;
 
 private:
-    Velmora::IUnRegister registerLv;
-    Velmora::IUnRegister registerStar;
-    Velmora::IUnRegister registerMoney;
+    Velmora::IUnRegister _registerLv;
+    Velmora::IUnRegister _registerStar;
+    Velmora::IUnRegister _registerMoney;
 };
 
 }  // namespace torvane

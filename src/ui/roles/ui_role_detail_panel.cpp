@@ -32,7 +32,7 @@ void UIRoleDetailPanel::Describe(engine::Fields<UIRoleDetailPanel>& fields) {
 
 void UIRoleDetailPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    selection = std::any_cast<UIRoleDetailPanelData>(data);
+    _data = std::any_cast<UIRoleDetailPanelData>(data);
     InitRoleData();
     InitPreview();
     FollowRole();
@@ -47,47 +47,49 @@ void UIRoleDetailPanel::OnClose(PanelCallback closeCallBack) {
 }
 
 void UIRoleDetailPanel::OnObjectDestroyed() {
-    if (preview) preview->ReleaseSelf();
+    if (_uiRolePreview) _uiRolePreview->ReleaseSelf();
 }
 
 void UIRoleDetailPanel::InitRoleData() {
-    if (selection.CanShowLeftRight) {
-        const auto& roles = selection.RoleList;
-        curPage = static_cast<int>(std::ranges::find(roles, selection.SelectRoleId, &CharacterFullAttribute::ID) -
-                                   roles.begin());
-        curRoleData = roles.at(curPage);
+    if (_data.CanShowLeftRight) {
+        const auto& roles = _data.RoleList;
+        _curPage =
+            static_cast<int>(std::ranges::find(roles, _data.SelectRoleId, &CharacterFullAttribute::ID) - roles.begin());
+        _curRoleData = roles.at(_curPage);
     } else {
-        curRoleData = GetModel<CharacterModel>()->GetOneCharacterFull(selection.SelectRoleId);
+        _curRoleData = GetModel<CharacterModel>()->GetOneCharacterFull(_data.SelectRoleId);
     }
-    if (!curRoleData) throw std::invalid_argument(fmt::format("the role {} isn't owned", selection.SelectRoleId));
+    if (!_curRoleData) throw std::invalid_argument(fmt::format("the role {} isn't owned", _data.SelectRoleId));
 }
 
 std::string UIRoleDetailPanel::ModelName() const {
-    return RowOf<RoleTemplate>(curRoleData->ID)->model;
+    return RowOf<RoleTemplate>(_curRoleData->ID)->model;
 }
 
 void UIRoleDetailPanel::InitPreview() {
-    preview = engine::Ref(GameUtil::LoadTemplate("UI/Prefab/UIRolePreview"))->Require<UIRolePreview>();
-    Log(std::to_string(curRoleData->ID));
-    preview->InitData(ModelName(), *previewImage);
+    _uiRolePreview = engine::Ref(GameUtil::LoadTemplate("UI/Prefab/UIRolePreview"))->Require<UIRolePreview>();
+    Log(std::to_string(_curRoleData->ID));
+    _uiRolePreview->InitData(ModelName(), *previewImage);
 }
 
 void UIRoleDetailPanel::FollowRole() {
     following.UnRegister();
-    lastShown.reset();
+    _lastHp = -1;
     InitRoleInfo();
-    following = curRoleData->IncomeLvAddition.RegisterWithInitValue({this, &UIRoleDetailPanel::RegisterRoleRefresh})
+    following = _curRoleData->IncomeLvAddition.RegisterWithInitValue({this, &UIRoleDetailPanel::RegisterRoleRefresh})
                     .UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIRoleDetailPanel::RegisterRoleRefresh(float income) {
-    if (lastShown) {
-        TryShowUpgradeEffect(*incomeText, HundredthsText(income - lastShown->income));
-        TryShowUpgradeEffect(*powerText, std::to_string(curRoleData->ATK - lastShown->power));
-        TryShowUpgradeEffect(*hpText, std::to_string(curRoleData->HP - lastShown->hp));
+    if (_lastHp != -1) {
+        TryShowUpgradeEffect(*incomeText, HundredthsText(income - _lastIncome));
+        TryShowUpgradeEffect(*powerText, std::to_string(_curRoleData->ATK - _lastPower));
+        TryShowUpgradeEffect(*hpText, std::to_string(_curRoleData->HP - _lastHp));
     }
     RefreshInfo();
-    lastShown = {income, curRoleData->ATK, curRoleData->HP};
+    _lastIncome = income;
+    _lastHp = _curRoleData->HP;
+    _lastPower = _curRoleData->ATK;
 }
 
 void UIRoleDetailPanel::TryShowUpgradeEffect(const engine::Text& over, std::string_view change) {
@@ -100,29 +102,29 @@ void UIRoleDetailPanel::TryShowUpgradeEffect(const engine::Text& over, std::stri
 
 void UIRoleDetailPanel::ChooseChunk(bool active, int levels) {
     if (!active) return;
-    upgradeLvChunk = levels;
+    _upgradeLvChunk = levels;
     RefreshUpgradeInfo();
 }
 
 void UIRoleDetailPanel::RefreshUpgradeInfo() {
-    upgradeInfo = GetSystem<CharacterSystem>()->CalculateRoleUpgradeInfo(curRoleData->ID, upgradeLvChunk);
-    std::string caption = upgradeInfo.cost ? GameUtil::GetLanguage("2015") : "Max";
-    if (upgradeInfo.cost && upgradeLvChunk > 1) caption += fmt::format("+{}", upgradeInfo.levels);
+    _upgradeInfo = GetSystem<CharacterSystem>()->CalculateRoleUpgradeInfo(_curRoleData->ID, _upgradeLvChunk);
+    std::string caption = _upgradeInfo.cost ? GameUtil::GetLanguage("2015") : "Max";
+    if (_upgradeInfo.cost && _upgradeLvChunk > 1) caption += fmt::format("+{}", _upgradeInfo.levels);
     canUpgradeLvText->SetText(caption);
-    upgradeCostText->SetText(upgradeInfo.cost ? upgradeInfo.cost->NumText() : "0");
-    btnDisable->SetActive(upgradeInfo.levels == 0);
+    upgradeCostText->SetText(_upgradeInfo.cost ? _upgradeInfo.cost->NumText() : "0");
+    btnDisable->SetActive(_upgradeInfo.levels == 0);
     // At the top level the button says so in the player's language, without a price.
-    canUpgradeLvText->Owner().SetActive(upgradeInfo.cost.has_value());
-    upgradeCostText->Owner().Parent()->SetActive(upgradeInfo.cost.has_value());
-    topLevel->SetActive(!upgradeInfo.cost);
+    canUpgradeLvText->Owner().SetActive(_upgradeInfo.cost.has_value());
+    upgradeCostText->Owner().Parent()->SetActive(_upgradeInfo.cost.has_value());
+    topLevel->SetActive(!_upgradeInfo.cost);
 }
 
 void UIRoleDetailPanel::OnClickUpgrade() {
-    if (upgradeInfo.levels == 0) return;
-    SendCommand(RoleUpgradeLvCmd(curRoleData->ID, *upgradeInfo.cost, upgradeInfo.levels));
+    if (_upgradeInfo.levels == 0) return;
+    SendCommand(RoleUpgradeLvCmd(_curRoleData->ID, *_upgradeInfo.cost, _upgradeInfo.levels));
     RefreshUpgradeInfo();
     // The new level may have raised a skill.
-    roleSkillList->InitWorkSkill(*curRoleData);
+    roleSkillList->InitWorkSkill(*_curRoleData);
 }
 
 void UIRoleDetailPanel::InitLeftRight() {
@@ -132,15 +134,15 @@ void UIRoleDetailPanel::InitLeftRight() {
 }
 
 void UIRoleDetailPanel::RefreshLeftRight() {
-    leftBtn->Owner().SetActive(selection.CanShowLeftRight && curPage > 0);
-    rightBtn->Owner().SetActive(selection.CanShowLeftRight && curPage + 1 < std::ssize(selection.RoleList));
+    leftBtn->Owner().SetActive(_data.CanShowLeftRight && _curPage > 0);
+    rightBtn->Owner().SetActive(_data.CanShowLeftRight && _curPage + 1 < std::ssize(_data.RoleList));
 }
 
 void UIRoleDetailPanel::Browse(int step) {
-    curRoleData = selection.RoleList.at(curPage + step);
-    curPage += step;
+    _curRoleData = _data.RoleList.at(_curPage + step);
+    _curPage += step;
     FollowRole();
-    preview->RefreshRoleModel(ModelName());
+    _uiRolePreview->RefreshRoleModel(ModelName());
     RefreshLeftRight();
     RefreshUpgradeInfo();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "game/roles/character_system.hpp"
@@ -32,12 +31,6 @@ public:
     void OnClickChunkMax(bool active) { ChooseChunk(active, 1000); }
 
 private:
-    struct Values {
-        float income;
-        int power;
-        int hp;
-    };
-
     void OnObjectDestroyed() override;
     void InitRoleData();
     void InitPreview();
@@ -61,13 +54,15 @@ private:
     engine::Ref<engine::Button> leftBtn;
     engine::Ref<engine::Button> rightBtn;
 
-    UIRoleDetailPanelData selection;
-    int curPage = 0;
-    int upgradeLvChunk = 1;
-    RoleUpgradeInfo upgradeInfo;
-    engine::Ref<UIRolePreview> preview;
-    /// Nothing until this role has been shown, so that browsing floats no gains.
-    std::optional<Values> lastShown;
+    UIRoleDetailPanelData _data;
+    int _curPage = 0;
+    int _upgradeLvChunk = 1;
+    RoleUpgradeInfo _upgradeInfo;
+    engine::Ref<UIRolePreview> _uiRolePreview;
+    /// The values shown last. `_lastHp` is -1 until this role has been shown, so that browsing floats no gains.
+    int _lastHp = -1;
+    int _lastPower = -1;
+    float _lastIncome = -1;
     Velmora::IUnRegister following;
 };
 

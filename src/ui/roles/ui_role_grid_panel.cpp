@@ -24,16 +24,16 @@ void UIRoleGridItem::Refresh() {
 }
 
 void UIRoleGridItem::RefreshData() {
-    Owner().SetName(std::to_string(entry->RoleData->ID));
-    uiRoleCard->Init(entry->RoleData, [this](int roleId) { OnClickRoleIcon(roleId); });
+    Owner().SetName(std::to_string(_data->RoleData->ID));
+    uiRoleCard->Init(_data->RoleData, [this](int roleId) { OnClickRoleIcon(roleId); });
 }
 
 void UIRoleGridItem::OnClickRoleIcon(int roleId) {
-    entry->Content->OnSelectCard(*this, roleId);
+    _data->Content->OnSelectCard(*this, roleId);
 }
 
 void UIRoleGridAdapter::InitData(UIRoleGridPanel& panel) {
-    content = panel;
+    _content = panel;
     RefreshOrder();
 }
 
@@ -47,7 +47,7 @@ void UIRoleGridAdapter::RefreshOrder() {
     for (const auto& role : roleDataList) {
         auto entry = std::make_shared<ScrollRoleGridItemData>();
         entry->RoleData = role;
-        entry->Content = content;
+        entry->Content = _content;
         entries.push_back(std::move(entry));
     }
     SetEntries(std::move(entries));
@@ -69,12 +69,13 @@ void UIRoleGridPanel::OnClose(PanelCallback closeCallBack) {
 }
 
 void UIRoleGridPanel::OnSelectCard(UIRoleGridItem&, int selectedId) {
-    selectRoleId = selectedId;
+    _selectRoleId = selectedId;
     OnClickDetail();
 }
 
 void UIRoleGridPanel::OnClickDetail() {
-    UIMgr::Instance().Open<UIRoleDetailPanel>(UIRoleDetailPanelData{selectRoleId, roleGridAdapter->roleDataList, true});
+    UIMgr::Instance().Open<UIRoleDetailPanel>(
+        UIRoleDetailPanelData{_selectRoleId, roleGridAdapter->roleDataList, true});
 }
 
 }  // namespace torvane

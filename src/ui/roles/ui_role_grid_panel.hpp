@@ -21,7 +21,7 @@ public:
     static void Describe(engine::Fields<UIRoleGridItem>& fields);
 
     void Refresh() override;
-    void SetData(std::shared_ptr<ScrollRoleGridItemData> value) { entry = std::move(value); }
+    void SetData(std::shared_ptr<ScrollRoleGridItemData> value) { _data = std::move(value); }
     void RefreshData();
     void OnClickRoleIcon(int roleId);
 
@@ -29,7 +29,7 @@ private:
     engine::Ref<UIRoleCard> uiRoleCard;
     /// The item hides itself while this is set.
     bool isInRoom = false;
-    std::shared_ptr<ScrollRoleGridItemData> entry;
+    std::shared_ptr<ScrollRoleGridItemData> _data;
 };
 
 /// Lists the roles that the player owns, by quality and then by level.
@@ -42,7 +42,7 @@ public:
     std::vector<std::shared_ptr<CharacterFullAttribute>> roleDataList;
 
 private:
-    engine::Ref<UIRoleGridPanel> content;
+    engine::Ref<UIRoleGridPanel> _content;
 };
 
 /// The screen of all the player's roles, from which a tap leads to a role's details.
@@ -60,7 +60,7 @@ public:
 
 private:
     engine::Ref<UIRoleGridAdapter> roleGridAdapter;
-    int selectRoleId = 0;
+    int _selectRoleId = 0;
 };
 
 }  // namespace torvane

@@ -32,16 +32,17 @@ void UIRolePreview::InitData(std::string_view modelName, engine::RawImage& image
 }
 
 void UIRolePreview::RefreshRoleModel(std::string_view modelName) {
-    if (model) engine::DestroyImmediate(*model);
-    model = GameUtil::LoadTemplate(fmt::format("{}{}", GG::AssetPath::CharacterPath, modelName), petPos.Get());
-    if (!model) return;
+    if (_model) engine::DestroyImmediate(*_model);
+    _model = GameUtil::LoadTemplate(fmt::format("{}{}", GG::AssetPath::CharacterPath, modelName), petPos.Get());
+    if (!_model) return;
     // The studio has a layer of its own, and with it its own light.
-    model->Search(engine::Inactive::Include, [this](engine::SceneObject& part) {
+    _model->Search(engine::Inactive::Include, [this](engine::SceneObject& part) {
         part.SetLayer(petPos->Layer());
         return false;
     });
-    if (auto* animator = model->GetComponentInChildren<engine::Animator>()) animator->Play("UIPreview");
-    if (auto* skin = model->GetComponentInChildren<engine::SkinnedMeshRenderer>()) skin->shadow = engine::Shadow::Off;
+    animatorController = _model->GetComponentInChildren<engine::Animator>();
+    if (animatorController) animatorController->Play("UIPreview");
+    if (auto* skin = _model->GetComponentInChildren<engine::SkinnedMeshRenderer>()) skin->shadow = engine::Shadow::Off;
 }
 
 void UIRolePreview::ReleaseSelf() {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/raw_image.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/motion/animator.hpp"
 #include "ui/core/game_controller.hpp"
 
 namespace torvane {
@@ -20,7 +21,8 @@ private:
     engine::Ref<engine::SceneObject> petPos;
     engine::Ref<engine::Camera> petCam;
     std::shared_ptr<engine::RenderTexture> rt;
-    engine::Ref<engine::SceneObject> model;
+    engine::Ref<engine::SceneObject> _model;
+    engine::Ref<engine::Animator> animatorController;
 };
 
 }  // namespace torvane

@@ -11,33 +11,34 @@ const engine::RegisterComponents<UIRoleUpgradeStarPanel> registration;
 
 void UIRoleUpgradeStarPanel::Describe(engine::Fields<UIRoleUpgradeStarPanel>& fields) {
     using Self = UIRoleUpgradeStarPanel;
-    fields.Inherit<BasePanel>().Add("roleCard", &Self::roleCard).Add("cur", &Self::cur).Add("next", &Self::next);
+    fields.Inherit<BasePanel>().Add("roleCard", &Self::roleCard);
+    fields.Add("levelCur", &Self::levelCur).Add("levelNext", &Self::levelNext);
+    fields.Add("incomeCur", &Self::incomeCur).Add("incomeNext", &Self::incomeNext);
+    fields.Add("lifeCur", &Self::lifeCur).Add("lifeNext", &Self::lifeNext);
+    fields.Add("attackCur", &Self::attackCur).Add("attackNext", &Self::attackNext);
     fields.Handler("OnClickUpgradeStar", &Self::OnClickUpgradeStar);
 }
 
-void UIRoleUpgradeStarPanel::Column::Describe(engine::Fields<Column>& fields) {
-    fields.Add("level", &Column::level).Add("income", &Column::income);
-    fields.Add("life", &Column::life).Add("attack", &Column::attack);
-}
-
-void UIRoleUpgradeStarPanel::Column::Show(const CharacterFullAttribute& role) const {
-    level->SetText(std::to_string(role.Level.Value()));
-    income->SetText(GiantNum(engine::FloatText(role.IncomeLvAddition.Value())).NumText());
-    life->SetText(std::to_string(role.HP));
-    attack->SetText(std::to_string(role.ATK));
+void UIRoleUpgradeStarPanel::ShowValues(const CharacterFullAttribute& role, engine::Text& level, engine::Text& income,
+                                        engine::Text& life, engine::Text& attack) {
+    level.SetText(std::to_string(role.Level.Value()));
+    income.SetText(GiantNum(engine::FloatText(role.IncomeLvAddition.Value())).NumText());
+    life.SetText(std::to_string(role.HP));
+    attack.SetText(std::to_string(role.ATK));
 }
 
 void UIRoleUpgradeStarPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    roleId = std::any_cast<int>(data);
+    _roleId = std::any_cast<int>(data);
     InitInfo();
 }
 
 void UIRoleUpgradeStarPanel::InitInfo() {
-    roleCard->Init(roleId, nullptr);
-    cur.Show(*roleCard->RoleData());
+    roleCard->Init(_roleId, nullptr);
+    ShowValues(*roleCard->RoleData(), *levelCur, *incomeCur, *lifeCur, *attackCur);
     if (CharacterSystem::CanUpgradeStar(*roleCard->RoleData())) {
-        next.Show(*GetSystem<CharacterSystem>()->GetNextStarCharacterFull(roleId));
+        ShowValues(*GetSystem<CharacterSystem>()->GetNextStarCharacterFull(_roleId), *levelNext, *incomeNext, *lifeNext,
+                   *attackNext);
     }
 }
 

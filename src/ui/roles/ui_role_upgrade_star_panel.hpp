@@ -15,21 +15,20 @@ public:
     void OnClickUpgradeStar() {}
 
 private:
-    /// The texts of one side: the role as it is, or with one more star.
-    struct Column {
-        static void Describe(engine::Fields<Column>& fields);
-        void Show(const CharacterFullAttribute& role) const;
-
-        engine::Ref<engine::Text> level;
-        engine::Ref<engine::Text> income;
-        engine::Ref<engine::Text> life;
-        engine::Ref<engine::Text> attack;
-    };
+    /// Fills the four texts of one side: the role as it is, or with one more star.
+    static void ShowValues(const CharacterFullAttribute& role, engine::Text& level, engine::Text& income,
+                           engine::Text& life, engine::Text& attack);
 
     engine::Ref<UIRoleCard> roleCard;
-    Column cur;
-    Column next;
-    int roleId = 0;
+    engine::Ref<engine::Text> levelCur;
+    engine::Ref<engine::Text> levelNext;
+    engine::Ref<engine::Text> incomeCur;
+    engine::Ref<engine::Text> incomeNext;
+    engine::Ref<engine::Text> lifeCur;
+    engine::Ref<engine::Text> lifeNext;
+    engine::Ref<engine::Text> attackCur;
+    engine::Ref<engine::Text> attackNext;
+    int _roleId = 0;
 };
 
 }  // namespace torvane

@@ -23,30 +23,30 @@ void UIBuildRoomPanel::Describe(engine::Fields<UIBuildRoomPanel>& fields) {
 
 void UIBuildRoomPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    roomId = std::any_cast<int>(data);
+    _roomId = std::any_cast<int>(data);
     InitCost();
 }
 
 void UIBuildRoomPanel::InitCost() {
-    unlockCost = GetSystem<RoomSystem>()->GetRoomUnlockCostById(roomId);
-    textCost->SetText(unlockCost.NumText());
-    const auto row = RowOf<RoomTemplate>(roomId);
+    _unlockCost = GetSystem<RoomSystem>()->GetRoomUnlockCostById(_roomId);
+    textCost->SetText(_unlockCost.NumText());
+    const auto row = RowOf<RoomTemplate>(_roomId);
     roomName->SetText(GameUtil::GetLanguage(row->name));
     const int map = GetSystem<RoomSystem>()->GetCurMapId();
     GameUtil::LoadAtlasSprite(*roomIcon, GG::RoomPhotoSheet(std::to_string(map), row->Icon), row->Icon);
 }
 
 void UIBuildRoomPanel::OnClickBuy() {
-    if (!GetSystem<UserSystem>()->IsMoneyEnough(unlockCost)) return Log("金钱不足");
-    SendCommand(RoomUnlockCmd(roomId, unlockCost));
+    if (!GetSystem<UserSystem>()->IsMoneyEnough(_unlockCost)) return Log("金钱不足");
+    SendCommand(RoomUnlockCmd(_roomId, _unlockCost));
 }
 
 void UIBuildRoomPanel::OnClickFight() {
     if (std::exchange(isLoading, true)) return;
-    const std::string battleId = GetSystem<RoomSystem>()->GetRoomBattleId(roomId);
+    const std::string battleId = GetSystem<RoomSystem>()->GetRoomBattleId(_roomId);
     if (const auto id = engine::ParseNumber<int>(battleId)) {
         const auto battles = GetSystem<BattleSystem>();
-        battles->SetBattleID(*id, roomId);
+        battles->SetBattleID(*id, _roomId);
         battles->FromMainToBattle();
     } else {
         LogError("Battle ID error");

@@ -23,8 +23,8 @@ private:
     engine::Ref<engine::Text> textCost;
     engine::Ref<engine::Text> roomName;
     engine::Ref<engine::Image> roomIcon;
-    int roomId = 0;
-    GiantNum unlockCost;
+    int _roomId = 0;
+    GiantNum _unlockCost;
     bool isLoading = false;
 };
 

@@ -39,33 +39,35 @@ void UIRoomPanel::Describe(engine::Fields<UIRoomPanel>& fields) {
 
 void UIRoomPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    room = GetSystem<RoomSystem>()->RoomDataDic().at(std::any_cast<int>(data));
-    chunkSize = GetSystem<RoomSystem>()->ChunkSize();
-    SendCommand(EnableRoomPanelCmd(room->RoomId, true));
+    _roomId = std::any_cast<int>(data);
+    _roomTemplate = RowOf<RoomTemplate>(_roomId);
+    _roomData = GetSystem<RoomSystem>()->RoomDataDic().at(_roomId);
+    _chunkSize = GetSystem<RoomSystem>()->ChunkSize();
+    SendCommand(EnableRoomPanelCmd(_roomId, true));
     InitInfo();
     SetLastSelect();
 }
 
 void UIRoomPanel::InitInfo() {
-    const auto row = RowOf<RoomTemplate>(room->RoomId);
-    autoDiscText->SetText(engine::FormatText(GetLanguage("1039"), room->TarAutoLv));
+    const auto& row = _roomTemplate;
+    autoDiscText->SetText(engine::FormatText(GetLanguage("1039"), _roomData->TarAutoLv));
     roomDisc->SetText(GetLanguage(row->Disc));
     title->SetText(GetLanguage(row->name));
 
-    Bind(room->RoomLevel, [this](int level) {
+    Bind(_roomData->RoomLevel, [this](int level) {
         levelCur->SetText(fmt::format("lv.{}", level));
         SetBar(*levelBar, level, 0);
     });
-    Bind(room->WorkerId, [this](int workerId) { ShowWorker(workerId); });
-    Bind(room->CurAutoLv, [this](int) { ShowAutomation(); });
+    Bind(_roomData->WorkerId, [this](int workerId) { ShowWorker(workerId); });
+    Bind(_roomData->CurAutoLv, [this](int) { ShowAutomation(); });
     Watch(GetSystem<UserSystem>()->UserData().Money, [this] { AtNextUpdate(&UIRoomPanel::RefreshNextByCurMoney); });
-    Bind(room->CurIncome, [this](GiantNum income) {
+    Bind(_roomData->CurIncome, [this](GiantNum income) {
         incomeCur->SetText(income.NumText());
         ShowFlyEffect();
-        lastRoomUpgradeIncome = income;
+        _lastRoomUpgradeIncome = income;
     });
     // A worker who is levelled from this screen's list can shorten the cycle without being replaced.
-    Bind(room->CurTarTime,
+    Bind(_roomData->CurTarTime,
          [this](float seconds) { incomeTime->SetText(fmt::format("{:.2f}{}", seconds, GetLanguage("17"))); });
 
     for (const auto& icon : {jobIcon, jobIconHead}) {
@@ -78,27 +80,31 @@ void UIRoomPanel::ShowWorker(int workerId) {
     uiRoleCard->Owner().SetActive(workerId != 0);
     uiRoleCardEmpty->SetActive(workerId == 0);
     if (workerId != 0) uiRoleCard->Init(workerId, [this](int) { OnClickRole(); });
-    change.LastIncome = room->CurIncome.Value();
-    change.LastTime = room->CurTarTime.Value();
-    change.LastCost = upgradeInfo.cost;
+    _lastIncome = _roomData->CurIncome.Value();
+    _lastTime = _roomData->CurTarTime.Value();
+    _lastCost = _upgradeInfo.cost;
     RefreshNextByCurMoney();
     AtNextUpdate(&UIRoomPanel::AfterWorkerChange);
 }
 
 void UIRoomPanel::ShowAutomation() {
-    change.LastAuto = isAutoImage->ActiveSelf();
-    isAutoImage->SetActive(!room->IsAutomatic());
-    isAuto->SetText(GetLanguage(room->IsAutomatic() ? "1023" : "1024"));
+    _lastAuto = isAutoImage->ActiveSelf();
+    isAutoImage->SetActive(!_roomData->IsAutomatic());
+    isAuto->SetText(GetLanguage(_roomData->IsAutomatic() ? "1023" : "1024"));
 }
 
 void UIRoomPanel::AfterWorkerChange() {
-    change.CurIncome = room->CurIncome.Value();
-    change.CurTime = room->CurTarTime.Value();
-    change.CurCost = upgradeInfo.cost;
-    change.CurAuto = isAutoImage->ActiveSelf();
-    if (std::exchange(showsTips, true)) UIMgr::Instance().Open<UIRoomTipsPanel>(change);
+    const UIRoomTipsPanelData change{.LastIncome = _lastIncome,
+                                     .CurIncome = _roomData->CurIncome.Value(),
+                                     .LastCost = _lastCost,
+                                     .CurCost = _upgradeInfo.cost,
+                                     .LastTime = _lastTime,
+                                     .CurTime = _roomData->CurTarTime.Value(),
+                                     .LastAuto = _lastAuto,
+                                     .CurAuto = isAutoImage->ActiveSelf()};
+    if (std::exchange(_isFirstCalculate, true)) UIMgr::Instance().Open<UIRoomTipsPanel>(change);
     // A next worker of the same level won't pass through `ShowAutomation`.
-    change.LastAuto = change.CurAuto;
+    _lastAuto = change.CurAuto;
 }
 
 void UIRoomPanel::AtNextUpdate(void (UIRoomPanel::*step)()) {
@@ -108,22 +114,22 @@ void UIRoomPanel::AtNextUpdate(void (UIRoomPanel::*step)()) {
 }
 
 void UIRoomPanel::RefreshNextByCurMoney() {
-    upgradeInfo = GetSystem<RoomSystem>()->GetUpdateNextInfo(room->RoomId, isChunk);
-    incomeNext->SetText(upgradeInfo.nextIncome.NumText());
-    upgradeCost->SetText(upgradeInfo.cost.NumText());
-    levelNext->SetText(fmt::format("+{}", upgradeInfo.levels));
-    SetBar(*levelBarNext, room->RoomLevel.Value(), upgradeInfo.levels);
-    upgradeBtn->SetInteractable(upgradeInfo.levels != 0);
-    upgradeFreezeBtn->SetActive(upgradeInfo.levels == 0);
+    _upgradeInfo = GetSystem<RoomSystem>()->GetUpdateNextInfo(_roomId, _isChunk);
+    incomeNext->SetText(_upgradeInfo.nextIncome.NumText());
+    upgradeCost->SetText(_upgradeInfo.cost.NumText());
+    levelNext->SetText(fmt::format("+{}", _upgradeInfo.levels));
+    SetBar(*levelBarNext, _roomData->RoomLevel.Value(), _upgradeInfo.levels);
+    upgradeBtn->SetInteractable(_upgradeInfo.levels != 0);
+    upgradeFreezeBtn->SetActive(_upgradeInfo.levels == 0);
 }
 
 void UIRoomPanel::SetBar(engine::Image& bar, int curLv, int addLv) const {
-    bar.SetFillAmount(static_cast<float>(curLv % chunkSize + addLv) / static_cast<float>(chunkSize));
+    bar.SetFillAmount(static_cast<float>(curLv % _chunkSize + addLv) / static_cast<float>(_chunkSize));
 }
 
 void UIRoomPanel::ShowFlyEffect() {
-    if (!lastRoomUpgradeIncome || room->CurIncome.Value() <= *lastRoomUpgradeIncome) return;
-    const GiantNum gain = room->CurIncome.Value() - *lastRoomUpgradeIncome;
+    if (!_lastRoomUpgradeIncome || _roomData->CurIncome.Value() <= *_lastRoomUpgradeIncome) return;
+    const GiantNum gain = _roomData->CurIncome.Value() - *_lastRoomUpgradeIncome;
     incomeUpgrade->SetText("+" + gain.NumText());
     FloatAway(engine::SceneObject::Instantiate(incomeUpgrade->Owner(), incomeUpgrade->Owner().Parent()), 50);
 }
@@ -134,21 +140,21 @@ void UIRoomPanel::SetLastSelect() {
 
 void UIRoomPanel::ChooseOption(bool isOn, bool chunk) {
     if (!isOn) return;
-    isChunk = chunk;
+    _isChunk = chunk;
     RefreshNextByCurMoney();
     GameSetting::SetConfig(LastSelect, chunk ? 1 : 0);
 }
 
 void UIRoomPanel::OnClickUpgrade() {
-    SendCommand(RoomUpgradeCmd(room->RoomId, upgradeInfo.nextIncome, upgradeInfo.cost, upgradeInfo.levels));
+    SendCommand(RoomUpgradeCmd(_roomId, _upgradeInfo.nextIncome, _upgradeInfo.cost, _upgradeInfo.levels));
 }
 
 void UIRoomPanel::OnClickRole() {
-    UIMgr::Instance().Open<UIRoomRoleListPanel>(room->RoomId);
+    UIMgr::Instance().Open<UIRoomRoleListPanel>(_roomId);
 }
 
 void UIRoomPanel::OnClickClose() {
-    SendCommand(EnableRoomPanelCmd(room->RoomId, false));
+    SendCommand(EnableRoomPanelCmd(_roomId, false));
     CloseSelf();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/toggle.hpp"
 #include "game/economy/room_system.hpp"
+#include "gamedata/tables/map_tables.hpp"
 #include "ui/roles/ui_role_card.hpp"
 #include "ui/rooms/ui_room_tips_panel.hpp"
 
@@ -63,14 +64,20 @@ private:
     engine::Ref<engine::Text> autoDiscText;
     engine::Ref<engine::Toggle> selectToggle;
 
-    std::shared_ptr<RoomDataS> room;
-    bool isChunk = false;
-    int chunkSize = 30;
-    RoomUpgradeInfo upgradeInfo;
-    UIRoomTipsPanelData change;
-    std::optional<GiantNum> lastRoomUpgradeIncome;
+    int _roomId = 0;
+    std::shared_ptr<RoomDataS> _roomData;
+    RowPtr<RoomTemplate> _roomTemplate;
+    bool _isChunk = false;
+    int _chunkSize = 30;
+    RoomUpgradeInfo _upgradeInfo;
+    /// What the worker shown before gave, for the tips of a change.
+    std::optional<GiantNum> _lastIncome;
+    std::optional<GiantNum> _lastCost;
+    float _lastTime = 0;
+    bool _lastAuto = false;
+    std::optional<GiantNum> _lastRoomUpgradeIncome;
     /// False until the worker has been shown once, so that opening the screen shows no tips.
-    bool showsTips = false;
+    bool _isFirstCalculate = false;
 };
 
 }  // namespace torvane

@@ -29,75 +29,76 @@ void UIRoomRoleListItem::Describe(engine::Fields<UIRoomRoleListItem>& fields) {
 }
 
 void UIRoomRoleListItem::Refresh() {
-    entry = std::static_pointer_cast<ScrollRoleListItemData>(Data());
+    _data = std::static_pointer_cast<ScrollRoleListItemData>(Data());
     RefreshData();
     Owner().SetActive(true);
 }
 
 void UIRoomRoleListItem::SetData(std::shared_ptr<ScrollRoleListItemData> value) {
-    entry = std::move(value);
+    _data = std::move(value);
     isCurrentWorker = true;
     assignBtn->SetActive(false);
 }
 
 void UIRoomRoleListItem::RefreshData() {
-    Owner().SetName(std::to_string(entry->RoleData->ID));
-    uiRoleCard->Init(entry->RoleData, [this](int roleId) { OnClickRoleIcon(roleId); });
+    Owner().SetName(std::to_string(_data->RoleData->ID));
+    uiRoleCard->Init(_data->RoleData, [this](int roleId) { OnClickRoleIcon(roleId); });
     InitSkill();
     InitAddition();
     InitAuto();
     InitJobDisc();
-    assignBtn->SetActive(!entry->IsReverse && !isCurrentWorker);
-    isWorkingGo->SetActive(GetSystem<RoomSystem>()->GetWorkerIsWorking(entry->RoleData->ID) != -1);
+    assignBtn->SetActive(!_data->IsReverse && !isCurrentWorker);
+    _isWorking = GetSystem<RoomSystem>()->GetWorkerIsWorking(_data->RoleData->ID) != -1;
+    isWorkingGo->SetActive(_isWorking);
 }
 
 void UIRoomRoleListItem::InitSkill() {
-    uiRoleSkillList->Owner().SetActive(!entry->IsReverse);
-    uiRoleSkillList->InitWorkSkill(*entry->RoleData, entry->RoomId, entry->JobId);
+    uiRoleSkillList->Owner().SetActive(!_data->IsReverse);
+    uiRoleSkillList->InitWorkSkill(*_data->RoleData, _data->RoomId, _data->JobId);
 }
 
 void UIRoomRoleListItem::InitAddition() {
     const auto show = [this] {
-        const float factor = GetSystem<RoomSystem>()->GetRoomWorkerFinalAddition(entry->RoomId, entry->RoleData->ID);
+        const float factor = GetSystem<RoomSystem>()->GetRoomWorkerFinalAddition(_data->RoomId, _data->RoleData->ID);
         incomeCur->SetText("x" + HundredthsText(factor));
     };
-    registerAddition.UnRegister();
-    registerAddition =
-        entry->RoleData->IncomeLvAddition.RegisterWithInitValue(show).UnRegisterWhenObjectDestroyed(*this);
+    _registerAddition.UnRegister();
+    _registerAddition =
+        _data->RoleData->IncomeLvAddition.RegisterWithInitValue(show).UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIRoomRoleListItem::InitAuto() {
     const auto show = [this](int level) {
-        const bool automatic = level >= GetSystem<RoomSystem>()->GetRoomTargetAutoLv(entry->RoomId);
+        const bool automatic = level >= GetSystem<RoomSystem>()->GetRoomTargetAutoLv(_data->RoomId);
         isAuto->SetText(GetLanguage(automatic ? "1023" : "1024"));
         GameUtil::LoadAtlasSpriteFast(*isAutoImage, GG::AtlasName::Common, automatic ? "jzzp_bg18" : "jzzp_bg19");
         RefreshTimeEffect();
     };
-    registerAuto.UnRegister();
-    registerAuto = entry->RoleData->Level.RegisterWithInitValue(show).UnRegisterWhenObjectDestroyed(*this);
+    _registerAuto.UnRegister();
+    _registerAuto = _data->RoleData->Level.RegisterWithInitValue(show).UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIRoomRoleListItem::RefreshTimeEffect() {
     const double speedUp =
-        GetModel<CharacterModel>()->GetSkillEffectAdditionByRoom(entry->RoomId, entry->JobId, entry->RoleData->ID);
+        GetModel<CharacterModel>()->GetSkillEffectAdditionByRoom(_data->RoomId, _data->JobId, _data->RoleData->ID);
     effectRoot->SetActive(speedUp > 0);
     if (speedUp > 0) effectText->SetText(fmt::format("-{}%", engine::ToInt((1 - 1 / (speedUp + 1)) * 100)));
 }
 
 void UIRoomRoleListItem::InitJobDisc() {
-    disableTextGo->Owner().SetActive(entry->IsReverse);
-    if (!entry->IsReverse) return;
-    const int job = entry->RoleData->jobId;
+    disableTextGo->Owner().SetActive(_data->IsReverse);
+    if (!_data->IsReverse) return;
+    const int job = _data->RoleData->jobId;
     const std::string jobName = fmt::format("<sprite={}>{}", job - 1, GetLanguage(GG::GetStrIdByJobId(job)));
     disableTextGo->SetText(engine::FormatText(GetLanguage("1033"), jobName));
 }
 
 void UIRoomRoleListItem::OnClickSign() {
-    entry->ListContent->SetWorkRoleId(*entry);
+    _data->ListContent->SetWorkRoleId(*_data);
 }
 
 void UIRoomRoleListItem::OnClickUnSign() {
-    entry->ListContent->CancelWorkRoleId();
+    _data->ListContent->CancelWorkRoleId();
 }
 
 void UIRoomRoleListItem::OnClickRoleIcon(int roleId) {

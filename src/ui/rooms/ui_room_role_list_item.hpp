@@ -53,10 +53,12 @@ private:
     engine::Ref<engine::SceneObject> isWorkingGo;
     engine::Ref<engine::SceneObject> effectRoot;
 
-    std::shared_ptr<ScrollRoleListItemData> entry;
+    std::shared_ptr<ScrollRoleListItemData> _data;
     bool isCurrentWorker = false;
-    Velmora::IUnRegister registerAddition;
-    Velmora::IUnRegister registerAuto;
+    Velmora::IUnRegister _registerAddition;
+    Velmora::IUnRegister _registerAuto;
+    /// The role works in some room, this one or another.
+    bool _isWorking = false;
 };
 
 }  // namespace torvane

@@ -53,13 +53,15 @@ void UIRoomRoleListPanel::Describe(engine::Fields<UIRoomRoleListPanel>& fields) 
 
 void UIRoomRoleListPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    roomId = std::any_cast<int>(data);
-    jobId = RowOf<RoomTemplate>(roomId)->roomType;
+    _roomId = std::any_cast<int>(data);
+    _roomData = GetSystem<RoomSystem>()->RoomDataDic().at(_roomId);
+    _roomConfig = RowOf<RoomTemplate>(_roomId);
+    jobId = _roomConfig->roomType;
     InitInfo();
 }
 
 void UIRoomRoleListPanel::InitInfo() {
-    title->SetText(GetLanguage(RowOf<RoomTemplate>(roomId)->name));
+    title->SetText(GetLanguage(_roomConfig->name));
     nullRoleText->SetText(engine::FormatText(GetLanguage("1034"), fmt::format("<sprite={}>", jobId - 1)));
     RefreshCurJobList(true);
     InitCurRole();
@@ -67,34 +69,31 @@ void UIRoomRoleListPanel::InitInfo() {
 }
 
 void UIRoomRoleListPanel::InitCurRole() {
-    const RoomDataS& room = GetSystem<RoomSystem>()->Room(roomId);
+    const RoomDataS& room = *_roomData;
     autoDiscText->SetText(engine::FormatText(GetLanguage("1039"), room.TarAutoLv));
     if (room.WorkerId.Value() == 0) return;
     emptyWorkPanel->SetActive(false);
     curRoleListRoleListItem->Owner().SetActive(true);
     curRoleListRoleListItem->SetData(
-        EntryOf(GetModel<CharacterModel>()->GetOneCharacterFull(room.WorkerId.Value()), *this, roomId, jobId));
+        EntryOf(GetModel<CharacterModel>()->GetOneCharacterFull(room.WorkerId.Value()), *this, _roomId, jobId));
     curRoleListRoleListItem->RefreshData();
 }
 
 void UIRoomRoleListPanel::InitJob() {
-    std::vector<int> others = {GG::JobType::Business, GG::JobType::Violence, GG::JobType::Technique};
-    std::erase(others, jobId);
-    for (const auto& [icon, job] : {std::pair(jobIconHead, jobId),
-                                    {jobIconLeft, jobId},
-                                    {jobIconRight1, others[0]},
-                                    {jobIconRight2, others[1]}}) {
+    std::erase(_jobs, jobId);
+    for (const auto& [icon, job] :
+         {std::pair(jobIconHead, jobId), {jobIconLeft, jobId}, {jobIconRight1, _jobs[0]}, {jobIconRight2, _jobs[1]}}) {
         GameUtil::LoadAtlasSprite(*icon, GG::AtlasName::Common, GG::GetJobIconPathById(job));
     }
 }
 
 void UIRoomRoleListPanel::ShowPage(bool active, bool ownJob) {
-    if (active && std::exchange(showsOwnJob, ownJob) != ownJob)
-        roomRoleListAdapter->InitData(roomId, jobId, *this, !ownJob);
+    if (active && std::exchange(_isInAPage, ownJob) != ownJob)
+        roomRoleListAdapter->InitData(_roomId, jobId, *this, !ownJob);
 }
 
 void UIRoomRoleListPanel::Staff(int roleId) {
-    SendCommand(RoomSetWorkerCmd(roomId, roleId));
+    SendCommand(RoomSetWorkerCmd(_roomId, roleId));
     CloseSelf();
 }
 

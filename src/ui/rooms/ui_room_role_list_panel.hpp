@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/common/gg.hpp"
+#include "game/economy/room_system.hpp"
+#include "gamedata/tables/map_tables.hpp"
 #include "ui/core/base_panel.hpp"
 #include "ui/core/game_list_adapter.hpp"
 #include "ui/rooms/ui_room_role_list_item.hpp"
@@ -46,9 +49,14 @@ private:
     engine::Ref<engine::Image> jobIconRight1;
     engine::Ref<engine::Image> jobIconRight2;
 
-    int roomId = 0;
+    /// The jobs whose icons the tabs show, the room's own first.
+    std::vector<int> _jobs = {GG::JobType::Business, GG::JobType::Violence, GG::JobType::Technique};
+    int _roomId = 0;
+    std::shared_ptr<RoomDataS> _roomData;
+    RowPtr<RoomTemplate> _roomConfig;
     int jobId = 0;
-    bool showsOwnJob = false;
+    /// The tab of the room's own job is shown.
+    bool _isInAPage = false;
 };
 
 }  // namespace torvane

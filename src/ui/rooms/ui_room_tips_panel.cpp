@@ -57,18 +57,18 @@ void UIRoomTipsPanel::Describe(engine::Fields<UIRoomTipsPanel>& fields) {
 
 void UIRoomTipsPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    InitItem(std::any_cast<const UIRoomTipsPanelData&>(data));
+    _changeData = std::any_cast<const UIRoomTipsPanelData&>(data);
+    InitItem();
 }
 
-void UIRoomTipsPanel::InitItem(const UIRoomTipsPanelData& change) {
-    for (const auto lines = LinesOf(change); const std::string& line : lines | std::views::reverse) {
+void UIRoomTipsPanel::InitItem() {
+    for (const auto lines = LinesOf(_changeData); const std::string& line : lines | std::views::reverse) {
         textCost->SetText(line);
         engine::SceneObject::Instantiate(*item, root.Get()).SetActive(true);
     }
     PlayInAnim();
-    GetSystem<Velmora::TimerSystem>()
-        ->AddDelayTask(ShownSeconds, [this] { PlayOutAnim(); })
-        .UnRegisterWhenObjectDestroyed(*this);
+    _delayTask = GetSystem<Velmora::TimerSystem>()->AddDelayTask(ShownSeconds, [this] { PlayOutAnim(); });
+    _delayTask.UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIRoomTipsPanel::PlayInAnim() {

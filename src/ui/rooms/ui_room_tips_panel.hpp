@@ -5,6 +5,7 @@
 
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/text.hpp"
+#include "framework/core/timer_tasks.hpp"
 #include "game/common/giant_num.hpp"
 #include "ui/core/base_panel.hpp"
 
@@ -31,7 +32,7 @@ public:
     void OnInit(const std::any& data) override;
 
 private:
-    void InitItem(const UIRoomTipsPanelData& change);
+    void InitItem();
     void PlayInAnim();
     void PlayOutAnim();
 
@@ -40,6 +41,10 @@ private:
     engine::Ref<engine::SceneObject> item;
     engine::Ref<engine::SceneObject> root;
     engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    UIRoomTipsPanelData _changeData;
+    /// The close, once the lines have been read.
+    Velmora::TaskHandle<Velmora::DelayTask> _delayTask;
 };
 
 }  // namespace torvane

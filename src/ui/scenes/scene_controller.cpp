@@ -13,8 +13,6 @@ namespace {
 using namespace ORVIK::Addressable;
 using engine::LoadSceneMode;
 
-/// The part of the loading bar that the scene's own load fills.
-constexpr float LOADING_CAST = 0.3f;
 constexpr float FullBarSeconds = 1;
 
 const engine::RegisterComponents<SceneController> registration;
@@ -24,7 +22,7 @@ const engine::RegisterComponents<SceneController> registration;
 void SceneController::LoadScene(std::string_view sceneName) {
     if (isBusy || sceneName == currentScene) return;
     isBusy = true;
-    targetScene = sceneName;
+    _tempLoadSceneName = sceneName;
     LoadingSceneModel::ResetData();
     StartRoutine(LoadLoadingScene());
 }
@@ -33,13 +31,13 @@ void SceneController::FirstLoadMainScene() {
     SendCommand<InitModelDataCmd>();
     SendCommand<InitSystemDataCmd>();
     isAlreadyFirstLoading = true;
-    targetScene = GetSystem<RoomSystem>()->GetCurRoomMapSceneName();
+    _tempLoadSceneName = GetSystem<RoomSystem>()->GetCurRoomMapSceneName();
     StartRoutine(LoadSceneAsync());
 }
 
 BaseScene& SceneController::GetSceneLogic(std::string_view sceneName) {
     const bool isMap = sceneName.starts_with(GG::SceneName::MainScene);
-    std::unique_ptr<BaseScene>& logic = sceneLogic[std::string(isMap ? GG::SceneName::MainScene : sceneName)];
+    std::unique_ptr<BaseScene>& logic = _sceneLogic[std::string(isMap ? GG::SceneName::MainScene : sceneName)];
     if (!logic && isMap) logic = std::make_unique<MainScene>();
     if (!logic) logic = std::make_unique<BattleScene>();
     return *logic;
@@ -58,16 +56,16 @@ engine::Routine SceneController::LoadLoadingScene() {
 
 engine::Routine SceneController::LoadSceneAsync() {
     const auto onError = [this](EErrorCode code) { ProcessError(code); };
-    const auto onProgress = [this](std::string_view, std::int64_t loaded, std::int64_t total) {
-        OnProgress(loaded, total);
+    const auto onProgress = [this](std::string_view message, std::int64_t loaded, std::int64_t total) {
+        OnProgress(message, loaded, total);
     };
     error = EErrorCode::None;
-    co_await AddressableHelper::LoadSceneAsync(targetScene, onError, LoadSceneMode::Additive, onProgress);
+    co_await AddressableHelper::LoadSceneAsync(_tempLoadSceneName, onError, LoadSceneMode::Additive, onProgress);
     co_await engine::EndOfFrame();
 
     const engine::Ref<engine::Scene> former = engine::Scenes().Active();
-    const engine::Ref<engine::Scene> target = engine::Scenes().Find(targetScene);
-    BaseScene& logic = GetSceneLogic(targetScene);
+    const engine::Ref<engine::Scene> target = engine::Scenes().Find(_tempLoadSceneName);
+    BaseScene& logic = GetSceneLogic(_tempLoadSceneName);
     if (target) {
         engine::Scenes().SetActive(*target);
         co_await logic.IE_PreLoad(LoadingSceneModel::Value(), onError, LoadingSceneModel::SetValue);
@@ -91,11 +89,12 @@ engine::Routine SceneController::LoadSceneAsync() {
         LoadingPanel::ShowFailure(EErrorCode::Unknown, [this] { StartRoutine(LoadSceneAsync()); });
         co_return;
     }
-    currentScene = targetScene;
+    currentScene = _tempLoadSceneName;
     isBusy = false;
 }
 
-void SceneController::OnProgress(std::int64_t loadedByteCount, std::int64_t totalByteCount) {
+void SceneController::OnProgress(std::string_view /*message*/, std::int64_t loadedByteCount,
+                                 std::int64_t totalByteCount) {
     const float ratio =
         totalByteCount > 0 ? static_cast<float>(loadedByteCount) / static_cast<float>(totalByteCount) : 1;
     Log("OnPoregress " + engine::FloatText(ratio), nullptr);

@@ -28,18 +28,21 @@ public:
     void LogError(std::string_view, const engine::SceneObject*) const override {}
 
 private:
+    /// The part of the loading bar that the scene's own load fills.
+    static constexpr float LOADING_CAST = 0.3F;
+
     engine::Routine LoadLoadingScene();
     engine::Routine LoadSceneAsync();
-    void OnProgress(std::int64_t loadedByteCount, std::int64_t totalByteCount);
+    void OnProgress(std::string_view message, std::int64_t loadedByteCount, std::int64_t totalByteCount);
     void ProcessError(ORVIK::Addressable::EErrorCode errorCode);
 
     std::string currentScene;
-    std::string targetScene;
+    std::string _tempLoadSceneName;
     /// Of the attempt that is under way.
     ORVIK::Addressable::EErrorCode error = ORVIK::Addressable::EErrorCode::None;
     bool isBusy = false;
     bool isAlreadyFirstLoading = false;
-    engine::StringMap<std::unique_ptr<BaseScene>> sceneLogic;
+    engine::StringMap<std::unique_ptr<BaseScene>> _sceneLogic;
 };
 
 }  // namespace torvane

@@ -29,67 +29,68 @@ T& PartOf(const SceneObject& node, std::string_view path) {
 
 }  // namespace
 
-ItemCell::ItemCell(SceneObject& node, const ShopCellContext& context)
+ItemCell::ItemCell(SceneObject& rectTrans, const ShopCellContext& context)
     : context(context),
-      selfRect(node.Require<engine::UiRect>()),
-      titleTxt(PartOf<MyText>(node, "titleTxt")),
-      countTxt(PartOf<engine::Text>(node, "countTxt")),
-      limitTxt(PartOf<engine::Text>(node, "limitTxt")),
-      iconImage(PartOf<engine::Image>(node, "icon")),
-      buyBtn(PartOf<engine::Button>(node, "btnBuy")) {
-    buyBtn->onClick.Add({this, &ItemCell::OnClickBuy});
-    node.Require<engine::Button>().onClick.Add({this, &ItemCell::OnClickIntroduce});
+      selfRect(rectTrans.Require<engine::UiRect>()),
+      titleTxt(PartOf<MyText>(rectTrans, "titleTxt")),
+      countTxt(PartOf<engine::Text>(rectTrans, "countTxt")),
+      limitTxt(PartOf<engine::Text>(rectTrans, "limitTxt")),
+      iconImage(PartOf<engine::Image>(rectTrans, "icon")),
+      _buyBtn(PartOf<engine::Button>(rectTrans, "btnBuy")),
+      priceTxt(PartOf<engine::Text>(_buyBtn->Owner(), "priceTxt")),
+      _introBtn(rectTrans.Require<engine::Button>()) {
+    _buyBtn->onClick.Add({this, &ItemCell::OnClickBuy});
+    _introBtn->onClick.Add({this, &ItemCell::OnClickIntroduce});
 }
 
 void ItemCell::UpdateUI(int shopItemIdp) {
     shopItemId = shopItemIdp;
-    shopItem = RowOf<ShopItemTemplate>(shopItemId);
+    _shopItem = RowOf<ShopItemTemplate>(shopItemId);
     if (engine::App().IsDevelopment()) selfRect->Owner().SetName(fmt::format("Item_{}", shopItemId));
-    const auto item = FindRow<ItemTemplate>(shopItem->itemId);
+    const auto item = FindRow<ItemTemplate>(_shopItem->itemId);
     titleTxt->SetStringTemplateKey(item ? item->name : "unknown");
     introduction = item ? GameUtil::GetLanguage(item->name) : "";
-    countTxt->SetText(fmt::format("x{}", shopItem->sellNum));
-    LoadItemIcon(*iconImage, shopItem->itemId);
+    countTxt->SetText(fmt::format("x{}", _shopItem->sellNum));
+    LoadItemIcon(*iconImage, _shopItem->itemId);
 
-    buyBtn->SetInteractable(true);
-    auto& priceTxt = PartOf<engine::Text>(buyBtn->Owner(), "priceTxt");
-    auto& priceIcon = PartOf<engine::Image>(buyBtn->Owner(), "priceIcon");
-    priceIcon.Owner().SetActive(shopItem->currency != RealMoney);
-    if (shopItem->currency == RealMoney) {
-        const auto sku = SendQuery(ORVIK::GetSkuInfoQuery(std::to_string(shopItem->payId)));
-        priceTxt.SetText(sku ? sku->fullPrice : "USD_NULL");
+    _buyBtn->SetInteractable(true);
+    auto& priceIcon = PartOf<engine::Image>(_buyBtn->Owner(), "priceIcon");
+    priceIcon.Owner().SetActive(_shopItem->currency != RealMoney);
+    if (_shopItem->currency == RealMoney) {
+        const auto sku = SendQuery(ORVIK::GetSkuInfoQuery(std::to_string(_shopItem->payId)));
+        priceTxt->SetText(sku ? sku->fullPrice : "USD_NULL");
     } else {
-        const int currencyId = GG::CurrencyID.at(shopItem->currency - FirstGameCurrency);
+        const int currencyId = GG::CurrencyID.at(_shopItem->currency - FirstGameCurrency);
         // The icon beside it names the currency.
-        priceTxt.SetText(GiantNum::FromInteger(shopItem->currencyNum).NumText());
+        priceTxt->SetText(GiantNum::FromInteger(_shopItem->currencyNum).NumText());
         LoadItemIcon(priceIcon, currencyId);
     }
     UpdateBought();
 }
 
 void ItemCell::UpdateBought() {
-    if (sellOut) sellOut->SetActive(false);
-    limitTxt->SetEnabled(shopItem->limit != 0);
-    if (shopItem->limit == 0) return;
+    if (_sellOut) _sellOut->SetActive(false);
+    limitTxt->SetEnabled(_shopItem->limit != 0);
+    if (_shopItem->limit == 0) return;
 
     const auto stock = GetModel<GoodsInventoryModel>()->GetGoodsDataT(shopItemId);
     if (!stock) return LogError(fmt::format("限量物品的信息没有取到  ID {}", shopItemId));
-    limitTxt->SetText(fmt::format("{}/{}", stock->Count, shopItem->limit));
+    limitTxt->SetText(fmt::format("{}/{}", stock->Count, _shopItem->limit));
     if (stock->Count == 0) Disable();
 }
 
 void ItemCell::Disable() {
-    buyBtn->SetInteractable(false);
-    if (!sellOut && context.sellOut) {
-        sellOut = SceneObject::Instantiate(*context.sellOut, &selfRect->Owner());
-        sellOut->Require<engine::UiRect>().SetAnchoredPosition({0, 0});
+    _buyBtn->SetInteractable(false);
+    if (!_sellOut && context.sellOut) {
+        _sellOut = SceneObject::Instantiate(*context.sellOut, &selfRect->Owner());
+        _sellOut->Require<engine::UiRect>().SetAnchoredPosition({0, 0});
     }
-    if (sellOut) sellOut->SetActive(true);
+    if (_sellOut) _sellOut->SetActive(true);
 }
 
 void ItemCell::OnClickBuy() {
     const auto shop = GetSystem<BuyCallSystem>();
-    shopItem->currency == RealMoney ? shop->BuyUseRealCurr(*shopItem) : shop->BuyUseVirtualCurr(*shopItem);
+    _shopItem->currency == RealMoney ? shop->BuyUseRealCurr(*_shopItem) : shop->BuyUseVirtualCurr(*_shopItem);
 }
 
 void ItemCell::OnClickIntroduce() {
@@ -98,33 +99,34 @@ void ItemCell::OnClickIntroduce() {
                           introduction);
 }
 
-ShopGroup::ShopGroup(SceneObject& node, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> data,
+ShopGroup::ShopGroup(SceneObject& rectTrans, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> data,
                      const ShopCellContext& context)
-    : shopData(std::move(data)),
-      selfRect(node.Require<engine::UiRect>()),
-      titleTxt(PartOf<MyText>(node, "TitleTxt")),
-      refreshTimeTxt(PartOf<engine::Text>(node, "TitleTxt/refreshTimeTxt")),
+    : shopId(data->Id),
+      _shopData(std::move(data)),
+      selfRect(rectTrans.Require<engine::UiRect>()),
+      titleTxt(PartOf<MyText>(rectTrans, "TitleTxt")),
+      refreshTimeTxt(PartOf<engine::Text>(rectTrans, "TitleTxt/refreshTimeTxt")),
       refreshBtn(refreshTimeTxt->Owner().GetComponentInChildren<engine::Button>()),
-      content(node.Find("Content")),
+      content(rectTrans.Find("Content")),
       cellTemplate(content->Find("item")),
       context(context) {
     titleTxt->SetStringTemplateKey(std::to_string(shopTemplate.name));
-    cellTemplate->SetActive(!shopData->GoodsArray.empty());
-    AddCells(shopData->GoodsArray.size());
+    cellTemplate->SetActive(!_shopData->GoodsArray.empty());
+    AddCells(_shopData->GoodsArray.size());
     refreshTimeTxt->Owner().SetActive(shopTemplate.refreshTimes > 0);
     refreshBtn->onClick.Add({this, &ShopGroup::OnClickRefresh});
     UpdateView();
 }
 
 void ShopGroup::UpdateView() {
-    const std::vector<int>& goods = shopData->GoodsArray;
+    const std::vector<int>& goods = _shopData->GoodsArray;
     AddCells(goods.size());
     for (std::size_t i = 0; i < itemCells.size(); ++i) {
         itemCells[i]->Owner().SetActive(i < goods.size());
         if (i < goods.size()) itemCells[i]->UpdateUI(goods[i]);
     }
     UpdateRefreshDate();
-    refreshBtn->SetInteractable(shopData->RefreshCount != 0);
+    refreshBtn->SetInteractable(_shopData->RefreshCount != 0);
 }
 
 void ShopGroup::AddCells(std::size_t count) {
@@ -148,7 +150,7 @@ void ShopGroup::UpdateBoughtView() {
 }
 
 void ShopGroup::UpdateRefreshDate() {
-    refreshTimeTxt->SetText(engine::FormatText(GameUtil::GetLanguage("shop_redraws"), shopData->RefreshCount));
+    refreshTimeTxt->SetText(engine::FormatText(GameUtil::GetLanguage("shop_redraws"), _shopData->RefreshCount));
 }
 
 void ShopGroup::SetHeight() {
@@ -159,7 +161,7 @@ void ShopGroup::SetHeight() {
 }
 
 void ShopGroup::OnClickRefresh() {
-    SendCommand(RefreshShopGoodsCMD(shopData->Id, true));
+    SendCommand(RefreshShopGoodsCMD(shopId, true));
     UpdateView();
 }
 

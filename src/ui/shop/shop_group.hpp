@@ -25,7 +25,7 @@ struct ShopCellContext {
 /// One good on offer: its name, count, price and stock. Its group owns it.
 class ItemCell final : public GameController, public engine::Referable {
 public:
-    ItemCell(engine::SceneObject& node, const ShopCellContext& context);
+    ItemCell(engine::SceneObject& rectTrans, const ShopCellContext& context);
 
     int ShopItemID() const { return shopItemId; }
     engine::SceneObject& Owner() const { return selfRect->Owner(); }
@@ -43,10 +43,12 @@ private:
     engine::Ref<engine::Text> countTxt;
     engine::Ref<engine::Text> limitTxt;
     engine::Ref<engine::Image> iconImage;
-    engine::Ref<engine::Button> buyBtn;
-    engine::Ref<engine::SceneObject> sellOut;
+    engine::Ref<engine::Button> _buyBtn;
+    engine::Ref<engine::Text> priceTxt;
+    engine::Ref<engine::Button> _introBtn;
+    engine::Ref<engine::SceneObject> _sellOut;
     int shopItemId = -1;
-    RowPtr<ShopItemTemplate> shopItem;
+    RowPtr<ShopItemTemplate> _shopItem;
     /// The item's name, in the player's language.
     std::string introduction;
 };
@@ -54,7 +56,7 @@ private:
 /// One shop: its title, its cells and its redraws. The shop screen owns it.
 class ShopGroup final : public GameController, public engine::Referable {
 public:
-    ShopGroup(engine::SceneObject& node, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> shopData,
+    ShopGroup(engine::SceneObject& rectTrans, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> shopData,
               const ShopCellContext& context);
 
     /// A cell for each good on offer, however many a redraw gives.
@@ -69,7 +71,8 @@ private:
     /// Up to that many, from the first.
     void AddCells(std::size_t count);
 
-    std::shared_ptr<ShopDataT> shopData;
+    int shopId = 0;
+    std::shared_ptr<ShopDataT> _shopData;
     engine::Ref<engine::UiRect> selfRect;
     engine::Ref<MyText> titleTxt;
     engine::Ref<engine::Text> refreshTimeTxt;

@@ -38,9 +38,9 @@ void UIShopPanel::OnEnabled() {
     engine::TouchCamera& touch = *CustomCameraController::Instance()->touchCamera;
     touchListeners = {touch.clicked.Add({this, &UIShopPanel::ClickHideIntroduce}),
                       touch.dragStarted.Add({this, &UIShopPanel::DragHideIntroduce})};
-    if (!initUI) return;
+    if (!_initUI) return;
     SendCommand<UpdateShopCMD>();
-    for (const auto& group : shopGroups) group->UpdateView();
+    for (const auto& group : _shopGroups) group->UpdateView();
 }
 
 void UIShopPanel::OnDeactivate() {
@@ -49,23 +49,28 @@ void UIShopPanel::OnDeactivate() {
 }
 
 void UIShopPanel::OnStart() {
+    _shopModel = GetModel<ShopModel>();
     SendCommand<UpdateShopCMD>();
+    _shopTemplate = &RowsOf<ShopTemplate>();
     cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); },
                    sellOut};
     ScrollContentFitUI();
     InitScroll();
+    _introTxt = introduceRectTrans->Owner().GetComponentInChildren<engine::Text>();
     ShowIntroduce(false);
     engine::Destroy(scrollPanel->Owner());
     engine::Destroy(*goodsGroup);
     HideAllScroll();
     RegisterToggle();
     RefreshAllGroupHeight();
-    initUI = true;
+    _initUI = true;
 }
 
 void UIShopPanel::ScrollContentFitUI() {
     auto& grid = engine::Ref(goodsGroup->Find("Content"))->Require<engine::GridLayout>();
-    const float gap = (scrollPanel->Viewport().Width() - CellsPerRow * grid.CellSize().x) / (CellsPerRow + 1);
+    _scrollSize = scrollPanel->Viewport().Size();
+    _cellSize = grid.CellSize();
+    const float gap = (_scrollSize.x - CellsPerRow * _cellSize.x) / (CellsPerRow + 1);
     if (gap <= 0) return;
     grid.SetSpacing({gap, grid.Spacing().y});
     engine::Margins padding = grid.Padding();
@@ -74,13 +79,13 @@ void UIShopPanel::ScrollContentFitUI() {
 }
 
 void UIShopPanel::InitScroll() {
-    for (auto& page : scrollRects) {
+    for (auto& page : _scrollRects) {
         page =
             SceneObject::Instantiate(scrollPanel->Owner(), scrollPanel->Owner().Parent()).Require<engine::ScrollView>();
     }
     InitDrawGroup();
     InitVipAdsGroup();
-    for (const auto& shop : RowsOf<ShopTemplate>()) {
+    for (const auto& shop : *_shopTemplate) {
         if (shop->type == 1 || shop->type == 2) GenerateShopGroup(*shop, shop->type == 1 ? Goods : Gems);
     }
 }
@@ -100,10 +105,10 @@ void UIShopPanel::InitVipAdsGroup() {
 }
 
 void UIShopPanel::GenerateShopGroup(const ShopTemplate& shopTemp, Page page) {
-    const auto record = GetModel<ShopModel>()->GetOneDateT(NumberIn(shopTemp.key));
+    const auto record = _shopModel->GetOneDateT(NumberIn(shopTemp.key));
     if (!record) return;
     SceneObject& node = SceneObject::Instantiate(*goodsGroup, &ContentOf(page));
-    shopGroups.push_back(std::make_unique<ShopGroup>(node, shopTemp, record, cellContext));
+    _shopGroups.push_back(std::make_unique<ShopGroup>(node, shopTemp, record, cellContext));
 }
 
 void UIShopPanel::RegisterToggle() {
@@ -116,10 +121,10 @@ void UIShopPanel::RegisterToggle() {
     ToggleClick(toggleGroup->Child(Goods), Goods, true);
 }
 
-void UIShopPanel::ToggleClick(SceneObject& tab, int index, bool isOn) {
+void UIShopPanel::ToggleClick(SceneObject& tans, int index, bool isOn) {
     if (isOn) {
-        if (std::exchange(currentSelect, index) == index) return;
-        selector->Owner().SetParent(&tab, engine::Keep::Local);
+        if (std::exchange(_currentSelect, index) == index) return;
+        selector->Owner().SetParent(&tans, engine::Keep::Local);
         selector->SetAnchoredPosition({0, 0});
     }
     ShowScroll(index, isOn);
@@ -127,7 +132,7 @@ void UIShopPanel::ToggleClick(SceneObject& tab, int index, bool isOn) {
 }
 
 void UIShopPanel::ShowScroll(int index, bool show) {
-    AnchorPosX(scrollRects.at(index)->Owner().Require<UiRect>(), show ? 0 : ParkedX);
+    AnchorPosX(_scrollRects.at(index)->Owner().Require<UiRect>(), show ? 0 : ParkedX);
 }
 
 void UIShopPanel::HideAllScroll() {
@@ -135,18 +140,18 @@ void UIShopPanel::HideAllScroll() {
 }
 
 void UIShopPanel::RefreshAllGroupHeight() {
-    for (const auto& group : shopGroups) group->SetHeight();
-    for (const auto& page : scrollRects) engine::RebuildLayoutNow(page->Content().Owner());
+    for (const auto& group : _shopGroups) group->SetHeight();
+    for (const auto& page : _scrollRects) engine::RebuildLayoutNow(page->Content().Owner());
 }
 
 void UIShopPanel::RefreshAllCellUI() {
-    for (const auto& group : shopGroups) group->UpdateBoughtView();
+    for (const auto& group : _shopGroups) group->UpdateBoughtView();
 }
 
 void UIShopPanel::ShowIntroduce(bool show, std::optional<engine::Vec3> position, std::string_view str) {
     introduceRectTrans->Owner().SetActive(show);
     if (!show) return;
-    engine::Ref(introduceRectTrans->Owner().GetComponentInChildren<engine::Text>())->SetText(str);
+    _introTxt->SetText(str);
     if (position) AnchorPosY(*introduceRectTrans, GetTransform().InverseTransformPoint(*position).y);
 }
 
@@ -154,7 +159,10 @@ void UIShopPanel::ClickHideIntroduce(engine::Vec2 fingerPosition, bool, bool) {
     const auto isCell = [](const SceneObject* hit) {
         return hit->Name().starts_with("item") || hit->Name().starts_with("Item");
     };
-    if (std::ranges::none_of(engine::UiHitsAt(fingerPosition), isCell)) ShowIntroduce(false);
+    _raycastResults = engine::UiHitsAt(fingerPosition);
+    const bool onCell = std::ranges::any_of(_raycastResults, isCell);
+    _raycastResults.clear();
+    if (!onCell) ShowIntroduce(false);
 }
 
 }  // namespace torvane

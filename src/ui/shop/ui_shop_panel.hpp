@@ -38,10 +38,10 @@ private:
     void InitVipAdsGroup();
     void GenerateShopGroup(const ShopTemplate& shopTemp, Page page);
     void RegisterToggle();
-    void ToggleClick(engine::SceneObject& tab, int index, bool isOn);
+    void ToggleClick(engine::SceneObject& tans, int index, bool isOn);
     void ShowScroll(int index, bool show);
     void HideAllScroll();
-    engine::SceneObject& ContentOf(Page page) const { return scrollRects[page]->Content().Owner(); }
+    engine::SceneObject& ContentOf(Page page) const { return _scrollRects[page]->Content().Owner(); }
 
     engine::Ref<engine::ScrollView> scrollPanel;
     engine::Ref<engine::SceneObject> goodsGroup;
@@ -53,12 +53,19 @@ private:
     engine::Ref<engine::SceneObject> toggleGroup;
     engine::Ref<engine::UiRect> selector;
 
-    std::array<engine::Ref<engine::ScrollView>, PageCount> scrollRects;
+    std::array<engine::Ref<engine::ScrollView>, PageCount> _scrollRects;
     ShopCellContext cellContext;
-    std::vector<std::unique_ptr<ShopGroup>> shopGroups;
+    std::vector<std::unique_ptr<ShopGroup>> _shopGroups;
     std::array<engine::Connection, 2> touchListeners;
-    int currentSelect = -1;
-    bool initUI = false;
+    engine::Ref<ShopModel> _shopModel;
+    const std::vector<RowPtr<ShopTemplate>>* _shopTemplate = nullptr;
+    engine::Ref<engine::Text> _introTxt;
+    /// Hits of the last tap, kept for the next.
+    std::vector<engine::SceneObject*> _raycastResults;
+    engine::Vec2 _cellSize{0};
+    engine::Vec2 _scrollSize{0};
+    int _currentSelect = -1;
+    bool _initUI = false;
 };
 
 }  // namespace torvane

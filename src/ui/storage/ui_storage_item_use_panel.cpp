@@ -16,7 +16,7 @@ const engine::RegisterComponents<UIStorageItemUsePanel> registration;
 void UIStorageItemUsePanel::Describe(engine::Fields<UIStorageItemUsePanel>& fields) {
     using Self = UIStorageItemUsePanel;
     fields.Inherit<BasePanel>().Add("countText", &Self::countText).Add("shownItem", &Self::shownItem);
-    fields.Add("space", &Self::space);
+    fields.Add("_space", &Self::_space);
     fields.Handler("OnClickMaxBtn", &Self::OnClickMaxBtn).Handler("OnClickNumBtn", &Self::OnClickNumBtn);
     fields.Handler("OnPressUp", &Self::OnPressUp).Handler("OnClickUseBtn", &Self::OnClickUseBtn);
 }
@@ -29,36 +29,38 @@ void UIStorageItemUsePanel::OnInit(const std::any& data) {
 
 void UIStorageItemUsePanel::RefreshCount() {
     const int held = shownItem->ItemData->Count.Value();
-    curUseCount = curUseCount <= 0 ? 1 : std::min(curUseCount, held);
-    countText->SetText(fmt::format("{}/{}", curUseCount, held));
+    _curUseCount = _curUseCount <= 0 ? 1 : std::min(_curUseCount, held);
+    countText->SetText(fmt::format("{}/{}", _curUseCount, held));
 }
 
 void UIStorageItemUsePanel::OnClickMaxBtn() {
-    curUseCount = shownItem->ItemData->Count.Value();
+    _curUseCount = shownItem->ItemData->Count.Value();
     RefreshCount();
 }
 
 void UIStorageItemUsePanel::OnClickNumBtn(int num) {
-    heldStep = num;
-    curUseCount = engine::ToInt(static_cast<double>(curUseCount) + num);
+    _pressBtnCount = num;
+    _isPointerDown = true;
+    _curUseCount = engine::ToInt(static_cast<double>(_curUseCount) + num);
     RefreshCount();
 }
 
 void UIStorageItemUsePanel::OnPressUp() {
-    heldStep = 0;
-    heldTime = 0;
+    _isPointerDown = false;
+    _pressBtnCount = 0;
+    _curTime = 0;
 }
 
 void UIStorageItemUsePanel::OnUpdate() {
-    if (heldStep == 0) return;
-    heldTime += engine::Time::DeltaTime();
-    if (heldTime < space) return;
-    heldTime = 0;
-    OnClickNumBtn(heldStep);
+    if (!_isPointerDown) return;
+    _curTime += engine::Time::DeltaTime();
+    if (_curTime < _space) return;
+    _curTime = 0;
+    OnClickNumBtn(_pressBtnCount);
 }
 
 void UIStorageItemUsePanel::OnClickUseBtn() {
-    const UIGetItemsPanelData rewards{SendCommand(ItemUseCmd(shownItem->tempData, curUseCount, shownItem->ItemData))};
+    const UIGetItemsPanelData rewards{SendCommand(ItemUseCmd(shownItem->tempData, _curUseCount, shownItem->ItemData))};
     if (const auto bag = UIMgr::Instance().GetPanel<UIStoragePanel>()) bag->RefreshCurrentPage();
     CloseSelfWithCallBack([rewards] { UIMgr::Instance().Open<UIGetItemsPanel>(rewards); });
 }

@@ -25,12 +25,13 @@ private:
     engine::Ref<engine::Text> countText;
     engine::Ref<UIStorageItem> shownItem;
     /// Seconds between the steps of a held button.
-    float space = 0.2f;
+    float _space = 0.2f;
 
-    int curUseCount = 1;
-    /// 0 while no button is held.
-    int heldStep = 0;
-    float heldTime = 0;
+    int _curUseCount = 1;
+    bool _isPointerDown = false;
+    /// The step of the button that is held.
+    int _pressBtnCount = 0;
+    float _curTime = 0;
 };
 
 }  // namespace torvane

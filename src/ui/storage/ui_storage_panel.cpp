@@ -13,37 +13,37 @@ const engine::RegisterComponents<UIStorageListItem, UIStorageAdapter, UIStorageP
 }  // namespace
 
 void UIStorageListItem::Refresh() {
-    const auto& entry = static_cast<const UIStorageListItemData&>(*Data());
-    uiStorageItem->Init(entry.ItemData,
-                        [panel = entry.Content](UIStorageItem& item) { panel->OnClickItem(item.ItemData); });
+    ListItemData = std::static_pointer_cast<UIStorageListItemData>(Data());
+    uiStorageItem->Init(ListItemData->ItemData,
+                        [panel = ListItemData->Content](UIStorageItem& item) { panel->OnClickItem(item.ItemData); });
 }
 
 void UIStorageAdapter::InitData(int type, UIStoragePanel& panel) {
-    displayType = type;
-    content = panel;
-    isFirst = true;
+    _displayType = type;
+    _content = panel;
+    _isFirst = true;
     RefreshOrder();
 }
 
 void UIStorageAdapter::RefreshOrder() {
-    itemList = GetSystem<UserSystem>()->GetItemsByType(displayType);
+    _itemList = GetSystem<UserSystem>()->GetItemsByType(_displayType);
     std::vector<ORVIK::ScrollItemData> entries;
-    for (const auto& item : itemList) {
+    for (const auto& item : _itemList) {
         auto entry = std::make_shared<UIStorageListItemData>();
         entry->ItemData = item;
-        entry->Content = content;
+        entry->Content = _content;
         entries.push_back(std::move(entry));
     }
     SetEntries(std::move(entries));
 }
 
 std::shared_ptr<ItemDataS> UIStorageAdapter::TryGetLastData() const {
-    const auto found = std::ranges::find(itemList, content->SelectedItemId(), &ItemDataS::Id);
-    return found == itemList.end() ? GetFirstData() : *found;
+    const auto found = std::ranges::find(_itemList, _content->SelectedItemId(), &ItemDataS::Id);
+    return found == _itemList.end() ? GetFirstData() : *found;
 }
 
 void UIStorageAdapter::OnListRefresh() {
-    if (std::exchange(isFirst, false)) content->OnClickItem(TryGetLastData());
+    if (std::exchange(_isFirst, false)) _content->OnClickItem(TryGetLastData());
 }
 
 void UIStoragePanel::Describe(engine::Fields<UIStoragePanel>& fields) {
@@ -66,7 +66,7 @@ void UIStoragePanel::testFunction() {
 }
 
 void UIStoragePanel::RefreshCurPageTypeList(int idx) {
-    if (std::exchange(curPage, idx) != idx) RefreshCurrentPage();
+    if (std::exchange(_curPage, idx) != idx) RefreshCurrentPage();
 }
 
 void UIStoragePanel::OnClickItem(const std::shared_ptr<ItemDataS>& entry) {

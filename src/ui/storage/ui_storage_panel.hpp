@@ -22,6 +22,7 @@ public:
 
     void Refresh() override;
 
+    std::shared_ptr<UIStorageListItemData> ListItemData;
     engine::Ref<UIStorageItem> uiStorageItem;
 };
 
@@ -33,16 +34,16 @@ public:
     void RefreshOrder();
 
     /// Both are null for an empty list. The second gives the entry that was selected last, while that is still listed.
-    std::shared_ptr<ItemDataS> GetFirstData() const { return itemList.empty() ? nullptr : itemList.front(); }
+    std::shared_ptr<ItemDataS> GetFirstData() const { return _itemList.empty() ? nullptr : _itemList.front(); }
     std::shared_ptr<ItemDataS> TryGetLastData() const;
 
 private:
     void OnListRefresh() override;
 
-    int displayType = 0;
-    engine::Ref<UIStoragePanel> content;
-    std::vector<std::shared_ptr<ItemDataS>> itemList;
-    bool isFirst = true;
+    int _displayType = 0;
+    engine::Ref<UIStoragePanel> _content;
+    std::vector<std::shared_ptr<ItemDataS>> _itemList;
+    bool _isFirst = true;
 };
 
 /// The bag. The selection is an entry of the bag and not a cell of the list, since cells are used again as they scroll.
@@ -55,7 +56,7 @@ public:
     void testFunction();
 
     void RefreshCurPageTypeList(int idx);
-    void RefreshCurrentPage() { storageAdapter->InitData(curPage, *this); }
+    void RefreshCurrentPage() { storageAdapter->InitData(_curPage, *this); }
     /// Null selects nothing.
     void OnClickItem(const std::shared_ptr<ItemDataS>& entry);
     void OnUseItem();
@@ -72,7 +73,7 @@ private:
     engine::Ref<UIStorageAdapter> storageAdapter;
 
     int selectItemId = 0;
-    int curPage = 0;
+    int _curPage = 0;
 };
 
 }  // namespace torvane

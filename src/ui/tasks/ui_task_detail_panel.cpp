@@ -35,44 +35,47 @@ void UITaskDetailPanel::Describe(engine::Fields<UITaskDetailPanel>& fields) {
 
 void UITaskDetailPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    detail = std::any_cast<UITaskDetailPanelData>(data);
-    row = RowOf<OrderTemplate>(detail.TaskId);
-    const auto task = GetSystem<TaskSystem>()->GetTaskById(detail.TaskId);
+    _detailData = std::any_cast<UITaskDetailPanelData>(data);
+    _taskId = _detailData.TaskId;
+    _tempData = RowOf<OrderTemplate>(_taskId);
+    const auto task = GetSystem<TaskSystem>()->GetTaskById(_taskId);
     taskItem->Init(task);
     InitTaskReward();
     InitBtnState(task->IsFinish.Value());
 }
 
 void UITaskDetailPanel::InitTaskReward() {
-    GameUtil::LoadAtlasSprite(*rewardIcon, GG::AtlasName::Task, RowOf<ItemTemplate>(row->award.at(0))->icon);
-    rewardDisc->SetText(fmt::format("x{}", row->award.at(1)));
+    GameUtil::LoadAtlasSprite(*rewardIcon, GG::AtlasName::Task, RowOf<ItemTemplate>(_tempData->award.at(0))->icon);
+    rewardDisc->SetText(fmt::format("x{}", _tempData->award.at(1)));
 }
 
 void UITaskDetailPanel::InitBtnState(bool isFinish) {
     btnGetReward->SetActive(isFinish);
-    if (!isFinish && (IsAboutRoles(*row) || row->taskType == GG::TaskType::UpgradeRoom)) btnGoto->SetActive(true);
+    if (!isFinish && (IsAboutRoles(*_tempData) || _tempData->taskType == GG::TaskType::UpgradeRoom))
+        btnGoto->SetActive(true);
 }
 
 void UITaskDetailPanel::OnClickGoto() {
-    if (IsAboutRoles(*row)) {
+    if (IsAboutRoles(*_tempData)) {
         CloseSelfWithCallBack([] { UIMgr::Instance().GetPanel<UIMainBottomPanel>()->OnClickRoleBtn(); });
-    } else if (row->taskType == GG::TaskType::UpgradeRoom) {
+    } else if (_tempData->taskType == GG::TaskType::UpgradeRoom) {
         // The task names the room's position, counted from 1; 0 is any room, and leaves the camera where it is.
         const std::vector<int>& rooms = GetSystem<RoomSystem>()->RoomIdSeq();
-        const int roomId = row->config1 >= 1 && row->config1 <= std::ssize(rooms) ? rooms[row->config1 - 1] : 0;
+        const int roomId =
+            _tempData->config1 >= 1 && _tempData->config1 <= std::ssize(rooms) ? rooms[_tempData->config1 - 1] : 0;
         CloseSelfWithCallBack([roomId] { CustomCameraController::Instance()->MoveCameraToRoom(roomId); });
     }
 }
 
 void UITaskDetailPanel::OnClickGetReward() {
-    SendCommand(TaskGetRewardCmd(detail.TaskId, [this] { RefreshMainPanelTask(); }));
+    SendCommand(TaskGetRewardCmd(_taskId, [this] { RefreshMainPanelTask(); }));
     CloseSelf();
 }
 
 void UITaskDetailPanel::RefreshMainPanelTask() {
-    detail.Content->RefreshTask(detail.TaskIndex);
-    if (const auto type = FlyTypeOf(row->award.at(0)))
-        detail.Content->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
+    _detailData.Content->RefreshTask(_detailData.TaskIndex);
+    if (const auto type = FlyTypeOf(_tempData->award.at(0)))
+        _detailData.Content->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
 }
 
 }  // namespace torvane

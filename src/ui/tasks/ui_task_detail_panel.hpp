@@ -32,8 +32,9 @@ private:
     engine::Ref<engine::SceneObject> btnGoto;
     engine::Ref<engine::SceneObject> btnGetReward;
 
-    UITaskDetailPanelData detail;
-    RowPtr<OrderTemplate> row;
+    UITaskDetailPanelData _detailData;
+    std::string _taskId;
+    RowPtr<OrderTemplate> _tempData;
 };
 
 }  // namespace torvane

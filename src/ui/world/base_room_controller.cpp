@@ -31,7 +31,7 @@ void BaseRoomController::InitRoom() {
         ->Room(curRoomKey)
         .IsBuild.RegisterWithInitValue({this, &BaseRoomController::EnableAnim})
         .UnRegisterWhenObjectDestroyed(*this);
-    roomRoot = Owner().Find("Model");
+    _roomRoot = Owner().Find("Model");
     RegisterEvent<ShowRoomLevelUpEffect>({this, &BaseRoomController::PlayRoomLevelUpParticle})
         .UnRegisterWhenObjectDestroyed(*this);
 }
@@ -44,14 +44,14 @@ void BaseRoomController::EnableAnim(bool) {
             .UnRegisterWhenObjectDestroyed(*this);
     }
     if (unlockEffect) unlockEffect->SetActive(true);
-    if (unlockEffectMat) unlockEffectMat->SetFloat("_Speed", 1);
+    if (unlockEffectMat) unlockEffectMat->SetFloat(_speed, 1);
     if (timeline) timeline->SetActive(true);
 }
 
 void BaseRoomController::PlayRoomLevelUpParticle(const ShowRoomLevelUpEffect& event) {
     if (event.RoomId != curRoomKey) return;
     const std::string path = fmt::format("{}bulidlevelup", GG::AssetPath::ParticlesPath);
-    if (auto* effect = GameUtil::LoadTemplate(path, roomRoot.Get())) engine::Destroy(*effect, LevelUpEffectSeconds);
+    if (auto* effect = GameUtil::LoadTemplate(path, _roomRoot.Get())) engine::Destroy(*effect, LevelUpEffectSeconds);
 }
 
 }  // namespace torvane

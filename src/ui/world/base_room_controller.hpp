@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/material.hpp"
+#include "engine/graphics/properties.hpp"
 #include "game/economy/room_events.hpp"
 #include "ui/core/game_controller.hpp"
 
@@ -25,7 +26,9 @@ private:
     std::shared_ptr<engine::Material> unlockEffectMat;
     engine::Ref<engine::SceneObject> timeline;
 
-    engine::Ref<engine::SceneObject> roomRoot;
+    engine::Ref<engine::SceneObject> _roomRoot;
+    /// The effect material's speed.
+    static constexpr engine::ShaderId _speed = "_Speed";
 };
 
 }  // namespace torvane

@@ -26,7 +26,7 @@ void CustomCameraController::OnObjectCreated() {
 }
 
 void CustomCameraController::FocusCameraToRoom(int roomId) {
-    lastCamZoom = touchCamera->Zoom();
+    _lastCamZoom = touchCamera->Zoom();
     FlyToRoom(roomId, focusCamZoom, focusLift);
     touchCamera->dragEnabled = false;
 }
@@ -34,7 +34,7 @@ void CustomCameraController::FocusCameraToRoom(int roomId) {
 void CustomCameraController::UnFocusCameraFromRoom() {
     // Zoomed out over a room at the edge, half of the view would be off the street.
     cameraFocus->FocusOn(touchCamera->WithinBounds(touchCamera->Center()),
-                         lastCamZoom > 0 ? lastCamZoom : touchCamera->Zoom());
+                         _lastCamZoom > 0 ? _lastCamZoom : touchCamera->Zoom());
     touchCamera->dragEnabled = true;
 }
 

@@ -30,7 +30,7 @@ private:
     float focusCamZoom = 6;
     /// Keeps a focused room clear of the screen that covers the lower half.
     float focusLift = 0;
-    float lastCamZoom = 0;
+    float _lastCamZoom = 0;
 };
 
 }  // namespace torvane
