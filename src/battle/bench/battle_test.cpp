@@ -25,7 +25,7 @@ void BattleTest::Describe(engine::Fields<BattleTest>& fields) {
 
 void BattleTest::OnStart() {
     Battlefield::OnStart();
-    UIMgr::Instance().uiCamera = CustomCameraController::Instance()->uiCam;
+    UIMgr::Instance().UICamera = CustomCameraController::Instance()->uiCam;
     UIMgr::Instance().Open<UIFollowPanel>()->InitializeForBattle();
 
     const auto roles = PrepareRoles();

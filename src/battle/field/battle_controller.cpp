@@ -62,7 +62,7 @@ void BattleController::OnUpdate() {
 void BattleController::PrepareBattle(const LoadBattleAssetEvent& event) {
     engine::Input().SetMultiTouchEnabled(false);
     UIMgr& screens = UIMgr::Instance();
-    screens.uiCamera = CustomCameraController::Instance()->uiCam;
+    screens.UICamera = CustomCameraController::Instance()->uiCam;
 
     SceneObject* hudObject = screens.UIRoot().Find("UIBattlePanel");
     const auto hud = hudObject ? screens.InitPanel<UIBattlePanel>(*hudObject) : nullptr;

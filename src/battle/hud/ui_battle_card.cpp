@@ -20,7 +20,7 @@ constexpr float FadeLength = 100;
 const engine::RegisterComponents<UIBattleCard> registration;
 
 Vec3 InUiWorld(engine::Vec2 screenPoint) {
-    return UIMgr::Instance().uiCamera->ScreenToWorldPoint({screenPoint, 0});
+    return UIMgr::Instance().UICamera->ScreenToWorldPoint({screenPoint, 0});
 }
 
 }  // namespace

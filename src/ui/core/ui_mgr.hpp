@@ -20,7 +20,7 @@ class UIWaitPanel final : public BasePanel {};
 class UIMgr final : public SceneSingletonSuicide<UIMgr> {
 public:
     static constexpr std::string_view LoadingAniName = "LoadingPanelAni";
-    static void Describe(engine::Fields<UIMgr>& fields) { fields.Add("uiCamera", &UIMgr::uiCamera); }
+    static void Describe(engine::Fields<UIMgr>& fields) { fields.Add("UICamera", &UIMgr::UICamera); }
 
     /// Gives the open one as it is, without running the callback, when there is one. Null when the template is missing.
     template <class Panel>
@@ -80,7 +80,7 @@ public:
     void EnableWaiting(bool enable);
     void ShowTipsPanel(std::string_view /*content*/) {}
 
-    engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<engine::Camera> UICamera;
 
 private:
     /// A panel on the stack, with what it was opened with.
