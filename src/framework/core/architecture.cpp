@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/type_name.hpp"
+#include "framework/core/command.hpp"
 #include "framework/core/members.hpp"
 
 namespace Velmora {
@@ -27,6 +28,11 @@ void ResetUsed(const std::vector<Ref<T>>& members) {
 }
 
 }  // namespace
+
+void IArchitecture::ExecuteCommand(ICommand<void>& command) {
+    command.SetArchitecture(*this);
+    command.Execute();
+}
 
 IArchitecture::~IArchitecture() = default;
 

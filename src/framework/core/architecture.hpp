@@ -17,6 +17,10 @@ class IArchitecture;
 class ICanInit;
 class IModel;
 class ISystem;
+template <class Result>
+class ICommand;
+template <class Result>
+class IQuery;
 
 /// A module: a set of registrations that is added to the architecture when it is first touched.
 class IArchitectureProxy {
@@ -84,8 +88,8 @@ public:
     /// Gives the command's result, if it has one.
     template <class Command>
     auto SendCommand(Command&& command) {
-        command.SetArchitecture(*this);
-        return command.Execute();
+        using Result = decltype(command.Execute());
+        return ExecuteCommand(static_cast<ICommand<Result>&>(command));
     }
 
     template <class Command>
@@ -95,8 +99,8 @@ public:
 
     template <class Query>
     auto SendQuery(Query&& query) {
-        query.SetArchitecture(*this);
-        return query.Do();
+        using Result = decltype(query.Do());
+        return DoQuery(static_cast<IQuery<Result>&>(query));
     }
 
     template <class Event>
@@ -135,6 +139,23 @@ protected:
     virtual void Init() = 0;
     virtual void OnReinit() {}
     virtual void OnReset() {}
+
+    /// The step behind every send of a command without a result, for an architecture that wants to wrap them all.
+    virtual void ExecuteCommand(ICommand<void>& command);
+
+    /// The same step for commands with a result and for queries. A template can't be virtual, so these are not
+    /// overridden.
+    template <class Result>
+    Result ExecuteCommand(ICommand<Result>& command) {
+        command.SetArchitecture(*this);
+        return command.Execute();
+    }
+
+    template <class Result>
+    Result DoQuery(IQuery<Result>& query) {
+        query.SetArchitecture(*this);
+        return query.Do();
+    }
 
     Status initStatus = Status::NotDo;
 
