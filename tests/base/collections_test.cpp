@@ -106,6 +106,28 @@ TEST_F(CollectionsTest, AnOrderedDictionaryMayChangeDuringAWalk) {
         EXPECT_EQ(walked, accessOrder ? "cbaz" : "acbz");
         EXPECT_THROW(dictionary.Eldest(), std::logic_error);
     }
+
+    // The pair that the walk stands on goes, and then the one after it.
+    OrderedDictionary<char, int> dictionary;
+    for (const char key : {'a', 'b', 'c', 'd'}) dictionary.Add(key, 0);
+    std::string walked;
+    for (const auto& [key, value] : dictionary) {
+        walked += key;
+        if (key == 'a') dictionary.Remove('a'), dictionary.Remove('b');
+    }
+    EXPECT_EQ(walked, "acd");
+}
+
+TEST_F(CollectionsTest, AnOrderedDictionaryRefusesANullKeyEverywhere) {
+    OrderedDictionary<std::shared_ptr<int>, int> dictionary;
+    const std::shared_ptr<int> none;
+    EXPECT_THROW(dictionary.Add(none, 1), std::invalid_argument);
+    EXPECT_THROW(dictionary.Set(none, 1), std::invalid_argument);
+    EXPECT_THROW(dictionary.At(none), std::invalid_argument);
+    EXPECT_THROW(dictionary.TryGetValue(none), std::invalid_argument);
+    EXPECT_THROW(dictionary.Remove(none), std::invalid_argument);
+    EXPECT_FALSE(dictionary.ContainsKey(none));
+    EXPECT_EQ(dictionary.Count(), 0u);
 }
 
 TEST_F(CollectionsTest, ACacheEvictsTheLeastRecentlyUsedBySize) {

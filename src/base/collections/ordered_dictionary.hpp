@@ -35,9 +35,19 @@ private:
     struct Node : std::enable_shared_from_this<Node> {
         explicit Node(Pair pair) : pair(std::move(pair)) {}
 
+        /// Where a walk that stands on it goes next. A removed node holds on to the node that followed it, so that the
+        /// walk still gets there when that one is removed as well.
+        std::shared_ptr<Node> Next() const {
+            std::shared_ptr<Node> next = removed ? successor : after.lock();
+            while (next && next->removed) next = next->successor;
+            return next;
+        }
+
         const Pair pair;
         Node* before = nullptr;
         std::weak_ptr<Node> after;
+        bool removed = false;
+        std::shared_ptr<Node> successor;
     };
 
 public:
@@ -52,7 +62,7 @@ public:
             if (!node) throw std::logic_error("the walk doesn't stand on a pair");
             return node->pair;
         }
-        Iterator& operator++() { return *this = Iterator(node ? node->after.lock() : nullptr); }
+        Iterator& operator++() { return *this = Iterator(node ? node->Next() : nullptr); }
         Iterator operator++(int) { return std::exchange(*this, ++Iterator(node)); }
         bool operator==(const Iterator&) const = default;
 
@@ -75,7 +85,7 @@ public:
     const Pair& Eldest() const { return *begin(); }
 
     /// None of these is an access. Where a pair is given, only its key counts.
-    bool ContainsKey(const Key& key) const { return nodes.contains(key); }
+    bool ContainsKey(const Key& key) const { return !IsEmptyReference(key) && nodes.contains(key); }
     bool Contains(const Pair& pair) const { return ContainsKey(pair.first); }
     /// A view, which shows later changes.
     auto Keys() const { return nodes | std::views::keys; }
@@ -95,6 +105,7 @@ public:
 
     /// An access. Null for a missing key.
     const Value* TryGetValue(const Key& key) {
+        RequireKey(key);
         const auto found = nodes.find(key);
         if (found == nodes.end()) return nullptr;
         if (accessOrder) {
@@ -113,6 +124,7 @@ public:
 
     /// As `Add`, except that an empty reference removes the key.
     void Set(const Key& key, Value value) {
+        RequireKey(key);
         if (IsEmptyReference(value)) {
             Remove(key);
         } else {
@@ -123,7 +135,7 @@ public:
     void Add(const Key& key, Value value) { Add({key, std::move(value)}); }
 
     void Add(Pair pair) {
-        if (IsEmptyReference(pair.first)) throw std::invalid_argument("key");
+        RequireKey(pair.first);
         const auto node = std::make_shared<Node>(std::move(pair));
         Remove(node->pair.first);
         nodes.emplace(node->pair.first, node);
@@ -133,9 +145,14 @@ public:
     bool Remove(const Pair& pair) { return Remove(pair.first); }
 
     bool Remove(const Key& key) {
+        RequireKey(key);
         const auto entry = nodes.extract(key);
-        if (entry) Unlink(*entry.mapped());
-        return !entry.empty();
+        if (!entry) return false;
+        Node& node = *entry.mapped();
+        Unlink(node);
+        node.removed = true;
+        node.successor = node.after.lock();
+        return true;
     }
 
     void Clear() {
@@ -145,6 +162,11 @@ public:
     }
 
 private:
+    /// A key that is a pointer, or the like, to nothing is never stored.
+    static void RequireKey(const Key& key) {
+        if (IsEmptyReference(key)) throw std::invalid_argument("key");
+    }
+
     void Append(Node& node) {
         node.after.reset();
         node.before = std::exchange(tail, &node);
