@@ -187,6 +187,12 @@ TEST_F(CollectionsTest, APooledListEditsInPlace) {
     EXPECT_EQ(list.Pop(), 31);
     EXPECT_THAT(Collect(list.ToArray()), ElementsAre(7, 13, 12, 21));
     EXPECT_THROW(list[4], std::out_of_range);
+
+    // Growing moves the elements away from the array that the range lies in.
+    OVFramework::BetterList<std::string> words;
+    for (const char* word : {"one", "two", "three"}) words.Add(word);
+    words.AddRange(words.ToArray(), 3);
+    EXPECT_THAT(Collect(words), ElementsAre("one", "two", "three", "one", "two", "three"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "base/collections/buffer_pool.hpp"
 #include "engine/core/global.hpp"
@@ -93,8 +94,15 @@ public:
             throw std::out_of_range("the range doesn't fit");
         }
         if (count <= 0) return;
+        const auto range = collection.subspan(static_cast<std::size_t>(collectionStartIndex), count);
+        // The range may lie in this list's own array, whose elements growing moves away.
+        const T* const own = buffer.items.get();
+        if (own && range.data() < own + Capacity() && own < range.data() + count) {
+            const std::vector<T> copy(range.begin(), range.end());
+            return InsertRange(index, 0, copy, count);
+        }
         Reserve(size + count);
-        std::copy_n(collection.begin() + collectionStartIndex, count, buffer.items.get() + size);
+        std::ranges::copy(range, buffer.items.get() + size);
         size += count;
         std::rotate(Items().begin() + index, Items().end() - count, Items().end());
     }
