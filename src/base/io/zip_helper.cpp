@@ -62,13 +62,16 @@ std::string EntryName(std::string_view name, std::string_view rootPath) {
     return entry.erase(0, entry.find_first_not_of('/'));
 }
 
+/// A link to a folder inside the tree is left out, since one that leads back up would repeat the tree without end.
 void Collect(const Path& path, std::vector<MemoryFile>& files) {
     if (!engine::FolderExists(path)) return files.push_back({path, IO::ReadAllBytes(path)});
     std::error_code error;
     std::vector<Path> children(std::filesystem::directory_iterator(path, error), {});
     IO::ThrowIfFailed(error, path);
     std::ranges::sort(children);
-    for (const Path& child : children) Collect(child, files);
+    for (const Path& child : children) {
+        if (!(std::filesystem::is_symlink(child, error) && engine::FolderExists(child))) Collect(child, files);
+    }
 }
 
 template <class Action>

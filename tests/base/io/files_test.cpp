@@ -76,6 +76,14 @@ TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
     EXPECT_THROW(ZipHelper::UnzipStream(archive), IO::IOError);
 }
 
+TEST_F(FilesTest, ZippingAndCopyingAFolderLeaveOutLinksToFolders) {
+    fs::create_directory_symlink(At("src"), At("src/src/up"));
+    const auto zipped = ZipHelper::UnzipStream(ZipHelper::CreateZip(At("src")));
+    EXPECT_EQ(zipped.size(), sample.size());
+    EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy")));
+    EXPECT_EQ(TreeOf("copy"), sample);
+}
+
 TEST_F(FilesTest, DeletingAFolderNeverFollowsLinks) {
     fs::create_directories(At("doomed"));
     fs::create_directory_symlink(At("src"), At("doomed/link"));
