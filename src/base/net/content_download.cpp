@@ -28,7 +28,8 @@ ContentDownload::ContentDownload(engine::Path fileFullName)
 }
 
 ContentDownload::~ContentDownload() {
-    if (!stream.is_open() || length == 0) {
+    // Without the server's time, kept bytes could not be vouched for when resuming.
+    if (!stream.is_open() || length == 0 || lastModified == TickOrigin) {
         engine::Files().Remove(temporary);
     } else {
         stream << fmt::format("{:0{}}", Ticks(lastModified - TickOrigin).count(), TrailerSize);
@@ -48,13 +49,25 @@ void ContentDownload::ReadTrailer() {
 }
 
 void ContentDownload::BeginWriting(std::uint64_t keptLength, engine::CalendarTime serverTime) {
-    length = keptLength;
     lastModified = serverTime;
+    if (OpenFile(keptLength)) return;
+    stream = {};
+    ThrowIfFailed(engine::Files().Remove(temporary), temporary);
+    OpenFile(0);
+    RequireWritten();
+}
+
+bool ContentDownload::OpenFile(std::uint64_t keptLength) {
+    length = keptLength;
     std::error_code error;
     if (length > 0) std::filesystem::resize_file(temporary, length, error);
-    ThrowIfFailed(error, temporary);
-    stream.open(temporary, std::ios::binary | (length > 0 ? std::ios::app : std::ios::trunc));
-    RequireWritten();
+    if (!error) {
+        errno = 0;
+        stream.open(temporary, std::ios::binary | (length > 0 ? std::ios::app : std::ios::trunc));
+        if (!stream) error = {errno ? errno : EIO, std::generic_category()};
+    }
+    if (error) engine::LogError(fmt::format("WebRequestDownload - OpenFile:{}\n{}", error.message(), temporary.string()));
+    return !error;
 }
 
 void ContentDownload::Write(engine::ByteSpan bytes) {
@@ -66,6 +79,7 @@ void ContentDownload::Write(engine::ByteSpan bytes) {
 bool ContentDownload::Complete() {
     stream.close();
     RequireWritten();
+    state = ContentStateEnum::Completed;
     if (!engine::FileExists(temporary)) return false;
     ThrowIfFailed(engine::Files().Flush(temporary), temporary);
     ThrowIfFailed(engine::Files().Rename(temporary, target), target);
