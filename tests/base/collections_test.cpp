@@ -175,6 +175,18 @@ TEST_F(CollectionsTest, PooledListsPassTheirArraysOnUntilTheyAreStale) {
     EXPECT_EQ(third.Capacity(), 128);
 }
 
+TEST_F(CollectionsTest, ThePoolsIndexGrowsByDoublingAndInsertsInPlace) {
+    OVFramework::BufferPoolNodeList<std::string> list;
+    for (const char* word : {"b", "d", "e", "f", "g"}) list.Add(word);
+    EXPECT_EQ(list.Capacity(), 8);
+    list.Insert(0, "a");
+    list.Insert(2, "c");
+    list.Insert(-1, "h");
+    list.Insert(list.Count() + 3, "i");
+    EXPECT_EQ(list.Count(), 9);
+    EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre("a", "b", "c", "d", "e", "f", "g", "h", "i"));
+}
+
 TEST_F(CollectionsTest, APooledListEditsInPlace) {
     OVFramework::BetterList<int> list;
     list.AddRange(std::array{31, 12, 99}, 2);

@@ -10,6 +10,46 @@
 
 namespace OVFramework {
 
+/// The least of growable arrays, which keeps the pool's index of lengths: it doubles when full, from four places.
+template <class T>
+class BufferPoolNodeList {
+public:
+    int Count() const { return size; }
+    T* begin() { return buffer.get(); }
+    T* end() { return buffer.get() + size; }
+    T& operator[](int index) { return buffer[static_cast<std::size_t>(index)]; }
+
+    void Add(T item) {
+        if (size == capacity) EnsureCapacity();
+        buffer[static_cast<std::size_t>(size++)] = std::move(item);
+    }
+
+    /// An index outside the list appends.
+    void Insert(int index, T item) {
+        if (index < 0 || index >= size) return Add(std::move(item));
+        if (size == capacity) EnsureCapacity();
+        std::move_backward(begin() + index, end(), end() + 1);
+        buffer[static_cast<std::size_t>(index)] = std::move(item);
+        ++size;
+    }
+
+    /// Twice the room, or room for four to begin with.
+    void EnsureCapacity() {
+        const int grown = capacity == 0 ? 4 : 2 * capacity;
+        auto larger = std::make_unique<T[]>(static_cast<std::size_t>(grown));
+        std::move(begin(), end(), larger.get());
+        buffer = std::move(larger);
+        capacity = grown;
+    }
+
+    int Capacity() const { return capacity; }
+
+private:
+    std::unique_ptr<T[]> buffer;
+    int size = 0;
+    int capacity = 0;
+};
+
 /// Parks the arrays of `BetterList`s by their length. They aren't wiped. Those whose length is no power of two are
 /// dropped after long disuse. Main thread only.
 template <class T>
@@ -46,8 +86,8 @@ private:
 
     /// The parked arrays of one length, and the frame in which that length was last asked for.
     struct Node {
-        int length;
-        std::int64_t lastUsedFrame;
+        int length = 0;
+        std::int64_t lastUsedFrame = 0;
         std::vector<std::unique_ptr<T[]>> parked;
     };
 
@@ -56,7 +96,11 @@ private:
     Node& Use(int length) {
         CleanOldBuffer();
         auto node = LowerBound(length);
-        if (node == nodes.end() || node->length != length) node = nodes.insert(node, {length});
+        if (node == nodes.end() || node->length != length) {
+            const auto at = static_cast<int>(node - nodes.begin());
+            nodes.Insert(at, {length});
+            node = nodes.begin() + at;
+        }
         node->lastUsedFrame = engine::Time::FrameCount();
         return *node;
     }
@@ -64,16 +108,16 @@ private:
     /// Looks at one length in a frame.
     void CleanOldBuffer() {
         const std::int64_t frame = engine::Time::FrameCount();
-        if (nodes.empty() || std::exchange(lastCleanFrame, frame) == frame) return;
-        if (collectIndex >= nodes.size()) collectIndex = 0;
+        if (nodes.Count() == 0 || std::exchange(lastCleanFrame, frame) == frame) return;
+        if (collectIndex >= nodes.Count()) collectIndex = 0;
         Node& node = nodes[collectIndex++];
         if (std::has_single_bit(static_cast<unsigned>(node.length))) return;
         if (frame - node.lastUsedFrame >= IdleFramesUntilDropped) node.parked.clear();
     }
 
     /// By ascending length.
-    std::vector<Node> nodes;
-    std::size_t collectIndex = 0;
+    BufferPoolNodeList<Node> nodes;
+    int collectIndex = 0;
     std::int64_t lastCleanFrame = 0;
 };
 

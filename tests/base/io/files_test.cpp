@@ -63,6 +63,16 @@ TEST_F(FilesTest, ZipsAreExchangedWithOtherPrograms) {
     EXPECT_TRUE(ZipHelper::UnzipStream(ZipHelper::CreateZip(At("temporary"))).empty());
     const ZipHelper::MemoryFile repeating{"src/src/b"};
     EXPECT_EQ(ZipHelper::UnzipStream(ZipHelper::CreateZip("src/", {&repeating, 1})).at(0).name, "src/b");
+
+    // One archive from a folder, a list of paths and files in memory.
+    ZipHelper::ZipStream mixed((At("src") / "").string());
+    ZipHelper::CreateZipFiles(At("src/src"), mixed);
+    const engine::Path listed[] = {At("src/a.meta")};
+    ZipHelper::CreateZipFiles(listed, mixed);
+    ZipHelper::CreateZipFiles({&repeating, 1}, mixed);
+    std::vector<std::string> names;
+    for (const auto& entry : ZipHelper::UnzipStream(mixed.Finish())) names.push_back(entry.name);
+    EXPECT_THAT(names, testing::ElementsAre("src/b.txt", "a.meta", "src/src/b"));
 }
 
 TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
