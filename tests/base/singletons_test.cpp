@@ -61,7 +61,9 @@ TEST_F(SingletonsTest, SettingsComeFromTheSubGameFirstAndAreRequired) {
     const engine::Path json = engine::AppFolders().readOnly / "settingasset.json";
     support::WriteText(json, R"({"GameName": "Half", "IsStaging": []})");
     EXPECT_THROW(SettingReader::ResetToStreamingAssetJson(), engine::ContentError);
-    support::WriteText(json, R"({"Language": 22, "ResLoadFrom": 2, "CDNBaseUrl": "https://cdn.example", "CDNServerHost": "ping.example", "other": 1,
+    support::WriteText(
+        json,
+        R"({"Language": 22, "ResLoadFrom": 2, "CDNBaseUrl": "https://cdn.example", "CDNServerHost": "ping.example", "other": 1,
                                  "DeployTarget": 2, "channels": [{"appID": "a"}, {"channelType": 2, "appID": "b"}]})");
     SettingReader::ResetToStreamingAssetJson();
     EXPECT_EQ(settings.GameName, "Sub");

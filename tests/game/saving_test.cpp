@@ -123,7 +123,9 @@ TEST_F(SavingTest, TheRequestsOfAFrameMakeOneWriteInTheirOrder) {
 
 /// Real files on a disk that says it has no room left.
 struct FullDisk final : engine::FileOperations {
-    std::error_code FreeSpace(const Path&, std::uint64_t& byteCount) override { return byteCount = 0, std::error_code(); }
+    std::error_code FreeSpace(const Path&, std::uint64_t& byteCount) override {
+        return byteCount = 0, std::error_code();
+    }
 };
 
 TEST_F(SavingTest, AModelWhoseSaveFailedGoesWithTheNextSaveAndThePlayerIsToldOnce) {

@@ -1,4 +1,5 @@
 #include "gamedata/records/records.hpp"
+
 #include "support/engine_test.hpp"
 
 namespace torvane {

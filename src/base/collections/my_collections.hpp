@@ -202,7 +202,8 @@ auto ExclusiveSample(const Range& source, int sampleNumber) {
     std::vector<std::ranges::range_value_t<Range>> sample;
     for (auto next = std::ranges::begin(source); std::ssize(sample) < sampleNumber; ++next, --left) {
         const auto wanted = static_cast<double>(sampleNumber - std::ssize(sample));
-        if (MyCommonConstants::SystemRandom().NextDouble() < wanted / static_cast<double>(left)) sample.push_back(*next);
+        if (MyCommonConstants::SystemRandom().NextDouble() < wanted / static_cast<double>(left))
+            sample.push_back(*next);
     }
     return sample;
 }

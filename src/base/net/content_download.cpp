@@ -66,7 +66,8 @@ bool ContentDownload::OpenFile(std::uint64_t keptLength) {
         stream.open(temporary, std::ios::binary | (length > 0 ? std::ios::app : std::ios::trunc));
         if (!stream) error = {errno ? errno : EIO, std::generic_category()};
     }
-    if (error) engine::LogError(fmt::format("WebRequestDownload - OpenFile:{}\n{}", error.message(), temporary.string()));
+    if (error)
+        engine::LogError(fmt::format("WebRequestDownload - OpenFile:{}\n{}", error.message(), temporary.string()));
     return !error;
 }
 

@@ -54,7 +54,8 @@ void GameMain::Init() {
         UIMgr::Instance().Open<UIGetItemsPanel>(UIGetItemsPanelData{bought.GetItems});
     }).UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<CantSaveEvent>([](const CantSaveEvent& cantSave) {
-        UIMgr::Instance().Open<UISaveNoticePanel>(GameUtil::GetLanguage(cantSave.diskFull ? "save_failed_full" : "save_failed"));
+        UIMgr::Instance().Open<UISaveNoticePanel>(
+            GameUtil::GetLanguage(cantSave.diskFull ? "save_failed_full" : "save_failed"));
     }).UnRegisterWhenObjectDestroyed(*this);
 
     const auto save = [this] { GetSystem<SaveManager>()->Save<RoomModel, UserModel>(); };

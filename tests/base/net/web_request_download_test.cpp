@@ -1,7 +1,6 @@
 #include "base/net/web_request_download.hpp"
 
 #include "engine/core/enum_name.hpp"
-
 #include "support/engine_test.hpp"
 #include "support/loopback/loopback_server.hpp"
 
@@ -125,7 +124,9 @@ TEST_F(DownloaderTest, TheSpeedCountsFromWhenTheRequestWasSent) {
         return Reply::OfFile(request, content);
     });
     float fastest = 0;
-    const auto notify = [&](WebRequestDownload&, std::int64_t, float speed, float) { fastest = std::max(fastest, speed); };
+    const auto notify = [&](WebRequestDownload&, std::int64_t, float speed, float) {
+        fastest = std::max(fastest, speed);
+    };
     EXPECT_TRUE(Run(download.StartYield(folder.Path(), "sub/file", notify)));
     EXPECT_EQ(download.ErrorCode(), Code::None);
     EXPECT_GT(fastest, 0);

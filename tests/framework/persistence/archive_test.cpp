@@ -337,7 +337,8 @@ TEST_F(Archive, TakesAMarkerThatCantBeLookedUpForAFailedRepairAndKeepsTheBackups
         Prepare({{"a.dat", "half"}, {"a.dat.bak", "only copy"}});
         std::filesystem::create_symlink(root / marker, root / marker);
         std::vector<InvalidArchiveType> seen;
-        Game().RegisterEvent<InvalidArchiveEvent>([&](const InvalidArchiveEvent& event) { seen.push_back(event.type); });
+        Game().RegisterEvent<InvalidArchiveEvent>(
+            [&](const InvalidArchiveEvent& event) { seen.push_back(event.type); });
         const ArchiveManager& archive = Register();
         EXPECT_EQ(seen.size(), 1u);
         EXPECT_EQ(support::ReadText(root / "a.dat.bak"), "only copy");
