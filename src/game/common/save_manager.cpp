@@ -60,7 +60,7 @@ void SaveManager::Save(const ManagedModels& models) {
     if (!routine.IsRunning()) routine = GetSystem<Velmora::BehaviourRelaySystem>()->StartRoutine(SaveAtEndOfFrame());
 }
 
-void SaveManager::SaveImmediately(ManagedModels models) {
+void SaveManager::SaveImmediately(const ManagedModels& models) {
     // Held as unsaved until the archive says otherwise, also when a marker throws out of it.
     AddMissing(unsavedList, models);
     GetSystem<OVLibraryGameData::ArchiveManager>()->Save(unsavedList, std::nullopt);
@@ -74,7 +74,7 @@ engine::Routine SaveManager::SaveAtEndOfFrame() {
     std::vector<std::string> names;
     for (const auto& model : models) names.push_back(model->GetModelName());
     Log(fmt::format("Save models: {}", fmt::join(names, ",")));
-    SaveImmediately(std::move(models));
+    SaveImmediately(models);
 }
 
 }  // namespace torvane

@@ -21,7 +21,7 @@ public:
 
     void Save(const OVLibraryGameData::ManagedModels& models);
     void Save(OVLibraryGameData::IManagedModel& model) { Save(OVLibraryGameData::ManagedModels{&model}); }
-    void SaveImmediately(OVLibraryGameData::ManagedModels models);
+    void SaveImmediately(const OVLibraryGameData::ManagedModels& models);
 
     /// `Save<RoomModel, UserModel>()`.
     template <class... Model>
