@@ -121,16 +121,19 @@ void WebRequestDownload::Run() {
 void WebRequestDownload::Finish(Code code) {
     errorCode = code;
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
+    // Copies, since a callback that destroys this destroys the callbacks that it holds as well.
+    const ErrorCallback onError = onDownloadError;
+    const UpdateCallback onUpdate = onDownloadUpdate;
     // A body that came to its end is reported as finished, also when the file it made is not the whole one.
     if (code == Code::None || code == Code::UnmatchedLength || code == Code::FileMissing) {
-        if (code != Code::None && onDownloadError) engine::Guarded(onDownloadError, *this);
-        if (!*gone && onDownloadUpdate) engine::Guarded(onDownloadUpdate, *this, 0, 0.0f, 1.0f);
+        if (code != Code::None && onError) engine::Guarded(onError, *this);
+        if (!*gone && onUpdate) engine::Guarded(onUpdate, *this, 0, 0.0f, 1.0f);
         return;
     }
     const std::string_view name = engine::EnumName(code);
     engine::LogError(fmt::format("OnFailed: {}", name));
     engine::LogError(fmt::format("{}{}\n==>ERROR_CODE:{}", url, localName, name));
-    if (onDownloadError) engine::Guarded(onDownloadError, *this);
+    if (onError) engine::Guarded(onError, *this);
 }
 
 /// First asks whether the file has changed since the kept bytes came, and if it hasn't, for the rest.
@@ -163,6 +166,7 @@ Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& fi
     if (response.contentLength) totalSize = static_cast<std::int64_t>(file.Length() + *response.contentLength);
 
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
+    const UpdateCallback onUpdate = onDownloadUpdate;
     for (engine::ByteSpan piece; !(piece = stream.Read(BufferSize)).empty();) {
         if (file.State() == ContentDownload::ContentStateEnum::Canceling) return Code::Cancel;
         file.Write(piece);
@@ -170,7 +174,7 @@ Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& fi
         const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - beginTime;
         const float speed = static_cast<float>(completedSize) / 1024 / elapsed.count();
         if (speedLimit > 0 && speed > static_cast<float>(speedLimit)) std::this_thread::sleep_for(ThrottlePause);
-        if (onDownloadUpdate) onDownloadUpdate(*this, std::ssize(piece), speed, Progress());
+        if (onUpdate) onUpdate(*this, std::ssize(piece), speed, Progress());
         if (*gone) return Code::Abort;
     }
 
