@@ -39,7 +39,7 @@ public:
     template <class Module>
     void RegisterProxy() {
         // Stored before its `Init` runs, so that the module may be touched again from inside.
-        if (const auto [place, isNew] = proxies.try_emplace(&ClassOf<Module>()); isNew) {
+        if (const auto [place, isNew] = mProxies.try_emplace(&ClassOf<Module>()); isNew) {
             place->second = std::make_unique<Module>();
             place->second->Init();
         }
@@ -58,7 +58,7 @@ public:
 
     template <class Key = void, class Utility>
     void RegisterUtility(std::shared_ptr<Utility> utility) {
-        container.Register<Key>(std::move(utility));
+        mContainer.Register<Key>(std::move(utility));
     }
 
     /// A system that nobody has registered is made and initialised here.
@@ -72,8 +72,8 @@ public:
 
     template <class Model>
     Ref<Model> GetModel() {
-        const Ref<Model> model = container.Get<Model>(true);
-        if (model) InitIfLazy(*container.Get(ClassOf<Model>()));
+        const Ref<Model> model = mContainer.Get<Model>(true);
+        if (model) InitIfLazy(*mContainer.Get(ClassOf<Model>()));
         return model;
     }
 
@@ -82,7 +82,7 @@ public:
 
     template <class Utility>
     Ref<Utility> GetUtility() const {
-        return container.Get<Utility>(true);
+        return mContainer.Get<Utility>(true);
     }
 
     /// Gives the command's result, if it has one.
@@ -105,26 +105,26 @@ public:
 
     template <class Event>
     void SendEvent(const Event& event = {}) {
-        events.Send(event);
+        mTypeEventSystem.Send(event);
     }
 
     /// Any thread may call this.
     template <class Event>
     void SendEventToMainThread(Event event = {}) {
-        events.SendToMainThread(std::move(event));
+        mTypeEventSystem.SendToMainThread(std::move(event));
     }
 
     template <class Event>
     IUnRegister RegisterEvent(Handler<Event> onEvent) {
-        return events.Register<Event>(std::move(onEvent));
+        return mTypeEventSystem.Register<Event>(std::move(onEvent));
     }
 
     template <class Event>
     void UnRegisterEvent(const Handler<Event>& onEvent) {
-        events.UnRegister<Event>(onEvent);
+        mTypeEventSystem.UnRegister<Event>(onEvent);
     }
 
-    void HandleMainThreadEvents() { events.TriggerEventOnMainThread(); }
+    void HandleMainThreadEvents() { mTypeEventSystem.TriggerEventOnMainThread(); }
 
     /// Initialises what isn't: the models, then the systems.
     void Reinit();
@@ -132,8 +132,8 @@ public:
     void Reset();
     /// Resets and forgets everything; each module registers again when it is next touched.
     void ClearAll();
-    void ClearEvent() { events.Clear(); }
-    void ClearContainer() { container.Clear(); }
+    void ClearEvent() { mTypeEventSystem.Clear(); }
+    void ClearContainer() { mContainer.Clear(); }
 
 protected:
     virtual void Init() = 0;
@@ -157,23 +157,23 @@ protected:
         return query.Do();
     }
 
-    Status initStatus = Status::NotDo;
+    Status mInitStatus = Status::NotDo;
 
 private:
     template <class Key, class T>
     void RegisterAndInit(std::shared_ptr<T> member) {
         if (member) member->SetArchitecture(*this);
         using Wanted = std::conditional_t<std::is_void_v<Key>, T, Key>;
-        InitUnlessLazy(container.Register(ClassOf<Wanted>(), ClassOf<T>(), std::move(member)));
+        InitUnlessLazy(mContainer.Register(ClassOf<Wanted>(), ClassOf<T>(), std::move(member)));
     }
 
     Member* FindSystem(const ClassInfo& type, bool autoCreate);
     static void InitIfLazy(Member& member);
     static void InitUnlessLazy(Member& member);
 
-    std::unordered_map<const ClassInfo*, std::unique_ptr<IArchitectureProxy>> proxies;
-    TypeEventSystem events;
-    IOCContainer container;
+    std::unordered_map<const ClassInfo*, std::unique_ptr<IArchitectureProxy>> mProxies;
+    TypeEventSystem mTypeEventSystem;
+    IOCContainer mContainer;
 };
 
 /// The process's one architecture of class `T`.
@@ -183,11 +183,11 @@ public:
     /// Made and initialised on first use. It may be read again from inside that `Init`.
     static IArchitecture& Interface() {
         Architecture& architecture = engine::Global<T>();
-        if (architecture.initStatus == Status::NotDo) [[unlikely]] {
-            architecture.initStatus = Status::Doing;
+        if (architecture.mInitStatus == Status::NotDo) [[unlikely]] {
+            architecture.mInitStatus = Status::Doing;
             architecture.Init();
             if (OnRegisterPatch()) OnRegisterPatch()(engine::Global<T>());
-            architecture.initStatus = Status::Did;
+            architecture.mInitStatus = Status::Did;
         }
         return architecture;
     }

@@ -15,21 +15,21 @@ public:
 
     template <class Event>
     Velmora::IUnRegister RegisterEvent(engine::Handler<Event> onEvent) {
-        return events.Register<Event>(std::move(onEvent));
+        return mEventSystem.Register<Event>(std::move(onEvent));
     }
 
     template <class Event>
     void UnRegisterEvent(const engine::Handler<Event>& onEvent) {
-        events.UnRegister<Event>(onEvent);
+        mEventSystem.UnRegister<Event>(onEvent);
     }
 
     template <class Event>
     void SendEvent(const Event& event = {}) const {
-        events.Send(event);
+        mEventSystem.Send(event);
     }
 
 private:
-    Velmora::TypeEventSystem events;
+    Velmora::TypeEventSystem mEventSystem;
 };
 
 }  // namespace Orvik
