@@ -16,8 +16,10 @@ class ContentDownload {
 public:
     enum class ContentStateEnum { Downloading, Canceling, Completed, Failed };
 
+    static constexpr const char* TEMP_EXTENSION_NAME = ".download";
+
     /// Takes over what an earlier download has left, if that has its time.
-    explicit ContentDownload(engine::Path fileFullName);
+    explicit ContentDownload(engine::Path fileName);
     ~ContentDownload();
 
     std::uint64_t Length() const { return length; }
@@ -39,12 +41,14 @@ public:
 private:
     /// Logs what went wrong when it can't.
     bool OpenFile(std::uint64_t keptLength);
-    void ReadTrailer();
+    void ReadLastModified();
+    /// The server's time of the file, behind the bytes.
+    void WriteLastModified();
     void RequireWritten() const;
 
-    engine::Path target;
-    engine::Path temporary = engine::Path(target) += ".download";
-    std::ofstream stream;
+    engine::Path fileFullName;
+    engine::Path tempFileFullName = engine::Path(fileFullName) += TEMP_EXTENSION_NAME;
+    std::ofstream fs;
     std::uint64_t length = 0;
     engine::CalendarTime lastModified;
     std::atomic<ContentStateEnum> state = ContentStateEnum::Downloading;

@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 using Code = WebRequestDownload::ErrorCodeEnum;
 
-constexpr std::size_t BufferSize = 1024;
+constexpr std::size_t BUFFER_SIZE = 1024;
 constexpr auto ThrottlePause = 100ms;
 
 enum Status { Ok = 200, PartialContent = 206, NotModified = 304, Forbidden = 403, NotFound = 404 };
@@ -120,16 +120,25 @@ void WebRequestDownload::Run() {
 
 void WebRequestDownload::Finish(Code code) {
     errorCode = code;
+    // A body that came to its end is reported as finished, also when the file it made is not the whole one.
+    if (code == Code::None || code == Code::UnmatchedLength || code == Code::FileMissing) {
+        OnFinish();
+    } else {
+        OnFailed(code);
+    }
+}
+
+void WebRequestDownload::OnFinish() {
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     // Copies, since a callback that destroys this destroys the callbacks that it holds as well.
     const ErrorCallback onError = onDownloadError;
     const UpdateCallback onUpdate = onDownloadUpdate;
-    // A body that came to its end is reported as finished, also when the file it made is not the whole one.
-    if (code == Code::None || code == Code::UnmatchedLength || code == Code::FileMissing) {
-        if (code != Code::None && onError) engine::Guarded(onError, *this);
-        if (!*gone && onUpdate) engine::Guarded(onUpdate, *this, 0, 0.0f, 1.0f);
-        return;
-    }
+    if (errorCode != Code::None && onError) engine::Guarded(onError, *this);
+    if (!*gone && onUpdate) engine::Guarded(onUpdate, *this, 0, 0.0f, 1.0f);
+}
+
+void WebRequestDownload::OnFailed(Code code) {
+    const ErrorCallback onError = onDownloadError;
     const std::string_view name = engine::EnumName(code);
     engine::LogError(fmt::format("OnFailed: {}", name));
     engine::LogError(fmt::format("{}{}\n==>ERROR_CODE:{}", url, localName, name));
@@ -167,7 +176,7 @@ Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& fi
 
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     const UpdateCallback onUpdate = onDownloadUpdate;
-    for (engine::ByteSpan piece; !(piece = stream.Read(BufferSize)).empty();) {
+    for (engine::ByteSpan piece; !(piece = stream.Read(BUFFER_SIZE)).empty();) {
         if (file.State() == ContentDownload::ContentStateEnum::Canceling) return Code::Cancel;
         file.Write(piece);
         completedSize += std::ssize(piece);

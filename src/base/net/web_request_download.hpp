@@ -40,8 +40,11 @@ public:
     using UpdateCallback = std::function<void(WebRequestDownload&, std::int64_t bytes, float speed, float progress)>;
     using ErrorCallback = std::function<void(WebRequestDownload&)>;
 
+    /// In milliseconds.
+    static constexpr int TIMEOUT_TIME = 30000;
+
     /// The file's name is appended to `url` as it is. The time-out is for the answer and for each silence after it.
-    explicit WebRequestDownload(std::string url, float timeoutSeconds = 30)
+    explicit WebRequestDownload(std::string url, float timeoutSeconds = TIMEOUT_TIME / 1000.0F)
         : url(std::move(url)), timeoutSeconds(timeoutSeconds) {}
     /// A callback may destroy its own download; the worker then ends by itself.
     ~WebRequestDownload();
@@ -72,8 +75,11 @@ public:
 private:
     void Stop(ErrorCodeEnum reason);
     void Run();
-    /// Reports the end of a download.
+    /// Reports the end of a download, as finished or as failed.
     void Finish(ErrorCodeEnum code);
+    /// The body has come to its end; `errorCode` tells whether the file it made is whole.
+    void OnFinish();
+    void OnFailed(ErrorCodeEnum code);
     ErrorCodeEnum Download(ContentDownload& file, bool validated);
     ErrorCodeEnum Receive(engine::HttpStream& stream, ContentDownload& file);
     ErrorCodeEnum CodeOf(const std::exception& failure) const;
