@@ -36,7 +36,7 @@ public:
 
     explicit BindableProperty(T defaultValue = T()) : mValue(std::move(defaultValue)) {}
 
-    const T& Value() const final { return Load(); }
+    const T& Value() const final { return GetValue(); }
 
     void SetValue(T newValue) final {
         if (Comparer()(newValue, mValue)) return;
@@ -79,7 +79,7 @@ public:
 
 protected:
     /// A subclass may keep the value elsewhere.
-    virtual const T& Load() const { return mValue; }
+    virtual const T& GetValue() const { return mValue; }
     virtual void Store(const T& newValue) { mValue = newValue; }
 
 private:
