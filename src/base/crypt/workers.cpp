@@ -17,9 +17,14 @@ struct LastMd5 {
 /// Watches one piece of work on another thread, reports it, and destroys its object. Ending earlier, it waits for it.
 class WorkerThread : public engine::Component {
 public:
+    /// A new watcher on an object of that name.
     template <class Watcher>
-    static void Run(const char* name, std::function<std::string()> work, WorkCallback onFinished) {
-        auto& watcher = engine::SceneObject::Create(name).AddComponent<Watcher>();
+    static WorkerThread& Make(const char* name) {
+        return engine::SceneObject::Create(name).AddComponent<Watcher>();
+    }
+
+    /// Starts the work.
+    static void Watch(WorkerThread& watcher, std::function<std::string()> work, WorkCallback onFinished) {
         engine::Scenes().KeepAcrossScenes(watcher.Owner());
         watcher.result = std::async(std::launch::async, std::move(work));
         watcher.onFinished = std::move(onFinished);
@@ -62,7 +67,7 @@ void RunCoder(void (*code)(const engine::Path&, const engine::Path&), engine::Pa
         code(inFile, outFile);
         return key;
     };
-    WorkerThread::Run<LZMAThread>("__LZMAThread__", work, std::move(onFinished));
+    WorkerThread::Watch(WorkerThread::Make<LZMAThread>("__LZMAThread__"), work, std::move(onFinished));
 }
 
 }  // namespace
@@ -72,8 +77,9 @@ std::string& lastMd5Value() {
 }
 
 void Md5Asyn(engine::Bytes bytes, WorkCallback onFinished) {
-    WorkerThread::Run<MD5Thread>(
-        "__MD5Thread__", [bytes = std::move(bytes)] { return Md5(bytes); }, std::move(onFinished));
+    WorkerThread::Watch(
+        WorkerThread::Make<MD5Thread>("__MD5Thread__"), [bytes = std::move(bytes)] { return Md5(bytes); },
+        std::move(onFinished));
 }
 
 void Md5FromFileAsyn(const engine::Path& filePath, WorkCallback onFinished) {
