@@ -11,7 +11,7 @@ namespace Orvik {
 /// A named event space, apart from the architecture's and from every other bus. Buses last as long as the process.
 class EventBus {
 public:
-    static EventBus& GetOrCreate(const std::string& key) { return engine::Global<engine::StringMap<EventBus>>()[key]; }
+    static EventBus& GetOrCreate(const std::string& key) { return mEventBusMap()[key]; }
 
     template <class Event>
     Velmora::IUnRegister RegisterEvent(engine::Handler<Event> onEvent) {
@@ -29,6 +29,9 @@ public:
     }
 
 private:
+    /// Every bus made so far, by its key.
+    static engine::StringMap<EventBus>& mEventBusMap() { return engine::Global<engine::StringMap<EventBus>>(); }
+
     Velmora::TypeEventSystem mEventSystem;
 };
 
