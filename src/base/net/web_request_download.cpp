@@ -44,7 +44,7 @@ void WebRequestDownload::Start(engine::Path root, std::string localFileName, Upd
     speedLimit = kilobytesPerSecond;
     keptSize = completedSize = totalSize = 0;
     errorCode = stopReason = Code::None;
-    isDone = false;
+    _isDone = false;
     stop = {};
     worker = std::thread(&WebRequestDownload::Run, this);
 }
@@ -61,7 +61,7 @@ void WebRequestDownload::Cancel() {
     if (contentFile && contentFile->State() == ContentDownload::ContentStateEnum::Downloading) {
         contentFile->SetState(ContentDownload::ContentStateEnum::Canceling);
     }
-    if (workerId != std::this_thread::get_id() && !worker.joinable()) isDone = true;
+    if (workerId != std::this_thread::get_id() && !worker.joinable()) _isDone = true;
 }
 
 void WebRequestDownload::Abort() {
@@ -115,7 +115,7 @@ void WebRequestDownload::Run() {
     Finish(code);
     if (*gone) return;
     workerId = std::thread::id();
-    isDone = true;
+    _isDone = true;
 }
 
 void WebRequestDownload::Finish(Code code) {

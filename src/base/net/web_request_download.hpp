@@ -61,7 +61,7 @@ public:
     /// It has failed with `Abort` when this returns.
     void Abort();
 
-    bool IsDone() const { return isDone; }
+    bool IsDone() const { return _isDone; }
     ErrorCodeEnum ErrorCode() const { return errorCode; }
     /// Of the whole file; 0 while the server hasn't said.
     std::int64_t Length() const { return totalSize; }
@@ -97,7 +97,7 @@ private:
     std::atomic<std::int64_t> totalSize = 0;
     std::atomic<ErrorCodeEnum> errorCode = ErrorCodeEnum::None;
     std::atomic<ErrorCodeEnum> stopReason = ErrorCodeEnum::None;
-    std::atomic<bool> isDone = false;
+    std::atomic<bool> _isDone = false;
     std::atomic<std::thread::id> workerId;
     /// Of the request in flight, for the speed.
     std::chrono::steady_clock::time_point beginTime;
