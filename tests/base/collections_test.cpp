@@ -106,6 +106,28 @@ TEST_F(CollectionsTest, AnOrderedDictionaryMayChangeDuringAWalk) {
         EXPECT_EQ(walked, accessOrder ? "cbaz" : "acbz");
         EXPECT_THROW(dictionary.Eldest(), std::logic_error);
     }
+
+    // The pair that the walk stands on goes, and then the one after it.
+    OrderedDictionary<char, int> dictionary;
+    for (const char key : {'a', 'b', 'c', 'd'}) dictionary.Add(key, 0);
+    std::string walked;
+    for (const auto& [key, value] : dictionary) {
+        walked += key;
+        if (key == 'a') dictionary.Remove('a'), dictionary.Remove('b');
+    }
+    EXPECT_EQ(walked, "acd");
+}
+
+TEST_F(CollectionsTest, AnOrderedDictionaryRefusesANullKeyEverywhere) {
+    OrderedDictionary<std::shared_ptr<int>, int> dictionary;
+    const std::shared_ptr<int> none;
+    EXPECT_THROW(dictionary.Add(none, 1), std::invalid_argument);
+    EXPECT_THROW(dictionary.Set(none, 1), std::invalid_argument);
+    EXPECT_THROW(dictionary.At(none), std::invalid_argument);
+    EXPECT_THROW(dictionary.TryGetValue(none), std::invalid_argument);
+    EXPECT_THROW(dictionary.Remove(none), std::invalid_argument);
+    EXPECT_FALSE(dictionary.ContainsKey(none));
+    EXPECT_EQ(dictionary.Count(), 0u);
 }
 
 TEST_F(CollectionsTest, ACacheEvictsTheLeastRecentlyUsedBySize) {
@@ -153,6 +175,18 @@ TEST_F(CollectionsTest, PooledListsPassTheirArraysOnUntilTheyAreStale) {
     EXPECT_EQ(third.Capacity(), 128);
 }
 
+TEST_F(CollectionsTest, ThePoolsIndexGrowsByDoublingAndInsertsInPlace) {
+    OVFramework::BufferPoolNodeList<std::string> list;
+    for (const char* word : {"b", "d", "e", "f", "g"}) list.Add(word);
+    EXPECT_EQ(list.Capacity(), 8);
+    list.Insert(0, "a");
+    list.Insert(2, "c");
+    list.Insert(-1, "h");
+    list.Insert(list.Count() + 3, "i");
+    EXPECT_EQ(list.Count(), 9);
+    EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre("a", "b", "c", "d", "e", "f", "g", "h", "i"));
+}
+
 TEST_F(CollectionsTest, APooledListEditsInPlace) {
     OVFramework::BetterList<int> list;
     list.AddRange(std::array{31, 12, 99}, 2);
@@ -165,6 +199,12 @@ TEST_F(CollectionsTest, APooledListEditsInPlace) {
     EXPECT_EQ(list.Pop(), 31);
     EXPECT_THAT(Collect(list.ToArray()), ElementsAre(7, 13, 12, 21));
     EXPECT_THROW(list[4], std::out_of_range);
+
+    // Growing moves the elements away from the array that the range lies in.
+    OVFramework::BetterList<std::string> words;
+    for (const char* word : {"one", "two", "three"}) words.Add(word);
+    words.AddRange(words.ToArray(), 3);
+    EXPECT_THAT(Collect(words), ElementsAre("one", "two", "three", "one", "two", "three"));
 }
 
 }  // namespace

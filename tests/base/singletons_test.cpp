@@ -61,13 +61,15 @@ TEST_F(SingletonsTest, SettingsComeFromTheSubGameFirstAndAreRequired) {
     const engine::Path json = engine::AppFolders().readOnly / "settingasset.json";
     support::WriteText(json, R"({"GameName": "Half", "IsStaging": []})");
     EXPECT_THROW(SettingReader::ResetToStreamingAssetJson(), engine::ContentError);
-    support::WriteText(json, R"({"Language": 22, "ResLoadFrom": 2, "CDNBaseUrl": "https://cdn.example", "other": 1,
+    support::WriteText(
+        json,
+        R"({"Language": 22, "ResLoadFrom": 2, "CDNBaseUrl": "https://cdn.example", "CDNServerHost": "ping.example", "other": 1,
                                  "DeployTarget": 2, "channels": [{"appID": "a"}, {"channelType": 2, "appID": "b"}]})");
     SettingReader::ResetToStreamingAssetJson();
     EXPECT_EQ(settings.GameName, "Sub");
     EXPECT_EQ(settings.Language, OVLanguage::Japanese);
     EXPECT_EQ(settings.GetBaseUrl(), "https://cdn.example///");
-    EXPECT_EQ(settings.PingUrl(), "cdn.example");
+    EXPECT_EQ(settings.PingUrl(), "ping.example");
     EXPECT_EQ(settings.GetCurrent()->appID, "b");
 }
 

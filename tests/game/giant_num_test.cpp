@@ -53,8 +53,11 @@ TEST(GiantNum, ReadsBackAsItPrints) {
 TEST(GiantNum, RefusesWhatIsNoAmount) {
     for (const char* text : {"5KM", "K", "1ZZ", "abc", "inf", "nan", "1,5"})
         EXPECT_THROW(GiantNum{text}, std::invalid_argument) << text;
-    EXPECT_THROW("4e38"_g, std::overflow_error);
-    EXPECT_FALSE(GiantNum::TryParse("4e38"));
+    for (const char* text : {"4e38", "1e400", "-1e400"}) {
+        EXPECT_THROW(GiantNum{text}, std::overflow_error) << text;
+        EXPECT_FALSE(GiantNum::TryParse(text));
+    }
+    EXPECT_EQ("1e-400"_g.NumText(), "0");
     EXPECT_THROW("1"_g / 0.0f, std::domain_error);
     EXPECT_THROW("1"_g / "0K"_g, std::domain_error);
 }
@@ -82,6 +85,11 @@ TEST(GiantNum, Calculates) {
     for (const auto& [result, printed] : cases) EXPECT_EQ(result.NumText(), printed);
     EXPECT_EQ(("1"_g / 3.0f).Num(), 0.3333333f) << "a result keeps the seven digits of its text";
     EXPECT_THROW(GiantNum::GiantPow(3, 100), std::overflow_error);
+    // The power's fifteen digits are read once: 1.10249989986420 as a float, not cut to seven digits first.
+    EXPECT_EQ(GiantNum::GiantPow(1.05f, 2).Num(), 1.1024998426437378f);
+    EXPECT_EQ(GiantNum::QuickMul(2.0, 10), 1024);
+    EXPECT_EQ(GiantNum::QuickMul("2K"_g, 3).NumText(), "8B");
+    EXPECT_EQ(GiantNum::MyPow("2"_g, -1).NumText(), "0");
     EXPECT_FLOAT_EQ(GiantNum::GetPercent("5"_g, "1K"_g), 0.005f);
     EXPECT_FLOAT_EQ(GiantNum::GetPercent("2K"_g, "500"_g), 4);
     EXPECT_EQ(GiantNum::GetPercent("1"_g, "1B"_g), 0);

@@ -17,6 +17,15 @@ std::string Waiting(const RoomDataS& room) {
     return fmt::format("{} at {}", room.TotalIncome.Value().NumText(), room.CurTime.Value());
 }
 
+TEST_F(RoomsTest, ARefusedPurchaseOrLevelUpKeepsTheMoney) {
+    SetMoney("500");
+    const int level = Characters().GetCharacterLevel(1);
+    EXPECT_THROW(Send(RoomBuyCmd(99, GiantNum("50"))), std::out_of_range);
+    EXPECT_THROW(Send(RoleUpgradeLvCmd(1, GiantNum("50"), 1000)), std::exception);
+    EXPECT_EQ(Money(), "500");
+    EXPECT_EQ(Characters().GetCharacterLevel(1), level);
+}
+
 TEST_F(RoomsTest, AreBoughtInOrderAtTheirPrices) {
     EXPECT_EQ(Rooms().GetRoomUnlockCostById(12).NumText(), "170");
     EXPECT_FALSE(Send(RoomBuyCmd(12, Rooms().GetRoomUnlockCostById(12))));

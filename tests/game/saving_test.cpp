@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "game/common/game_util.hpp"
+#include "game/common/save_manager.hpp"
 #include "game/economy/room_commands.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/economy/user_model.hpp"
@@ -120,6 +121,52 @@ TEST_F(SavingTest, TheRequestsOfAFrameMakeOneWriteInTheirOrder) {
     EXPECT_EQ(writes, 2);
 }
 
+/// Real files on a disk that says it has no room left.
+struct FullDisk final : engine::FileOperations {
+    std::error_code FreeSpace(const Path&, std::uint64_t& byteCount) override {
+        return byteCount = 0, std::error_code();
+    }
+};
+
+TEST_F(SavingTest, AModelWhoseSaveFailedGoesWithTheNextSaveAndThePlayerIsToldOnce) {
+    std::vector<bool> told;
+    Game().RegisterEvent<CantSaveEvent>([&](const CantSaveEvent& event) { told.push_back(event.diskFull); });
+    const auto gems = User().GetGem();
+    const auto roles = [&] {
+        return engine::FileExists(SaveFile("s_character")) ? support::ReadText(SaveFile("s_character")) : "";
+    };
+    const std::string rolesBefore = roles();
+    const auto saveRooms = [&] {
+        Game().GetSystem<SaveManager>()->Save<RoomModel>();
+        return SavedThisFrame();
+    };
+
+    engine::SetFileOperations(std::make_shared<FullDisk>());
+    Send(ItemGetCmd(2001, 1));
+    EXPECT_EQ(SavedThisFrame(), "s_user");
+    Characters().StarUp(1);
+    EXPECT_EQ(SavedThisFrame(), "s_character");
+    EXPECT_THAT(told, testing::ElementsAre(true));
+    EXPECT_EQ(Game().GetSystem<SaveManager>()->Unsaved().size(), 2u);
+    EXPECT_EQ(roles(), rolesBefore);
+
+    engine::SetFileOperations(nullptr);
+    EXPECT_EQ(saveRooms(), "s_room");
+    EXPECT_TRUE(Game().GetSystem<SaveManager>()->Unsaved().empty());
+    EXPECT_NE(roles(), rolesBefore);
+
+    // A new stretch of failures is told again.
+    engine::SetFileOperations(std::make_shared<FullDisk>());
+    Send(ItemGetCmd(2001, 1));
+    SavedThisFrame();
+    EXPECT_THAT(told, testing::ElementsAre(true, true));
+    engine::SetFileOperations(nullptr);
+    saveRooms();
+    StartGame();
+    EXPECT_EQ(User().GetGem(), gems + 2);
+    log.Take();
+}
+
 TEST_F(SavingTest, AnotherProcessGoesOnFromTheSameState) {
     const pid_t child = fork();
     if (child == 0) {
@@ -172,6 +219,44 @@ TEST_F(SavingTest, AFileThatFailsVerificationCostsOnlyItsOwnProgress) {
         PlayANewGame();
         std::filesystem::resize_file(SaveFile(model), 9);
         ExpectOnlyLoses(model);
+    }
+}
+
+TEST_F(SavingTest, ADamagedFileStaysWhereItIsWhenNoCopyCanBeKept) {
+    for (const char* model : {"s_room", "s_user"}) {
+        SCOPED_TRACE(model);
+        PlayANewGame();
+        std::filesystem::resize_file(SaveFile(model), 9);
+        const std::string damaged = support::ReadText(SaveFile(model));
+        // A file where the folder for the copies would go.
+        const Path aside = folder.Path() / "persistent/game-damaged";
+        std::filesystem::remove_all(aside);
+        support::WriteText(aside, "");
+        testing::internal::CaptureStderr();
+        StartGame();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(support::ReadText(SaveFile(model)), damaged);
+        auto expected = played;
+        expected[model] = fresh.at(model);
+        EXPECT_EQ(Marks(), expected);
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(SavingTest, ALostRoomOrTaskFileStartsAnewOnTheCurrentMap) {
+    for (const char* model : {"s_room", "s_task"}) {
+        SCOPED_TRACE(model);
+        PlayANewGame();
+        Rooms().UnlockRoom(12);
+        ASSERT_TRUE(Send(EnterNextMapCmd()));
+        Tick();
+        std::filesystem::resize_file(SaveFile(model), 9);
+        testing::internal::CaptureStderr();
+        StartGame();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Rooms().GetCurMapId(), 5);
+        EXPECT_EQ(Tasks().ActiveTasks()[0]->ID, "a");
+        EXPECT_EQ(Game().GetModel<TaskModel>()->Data().MapId, 5);
     }
 }
 

@@ -67,9 +67,6 @@ TEST_F(Tables, AFailedLoadLeavesTheTableAsItWas) {
         engine::Bytes& damaged = cases.emplace_back(fmt::format("{} at {}", value, at), OneRow).second;
         damaged[at] = static_cast<std::uint8_t>(value);
     }
-    engine::Bytes& twice = cases.emplace_back("a key twice", OneRow).second;
-    twice[0] = 2;
-    twice.insert(twice.end(), OneRow.begin() + 4, OneRow.end());
     for (const auto& [name, damaged] : cases) {
         EXPECT_THROW(Samples::ReloadByBytes(damaged), engine::FormatError) << name;
         EXPECT_EQ(Written(Samples::Required()), OneRow);
@@ -77,6 +74,19 @@ TEST_F(Tables, AFailedLoadLeavesTheTableAsItWas) {
     EXPECT_GT(support::CountRefusedDamage(Shipped(MapTemplateByte::AssetName()),
                                           [](engine::ByteSpan bytes) { MapTemplateByte::ReloadByBytes(bytes); }),
               0);
+}
+
+TEST_F(Tables, AKeyTwiceLoadsButFailsTheLookupsByKey) {
+    engine::Bytes twice = OneRow;
+    twice[0] = 2;
+    twice.insert(twice.end(), OneRow.begin() + 4, OneRow.end());
+    Samples::ReloadByBytes(twice);
+    EXPECT_EQ(Samples::Required().Arr().size(), 2u);
+    EXPECT_THROW(FindRow<SampleTemplate>("ab"), engine::FormatError);
+    EXPECT_THROW(FindRow<SampleTemplate>("ab"), std::out_of_range);
+    EXPECT_THROW(Samples::Required().Lis(), std::out_of_range);
+    Samples::ReloadByBytes(OneRow);
+    EXPECT_EQ(RowOf<SampleTemplate>("ab")->count, 7);
 }
 
 TEST_F(Tables, ALoadKeyAddsAMap) {

@@ -56,15 +56,16 @@ TEST(TableSource, ReadsQuotesCommentsArraysAndColumnsInAnyOrder) {
 }
 
 TEST(TableSource, RefusesWhatItCannotRead) {
-    const std::pair<const char*, const char*> cases[] = {{"key,level\n1,1.5", "t.csv:2: row \"1\", column \"level\""},
-                                                         {"key,refresh\n1,1||2", "column \"refresh\""},
-                                                         {"key,nameNum\n1,\xFF", "column \"nameNum\""},
-                                                         {"key\n1\n1", "t.csv:3: row \"1\", column \"key\""},
-                                                         {"key,lvl\n", "column \"lvl\" is unknown"},
-                                                         {"key,level\n1", "1 cells stand under 2"},
-                                                         {"key\n\"1", "never closed"},
-                                                         {"key\n\"1\"2", "after a closing quote"},
-                                                         {"", "header"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"key,level\n1,1.5", "t.csv:2: row \"1\", column \"level\""},
+        {"key,refresh\n1,1||2", "column \"refresh\""},
+        {"key,nameNum\n1,\xFF", "column \"nameNum\""},
+        {"key\n1\n1", "t.csv:3: row \"1\", column \"key\": the row of line 2 has it already"},
+        {"key,lvl\n", "column \"lvl\" is unknown"},
+        {"key,level\n1", "1 cells stand under 2"},
+        {"key\n\"1", "never closed"},
+        {"key\n\"1\"2", "after a closing quote"},
+        {"", "header"}};
     for (const auto& [csv, complaint] : cases) {
         const engine::Origin origin{std::make_shared<std::string>("t.csv"), 1};
         EXPECT_THAT(ComplaintOf([&] { TableSource<BattleMonsterTemplate>().Append(csv, origin); }),

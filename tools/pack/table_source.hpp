@@ -102,7 +102,8 @@ private:
             });
         }
         row.Require(!row.key.empty(), "key", "it is empty");
-        row.Require(positions.emplace(row.key, rows.size() - 1).second, "key", "another row has it already");
+        const auto [first, isNew] = positions.emplace(row.key, rows.size() - 1);
+        row.Require(isNew, "key", fmt::format("the row of line {} has it already", rows[first->second].origin.line));
     }
 
     static bool Parse(std::string_view text, std::string& cell) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "base/collections/buffer_pool.hpp"
 #include "engine/core/global.hpp"
@@ -33,6 +34,7 @@ public:
     int Size() const { return size; }
     int Capacity() const { return buffer.length; }
     Iterator begin() { return {this, 0}; }
+    Iterator GetEnumerator() { return begin(); }
     std::default_sentinel_t end() const { return {}; }
 
     /// Checked against the capacity only: beyond the size lies whatever was last written there.
@@ -42,10 +44,7 @@ public:
     }
 
     void Reserve(int capacity) {
-        if (Capacity() > 0 && Capacity() >= capacity) return;
-        const int doubled = std::max(2 * Capacity(), SmallestCapacity);
-        const int desired = doubled >= capacity ? doubled : capacity / SmallestCapacity * 2 * SmallestCapacity;
-        MoveTo(Pool().TakeAtLeast(std::max({Capacity() + 1, SmallestCapacity, capacity}), desired));
+        if (Capacity() == 0 || Capacity() < capacity) ResizeBuffer(true, capacity);
     }
 
     /// Keeps the array.
@@ -53,13 +52,13 @@ public:
 
     void Release() {
         Clear();
-        MoveTo({});
+        RecycleBuffer(std::exchange(buffer, {}));
     }
 
     /// Moves to an array of exactly the size.
     void Trim() {
-        if (size == 0) return Release();
-        if (size < Capacity()) MoveTo(Pool().TakeExactly(size));
+        if (size <= 0) return Release();
+        if (size < Capacity()) ResizeBuffer(false, size);
     }
 
     /// The list's own array, after a trim.
@@ -93,8 +92,15 @@ public:
             throw std::out_of_range("the range doesn't fit");
         }
         if (count <= 0) return;
+        const auto range = collection.subspan(static_cast<std::size_t>(collectionStartIndex), count);
+        // The range may lie in this list's own array, whose elements growing moves away.
+        const T* const own = buffer.items.get();
+        if (own && range.data() < own + Capacity() && own < range.data() + count) {
+            const std::vector<T> copy(range.begin(), range.end());
+            return InsertRange(index, 0, copy, count);
+        }
         Reserve(size + count);
-        std::copy_n(collection.begin() + collectionStartIndex, count, buffer.items.get() + size);
+        std::ranges::copy(range, buffer.items.get() + size);
         size += count;
         std::rotate(Items().begin() + index, Items().end() - count, Items().end());
     }
@@ -142,9 +148,20 @@ private:
 
     std::span<T> Items() const { return {buffer.items.get(), static_cast<std::size_t>(size)}; }
 
+    /// Growing takes any parked array from `min` up, or else a new one of twice the length; trimming one of exactly
+    /// `min`.
+    void ResizeBuffer(bool bExpand, int min) {
+        if (!bExpand) return MoveTo(Pool().TakeExactly(min));
+        const int doubled = std::max(2 * Capacity(), SmallestCapacity);
+        const int desired = doubled >= min ? doubled : std::max(min, SmallestCapacity) * 2 / 64 * 64;
+        MoveTo(Pool().TakeAtLeast(std::max({Capacity() + 1, SmallestCapacity, min}), desired));
+    }
+
+    static void RecycleBuffer(Buffer dirtyBuffer) { Pool().RecycleBuffer(std::move(dirtyBuffer)); }
+
     void MoveTo(Buffer next) {
         std::ranges::move(Items(), next.items.get());
-        Pool().Recycle(std::exchange(buffer, std::move(next)));
+        RecycleBuffer(std::exchange(buffer, std::move(next)));
     }
 
     Buffer buffer;

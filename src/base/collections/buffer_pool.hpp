@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -9,6 +8,46 @@
 #include "engine/core/clock.hpp"
 
 namespace OVFramework {
+
+/// The least of growable arrays, which keeps the pool's index of lengths: it doubles when full, from four places.
+template <class T>
+class BufferPoolNodeList {
+public:
+    int Count() const { return size; }
+    T* begin() { return buffer.get(); }
+    T* end() { return buffer.get() + size; }
+    T& operator[](int index) { return buffer[static_cast<std::size_t>(index)]; }
+
+    void Add(T item) {
+        if (size == capacity) EnsureCapacity();
+        buffer[static_cast<std::size_t>(size++)] = std::move(item);
+    }
+
+    /// An index outside the list appends.
+    void Insert(int index, T item) {
+        if (index < 0 || index >= size) return Add(std::move(item));
+        if (size == capacity) EnsureCapacity();
+        std::move_backward(begin() + index, end(), end() + 1);
+        buffer[static_cast<std::size_t>(index)] = std::move(item);
+        ++size;
+    }
+
+    /// Twice the room, or room for four to begin with.
+    void EnsureCapacity() {
+        const int grown = capacity == 0 ? 4 : 2 * capacity;
+        auto larger = std::make_unique<T[]>(static_cast<std::size_t>(grown));
+        std::move(begin(), end(), larger.get());
+        buffer = std::move(larger);
+        capacity = grown;
+    }
+
+    int Capacity() const { return capacity; }
+
+private:
+    std::unique_ptr<T[]> buffer;
+    int size = 0;
+    int capacity = 0;
+};
 
 /// Parks the arrays of `BetterList`s by their length. They aren't wiped. Those whose length is no power of two are
 /// dropped after long disuse. Main thread only.
@@ -21,59 +60,90 @@ public:
         int length = 0;
     };
 
+    /// The parked arrays of one length, and the frame in which that length was last asked for.
+    struct BufferPoolNode {
+        int bufferLength = 0;
+        std::int64_t lastUsedFrame = 0;
+        std::vector<std::unique_ptr<T[]>> bufferPool;
+    };
+
     /// The shortest parked array of at least `minLength`, or else a new one of `desiredLength`.
     Buffer TakeAtLeast(int minLength, int desiredLength) {
-        CleanOldBuffer();
-        const auto stocked =
-            std::find_if(LowerBound(minLength), nodes.end(), [](auto& node) { return !node.parked.empty(); });
-        return TakeExactly(stocked == nodes.end() ? desiredLength : stocked->length);
+        return TakeFrom(GetCachedBufferPoolNode(minLength, desiredLength, false));
     }
 
-    Buffer TakeExactly(int length) {
-        auto& parked = Use(length).parked;
-        if (parked.empty()) return {std::make_unique<T[]>(static_cast<std::size_t>(length)), length};
-        Buffer buffer{std::move(parked.front()), length};
+    Buffer TakeExactly(int length) { return TakeFrom(GetCachedBufferPoolNode(length, length, true)); }
+
+    void RecycleBuffer(Buffer buffer) {
+        if (buffer.items) AppendBufferNode(GetCachedBufferPoolNode(buffer.length, buffer.length, true), buffer);
+    }
+
+    /// Growing takes the first node from `minLength` up that holds an array; a strict search only the node of exactly
+    /// `minLength`. Failing that, the node of `desiredLength`, made if need be.
+    BufferPoolNode& GetCachedBufferPoolNode(int minLength, int desiredLength, bool bStrictLength) {
+        CleanOldBuffer();
+        const std::int64_t frame = engine::Time::FrameCount();
+        auto node = LowerBound(minLength);
+        if (bStrictLength) {
+            if (node != _bufferMap.end() && node->bufferLength == minLength) return Used(*node, frame);
+        } else {
+            node = std::find_if(node, _bufferMap.end(), [](auto& each) { return !each.bufferPool.empty(); });
+            if (node != _bufferMap.end()) return Used(*node, frame);
+        }
+        node = LowerBound(desiredLength);
+        if (node != _bufferMap.end() && node->bufferLength == desiredLength) return Used(*node, frame);
+        const auto at = static_cast<int>(node - _bufferMap.begin());
+        _bufferMap.Insert(at, CreateNewNode(desiredLength));
+        return Used(_bufferMap[at], frame);
+    }
+
+    static constexpr bool IsPowerOfTwo(int n) { return (n & (n - 1)) == 0; }
+
+private:
+    static constexpr std::int64_t collectCondition = 12000;
+
+    static BufferPoolNode CreateNewNode(int bufferLen) {
+        return {.bufferLength = bufferLen, .lastUsedFrame = engine::Time::FrameCount(), .bufferPool = {}};
+    }
+
+    static void AppendBufferNode(BufferPoolNode& node, Buffer& recyclingBuffer) {
+        node.bufferPool.push_back(std::move(recyclingBuffer.items));
+    }
+
+    static BufferPoolNode& Used(BufferPoolNode& node, std::int64_t frame) {
+        node.lastUsedFrame = frame;
+        return node;
+    }
+
+    static Buffer TakeFrom(BufferPoolNode& node) {
+        auto& parked = node.bufferPool;
+        if (parked.empty())
+            return {std::make_unique<T[]>(static_cast<std::size_t>(node.bufferLength)), node.bufferLength};
+        Buffer buffer{std::move(parked.front()), node.bufferLength};
         parked.erase(parked.begin());
         return buffer;
     }
 
-    void Recycle(Buffer buffer) {
-        if (buffer.items) Use(buffer.length).parked.push_back(std::move(buffer.items));
-    }
-
-private:
-    static constexpr std::int64_t IdleFramesUntilDropped = 12000;
-
-    /// The parked arrays of one length, and the frame in which that length was last asked for.
-    struct Node {
-        int length;
-        std::int64_t lastUsedFrame;
-        std::vector<std::unique_ptr<T[]>> parked;
-    };
-
-    auto LowerBound(int length) { return std::ranges::lower_bound(nodes, length, {}, &Node::length); }
-
-    Node& Use(int length) {
-        CleanOldBuffer();
-        auto node = LowerBound(length);
-        if (node == nodes.end() || node->length != length) node = nodes.insert(node, {length});
-        node->lastUsedFrame = engine::Time::FrameCount();
-        return *node;
+    auto LowerBound(int length) {
+        return std::ranges::lower_bound(_bufferMap, length, {}, &BufferPoolNode::bufferLength);
     }
 
     /// Looks at one length in a frame.
     void CleanOldBuffer() {
         const std::int64_t frame = engine::Time::FrameCount();
-        if (nodes.empty() || std::exchange(lastCleanFrame, frame) == frame) return;
-        if (collectIndex >= nodes.size()) collectIndex = 0;
-        Node& node = nodes[collectIndex++];
-        if (std::has_single_bit(static_cast<unsigned>(node.length))) return;
-        if (frame - node.lastUsedFrame >= IdleFramesUntilDropped) node.parked.clear();
+        if (_bufferMap.Count() == 0 || std::exchange(lastCleanFrame, frame) == frame) return;
+        if (collectIndex >= _bufferMap.Count()) collectIndex = 0;
+        BufferPoolNode& node = _bufferMap[collectIndex++];
+        if (IsPowerOfTwo(node.bufferLength)) return;
+        if (frame - node.lastUsedFrame >= collectCondition) {
+            node.lastUsedFrame = frame;
+            node.bufferPool.clear();
+        }
     }
 
     /// By ascending length.
-    std::vector<Node> nodes;
-    std::size_t collectIndex = 0;
+    BufferPoolNodeList<BufferPoolNode> _bufferMap;
+    int collectIndex = 0;
     std::int64_t lastCleanFrame = 0;
 };
 

@@ -9,6 +9,17 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 
+namespace ORVIK {
+
+/// What the helpers share.
+struct MyCommonConstants {
+    /// The source of the doubles that weighted picks and samples draw. It is the engine's generator, so that a seed
+    /// still replays a game.
+    static engine::RandomGenerator& SystemRandom() { return engine::Random(); }
+};
+
+}  // namespace ORVIK
+
 /// Helpers over any range. What is random draws from the game's shared generator, so that a seed repeats it. A search
 /// that finds nothing gives -1.
 namespace ORVIK::MyCollections {
@@ -170,7 +181,7 @@ int GetWeightedRandomIndex(const Range& source, Selector weightSelector) {
     };
     double total = 0;
     for (const auto& element : source) total += weightOf(element);
-    const double roll = engine::Random().NextDouble() * total;
+    const double roll = MyCommonConstants::SystemRandom().NextDouble() * total;
     double sum = 0;
     return FirstIndex(source, [&](const auto& element) { return (sum += weightOf(element)) > roll; });
 }
@@ -191,7 +202,8 @@ auto ExclusiveSample(const Range& source, int sampleNumber) {
     std::vector<std::ranges::range_value_t<Range>> sample;
     for (auto next = std::ranges::begin(source); std::ssize(sample) < sampleNumber; ++next, --left) {
         const auto wanted = static_cast<double>(sampleNumber - std::ssize(sample));
-        if (engine::Random().NextDouble() < wanted / static_cast<double>(left)) sample.push_back(*next);
+        if (MyCommonConstants::SystemRandom().NextDouble() < wanted / static_cast<double>(left))
+            sample.push_back(*next);
     }
     return sample;
 }

@@ -32,32 +32,42 @@ public:
 
 private:
     /// Owned by the map and by the iterators that stand on it.
-    struct Node : std::enable_shared_from_this<Node> {
-        explicit Node(Pair pair) : pair(std::move(pair)) {}
+    struct LinkedKeyValuePair : std::enable_shared_from_this<LinkedKeyValuePair> {
+        explicit LinkedKeyValuePair(Pair pair) : Kvp(std::move(pair)) {}
 
-        const Pair pair;
-        Node* before = nullptr;
-        std::weak_ptr<Node> after;
+        /// Where a walk that stands on it goes next. A removed node holds on to the node that followed it, so that the
+        /// walk still gets there when that one is removed as well.
+        std::shared_ptr<LinkedKeyValuePair> Next() const {
+            std::shared_ptr<LinkedKeyValuePair> next = removed ? successor : After.lock();
+            while (next && next->removed) next = next->successor;
+            return next;
+        }
+
+        const Pair Kvp;
+        LinkedKeyValuePair* Before = nullptr;
+        std::weak_ptr<LinkedKeyValuePair> After;
+        bool removed = false;
+        std::shared_ptr<LinkedKeyValuePair> successor;
     };
 
 public:
-    class Iterator {
+    class LKVPEnumerator {
     public:
         using difference_type = std::ptrdiff_t;
         using value_type = Pair;
 
-        explicit Iterator(std::shared_ptr<Node> node = nullptr) : node(std::move(node)) {}
+        explicit LKVPEnumerator(std::shared_ptr<LinkedKeyValuePair> node = nullptr) : node(std::move(node)) {}
 
         const Pair& operator*() const {
             if (!node) throw std::logic_error("the walk doesn't stand on a pair");
-            return node->pair;
+            return node->Kvp;
         }
-        Iterator& operator++() { return *this = Iterator(node ? node->after.lock() : nullptr); }
-        Iterator operator++(int) { return std::exchange(*this, ++Iterator(node)); }
-        bool operator==(const Iterator&) const = default;
+        LKVPEnumerator& operator++() { return *this = LKVPEnumerator(node ? node->Next() : nullptr); }
+        LKVPEnumerator operator++(int) { return std::exchange(*this, ++LKVPEnumerator(node)); }
+        bool operator==(const LKVPEnumerator&) const = default;
 
     private:
-        std::shared_ptr<Node> node;
+        std::shared_ptr<LinkedKeyValuePair> node;
     };
 
     explicit OrderedDictionary(bool accessOrder = false) : accessOrder(accessOrder) {}
@@ -66,19 +76,19 @@ public:
 
     bool AccessOrder() const { return accessOrder; }
     bool IsReadOnly() const { return false; }
-    std::size_t Count() const { return nodes.size(); }
+    std::size_t Count() const { return _dict.size(); }
 
     /// The eldest first.
-    Iterator begin() const { return Iterator(head.lock()); }
-    Iterator end() const { return Iterator(); }
+    LKVPEnumerator begin() const { return LKVPEnumerator(_head.lock()); }
+    LKVPEnumerator end() const { return LKVPEnumerator(); }
     /// Throws `std::logic_error` when it is empty.
     const Pair& Eldest() const { return *begin(); }
 
     /// None of these is an access. Where a pair is given, only its key counts.
-    bool ContainsKey(const Key& key) const { return nodes.contains(key); }
+    bool ContainsKey(const Key& key) const { return !IsEmptyReference(key) && _dict.contains(key); }
     bool Contains(const Pair& pair) const { return ContainsKey(pair.first); }
     /// A view, which shows later changes.
-    auto Keys() const { return nodes | std::views::keys; }
+    auto Keys() const { return _dict | std::views::keys; }
 
     std::vector<Value> Values() const {
         std::vector<Value> values;
@@ -95,13 +105,11 @@ public:
 
     /// An access. Null for a missing key.
     const Value* TryGetValue(const Key& key) {
-        const auto found = nodes.find(key);
-        if (found == nodes.end()) return nullptr;
-        if (accessOrder) {
-            Unlink(*found->second);
-            Append(*found->second);
-        }
-        return &found->second->pair.second;
+        RequireKey(key);
+        const auto found = _dict.find(key);
+        if (found == _dict.end()) return nullptr;
+        AfterNodeAccess(*found->second);
+        return &found->second->Kvp.second;
     }
 
     /// An access. Throws `std::out_of_range`.
@@ -113,6 +121,7 @@ public:
 
     /// As `Add`, except that an empty reference removes the key.
     void Set(const Key& key, Value value) {
+        RequireKey(key);
         if (IsEmptyReference(value)) {
             Remove(key);
         } else {
@@ -123,43 +132,66 @@ public:
     void Add(const Key& key, Value value) { Add({key, std::move(value)}); }
 
     void Add(Pair pair) {
-        if (IsEmptyReference(pair.first)) throw std::invalid_argument("key");
-        const auto node = std::make_shared<Node>(std::move(pair));
-        Remove(node->pair.first);
-        nodes.emplace(node->pair.first, node);
-        Append(*node);
+        RequireKey(pair.first);
+        Remove(pair.first);
+        const auto node = NewKVP(std::move(pair));
+        _dict.emplace(node->Kvp.first, node);
     }
 
     bool Remove(const Pair& pair) { return Remove(pair.first); }
 
     bool Remove(const Key& key) {
-        const auto entry = nodes.extract(key);
-        if (entry) Unlink(*entry.mapped());
-        return !entry.empty();
+        RequireKey(key);
+        const auto entry = _dict.extract(key);
+        if (!entry) return false;
+        LinkedKeyValuePair& node = *entry.mapped();
+        RemoveKVP(node);
+        node.removed = true;
+        node.successor = node.After.lock();
+        return true;
     }
 
     void Clear() {
-        nodes.clear();
-        head.reset();
-        tail = nullptr;
+        _dict.clear();
+        _head.reset();
+        _tail = nullptr;
     }
 
 private:
-    void Append(Node& node) {
-        node.after.reset();
-        node.before = std::exchange(tail, &node);
-        (node.before ? node.before->after : head) = node.weak_from_this();
+    /// A key that is a pointer, or the like, to nothing is never stored.
+    static void RequireKey(const Key& key) {
+        if (IsEmptyReference(key)) throw std::invalid_argument("key");
     }
 
-    void Unlink(const Node& node) {
-        (node.before ? node.before->after : head) = node.after;
-        const auto after = node.after.lock();
-        (after ? after->before : tail) = node.before;
+    /// Makes the node of a pair and makes it the newest.
+    std::shared_ptr<LinkedKeyValuePair> NewKVP(Pair pair) {
+        auto node = std::make_shared<LinkedKeyValuePair>(std::move(pair));
+        InsertLast(*node);
+        return node;
     }
 
-    std::unordered_map<Key, std::shared_ptr<Node>> nodes;
-    std::weak_ptr<Node> head;
-    Node* tail = nullptr;
+    /// In access order, a pair that has been looked up becomes the newest.
+    void AfterNodeAccess(LinkedKeyValuePair& node) {
+        if (!accessOrder || &node == _tail) return;
+        RemoveKVP(node);
+        InsertLast(node);
+    }
+
+    void InsertLast(LinkedKeyValuePair& node) {
+        node.After.reset();
+        node.Before = std::exchange(_tail, &node);
+        (node.Before ? node.Before->After : _head) = node.weak_from_this();
+    }
+
+    void RemoveKVP(const LinkedKeyValuePair& node) {
+        (node.Before ? node.Before->After : _head) = node.After;
+        const auto after = node.After.lock();
+        (after ? after->Before : _tail) = node.Before;
+    }
+
+    std::unordered_map<Key, std::shared_ptr<LinkedKeyValuePair>> _dict;
+    std::weak_ptr<LinkedKeyValuePair> _head;
+    LinkedKeyValuePair* _tail = nullptr;
     bool accessOrder;
 };
 

@@ -15,7 +15,7 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-const auto SinValues = [] {
+const auto s_sin_values = [] {
     std::array<float, FullTurn> values{};
     for (int degrees = 0; float& value : values) {
         value = static_cast<float>(std::round(std::sin(glm::radians<double>(degrees++)) * 1e5) / 1e5);
@@ -88,7 +88,7 @@ float Clamp(float value, float min, float max, float bufferFactor, float damping
 
 float HighPerformanceSin(float angle) {
     const int degrees = engine::ToInt(angle) % FullTurn;
-    const float value = SinValues[static_cast<std::size_t>(std::abs(degrees))];
+    const float value = s_sin_values[static_cast<std::size_t>(std::abs(degrees))];
     return degrees < 0 ? -value : value;
 }
 

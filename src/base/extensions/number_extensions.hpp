@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace ORVIK::Extensions {
 
 /// Year, month, day, hour, minute and second run together: "20240201000005".
 std::string GetOrvikDateString(engine::CalendarTime time);
+
+/// The powers of two from 2 to 8192, kept for callers that want a table; `IsPowerOfTwo` doesn't need it.
+inline constexpr std::array<int, 13> mPowerOfTwo = {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
+inline constexpr int mPowerLength = static_cast<int>(mPowerOfTwo.size());
 
 /// 1 doesn't count.
 constexpr bool IsPowerOfTwo(int value) {

@@ -70,7 +70,8 @@ bool CopyDirectoryAllChildren(const Path& srcFolder, const Path& destFolder, Nam
         for (const Path& entry : Entries(from)) {
             const Path target = to / entry.filename();
             if (FolderExists(entry)) {
-                copy(entry, target);
+                // As deleting a folder does, a link to a folder is not followed: one that leads back up never ends.
+                if (!fs::is_symlink(fs::symlink_status(entry))) copy(entry, target);
             } else if (!IsIgnoreFile(entry, ignoreExtensions) && (isCover || !FileExists(target))) {
                 if (CopyFile(entry, target, true) && notify) notify(target);
             }

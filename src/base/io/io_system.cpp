@@ -97,14 +97,14 @@ void IOSystem::OnInit() {
 
 bool IOSystem::IsDiskEnough() {
     const std::int64_t frame = engine::Time::FrameCount();
-    if (std::exchange(preFrameCount, frame) == frame) return isDiskEnough;
+    if (std::exchange(_preFrameCount, frame) == frame) return _isDiskEnough;
 
-    isDiskEnough = GetUtility<DiskUtility>()->IsDiskEnough();
-    if (!isDiskEnough) {
+    _isDiskEnough = GetUtility<DiskUtility>()->IsDiskEnough();
+    if (!_isDiskEnough) {
         LogError(DiskFullText);
         SendEvent<IOEvents::DiskFull>();
     }
-    return isDiskEnough;
+    return _isDiskEnough;
 }
 
 void IOSystem::RequireRoom(const Path& filePath) {

@@ -55,8 +55,8 @@ private:
 
     void RequireRoom(const engine::Path& filePath);
 
-    std::int64_t preFrameCount = -1;
-    bool isDiskEnough = false;
+    std::int64_t _preFrameCount = -1;
+    bool _isDiskEnough = false;
 };
 
 }  // namespace ORVIK::IO

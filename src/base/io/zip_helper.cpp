@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -62,15 +63,6 @@ std::string EntryName(std::string_view name, std::string_view rootPath) {
     return entry.erase(0, entry.find_first_not_of('/'));
 }
 
-void Collect(const Path& path, std::vector<MemoryFile>& files) {
-    if (!engine::FolderExists(path)) return files.push_back({path, IO::ReadAllBytes(path)});
-    std::error_code error;
-    std::vector<Path> children(std::filesystem::directory_iterator(path, error), {});
-    IO::ThrowIfFailed(error, path);
-    std::ranges::sort(children);
-    for (const Path& child : children) Collect(child, files);
-}
-
 template <class Action>
 void LoggingFailure(const Action& action) {
     try {
@@ -106,36 +98,79 @@ void Unpack(engine::ByteSpan archive, const Path& folder) {
 
 }  // namespace
 
-Bytes CreateZip(std::string_view rootPath, std::span<const MemoryFile> memoryFiles) {
-    if (memoryFiles.empty()) {
+/// The archive is written into memory, and each content is kept until then.
+struct ZipStream::Writer {
+    Source output = SourceOver({});
+    Archive archive = Open(output, ZIP_TRUNCATE);
+    std::deque<Bytes> contents;
+};
+
+ZipStream::ZipStream(std::string rootPath) : rootPath(std::move(rootPath)) {}
+
+ZipStream::~ZipStream() = default;
+
+void ZipStream::Add(std::string_view name, Bytes content) {
+    if (!writer) writer = std::make_unique<Writer>();
+    zip_t* archive = writer->archive.get();
+    Source source = SourceOver(writer->contents.emplace_back(std::move(content)));
+    const zip_int64_t index = zip_file_add(archive, EntryName(name, rootPath).c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    Require(index >= 0, writer->archive, name);
+    // The archive owns the source once it has taken it.
+    static_cast<void>(source.release());
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, BestCompression);
+}
+
+Bytes ZipStream::Finish() {
+    if (!writer) {
         // The library writes nothing for an archive without entries, which is just its end record.
         Bytes endRecord = {'P', 'K', 5, 6};
         endRecord.resize(22);
         return endRecord;
     }
-    const Source output = SourceOver({});
-    Archive archive = Open(output, ZIP_TRUNCATE);
-    for (const auto& [name, content] : memoryFiles) {
-        Source source = SourceOver(content);
-        const zip_int64_t index =
-            zip_file_add(archive.get(), EntryName(name, rootPath).c_str(), source.get(), ZIP_FL_ENC_UTF_8);
-        Require(index >= 0, archive, name);
-        // The archive owns the source once it has taken it.
-        static_cast<void>(source.release());
-        zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, BestCompression);
-    }
-    Require(zip_close(archive.get()) == 0, archive, rootPath);
+    const std::unique_ptr<Writer> done = std::move(writer);
+    Require(zip_close(done->archive.get()) == 0, done->archive, rootPath);
     // Closing frees the archive.
-    static_cast<void>(archive.release());
+    static_cast<void>(done->archive.release());
+    if (zip_source_open(done->output.get()) != 0) throw IOError("can't read the new zip archive back");
+    return ReadToEnd(done->output.get(), zip_source_read);
+}
 
-    if (zip_source_open(output.get()) != 0) throw IOError("can't read the new zip archive back");
-    return ReadToEnd(output.get(), zip_source_read);
+void CreateZipFiles(const Path& sourceFilePath, ZipStream& zipStream) {
+    std::error_code error;
+    std::vector<Path> children(std::filesystem::directory_iterator(sourceFilePath, error), {});
+    IO::ThrowIfFailed(error, sourceFilePath);
+    std::ranges::sort(children);
+    // A link to a folder inside the tree is left out, since one that leads back up would repeat the tree without end.
+    std::erase_if(children, [&](const Path& child) {
+        return std::filesystem::is_symlink(child, error) && engine::FolderExists(child);
+    });
+    CreateZipFiles(children, zipStream);
+}
+
+void CreateZipFiles(std::span<const Path> filesArray, ZipStream& zipStream) {
+    for (const Path& path : filesArray) {
+        if (engine::FolderExists(path)) {
+            CreateZipFiles(path, zipStream);
+        } else {
+            zipStream.Add(path.string(), IO::ReadAllBytes(path));
+        }
+    }
+}
+
+void CreateZipFiles(std::span<const MemoryFile> memoryInfos, ZipStream& zipStream) {
+    for (const auto& [name, content] : memoryInfos) zipStream.Add(name, content);
+}
+
+Bytes CreateZip(std::string_view rootPath, std::span<const MemoryFile> memoryFiles) {
+    ZipStream zipStream{std::string(rootPath)};
+    CreateZipFiles(memoryFiles, zipStream);
+    return zipStream.Finish();
 }
 
 Bytes CreateZip(const Path& sourceFolder) {
-    std::vector<MemoryFile> files;
-    Collect(sourceFolder / "", files);
-    return CreateZip(sourceFolder.string(), files);
+    ZipStream zipStream((sourceFolder / "").string());
+    CreateZipFiles(sourceFolder, zipStream);
+    return zipStream.Finish();
 }
 
 void CreateZip(const Path& sourceFolder, const Path& destinationZipFilePath) {
@@ -143,9 +178,9 @@ void CreateZip(const Path& sourceFolder, const Path& destinationZipFilePath) {
 }
 
 void CreateZip(std::span<const Path> files, std::string_view parentPath, const Path& dest) {
-    std::vector<MemoryFile> collected;
-    for (const Path& path : files) Collect(path, collected);
-    IO::ThrowIfFailed(engine::Files().Write(dest, CreateZip(parentPath, collected)), dest);
+    ZipStream zipStream{std::string(parentPath)};
+    CreateZipFiles(files, zipStream);
+    IO::ThrowIfFailed(engine::Files().Write(dest, zipStream.Finish()), dest);
 }
 
 void UnzipFile(const Path& archiveFile, const Path& destFolder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,32 @@ struct MemoryFile {
     std::string name;
     engine::Bytes content;
 };
+
+/// An archive being written. Each name it is given loses its beginning when that is the archive's root path.
+class ZipStream {
+public:
+    explicit ZipStream(std::string rootPath);
+    ~ZipStream();
+    ZipStream(const ZipStream&) = delete;
+    ZipStream& operator=(const ZipStream&) = delete;
+
+    /// Two entries of one name are an error.
+    void Add(std::string_view name, engine::Bytes content);
+    /// The whole archive; the stream is empty again afterwards.
+    engine::Bytes Finish();
+
+private:
+    struct Writer;
+
+    std::string rootPath;
+    std::unique_ptr<Writer> writer;
+};
+
+/// What is directly in the folder, as the list form adds it.
+void CreateZipFiles(const engine::Path& sourceFilePath, ZipStream& zipStream);
+/// Files, and folders with all that is below them; an empty folder adds nothing.
+void CreateZipFiles(std::span<const engine::Path> filesArray, ZipStream& zipStream);
+void CreateZipFiles(std::span<const MemoryFile> memoryInfos, ZipStream& zipStream);
 
 /// The files below a folder, named by their paths in it. Empty folders aren't kept.
 engine::Bytes CreateZip(const engine::Path& sourceFolder);

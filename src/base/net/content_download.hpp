@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 
@@ -13,29 +14,44 @@ namespace AssetBundleBrowser {
 /// `IO::IOError`.
 class ContentDownload {
 public:
+    enum class ContentStateEnum { Downloading, Canceling, Completed, Failed };
+
+    static constexpr const char* TEMP_EXTENSION_NAME = ".download";
+
     /// Takes over what an earlier download has left, if that has its time.
-    explicit ContentDownload(engine::Path fileFullName);
+    explicit ContentDownload(engine::Path fileName);
     ~ContentDownload();
 
     std::uint64_t Length() const { return length; }
     /// The start of the year 1 when nothing is kept.
     engine::CalendarTime LastModified() const { return lastModified; }
 
-    /// Cuts the file to the bytes that are still good.
+    /// Any thread may read and set it.
+    ContentStateEnum State() const { return state; }
+    /// For a download that is being cancelled or has failed; the file's fate follows from its end.
+    void SetState(ContentStateEnum value) { state = value; }
+
+    /// Cuts the file to the bytes that are still good. A file that can't be opened is deleted and opened once more as a
+    /// new one, and then `Length` says that the kept bytes are gone.
     void BeginWriting(std::uint64_t keptLength, engine::CalendarTime serverTime);
     void Write(engine::ByteSpan bytes);
     /// Puts it in the target's place. False when it has vanished.
     bool Complete();
 
 private:
-    void ReadTrailer();
+    /// Logs what went wrong when it can't.
+    bool OpenFile(std::uint64_t keptLength);
+    void ReadLastModified();
+    /// The server's time of the file, behind the bytes.
+    void WriteLastModified();
     void RequireWritten() const;
 
-    engine::Path target;
-    engine::Path temporary = engine::Path(target) += ".download";
-    std::ofstream stream;
+    engine::Path fileFullName;
+    engine::Path tempFileFullName = engine::Path(fileFullName) += TEMP_EXTENSION_NAME;
+    std::ofstream fs;
     std::uint64_t length = 0;
     engine::CalendarTime lastModified;
+    std::atomic<ContentStateEnum> state = ContentStateEnum::Downloading;
 };
 
 }  // namespace AssetBundleBrowser

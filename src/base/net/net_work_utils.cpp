@@ -9,12 +9,12 @@
 
 namespace ORVIK::NetWorkUtils {
 
-std::string GetIP(ADDRESSFAM family) {
+std::string GetIP(ADDRESSFAM Addfam) {
     ifaddrs* all = nullptr;
     if (getifaddrs(&all) != 0) return {};
     const engine::ScopeExit release([&] { freeifaddrs(all); });
 
-    const int wanted = family == ADDRESSFAM::IPv4 ? AF_INET : AF_INET6;
+    const int wanted = Addfam == ADDRESSFAM::IPv4 ? AF_INET : AF_INET6;
     std::array<char, NI_MAXHOST> text{};
     for (const ifaddrs* entry = all; entry; entry = entry->ifa_next) {
         if (!entry->ifa_addr || entry->ifa_addr->sa_family != wanted) continue;

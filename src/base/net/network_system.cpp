@@ -33,7 +33,7 @@ engine::Routine NetworkSystem::TryConnect(std::string url, Callback onFinished) 
 
 engine::Routine NetworkSystem::CheckIsNetworkAvailable(Callback onFinished) {
     const auto callback = std::make_shared<Callback>(std::move(onFinished));
-    if (*callback) callbacks.push_back(callback);
+    if (*callback) _checkIsNetworkAvailableCallbacks.push_back(callback);
 
     // When the probe that this one waits for is stopped without an answer, this one takes over.
     for (const int before = answerCount; isCheckingNetworkAvailable;) {
@@ -49,21 +49,21 @@ engine::Routine NetworkSystem::CheckIsNetworkAvailable(Callback onFinished) {
 
 void NetworkSystem::Answer(bool available) {
     engine::Guarded([&] { SendEvent(CheckNetworkAvailableEndEvent{available}); });
-    while (!callbacks.empty()) {
-        const auto callback = callbacks.front().lock();
-        callbacks.pop_front();
+    while (!_checkIsNetworkAvailableCallbacks.empty()) {
+        const auto callback = _checkIsNetworkAvailableCallbacks.front().lock();
+        _checkIsNetworkAvailableCallbacks.pop_front();
         if (callback) engine::Guarded(*callback, available);
     }
     ++answerCount;
 }
 
 engine::Routine NetworkSystem::CheckIsLocalAreaNetwork() {
-    if (isCheckingLocalNetwork) {
-        while (isCheckingLocalNetwork) co_await engine::NextFrame();
+    if (_isCheckingLocalNetwork) {
+        while (_isCheckingLocalNetwork) co_await engine::NextFrame();
         co_return;
     }
-    isCheckingLocalNetwork = true;
-    const auto done = ResetAtEnd(*this, isCheckingLocalNetwork, true, false);
+    _isCheckingLocalNetwork = true;
+    const auto done = ResetAtEnd(*this, _isCheckingLocalNetwork, true, false);
 
     bool online = false;
     const Callback keepOnline = [&online](bool available) { online = available; };

@@ -42,16 +42,16 @@ public:
 
 private:
     void OnInit() override {}
-    void OnReset() override { callbacks.clear(); }
+    void OnReset() override { _checkIsNetworkAvailableCallbacks.clear(); }
 
     void Answer(bool available);
     engine::Routine CheckMainlandIPAgain();
 
     /// Each is owned by the routine that asked, so that one which has been stopped isn't answered.
-    std::deque<std::weak_ptr<Callback>> callbacks;
+    std::deque<std::weak_ptr<Callback>> _checkIsNetworkAvailableCallbacks;
     int answerCount = 0;
     bool isCheckingNetworkAvailable = false;
-    bool isCheckingLocalNetwork = false;
+    bool _isCheckingLocalNetwork = false;
     bool isLocalAreaNetwork = false;
     MainlandIPCheckStatus mainlandIPCheckStatus = MainlandIPCheckStatus::NotChecked;
     int mainlandIPCheckTimes = 0;

@@ -13,12 +13,22 @@ namespace {
 using namespace std::chrono_literals;
 using Code = WebRequestDownload::ErrorCodeEnum;
 
-constexpr std::size_t BufferSize = 1024;
+constexpr std::size_t BUFFER_SIZE = 1024;
 constexpr auto ThrottlePause = 100ms;
 
 enum Status { Ok = 200, PartialContent = 206, NotModified = 304, Forbidden = 403, NotFound = 404 };
 
 }  // namespace
+
+WebRequestDownload::~WebRequestDownload() {
+    if (workerId == std::this_thread::get_id() && worker.joinable()) {
+        *destroyed = true;
+        Stop(Code::Abort);
+        worker.detach();
+        return;
+    }
+    Abort();
+}
 
 void WebRequestDownload::Start(engine::Path root, std::string localFileName, UpdateCallback notify, ErrorCallback error,
                                std::int64_t kilobytesPerSecond) {
@@ -34,7 +44,7 @@ void WebRequestDownload::Start(engine::Path root, std::string localFileName, Upd
     speedLimit = kilobytesPerSecond;
     keptSize = completedSize = totalSize = 0;
     errorCode = stopReason = Code::None;
-    isDone = false;
+    _isDone = false;
     stop = {};
     worker = std::thread(&WebRequestDownload::Run, this);
 }
@@ -47,7 +57,11 @@ engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string lo
 
 void WebRequestDownload::Cancel() {
     Stop(Code::Cancel);
-    if (workerId != std::this_thread::get_id() && !worker.joinable()) isDone = true;
+    const std::scoped_lock lock(fileMutex);
+    if (contentFile && contentFile->State() == ContentDownload::ContentStateEnum::Downloading) {
+        contentFile->SetState(ContentDownload::ContentStateEnum::Canceling);
+    }
+    if (workerId != std::this_thread::get_id() && !worker.joinable()) _isDone = true;
 }
 
 void WebRequestDownload::Abort() {
@@ -67,27 +81,68 @@ float WebRequestDownload::Progress() const {
 
 void WebRequestDownload::Run() {
     workerId = std::this_thread::get_id();
+    // Nothing of this may be touched once a callback has destroyed it.
+    const std::shared_ptr<std::atomic<bool>> gone = destroyed;
+    Code code = Code::None;
     try {
         ContentDownload file(FullName());
-        errorCode = Download(file, false);
+        {
+            const std::scoped_lock lock(fileMutex);
+            contentFile = &file;
+        }
+        try {
+            code = Download(file, false);
+        } catch (...) {
+            if (!*gone) {
+                const std::scoped_lock lock(fileMutex);
+                file.SetState(ContentDownload::ContentStateEnum::Failed);
+                contentFile = nullptr;
+            }
+            throw;
+        }
+        if (*gone) return;
+        const std::scoped_lock lock(fileMutex);
+        if (code != Code::None) file.SetState(ContentDownload::ContentStateEnum::Failed);
+        contentFile = nullptr;
     } catch (const std::exception& failure) {
-        errorCode = CodeOf(failure);
+        if (*gone) return;
+        code = CodeOf(failure);
         if (!stop.stop_requested()) {
             engine::LogError(
                 fmt::format("WebRequestDownload - \"{}\" download failed!\nMessage:{}", localName, failure.what()));
         }
     }
-
-    if (errorCode != Code::None) {
-        const std::string_view name = engine::EnumName(ErrorCode());
-        engine::LogError(fmt::format("OnFailed: {}", name));
-        engine::LogError(fmt::format("{}{}\n==>ERROR_CODE:{}", url, localName, name));
-        if (onDownloadError) engine::Guarded(onDownloadError, *this);
-    } else if (onDownloadUpdate) {
-        engine::Guarded(onDownloadUpdate, *this, 0, 0.0f, 1.0f);
-    }
+    Finish(code);
+    if (*gone) return;
     workerId = std::thread::id();
-    isDone = true;
+    _isDone = true;
+}
+
+void WebRequestDownload::Finish(Code code) {
+    errorCode = code;
+    // A body that came to its end is reported as finished, also when the file it made is not the whole one.
+    if (code == Code::None || code == Code::UnmatchedLength || code == Code::FileMissing) {
+        OnFinish();
+    } else {
+        OnFailed(code);
+    }
+}
+
+void WebRequestDownload::OnFinish() {
+    const std::shared_ptr<std::atomic<bool>> gone = destroyed;
+    // Copies, since a callback that destroys this destroys the callbacks that it holds as well.
+    const ErrorCallback onError = onDownloadError;
+    const UpdateCallback onUpdate = onDownloadUpdate;
+    if (errorCode != Code::None && onError) engine::Guarded(onError, *this);
+    if (!*gone && onUpdate) engine::Guarded(onUpdate, *this, 0, 0.0f, 1.0f);
+}
+
+void WebRequestDownload::OnFailed(Code code) {
+    const ErrorCallback onError = onDownloadError;
+    const std::string_view name = engine::EnumName(code);
+    engine::LogError(fmt::format("OnFailed: {}", name));
+    engine::LogError(fmt::format("{}{}\n==>ERROR_CODE:{}", url, localName, name));
+    if (onError) engine::Guarded(onError, *this);
 }
 
 /// First asks whether the file has changed since the kept bytes came, and if it hasn't, for the rest.
@@ -96,6 +151,7 @@ Code WebRequestDownload::Download(ContentDownload& file, bool validated) {
     request.headers.push_back((validated ? "If-Range: " : "If-Modified-Since: ") +
                               engine::HttpDate(file.LastModified()));
     if (validated) request.rangeStart = file.Length();
+    beginTime = std::chrono::steady_clock::now();
     engine::HttpStream stream(request, timeoutSeconds, stop.get_token());
 
     switch (stream.Response().status) {
@@ -111,19 +167,24 @@ Code WebRequestDownload::Download(ContentDownload& file, bool validated) {
 
 Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& file) {
     const engine::HttpResponse& response = stream.Response();
-    file.BeginWriting(response.status == PartialContent ? file.Length() : 0,
-                      response.lastModified.value_or(engine::Time::UtcNow()));
+    const std::uint64_t kept = response.status == PartialContent ? file.Length() : 0;
+    file.BeginWriting(kept, response.lastModified.value_or(engine::Time::UtcNow()));
+    // The rest of a file is no use once the file had to begin again.
+    if (file.Length() != kept) return Code::DownloadError;
     keptSize = static_cast<std::int64_t>(file.Length());
     if (response.contentLength) totalSize = static_cast<std::int64_t>(file.Length() + *response.contentLength);
 
-    const auto began = std::chrono::steady_clock::now();
-    for (engine::ByteSpan piece; !(piece = stream.Read(BufferSize)).empty();) {
+    const std::shared_ptr<std::atomic<bool>> gone = destroyed;
+    const UpdateCallback onUpdate = onDownloadUpdate;
+    for (engine::ByteSpan piece; !(piece = stream.Read(BUFFER_SIZE)).empty();) {
+        if (file.State() == ContentDownload::ContentStateEnum::Canceling) return Code::Cancel;
         file.Write(piece);
         completedSize += std::ssize(piece);
-        const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - began;
+        const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - beginTime;
         const float speed = static_cast<float>(completedSize) / 1024 / elapsed.count();
         if (speedLimit > 0 && speed > static_cast<float>(speedLimit)) std::this_thread::sleep_for(ThrottlePause);
-        if (onDownloadUpdate) onDownloadUpdate(*this, std::ssize(piece), speed, Progress());
+        if (onUpdate) onUpdate(*this, std::ssize(piece), speed, Progress());
+        if (*gone) return Code::Abort;
     }
 
     if (file.Length() == 0 || (totalSize > 0 && keptSize + completedSize != totalSize)) return Code::UnmatchedLength;

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -38,10 +40,14 @@ public:
     using UpdateCallback = std::function<void(WebRequestDownload&, std::int64_t bytes, float speed, float progress)>;
     using ErrorCallback = std::function<void(WebRequestDownload&)>;
 
+    /// In milliseconds.
+    static constexpr int TIMEOUT_TIME = 30000;
+
     /// The file's name is appended to `url` as it is. The time-out is for the answer and for each silence after it.
-    explicit WebRequestDownload(std::string url, float timeoutSeconds = 30)
+    explicit WebRequestDownload(std::string url, float timeoutSeconds = TIMEOUT_TIME / 1000.0F)
         : url(std::move(url)), timeoutSeconds(timeoutSeconds) {}
-    ~WebRequestDownload() { Abort(); }
+    /// A callback may destroy its own download; the worker then ends by itself.
+    ~WebRequestDownload();
 
     /// Aborts a running download first. `speedLimit` is in KB/s, and 0 for none. Throws `std::invalid_argument` for a
     /// name that leads out of the root.
@@ -50,12 +56,12 @@ public:
     /// Also waits until it is done.
     engine::Routine StartYield(engine::Path root, std::string localFileName, UpdateCallback notify = {},
                                ErrorCallback error = {}, std::int64_t speedLimit = 0);
-    /// The download fails with `Cancel` shortly after.
+    /// The download fails with `Cancel` at its next piece.
     void Cancel();
     /// It has failed with `Abort` when this returns.
     void Abort();
 
-    bool IsDone() const { return isDone; }
+    bool IsDone() const { return _isDone; }
     ErrorCodeEnum ErrorCode() const { return errorCode; }
     /// Of the whole file; 0 while the server hasn't said.
     std::int64_t Length() const { return totalSize; }
@@ -69,6 +75,11 @@ public:
 private:
     void Stop(ErrorCodeEnum reason);
     void Run();
+    /// Reports the end of a download, as finished or as failed.
+    void Finish(ErrorCodeEnum code);
+    /// The body has come to its end; `errorCode` tells whether the file it made is whole.
+    void OnFinish();
+    void OnFailed(ErrorCodeEnum code);
     ErrorCodeEnum Download(ContentDownload& file, bool validated);
     ErrorCodeEnum Receive(engine::HttpStream& stream, ContentDownload& file);
     ErrorCodeEnum CodeOf(const std::exception& failure) const;
@@ -86,8 +97,15 @@ private:
     std::atomic<std::int64_t> totalSize = 0;
     std::atomic<ErrorCodeEnum> errorCode = ErrorCodeEnum::None;
     std::atomic<ErrorCodeEnum> stopReason = ErrorCodeEnum::None;
-    std::atomic<bool> isDone = false;
+    std::atomic<bool> _isDone = false;
     std::atomic<std::thread::id> workerId;
+    /// Of the request in flight, for the speed.
+    std::chrono::steady_clock::time_point beginTime;
+    /// The temporary file while it is being written, for `Cancel`.
+    std::mutex fileMutex;
+    ContentDownload* contentFile = nullptr;
+    /// Set when a callback has destroyed this; the worker holds it too.
+    std::shared_ptr<std::atomic<bool>> destroyed = std::make_shared<std::atomic<bool>>(false);
     std::stop_source stop;
     std::thread worker;
 };

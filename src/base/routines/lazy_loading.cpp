@@ -15,18 +15,18 @@ void LoadingRequest::TakeOut() {
 }
 
 RequestPool::RequestPool(int defaultSize) {
-    pool.reserve(static_cast<std::size_t>(std::clamp(defaultSize, 0, 100)));
+    mPool.reserve(static_cast<std::size_t>(std::clamp(defaultSize, 0, 100)));
 }
 
 std::shared_ptr<LoadingRequest> RequestPool::Spawn() {
-    const auto free = std::ranges::find_if(pool, &LoadingRequest::isInPool);
-    auto request = free == pool.end() ? std::make_shared<LoadingRequest>() : *free;
+    const auto free = std::ranges::find_if(mPool, &LoadingRequest::isInPool);
+    auto request = free == mPool.end() ? std::make_shared<LoadingRequest>() : *free;
     request->TakeOut();
     return request;
 }
 
 void RequestPool::UnSpawn(const std::shared_ptr<LoadingRequest>& item) {
-    if (std::ranges::find(pool, item) != pool.end()) item->PutIn();
+    if (std::ranges::find(mPool, item) != mPool.end()) item->PutIn();
 }
 
 LazyLoadingManager& LazyLoadingManager::Instance() {
@@ -34,26 +34,28 @@ LazyLoadingManager& LazyLoadingManager::Instance() {
 }
 
 void LazyLoadingManager::Init(int defaultSize) {
-    if (std::exchange(init, true)) return;
+    if (std::exchange(mInit, true)) return;
     engine::LogInfo("初始化lazyloading");
-    pool = RequestPool(defaultSize);
+    mPool = RequestPool(defaultSize);
     engine::SceneObject::Create("LazyLoading").AddComponent<LazyLoading>();
 }
 
 std::shared_ptr<LoadingRequest> LazyLoadingManager::RegisterRequest(std::function<void()> callBack) {
-    const auto& request = requestQueue.emplace_back(pool.Spawn());
+    auto request = mPool.Spawn();
     request->callBack = std::move(callBack);
-    return request;
+    const std::scoped_lock lock(queueMutex);
+    return mRequestQueue.emplace_back(std::move(request));
 }
 
 void LazyLoadingManager::UnRegisterRequest(const std::shared_ptr<LoadingRequest>& request) {
-    if (request && std::exchange(request->isResponse, false)) releaseList.push_back(request);
+    if (request && std::exchange(request->isResponse, false)) mReleaseList.push_back(request);
 }
 
 std::shared_ptr<LoadingRequest> LazyLoadingManager::ResponseRequest() {
-    while (!requestQueue.empty()) {
-        auto request = std::move(requestQueue.front());
-        requestQueue.pop_front();
+    const std::scoped_lock lock(queueMutex);
+    while (!mRequestQueue.empty()) {
+        auto request = std::move(mRequestQueue.front());
+        mRequestQueue.pop_front();
         if (request->isResponse) return request;
     }
     return nullptr;
@@ -63,10 +65,10 @@ engine::Routine LazyLoadingManager::Runner() {
     for (;;) {
         if (const auto request = ResponseRequest()) {
             engine::Guarded(request->callBack);
-            releaseList.push_back(request);
+            mReleaseList.push_back(request);
         }
-        for (const auto& request : releaseList) pool.UnSpawn(request);
-        releaseList.clear();
+        for (const auto& request : mReleaseList) mPool.UnSpawn(request);
+        mReleaseList.clear();
         co_await engine::NextFrame();
     }
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -31,7 +32,7 @@ public:
     void UnSpawn(const std::shared_ptr<LoadingRequest>& item);
 
 private:
-    std::vector<std::shared_ptr<LoadingRequest>> pool;
+    std::vector<std::shared_ptr<LoadingRequest>> mPool;
 };
 
 /// The queue of callbacks. Nothing runs until `Init`.
@@ -41,6 +42,7 @@ public:
 
     /// Starts the routine, on an object that outlives scenes. Later calls do nothing.
     void Init(int defaultSize);
+    /// Any thread may queue a callback; it runs on the main thread.
     std::shared_ptr<LoadingRequest> RegisterRequest(std::function<void()> callBack);
     /// Null is ignored.
     void UnRegisterRequest(const std::shared_ptr<LoadingRequest>& request);
@@ -49,10 +51,11 @@ public:
     engine::Routine Runner();
 
 private:
-    std::deque<std::shared_ptr<LoadingRequest>> requestQueue;
-    std::vector<std::shared_ptr<LoadingRequest>> releaseList;
-    RequestPool pool{0};
-    bool init = false;
+    std::mutex queueMutex;
+    std::deque<std::shared_ptr<LoadingRequest>> mRequestQueue;
+    std::vector<std::shared_ptr<LoadingRequest>> mReleaseList;
+    RequestPool mPool{0};
+    bool mInit = false;
 };
 
 /// The host of the manager's routine.

@@ -6,10 +6,10 @@
 namespace ORVIK {
 
 RoutineManager::RoutineManager()
-    : hoster(Velmora::KeepAcrossScenes(engine::SceneObject::Create("RoutineRunner").AddComponent<RoutineRunner>())) {}
+    : m_Hoster(Velmora::KeepAcrossScenes(engine::SceneObject::Create("RoutineRunner").AddComponent<RoutineRunner>())) {}
 
 void RoutineManager::Dispose() {
-    if (hoster) engine::Destroy(*hoster);
+    if (m_Hoster) engine::Destroy(*m_Hoster);
 }
 
 }  // namespace ORVIK

@@ -12,23 +12,23 @@ public:
 
     RoutineManager();
 
-    void DoAction(engine::Routine routine) { hoster->StartRoutine(std::move(routine)); }
+    void DoAction(engine::Routine routine) { m_Hoster->StartRoutine(std::move(routine)); }
     void DoAction(std::vector<Action> actionList) { DoAction(RoutineRunner::ActionOneByOne(std::move(actionList))); }
     void DoActionWithDelay(std::vector<Action> actionList, float delay) {
         DoAction(RoutineRunner::ActionOneByOneWithDelay(std::move(actionList), delay));
     }
 
     void QueueAction(const std::string& taskName, Action action) {
-        hoster->AddActionToQueue(taskName, std::move(action));
+        m_Hoster->AddActionToQueue(taskName, std::move(action));
     }
-    void ImmediateAction(Action action) { hoster->AddActionToImmediate(std::move(action)); }
-    void ClearQueue(const std::string& taskName) { hoster->ClearQueue(taskName); }
+    void ImmediateAction(Action action) { m_Hoster->AddActionToImmediate(std::move(action)); }
+    void ClearQueue(const std::string& taskName) { m_Hoster->ClearQueue(taskName); }
 
     /// Destroys the runner, with its routines and queues.
     void Dispose() override;
 
 private:
-    engine::Ref<RoutineRunner> hoster;
+    engine::Ref<RoutineRunner> m_Hoster;
 };
 
 }  // namespace ORVIK

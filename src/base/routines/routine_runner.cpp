@@ -17,13 +17,14 @@ void RunFirst(std::deque<RoutineRunner::Action>& queue) {
 }  // namespace
 
 void RoutineRunner::ClearQueue(const std::string& taskName) {
-    if (!taskName.empty() && queues.contains(taskName)) queues[taskName].clear();
+    if (!taskName.empty() && mQueuedActions.contains(taskName)) mQueuedActions[taskName].clear();
 }
 
 void RoutineRunner::OnUpdate() {
-    while (queues.contains(ImmediateTask) && !queues[ImmediateTask].empty()) RunFirst(queues[ImmediateTask]);
+    while (mQueuedActions.contains(IMMEDIATE_TASK) && !mQueuedActions[IMMEDIATE_TASK].empty())
+        RunFirst(mQueuedActions[IMMEDIATE_TASK]);
     // By place, since an action may make a new queue. That one waits for the next frame.
-    for (std::size_t i = 0, count = queues.size(); i < count; ++i) RunFirst(queues.nth(i).value());
+    for (std::size_t i = 0, count = mQueuedActions.size(); i < count; ++i) RunFirst(mQueuedActions.nth(i).value());
 }
 
 engine::Routine RoutineRunner::ActionOneByOne(std::vector<Action> actions) {

@@ -21,8 +21,10 @@ class RoutineRunner final : public engine::Component {
 public:
     using Action = std::function<void()>;
 
-    void AddActionToQueue(const std::string& taskName, Action action) { queues[taskName].push_back(std::move(action)); }
-    void AddActionToImmediate(Action action) { AddActionToQueue(ImmediateTask, std::move(action)); }
+    void AddActionToQueue(const std::string& taskName, Action action) {
+        mQueuedActions[taskName].push_back(std::move(action));
+    }
+    void AddActionToImmediate(Action action) { AddActionToQueue(IMMEDIATE_TASK, std::move(action)); }
     void ClearQueue(const std::string& taskName);
 
     // Ready-made routines, whose waits are in game time.
@@ -45,11 +47,11 @@ public:
     }
 
 private:
-    static constexpr const char* ImmediateTask = "immediate";
+    static constexpr const char* IMMEDIATE_TASK = "immediate";
 
     void OnUpdate() override;
 
-    tsl::ordered_map<std::string, std::deque<Action>> queues;
+    tsl::ordered_map<std::string, std::deque<Action>> mQueuedActions;
 };
 
 }  // namespace ORVIK

@@ -12,16 +12,16 @@
 
 namespace ORVIK {
 
-/// Loads a settings asset from the built-in store once, by the names that `Reader` gives, and keeps it. A sub-game's
+/// Loads a settings asset from the built-in store once, by the names that `READER_T` gives, and keeps it. A sub-game's
 /// own asset goes before the main one.
-template <class Reader, class Asset>
+template <class READER_T, class ASSET_T>
 class IAssetObjectReader {
 public:
     virtual ~IAssetObjectReader() = default;
 
     /// Nothing can run without its settings, so this throws when the store has neither asset.
-    static Asset& AssetObject() {
-        if (!Loaded()) Load(Reader());
+    static ASSET_T& AssetObject() {
+        if (!Loaded()) Load(READER_T());
         return *Loaded();
     }
 
@@ -31,7 +31,7 @@ public:
         if (!Loaded()) return;
         const std::string json = AssetBundleBrowser::FileHelper::ReadStreamingAssetsFileAllText("settingasset.json");
         if (json.empty()) return;
-        Asset changed = *Loaded();
+        ASSET_T changed = *Loaded();
         OverwriteFromJson(json, changed);
         *Loaded() = std::move(changed);
     }
@@ -43,14 +43,14 @@ protected:
 private:
     /// The process-wide copy of the asset once it has been read.
     struct Slot {
-        std::shared_ptr<Asset> asset;
+        std::shared_ptr<ASSET_T> s_asset;
     };
 
-    static std::shared_ptr<Asset>& Loaded() { return engine::Global<Slot>().asset; }
+    static std::shared_ptr<ASSET_T>& Loaded() { return engine::Global<Slot>().s_asset; }
 
     static void Load(const IAssetObjectReader& reader) {
-        Loaded() = engine::Resources().Load<Asset>(reader.SubGameAssetObjectAssetNameInStore());
-        if (!Loaded()) Loaded() = engine::Resources().Load<Asset>(reader.AssetObjectAssetNameInStore());
+        Loaded() = engine::Resources().Load<ASSET_T>(reader.SubGameAssetObjectAssetNameInStore());
+        if (!Loaded()) Loaded() = engine::Resources().Load<ASSET_T>(reader.AssetObjectAssetNameInStore());
         if (Loaded()) return;
         const std::string message = "Resources 资源目录中无法找到 配置文件 -> " + reader.AssetObjectAssetNameInStore();
         engine::LogError(message);

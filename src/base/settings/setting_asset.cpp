@@ -58,6 +58,8 @@ void SettingAsset::Describe(engine::Fields<SettingAsset>& fields) {
         .Add("ResLoadFrom", &SettingAsset::ResLoadFrom)
         .Add("LocalBaseUrl", &SettingAsset::LocalBaseUrl)
         .Add("CDNBaseUrl", &SettingAsset::CDNBaseUrl)
+        .Add("LocalServerHost", &SettingAsset::LocalServerHost)
+        .Add("CDNServerHost", &SettingAsset::CDNServerHost)
         .Add("InstantGameCDN", &SettingAsset::InstantGameCDN)
         .Add("RootFolder", &SettingAsset::RootFolder)
         .Add("BuildTime", &SettingAsset::BuildTime)
@@ -87,8 +89,8 @@ std::string SettingAsset::GetBaseUrl() const {
 std::string SettingAsset::PingUrl() const {
     switch (ResLoadFrom) {
         case WebResLoadFrom::LocalStreamingAssets: return "127.0.0.1";
-        case WebResLoadFrom::LocalServer: return engine::UrlHost(LocalBaseUrl);
-        case WebResLoadFrom::CDNServer: return engine::UrlHost(CDNBaseUrl);
+        case WebResLoadFrom::LocalServer: return LocalServerHost;
+        case WebResLoadFrom::CDNServer: return CDNServerHost;
     }
     return {};
 }

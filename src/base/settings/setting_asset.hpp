@@ -45,7 +45,8 @@ public:
     /// The deploy target's channel; null when there is none, which is logged.
     const H5ChannelAds* GetCurrent() const;
     std::string GetBaseUrl() const;
-    /// The host that web resources come from.
+    /// The host that is tried for web resources: one of its own per place they load from, and not taken from the
+    /// addresses, which may change while the host stays.
     std::string PingUrl() const;
     std::string GetCopyRightString() const;
 
@@ -86,6 +87,8 @@ public:
     WebResLoadFrom ResLoadFrom = WebResLoadFrom::LocalServer;
     std::string LocalBaseUrl;
     std::string CDNBaseUrl;
+    std::string LocalServerHost;
+    std::string CDNServerHost;
     std::string InstantGameCDN;
     std::string RootFolder;
     std::string BuildTime;

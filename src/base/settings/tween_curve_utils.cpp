@@ -12,9 +12,9 @@ const engine::RegisterAssets<AnimationCurveAsset> registration;
 }  // namespace
 
 const std::vector<std::shared_ptr<AnimationCurveAsset>>& CurveAssets() {
-    auto& assets = engine::Global<std::vector<std::shared_ptr<AnimationCurveAsset>>>();
-    if (assets.empty()) assets = engine::Resources().LoadAll<AnimationCurveAsset>("AnimationCurves");
-    return assets;
+    auto& _curveAssets = engine::Global<std::vector<std::shared_ptr<AnimationCurveAsset>>>();
+    if (_curveAssets.empty()) _curveAssets = engine::Resources().LoadAll<AnimationCurveAsset>("AnimationCurves");
+    return _curveAssets;
 }
 
 const AnimationCurveAsset* Get(std::string_view name) {

@@ -13,7 +13,7 @@ namespace detail {
 /// Holds the one asset of type `T` for the process, so that resetting the globals lets it be read again.
 template <class T>
 struct AssetSlot {
-    static std::shared_ptr<T>& Get() { return engine::Global<AssetSlot>().asset; }
+    static std::shared_ptr<T>& Get() { return engine::Global<AssetSlot>()._instance; }
 
     /// The asset that the built-in store has under the name of the class, or else one with the defaults.
     static void LoadOrCreate() {
@@ -21,7 +21,7 @@ struct AssetSlot {
         if (!Get()) Get() = std::make_shared<T>();
     }
 
-    std::shared_ptr<T> asset;
+    std::shared_ptr<T> _instance;
 };
 }  // namespace detail
 

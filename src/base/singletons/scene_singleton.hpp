@@ -14,19 +14,19 @@ class Initializer {
 public:
     template <class T>
     static bool GetSingletonStatus() {
-        return engine::Global<Initializer>().destroying.contains(typeid(T));
+        return engine::Global<Initializer>().singletonStatus.contains(typeid(T));
     }
 
     template <class T>
     static void SetToIsDestroying() {
-        engine::Global<Initializer>().destroying.insert(typeid(T));
+        engine::Global<Initializer>().singletonStatus.insert(typeid(T));
     }
 
     /// Runs at every start, after the first scene has loaded.
-    static void InitLoader() { engine::Global<Initializer>().destroying.clear(); }
+    static void InitLoader() { engine::Global<Initializer>().singletonStatus.clear(); }
 
 private:
-    std::unordered_set<std::type_index> destroying;
+    std::unordered_set<std::type_index> singletonStatus;
 };
 
 namespace detail {
@@ -87,10 +87,10 @@ protected:
 private:
     /// The component that answers `Instance`, null once it is destroyed.
     struct Slot {
-        engine::Ref<T> instance;
+        engine::Ref<T> mInstance;
     };
 
-    static engine::Ref<T>& Current() { return engine::Global<Slot>().instance; }
+    static engine::Ref<T>& Current() { return engine::Global<Slot>().mInstance; }
 };
 
 }  // namespace ORVIK

@@ -13,7 +13,7 @@ public:
     virtual ~Singleton() = default;
 
     static std::shared_ptr<T> Instance() {
-        std::shared_ptr<T>& instance = engine::Global<Slot>().instance;
+        std::shared_ptr<T>& instance = engine::Global<Slot>().m_instance;
         if (!instance) {
             instance = std::make_shared<T>();
             instance->Init();
@@ -22,7 +22,7 @@ public:
     }
 
     /// Forgets the instance without disposing of it; who holds it keeps it.
-    static void Release() { engine::Global<Slot>().instance.reset(); }
+    static void Release() { engine::Global<Slot>().m_instance.reset(); }
 
     virtual void Init() {}
     virtual void Dispose() = 0;
@@ -30,7 +30,7 @@ public:
 private:
     /// The process-wide instance, which resetting the globals drops.
     struct Slot {
-        std::shared_ptr<T> instance;
+        std::shared_ptr<T> m_instance;
     };
 };
 

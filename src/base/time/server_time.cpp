@@ -20,6 +20,9 @@ struct State {
     bool isCACertificateError = false;
     CalendarTime gameStartLocalTime;
     CalendarTime gameStartUtcTime;
+    /// The server's times when its answer arrived.
+    CalendarTime _serverLocalTime;
+    CalendarTime _serverUtcTime;
 };
 
 State& Current() {
@@ -36,12 +39,16 @@ std::string Text(CalendarTime time) {
 }
 
 void Adopt(double serverTime) {
-    const CalendarTime local = ParseToLocalTime(serverTime);
-    const CalendarTime utc = ParseToUtcTime(serverTime);
+    State& state = Current();
+    state._serverLocalTime = ParseToLocalTime(serverTime);
+    state._serverUtcTime = ParseToUtcTime(serverTime);
     const auto sinceStart = Span(engine::Time::RealTime());
-    Current() = {.isFetched = true, .gameStartLocalTime = local - sinceStart, .gameStartUtcTime = utc - sinceStart};
-    engine::LogInfo("[Time]获取到服务器本地区时间：" + Text(local));
-    engine::LogInfo("[Time]获取到服务器UTC时间：" + Text(utc));
+    state.isFetched = true;
+    state.isCACertificateError = false;
+    state.gameStartLocalTime = state._serverLocalTime - sinceStart;
+    state.gameStartUtcTime = state._serverUtcTime - sinceStart;
+    engine::LogInfo("[Time]获取到服务器本地区时间：" + Text(state._serverLocalTime));
+    engine::LogInfo("[Time]获取到服务器UTC时间：" + Text(state._serverUtcTime));
 }
 
 void ReportFailure(const std::string& error) {

@@ -29,29 +29,29 @@ std::vector<ScrollItemData> ScrollAdaptorBase::GetDatasCopy() const {
 }
 
 void ScrollAdaptorBase::MarkDirty(engine::Alignment anchor) {
-    if (scrollList) scrollList->SetAlignment(anchor);
+    if (mScrollList) mScrollList->SetAlignment(anchor);
     RefreshList();
 }
 
 void ScrollAdaptorBase::OnStart() {
-    scrollView = Owner().GetComponent<engine::ScrollView>();
-    if (!scrollView) {
+    mScrollView = Owner().GetComponent<engine::ScrollView>();
+    if (!mScrollView) {
         engine::LogError(fmt::format("{} must sit on the same object as the scroll view", Type().name));
         return;
     }
     if (scrollDir != ScrollDir::Grid) {
-        scrollView->SetDirections(scrollDir == ScrollDir::Horizontal, scrollDir == ScrollDir::Vertical);
+        mScrollView->SetDirections(scrollDir == ScrollDir::Horizontal, scrollDir == ScrollDir::Vertical);
     }
-    scrollList.emplace(*scrollView, *itemTemplate, ArrangementOfItems());
-    scrollList->itemShown.Add({this, &ScrollAdaptorBase::ShowItem});
-    scrollList->itemRecycled.Add(*this,
-                                 [this](Ref<SceneObject> item) { OnRecycledItem(item->Require<ScrollListItem>()); });
-    scrollList->contentRebuilt.Add({this, &ScrollAdaptorBase::OnRebuildContent});
-    scrollList->refreshed.Add({this, &ScrollAdaptorBase::OnListRefresh});
-    onUpdate.Add(*this, [this] { scrollList->Update(); });
+    mScrollList.emplace(*mScrollView, *itemTemplate, ArrangementOfItems());
+    mScrollList->itemShown.Add({this, &ScrollAdaptorBase::ShowItem});
+    mScrollList->itemRecycled.Add(*this,
+                                  [this](Ref<SceneObject> item) { OnRecycledItem(item->Require<ScrollListItem>()); });
+    mScrollList->contentRebuilt.Add({this, &ScrollAdaptorBase::OnRebuildContent});
+    mScrollList->refreshed.Add({this, &ScrollAdaptorBase::OnListRefresh});
+    onUpdate.Add(*this, [this] { mScrollList->Update(); });
 
     InitAllListItem();
-    AddRange(dataArray);
+    AddRange(mDataArray);
 }
 
 void ScrollAdaptorBase::AddRange(std::span<const ScrollItemData> collection) {
@@ -83,12 +83,12 @@ void ScrollAdaptorBase::RemoveScrollItemData(const ScrollItemData& itemData) {
 void ScrollAdaptorBase::ResetListData(std::span<const ScrollItemData> newData) {
     models.clear();
     AddRange(newData);
-    if (scrollList) scrollList->Reset(Count());
+    if (mScrollList) mScrollList->Reset(Count());
 }
 
 void ScrollAdaptorBase::RefreshShowItems() {
-    if (!scrollList) return;
-    for (const auto& [index, item] : scrollList->ShownItems()) {
+    if (!mScrollList) return;
+    for (const auto& [index, item] : mScrollList->ShownItems()) {
         if (item) item->Require<ScrollListItem>().RefreshItem();
     }
 }
@@ -128,7 +128,7 @@ ScrollListItemModel ScrollAdaptorBase::ModelOf(ScrollItemData data) const {
 }
 
 void ScrollAdaptorBase::RefreshList() {
-    if (scrollList) scrollList->Refresh(Count());
+    if (mScrollList) mScrollList->Refresh(Count());
 }
 
 }  // namespace ORVIK

@@ -55,16 +55,16 @@ protected:
     void ResetListData(std::span<const ScrollItemData> newData);
     void RefreshShowItems();
 
-    /// The place to fill `dataArray`.
+    /// The place to fill `mDataArray`.
     virtual void InitAllListItem() {}
     virtual void OnItemRender(ScrollListItem& item, bool isRefresh);
     virtual void OnRecycledItem(ScrollListItem& item);
     virtual void OnListRefresh() {}
     virtual void OnRebuildContent() {}
 
-    engine::Ref<engine::ScrollView> scrollView;
+    engine::Ref<engine::ScrollView> mScrollView;
     /// Added to the list when it is built.
-    std::vector<ScrollItemData> dataArray;
+    std::vector<ScrollItemData> mDataArray;
 
 private:
     void OnLateUpdate() override { onUpdate.SendGuarded(); }
@@ -75,7 +75,7 @@ private:
     void RefreshList();
 
     std::vector<ScrollListItemModel> models;
-    std::optional<engine::RecyclingList> scrollList;
+    std::optional<engine::RecyclingList> mScrollList;
 };
 
 }  // namespace ORVIK

@@ -15,7 +15,7 @@ void ScrollListItem::SetHeight(float value) {
 
 void ScrollListItem::UnRegister() {
     OnRecycled();
-    LazyLoading::LazyLoadingManager::Instance().UnRegisterRequest(loadingRequest);
+    LazyLoading::LazyLoadingManager::Instance().UnRegisterRequest(mLoadingRequest);
 }
 
 void ScrollListItem::OnObjectCreated() {
@@ -27,7 +27,7 @@ void ScrollListItem::UpdateRectSize(float w, float h) {
 }
 
 void ScrollListItem::Register(std::function<void()> callBack) {
-    loadingRequest = LazyLoading::LazyLoadingManager::Instance().RegisterRequest(
+    mLoadingRequest = LazyLoading::LazyLoadingManager::Instance().RegisterRequest(
         [self = engine::Ref(this), callBack = std::move(callBack)] {
             if (self) callBack();
         });

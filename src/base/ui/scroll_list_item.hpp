@@ -42,7 +42,7 @@ protected:
     /// Puts work off to a later frame.
     void Register(std::function<void()> callBack);
 
-    std::shared_ptr<LazyLoading::LoadingRequest> loadingRequest;
+    std::shared_ptr<LazyLoading::LoadingRequest> mLoadingRequest;
 
 private:
     friend class ScrollAdaptorBase;

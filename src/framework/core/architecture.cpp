@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/type_name.hpp"
+#include "framework/core/command.hpp"
 #include "framework/core/members.hpp"
 
 namespace Velmora {
@@ -28,10 +29,15 @@ void ResetUsed(const std::vector<Ref<T>>& members) {
 
 }  // namespace
 
+void IArchitecture::ExecuteCommand(ICommand<void>& command) {
+    command.SetArchitecture(*this);
+    command.Execute();
+}
+
 IArchitecture::~IArchitecture() = default;
 
 Member* IArchitecture::FindSystem(const ClassInfo& type, bool autoCreate) {
-    if (Member* found = container.Get(type)) {
+    if (Member* found = mContainer.Get(type)) {
         InitIfLazy(*found);
         return found;
     }
@@ -40,7 +46,7 @@ Member* IArchitecture::FindSystem(const ClassInfo& type, bool autoCreate) {
     const std::shared_ptr<Member> created = type.create ? type.create() : nullptr;
     auto* system = dynamic_cast<ISystem*>(created.get());
     if (!system) ThrowNoSystem(type);
-    container.Register(type, type, created);
+    mContainer.Register(type, type, created);
     system->SetArchitecture(*this);
     system->Init();
     return created.get();
@@ -53,17 +59,17 @@ Ref<ISystem> IArchitecture::GetSystem(const ClassInfo& type) {
 }
 
 std::vector<Ref<ISystem>> IArchitecture::GetAllSystems() const {
-    return container.GetInstancesByType<ISystem>();
+    return mContainer.GetInstancesByType<ISystem>();
 }
 
 Ref<IModel> IArchitecture::GetModel(const ClassInfo& type) {
-    const Ref<IModel> model = MemberAs<IModel>(container.Get(type));
+    const Ref<IModel> model = MemberAs<IModel>(mContainer.Get(type));
     if (model) InitIfLazy(*model);
     return model;
 }
 
 std::vector<Ref<IModel>> IArchitecture::GetAllModels() const {
-    return container.GetInstancesByType<IModel>();
+    return mContainer.GetInstancesByType<IModel>();
 }
 
 void IArchitecture::InitIfLazy(Member& member) {
@@ -92,8 +98,8 @@ void IArchitecture::ClearAll() {
     Reset();
     ClearEvent();
     ClearContainer();
-    initStatus = Status::NotDo;
-    proxies.clear();
+    mInitStatus = Status::NotDo;
+    mProxies.clear();
 }
 
 }  // namespace Velmora

@@ -17,6 +17,10 @@ class IArchitecture;
 class ICanInit;
 class IModel;
 class ISystem;
+template <class Result>
+class ICommand;
+template <class Result>
+class IQuery;
 
 /// A module: a set of registrations that is added to the architecture when it is first touched.
 class IArchitectureProxy {
@@ -35,7 +39,7 @@ public:
     template <class Module>
     void RegisterProxy() {
         // Stored before its `Init` runs, so that the module may be touched again from inside.
-        if (const auto [place, isNew] = proxies.try_emplace(&ClassOf<Module>()); isNew) {
+        if (const auto [place, isNew] = mProxies.try_emplace(&ClassOf<Module>()); isNew) {
             place->second = std::make_unique<Module>();
             place->second->Init();
         }
@@ -54,7 +58,7 @@ public:
 
     template <class Key = void, class Utility>
     void RegisterUtility(std::shared_ptr<Utility> utility) {
-        container.Register<Key>(std::move(utility));
+        mContainer.Register<Key>(std::move(utility));
     }
 
     /// A system that nobody has registered is made and initialised here.
@@ -68,8 +72,8 @@ public:
 
     template <class Model>
     Ref<Model> GetModel() {
-        const Ref<Model> model = container.Get<Model>(true);
-        if (model) InitIfLazy(*container.Get(ClassOf<Model>()));
+        const Ref<Model> model = mContainer.Get<Model>(true);
+        if (model) InitIfLazy(*mContainer.Get(ClassOf<Model>()));
         return model;
     }
 
@@ -78,14 +82,14 @@ public:
 
     template <class Utility>
     Ref<Utility> GetUtility() const {
-        return container.Get<Utility>(true);
+        return mContainer.Get<Utility>(true);
     }
 
     /// Gives the command's result, if it has one.
     template <class Command>
     auto SendCommand(Command&& command) {
-        command.SetArchitecture(*this);
-        return command.Execute();
+        using Result = decltype(command.Execute());
+        return ExecuteCommand(static_cast<ICommand<Result>&>(command));
     }
 
     template <class Command>
@@ -95,32 +99,32 @@ public:
 
     template <class Query>
     auto SendQuery(Query&& query) {
-        query.SetArchitecture(*this);
-        return query.Do();
+        using Result = decltype(query.Do());
+        return DoQuery(static_cast<IQuery<Result>&>(query));
     }
 
     template <class Event>
     void SendEvent(const Event& event = {}) {
-        events.Send(event);
+        mTypeEventSystem.Send(event);
     }
 
     /// Any thread may call this.
     template <class Event>
     void SendEventToMainThread(Event event = {}) {
-        events.SendToMainThread(std::move(event));
+        mTypeEventSystem.SendToMainThread(std::move(event));
     }
 
     template <class Event>
     IUnRegister RegisterEvent(Handler<Event> onEvent) {
-        return events.Register<Event>(std::move(onEvent));
+        return mTypeEventSystem.Register<Event>(std::move(onEvent));
     }
 
     template <class Event>
     void UnRegisterEvent(const Handler<Event>& onEvent) {
-        events.UnRegister<Event>(onEvent);
+        mTypeEventSystem.UnRegister<Event>(onEvent);
     }
 
-    void HandleMainThreadEvents() { events.TriggerEventOnMainThread(); }
+    void HandleMainThreadEvents() { mTypeEventSystem.TriggerEventOnMainThread(); }
 
     /// Initialises what isn't: the models, then the systems.
     void Reinit();
@@ -128,31 +132,48 @@ public:
     void Reset();
     /// Resets and forgets everything; each module registers again when it is next touched.
     void ClearAll();
-    void ClearEvent() { events.Clear(); }
-    void ClearContainer() { container.Clear(); }
+    void ClearEvent() { mTypeEventSystem.Clear(); }
+    void ClearContainer() { mContainer.Clear(); }
 
 protected:
     virtual void Init() = 0;
     virtual void OnReinit() {}
     virtual void OnReset() {}
 
-    Status initStatus = Status::NotDo;
+    /// The step behind every send of a command without a result, for an architecture that wants to wrap them all.
+    virtual void ExecuteCommand(ICommand<void>& command);
+
+    /// The same step for commands with a result and for queries. A template can't be virtual, so these are not
+    /// overridden.
+    template <class Result>
+    Result ExecuteCommand(ICommand<Result>& command) {
+        command.SetArchitecture(*this);
+        return command.Execute();
+    }
+
+    template <class Result>
+    Result DoQuery(IQuery<Result>& query) {
+        query.SetArchitecture(*this);
+        return query.Do();
+    }
+
+    Status mInitStatus = Status::NotDo;
 
 private:
     template <class Key, class T>
     void RegisterAndInit(std::shared_ptr<T> member) {
         if (member) member->SetArchitecture(*this);
         using Wanted = std::conditional_t<std::is_void_v<Key>, T, Key>;
-        InitUnlessLazy(container.Register(ClassOf<Wanted>(), ClassOf<T>(), std::move(member)));
+        InitUnlessLazy(mContainer.Register(ClassOf<Wanted>(), ClassOf<T>(), std::move(member)));
     }
 
     Member* FindSystem(const ClassInfo& type, bool autoCreate);
     static void InitIfLazy(Member& member);
     static void InitUnlessLazy(Member& member);
 
-    std::unordered_map<const ClassInfo*, std::unique_ptr<IArchitectureProxy>> proxies;
-    TypeEventSystem events;
-    IOCContainer container;
+    std::unordered_map<const ClassInfo*, std::unique_ptr<IArchitectureProxy>> mProxies;
+    TypeEventSystem mTypeEventSystem;
+    IOCContainer mContainer;
 };
 
 /// The process's one architecture of class `T`.
@@ -162,11 +183,11 @@ public:
     /// Made and initialised on first use. It may be read again from inside that `Init`.
     static IArchitecture& Interface() {
         Architecture& architecture = engine::Global<T>();
-        if (architecture.initStatus == Status::NotDo) [[unlikely]] {
-            architecture.initStatus = Status::Doing;
+        if (architecture.mInitStatus == Status::NotDo) [[unlikely]] {
+            architecture.mInitStatus = Status::Doing;
             architecture.Init();
             if (OnRegisterPatch()) OnRegisterPatch()(engine::Global<T>());
-            architecture.initStatus = Status::Did;
+            architecture.mInitStatus = Status::Did;
         }
         return architecture;
     }

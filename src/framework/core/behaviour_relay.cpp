@@ -12,7 +12,7 @@ constexpr float FrameBudgetSeconds = 0.032f;
 }  // namespace
 
 float BehaviourRelayScript::ElapsedTime() const {
-    return static_cast<float>(engine::Time::RealTime() - lastTime);
+    return static_cast<float>(engine::Time::RealTime() - _lastTime);
 }
 
 bool BehaviourRelayScript::IsBusy() const {
@@ -20,22 +20,22 @@ bool BehaviourRelayScript::IsBusy() const {
 }
 
 void BehaviourRelayScript::OnObjectCreated() {
-    awakeAtFrameCount = engine::Time::FrameCount();
-    lastTime = engine::Time::RealTime();
+    _awakeAtFrameCount = engine::Time::FrameCount();
+    _lastTime = engine::Time::RealTime();
     engine::Scenes().KeepAcrossScenes(Owner());
 }
 
 void BehaviourRelayScript::OnUpdate() {
-    lastTime = engine::Time::RealTime();
+    _lastTime = engine::Time::RealTime();
     updated.Send();
 }
 
 void BehaviourRelayScript::OnApplicationPause(bool paused) {
-    if (engine::Time::FrameCount() != awakeAtFrameCount) pauseChanged.Send(paused);
+    if (engine::Time::FrameCount() != _awakeAtFrameCount) pauseChanged.Send(paused);
 }
 
 void BehaviourRelayScript::OnApplicationFocus(bool hasFocus) {
-    if (engine::Time::FrameCount() != awakeAtFrameCount) focusChanged.Send(hasFocus);
+    if (engine::Time::FrameCount() != _awakeAtFrameCount) focusChanged.Send(hasFocus);
 }
 
 void BehaviourRelaySystem::OnInit() {

@@ -45,8 +45,8 @@ private:
     void OnApplicationFocus(bool hasFocus) override;
     void OnQuitting() override { quitting.Send(); }
 
-    std::int64_t awakeAtFrameCount = 0;
-    double lastTime = 0;
+    std::int64_t _awakeAtFrameCount = 0;
+    double _lastTime = 0;
 };
 
 /// Gives systems, which are not on scene objects, the engine's callbacks as events, and a place to run routines.

@@ -34,30 +34,32 @@ class BindableProperty : public IBindableProperty<T> {
 public:
     using Comparison = std::function<bool(const T& newValue, const T& current)>;
 
-    explicit BindableProperty(T defaultValue = T()) : value(std::move(defaultValue)) {}
+    explicit BindableProperty(T defaultValue = T()) : mValue(std::move(defaultValue)) {}
 
-    const T& Value() const final { return Load(); }
+    const T& Value() const final { return GetValue(); }
 
     void SetValue(T newValue) final {
-        if (Comparer()(newValue, value)) return;
+        if (Comparer()(newValue, mValue)) return;
         Store(newValue);
-        changed.Trigger(newValue);
+        mOnValueChanged.Trigger(newValue);
     }
 
-    void SetValueWithoutEvent(T newValue) final { value = std::move(newValue); }
+    void SetValueWithoutEvent(T newValue) final { mValue = std::move(newValue); }
 
-    IUnRegister Register(Handler<T> onValueChanged) final { return changed.Register(std::move(onValueChanged)); }
+    IUnRegister Register(Handler<T> onValueChanged) final {
+        return mOnValueChanged.Register(std::move(onValueChanged));
+    }
 
     IUnRegister RegisterWithInitValue(Handler<T> onValueChanged) final {
-        onValueChanged(T(value));
+        onValueChanged(T(mValue));
         return Register(std::move(onValueChanged));
     }
 
     IUnRegister RegisterIgnoringValue(Handler<> onEvent) final {
-        return changed.RegisterIgnoringValue(std::move(onEvent));
+        return mOnValueChanged.RegisterIgnoringValue(std::move(onEvent));
     }
 
-    void UnRegister(const Handler<T>& onValueChanged) final { changed.UnRegister(onValueChanged); }
+    void UnRegister(const Handler<T>& onValueChanged) final { mOnValueChanged.UnRegister(onValueChanged); }
 
     /// Says when two values count as equal, for every property of this `T`.
     static Comparison& Comparer() { return engine::Global<SharedComparer>().equal; }
@@ -68,7 +70,7 @@ public:
     }
 
     std::string ToString() const {
-        if constexpr (requires { value.ToString(); }) {
+        if constexpr (requires { mValue.ToString(); }) {
             return Value().ToString();
         } else {
             return engine::FormatText("{0}", Value());
@@ -77,8 +79,8 @@ public:
 
 protected:
     /// A subclass may keep the value elsewhere.
-    virtual const T& Load() const { return value; }
-    virtual void Store(const T& newValue) { value = newValue; }
+    virtual const T& GetValue() const { return mValue; }
+    virtual void Store(const T& newValue) { mValue = newValue; }
 
 private:
     /// How a new value is compared with the one held; NaN counts as equal to NaN.
@@ -95,8 +97,8 @@ private:
         };
     };
 
-    T value;
-    EasyEvent<T> changed;
+    T mValue;
+    EasyEvent<T> mOnValueChanged;
 };
 
 }  // namespace Velmora

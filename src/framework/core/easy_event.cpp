@@ -16,14 +16,14 @@ std::size_t EasyEvents::NextNumber() {
 }
 
 void EasyEvents::Add(std::size_t number, std::unique_ptr<IEasyEvent> list) {
-    if (number >= lists.size()) lists.resize(number + 1);
-    if (lists[number]) throw std::invalid_argument("an event of this type has been added already");
-    lists[number] = std::move(list);
+    if (number >= mTypeEvents.size()) mTypeEvents.resize(number + 1);
+    if (mTypeEvents[number]) throw std::invalid_argument("an event of this type has been added already");
+    mTypeEvents[number] = std::move(list);
 }
 
 void EasyEvents::Clear() {
     // Emptied before the handlers are destroyed, as their captures may come back here.
-    std::exchange(lists, {});
+    std::exchange(mTypeEvents, {});
 }
 
 }  // namespace Velmora

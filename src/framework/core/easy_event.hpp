@@ -22,17 +22,17 @@ public:
 template <class... Args>
 class EasyEvent final : public IEasyEvent {
 public:
-    IUnRegister Register(Handler<Args...> onEvent) { return handlers.Add(std::move(onEvent)); }
-    void UnRegister(const Handler<Args...>& onEvent) { handlers.Remove(onEvent); }
-    void Trigger(const Args&... args) const { handlers.Send(args...); }
+    IUnRegister Register(Handler<Args...> onEvent) { return mOnEvent.Add(std::move(onEvent)); }
+    void UnRegister(const Handler<Args...>& onEvent) { mOnEvent.Remove(onEvent); }
+    void Trigger(const Args&... args) const { mOnEvent.Send(args...); }
 
     IUnRegister RegisterIgnoringValue(Handler<> onEvent) override {
         const engine::OwnerRef owner = onEvent.Owner();
-        return owner ? handlers.Add(*owner, std::move(onEvent)) : handlers.Add(std::move(onEvent));
+        return owner ? mOnEvent.Add(*owner, std::move(onEvent)) : mOnEvent.Add(std::move(onEvent));
     }
 
 private:
-    engine::Listeners<Args...> handlers;
+    engine::Listeners<Args...> mOnEvent;
 };
 
 /// At most one handler list of each type. The types are numbered as they are first used, so a lookup is an index.
@@ -51,7 +51,7 @@ public:
     template <class List>
     List* GetEvent() const {
         const std::size_t number = NumberOf<List>();
-        return number < lists.size() ? static_cast<List*>(lists[number].get()) : nullptr;
+        return number < mTypeEvents.size() ? static_cast<List*>(mTypeEvents[number].get()) : nullptr;
     }
 
     template <class List>
@@ -80,7 +80,7 @@ private:
 
     void Add(std::size_t number, std::unique_ptr<IEasyEvent> list);
 
-    std::vector<std::unique_ptr<IEasyEvent>> lists;
+    std::vector<std::unique_ptr<IEasyEvent>> mTypeEvents;
 };
 
 }  // namespace Velmora

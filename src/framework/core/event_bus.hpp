@@ -11,25 +11,28 @@ namespace Orvik {
 /// A named event space, apart from the architecture's and from every other bus. Buses last as long as the process.
 class EventBus {
 public:
-    static EventBus& GetOrCreate(const std::string& key) { return engine::Global<engine::StringMap<EventBus>>()[key]; }
+    static EventBus& GetOrCreate(const std::string& key) { return mEventBusMap()[key]; }
 
     template <class Event>
     Velmora::IUnRegister RegisterEvent(engine::Handler<Event> onEvent) {
-        return events.Register<Event>(std::move(onEvent));
+        return mEventSystem.Register<Event>(std::move(onEvent));
     }
 
     template <class Event>
     void UnRegisterEvent(const engine::Handler<Event>& onEvent) {
-        events.UnRegister<Event>(onEvent);
+        mEventSystem.UnRegister<Event>(onEvent);
     }
 
     template <class Event>
     void SendEvent(const Event& event = {}) const {
-        events.Send(event);
+        mEventSystem.Send(event);
     }
 
 private:
-    Velmora::TypeEventSystem events;
+    /// Every bus made so far, by its key.
+    static engine::StringMap<EventBus>& mEventBusMap() { return engine::Global<engine::StringMap<EventBus>>(); }
+
+    Velmora::TypeEventSystem mEventSystem;
 };
 
 }  // namespace Orvik

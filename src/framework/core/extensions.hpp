@@ -41,6 +41,19 @@ T& KeepAcrossScenes(T& component) {
     return component;
 }
 
+// The helpers above, under the names of the kinds of object they serve.
+namespace CollectionExtension {
+using Velmora::AddRange;
+}  // namespace CollectionExtension
+
+namespace SceneObjectExtension {
+using Velmora::GetOrAddComponent;
+}  // namespace SceneObjectExtension
+
+namespace ObjectExtension {
+using Velmora::KeepAcrossScenes;
+}  // namespace ObjectExtension
+
 namespace ColorExtension {
 
 inline constexpr engine::Color White = engine::Colors::White;

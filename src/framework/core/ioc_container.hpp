@@ -86,19 +86,19 @@ public:
     template <class T>
     std::vector<Ref<T>> GetInstancesByType() const {
         std::vector<Ref<T>> found;
-        for (const auto& item : instances.Entry()) {
+        for (const auto& item : mInstances.Entry()) {
             if (const Ref<T> member = MemberAs<T>(item.value.get())) found.push_back(member);
         }
         return found;
     }
 
-    Dictionary& GetContainer() { return instances; }
-    void Clear() { instances.Clear(); }
+    Dictionary& GetContainer() { return mInstances; }
+    void Clear() { mInstances.Clear(); }
 
 private:
     static void LogMissing(const std::type_info& type);
 
-    Dictionary instances;
+    Dictionary mInstances;
 };
 
 }  // namespace Velmora

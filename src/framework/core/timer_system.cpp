@@ -35,31 +35,32 @@ void TimerSystem::OnInit() {
 
 void TimerSystem::OnReset() {
     currentSeconds = 0;
-    delayTasks.clear();
-    repeatTasks.clear();
-    frameTasks.clear();
+    mDelayTasks.clear();
+    mRepeatTasks.clear();
+    mFrameTasks.clear();
     UnRegisterEvent<UpdateEvent>({this, &TimerSystem::Update});
 }
 
 TaskHandle<DelayTask> TimerSystem::AddDelayTask(float delay, Action action, bool busyRun) {
-    return TaskHandle(delayTasks.emplace_back(std::make_shared<DelayTask>(delay, std::move(action), busyRun)));
+    return TaskHandle(mDelayTasks.emplace_back(std::make_shared<DelayTask>(delay, std::move(action), busyRun)));
 }
 
 bool TimerSystem::RemoveDelayTask(const TaskHandle<DelayTask>& task) {
-    return Unlist(delayTasks, task.Get());
+    return Unlist(mDelayTasks, task.Get());
 }
 
 TaskHandle<RepeatTask> TimerSystem::AddRepeatTask(float period, Action action, bool busyRun, std::int64_t maxTimes) {
-    return TaskHandle(repeatTasks.emplace_back(
+    return TaskHandle(mRepeatTasks.emplace_back(
         std::make_shared<RepeatTask>(period, std::move(action), busyRun, maxTimes, currentSeconds)));
 }
 
 bool TimerSystem::RemoveRepeatTask(const TaskHandle<RepeatTask>& task) {
-    return Unlist(repeatTasks, task.Get());
+    return Unlist(mRepeatTasks, task.Get());
 }
 
 TaskHandle<FrameTask> TimerSystem::AddFrameTask(Action action, bool busyRun) {
-    return TaskHandle(frameTasks.emplace_back(std::make_shared<FrameTask>(std::move(action), busyRun, currentSeconds)));
+    return TaskHandle(
+        mFrameTasks.emplace_back(std::make_shared<FrameTask>(std::move(action), busyRun, currentSeconds)));
 }
 
 void TimerSystem::AddFrameTask(std::span<const Action> actions, bool busyRun) {
@@ -69,7 +70,7 @@ void TimerSystem::AddFrameTask(std::span<const Action> actions, bool busyRun) {
 void TimerSystem::Update() {
     currentSeconds += engine::Time::DeltaTime();
     RunFrameTasks();
-    Walk(delayTasks, [this](DelayTask& task) {
+    Walk(mDelayTasks, [this](DelayTask& task) {
         if (task.state != TaskState::NotStart) {
             return currentSeconds >= task.finishSeconds && task.Execute(relay->IsBusy());
         }
@@ -78,17 +79,17 @@ void TimerSystem::Update() {
         task.finishSeconds = currentSeconds + task.seconds;
         return false;
     });
-    Walk(repeatTasks, [this](RepeatTask& task) {
+    Walk(mRepeatTasks, [this](RepeatTask& task) {
         return currentSeconds >= task.NextPeriodSeconds() && task.Execute(relay->IsBusy()) && !task.IsPending();
     });
 }
 
 void TimerSystem::RunFrameTasks() {
-    while (!frameTasks.empty()) {
-        const std::shared_ptr<FrameTask> task = frameTasks.front();
+    while (!mFrameTasks.empty()) {
+        const std::shared_ptr<FrameTask> task = mFrameTasks.front();
         if (!task->Execute(relay->IsBusy())) return;
         // The action may have reset the timer.
-        if (!frameTasks.empty() && frameTasks.front() == task) frameTasks.pop_front();
+        if (!mFrameTasks.empty() && mFrameTasks.front() == task) mFrameTasks.pop_front();
     }
 }
 

@@ -33,7 +33,7 @@ public:
     void AddFrameTask(std::span<const Action> actions, bool busyRun = false);
 
     /// Those waiting, including the cancelled ones that haven't been dropped yet. For leak checks.
-    std::size_t TaskCount() const { return delayTasks.size() + repeatTasks.size() + frameTasks.size(); }
+    std::size_t TaskCount() const { return mDelayTasks.size() + mRepeatTasks.size() + mFrameTasks.size(); }
 
     double CurrentSeconds() const { return currentSeconds; }
     void SetCurrentSeconds(double seconds) { currentSeconds = seconds; }
@@ -64,9 +64,9 @@ private:
     engine::Routine WaitForSlice(float sliceTime, Action onSkipFrame);
 
     /// A removed task leaves a null behind until the next pass ends, since tasks remove each other in mid-pass.
-    std::vector<std::shared_ptr<DelayTask>> delayTasks;
-    std::vector<std::shared_ptr<RepeatTask>> repeatTasks;
-    std::deque<std::shared_ptr<FrameTask>> frameTasks;
+    std::vector<std::shared_ptr<DelayTask>> mDelayTasks;
+    std::vector<std::shared_ptr<RepeatTask>> mRepeatTasks;
+    std::deque<std::shared_ptr<FrameTask>> mFrameTasks;
     double currentSeconds = 0;
     Ref<BehaviourRelaySystem> relay;
 };

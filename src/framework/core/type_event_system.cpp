@@ -10,9 +10,9 @@ TypeEventSystem& TypeEventSystem::Global() {
 
 void TypeEventSystem::TriggerEventOnMainThread() {
     std::unique_lock lock(queueMutex);
-    if (queue.empty()) return;
-    const auto send = std::move(queue.front());
-    queue.pop_front();
+    if (mMainThreadEvents.empty()) return;
+    const auto send = std::move(mMainThreadEvents.front());
+    mMainThreadEvents.pop_front();
     lock.unlock();
     send();
 }

@@ -15,33 +15,33 @@ public:
 
     template <class Event>
     IUnRegister Register(Handler<Event> onEvent) {
-        return events.GetOrAddEvent<EasyEvent<Event>>().Register(std::move(onEvent));
+        return mEvents.GetOrAddEvent<EasyEvent<Event>>().Register(std::move(onEvent));
     }
 
     template <class Event>
     void UnRegister(const Handler<Event>& onEvent) {
-        if (auto* list = events.GetEvent<EasyEvent<Event>>()) list->UnRegister(onEvent);
+        if (auto* list = mEvents.GetEvent<EasyEvent<Event>>()) list->UnRegister(onEvent);
     }
 
     template <class Event>
     void Send(const Event& event = {}) const {
-        if (const auto* list = events.GetEvent<EasyEvent<Event>>()) list->Trigger(event);
+        if (const auto* list = mEvents.GetEvent<EasyEvent<Event>>()) list->Trigger(event);
     }
 
     template <class Event>
     void SendToMainThread(Event event = {}) {
         const std::scoped_lock lock(queueMutex);
-        queue.emplace_back([this, event = std::move(event)] { Send(event); });
+        mMainThreadEvents.emplace_back([this, event = std::move(event)] { Send(event); });
     }
 
     /// Performs the oldest queued send, and no more.
     void TriggerEventOnMainThread();
-    void Clear() { events.Clear(); }
+    void Clear() { mEvents.Clear(); }
 
 private:
-    EasyEvents events;
+    EasyEvents mEvents;
     std::mutex queueMutex;
-    std::deque<std::function<void()>> queue;
+    std::deque<std::function<void()>> mMainThreadEvents;
 };
 
 }  // namespace Velmora

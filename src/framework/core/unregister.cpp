@@ -53,18 +53,18 @@ CustomUnRegister::CustomUnRegister(std::function<void()> onUnRegister)
 
 IUnRegister UnRegisterTrigger::AddUnRegister(const IUnRegister& token) {
     // An object that lives long would otherwise collect every task that was ever tied to it.
-    std::erase_if(tokens, [&](const IUnRegister& held) { return held == token || !held.IsRegistered(); });
-    return tokens.emplace_back(token);
+    std::erase_if(mUnRegisters, [&](const IUnRegister& held) { return held == token || !held.IsRegistered(); });
+    return mUnRegisters.emplace_back(token);
 }
 
 void UnRegisterTrigger::RemoveUnRegister(const IUnRegister& token) {
-    if (std::erase(tokens, token) == 0) return;
+    if (std::erase(mUnRegisters, token) == 0) return;
     token.connection.Untie(Owner());
     for (const Component* component : Owner().Components()) token.connection.Untie(*component);
 }
 
 void UnRegisterTrigger::UnRegister() {
-    for (const IUnRegister& token : std::exchange(tokens, {})) token.UnRegister();
+    for (const IUnRegister& token : std::exchange(mUnRegisters, {})) token.UnRegister();
 }
 
 }  // namespace Velmora

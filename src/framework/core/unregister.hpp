@@ -52,7 +52,7 @@ private:
     void OnObjectDestroyed() final { UnRegister(); }
     void OnDiscarded() final { UnRegister(); }
 
-    std::vector<IUnRegister> tokens;
+    std::vector<IUnRegister> mUnRegisters;
 };
 
 class UnRegisterEndTrigger final : public UnRegisterTrigger {};

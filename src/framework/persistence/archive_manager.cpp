@@ -64,6 +64,31 @@ void Remove(const Path& file) {
     ThrowIfFailed(Files().Remove(file), file);
 }
 
+/// Throws when the name can't be looked up: taking such a file for absent could lead to deleting the only good copy.
+bool IsThere(const Path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+        ThrowIfFailed(error, file);
+    }
+    return std::filesystem::is_regular_file(status);
+}
+
+/// One entry per name, where the name came first, holding the bytes that came last: two entries of one name would
+/// move the second over the first one's backup, and the old file would be gone.
+std::vector<SaveInfo> MergeByName(std::span<const SaveInfo> saveInfos) {
+    std::vector<SaveInfo> merged;
+    for (const SaveInfo& info : saveInfos) {
+        const auto same = std::ranges::find(merged, info.name, &SaveInfo::name);
+        if (same == merged.end()) {
+            merged.push_back(info);
+        } else {
+            same->bytes = info.bytes;
+        }
+    }
+    return merged;
+}
+
 }  // namespace
 
 Path ArchiveManager::RootPath() {
@@ -137,19 +162,26 @@ void ArchiveManager::CheckAndHandleLastSave() {
 }
 
 std::optional<InvalidArchiveEvent> ArchiveManager::SettleLeftovers() {
-    if (HasMarker(SucceedMarker)) {
+    bool succeeded = false;
+    if (const auto error = ErrorOf([&] { succeeded = HasMarker(SucceedMarker); })) {
+        return {{InvalidArchiveType::DeleteBackupArchivesFailed, error}};
+    }
+    if (succeeded) {
         Log("上次保存存档成功了，但是仍存在成功标记文件，需要删除备份存档");
         const auto error = ErrorOf([&] {
             // The save that set the marker may not have got as far as flushing it.
             FlushFolder();
             for (const Path& backup : ListBackups()) Remove(backup);
             FlushFolder();
-            DeleteMarker(SucceedMarker);
+            DeleteSaveArchiveSucceedFile();
         });
         if (error) return {{InvalidArchiveType::DeleteBackupArchivesFailed, error}};
     }
 
-    const bool locked = HasMarker(LockMarker);
+    bool locked = false;
+    if (const auto error = ErrorOf([&] { locked = HasMarker(LockMarker); })) {
+        return {{InvalidArchiveType::RecoverArchivesFromBackupFailed, error}};
+    }
     if (locked) Log("上次保存存档失败了，但是仍存在流程锁文件，需要从备份存档回滚");
     const auto error = ErrorOf([&] {
         const std::vector<Path> backups = ListBackups();
@@ -157,27 +189,33 @@ std::optional<InvalidArchiveEvent> ArchiveManager::SettleLeftovers() {
         for (const Path& backup : backups) {
             // Without a lock a backup is stale and must not outlive this, unless it is the only copy.
             const std::string name = ModelNameOf(backup);
-            if (locked || !FileExists(files->GetFileFullPath(name))) {
+            if (locked || !IsThere(files->GetFileFullPath(name))) {
                 RecoverArchiveFromBackup(name);
             } else {
                 DeleteBackupArchive(name);
             }
         }
         FlushFolder();
-        DeleteMarker(LockMarker);
+        DeleteSaveArchiveLockFile();
     });
     if (error) return {{InvalidArchiveType::RecoverArchivesFromBackupFailed, error}};
     return std::nullopt;
 }
 
-bool ArchiveManager::HasUnsettledSave() const {
-    return HasMarker(LockMarker) || !ListBackups().empty();
+bool ArchiveManager::HasUnsettledSave() {
+    bool unsettled = true;
+    if (const auto error = ErrorOf([&] { unsettled = HasMarker(LockMarker) || !ListBackups().empty(); })) {
+        SendEvent(InvalidArchiveEvent{InvalidArchiveType::RecoverArchivesFromBackupFailed, error});
+    }
+    return unsettled;
 }
 
 Path ArchiveManager::GetLoadPath(std::string_view name) const {
     const Path regular = files->GetFileFullPath(name);
     const Path backup = files->GetBackupPath(name);
-    const bool rollbackOwed = HasMarker(LockMarker) && !HasMarker(SucceedMarker);
+    // A lock that can't be looked up is taken for one: the backup is then the last complete copy.
+    bool rollbackOwed = true;
+    ErrorOf([&] { rollbackOwed = HasMarker(LockMarker) && !HasMarker(SucceedMarker); });
     return FileExists(backup) && (rollbackOwed || !FileExists(regular)) ? backup : regular;
 }
 
@@ -206,17 +244,22 @@ std::vector<SaveInfo> ArchiveManager::Collect(std::optional<ManagedModels> model
             saveInfos.push_back({std::move(name), model->ToBytes()});
         }
     }
-    std::erase_if(saveInfos, [](const SaveInfo& info) { return info.bytes.empty(); });
     if (readyMade) std::ranges::move(*readyMade, std::back_inserter(saveInfos));
+    std::erase_if(saveInfos, [](const SaveInfo& info) { return info.bytes.empty(); });
     return saveInfos;
 }
 
-void ArchiveManager::Save(SaveInfos saveInfos) {
+void ArchiveManager::Save(SaveInfos requested) {
     if (!isSaveEnabled) {
         Log("当前没有启用保存存档，直接返回成功");
         return SendEvent(SaveArchiveSucceedEvent{false});
     }
-    if (HasMarker(LockMarker)) {
+    const std::vector<SaveInfo> merged = MergeByName(requested);
+    const SaveInfos saveInfos = merged;
+    // A lock that can't be looked up fails the settling below, which reports it.
+    bool locked = false;
+    ErrorOf([&] { locked = HasMarker(LockMarker); });
+    if (locked) {
         Fail(Failure::SaveArchiveLocked,
              std::make_exception_ptr(std::runtime_error("存档流程锁文件存在，这种情况不应该存在")));
     }
@@ -232,18 +275,18 @@ void ArchiveManager::Save(SaveInfos saveInfos) {
         Announce(Step::SaveTempArchives, Step::None);
         return Fail(Failure::SaveTempArchivesFailed, error);
     }
-    WriteMarker(LockMarker);
+    WriteSaveArchiveLockFile();
     Announce(Step::SaveTempArchives, Step::MoveTempArchivesToRegularAndBackup);
     if (const auto error = MoveTempArchivesToRegularAndBackup(saveInfos)) return RollBack(saveInfos, error);
     Commit(saveInfos);
 }
 
 void ArchiveManager::Commit(SaveInfos saveInfos) {
-    WriteMarker(SucceedMarker);
+    WriteSaveArchiveSucceedFile();
     Announce(Step::MoveTempArchivesToRegularAndBackup, Step::DeleteBackupArchives);
     const auto error = DeleteBackUpArchives(saveInfos);
-    DeleteMarker(LockMarker);
-    if (!error) DeleteMarker(SucceedMarker);
+    DeleteSaveArchiveLockFile();
+    if (!error) DeleteSaveArchiveSucceedFile();
     Announce(Step::DeleteBackupArchives, Step::None);
     if (error) return Fail(Failure::DeleteBackupArchivesFailed, error);
     Log("本次存档成功");
@@ -254,7 +297,7 @@ void ArchiveManager::RollBack(SaveInfos saveInfos, const std::exception_ptr& cau
     Announce(Step::MoveTempArchivesToRegularAndBackup, Step::RecoverArchivesFromBackup);
     const auto error = RecoverArchivesFromBackup(saveInfos);
     // While the files are mixed the lock stays, so that the next save or start finishes the rollback.
-    if (!error) DeleteMarker(LockMarker);
+    if (!error) DeleteSaveArchiveLockFile();
     Announce(Step::RecoverArchivesFromBackup, Step::None);
     if (error) return Fail(Failure::RecoverArchivesFromBackupFailed, error);
     Fail(Failure::MoveTempArchivesToRegularAndBackupFailed, cause);
@@ -299,7 +342,7 @@ void ArchiveManager::SaveTempArchive(const SaveInfo& info) {
 void ArchiveManager::MoveTempArchiveToRegular(std::string_view name) {
     const auto io = GetSystem<IOSystem>();
     const Path regular = files->GetFileFullPath(name);
-    if (FileExists(regular)) {
+    if (IsThere(regular)) {
         io->MoveFile(regular, files->GetBackupPath(name), true);
         // Were the second move to reach the disk alone, it would replace the only copy of the old file.
         FlushFolder();
@@ -309,7 +352,7 @@ void ArchiveManager::MoveTempArchiveToRegular(std::string_view name) {
 
 void ArchiveManager::RecoverArchiveFromBackup(std::string_view name) {
     const Path backup = files->GetBackupPath(name);
-    if (FileExists(backup)) GetSystem<IOSystem>()->MoveFile(backup, files->GetFileFullPath(name), true);
+    if (IsThere(backup)) GetSystem<IOSystem>()->MoveFile(backup, files->GetFileFullPath(name), true);
 }
 
 void ArchiveManager::DeleteBackupArchive(std::string_view name) {
@@ -317,7 +360,7 @@ void ArchiveManager::DeleteBackupArchive(std::string_view name) {
 }
 
 bool ArchiveManager::HasMarker(std::string_view marker) const {
-    return FileExists(files->GetFileFullPath(marker));
+    return IsThere(files->GetFileFullPath(marker));
 }
 
 void ArchiveManager::WriteMarker(std::string_view marker) {
@@ -328,6 +371,22 @@ void ArchiveManager::WriteMarker(std::string_view marker) {
 
 void ArchiveManager::DeleteMarker(std::string_view marker) {
     Remove(files->GetFileFullPath(marker));
+}
+
+void ArchiveManager::WriteSaveArchiveLockFile() {
+    WriteMarker(LockMarker);
+}
+
+void ArchiveManager::DeleteSaveArchiveLockFile() {
+    DeleteMarker(LockMarker);
+}
+
+void ArchiveManager::WriteSaveArchiveSucceedFile() {
+    WriteMarker(SucceedMarker);
+}
+
+void ArchiveManager::DeleteSaveArchiveSucceedFile() {
+    DeleteMarker(SucceedMarker);
 }
 
 std::vector<Path> ArchiveManager::ListBackups() const {

@@ -36,12 +36,14 @@ public:
     /// One save of the models and the ready-made files; with neither given, of every model.
     virtual void Save(std::optional<ManagedModels> models,
                       std::optional<std::vector<SaveInfo>> collectionModelSaveInfos);
-    /// Reports through the events of archive_events.hpp. Only a marker that can't be set or removed throws.
+    /// Reports through the events of archive_events.hpp. Only a marker that can't be set or removed throws. A name
+    /// given twice is written once, with its last bytes.
     virtual void Save(std::span<const SaveInfo> saveInfos);
 
     virtual void CheckAndHandleLastSave();
-    /// Whether a lock or a backup remains, so that a missing file proves nothing.
-    bool HasUnsettledSave() const;
+    /// Whether a lock or a backup remains, so that a missing file proves nothing. A folder that can't be read is
+    /// reported as a failed repair, and counts as unsettled.
+    bool HasUnsettledSave();
     /// Where a model's last complete save is: its regular file, or its backup while a rollback is still owed.
     engine::Path GetLoadPath(std::string_view name) const;
 
@@ -53,6 +55,12 @@ public:
 protected:
     void OnInit() override;
     void OnReset() override;
+
+    /// The markers between the steps. They throw, and that ends the save.
+    void WriteSaveArchiveLockFile();
+    void DeleteSaveArchiveLockFile();
+    void WriteSaveArchiveSucceedFile();
+    void DeleteSaveArchiveSucceedFile();
 
 private:
     using SaveInfos = std::span<const SaveInfo>;

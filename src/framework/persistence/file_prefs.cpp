@@ -40,40 +40,40 @@ bool& FilePrefs::AllowSave() {
 }
 
 int FilePrefs::GetInt(std::string_view key, int fallback) const {
-    return ValueOr(intValues, key, fallback);
+    return ValueOr(_intValues, key, fallback);
 }
 
 std::string FilePrefs::GetString(std::string_view key, std::string_view fallback) const {
-    return ValueOr(stringValues, key, std::string(fallback));
+    return ValueOr(_stringValues, key, std::string(fallback));
 }
 
 float FilePrefs::GetFloat(std::string_view key, float fallback) const {
-    return ValueOr(floatValues, key, fallback);
+    return ValueOr(_floatValues, key, fallback);
 }
 
 std::vector<std::string> FilePrefs::GetAllKeys() const {
     std::vector<std::string> keys;
-    for (const auto& entry : intValues) keys.push_back(entry.first);
-    for (const auto& entry : floatValues) keys.push_back(entry.first);
-    for (const auto& entry : stringValues) keys.push_back(entry.first);
+    for (const auto& entry : _intValues) keys.push_back(entry.first);
+    for (const auto& entry : _floatValues) keys.push_back(entry.first);
+    for (const auto& entry : _stringValues) keys.push_back(entry.first);
     return keys;
 }
 
 bool FilePrefs::HasKey(std::string_view key) const {
-    return intValues.contains(key) || floatValues.contains(key) || stringValues.contains(key);
+    return _intValues.contains(key) || _floatValues.contains(key) || _stringValues.contains(key);
 }
 
 void FilePrefs::DeleteKey(std::string_view key) {
     if (key.empty()) return;
-    intValues.erase(key);
-    floatValues.erase(key);
-    stringValues.erase(key);
+    _intValues.erase(key);
+    _floatValues.erase(key);
+    _stringValues.erase(key);
 }
 
 void FilePrefs::DeleteAll() {
-    intValues.clear();
-    floatValues.clear();
-    stringValues.clear();
+    _intValues.clear();
+    _floatValues.clear();
+    _stringValues.clear();
 }
 
 template <class T>
@@ -124,27 +124,27 @@ void FilePrefs::Reload() {
 }
 
 void FilePrefs::ReadIntValues(std::optional<engine::ByteSpan> bytes) {
-    ReadMap(intValues, INT_FILENAME, bytes);
+    ReadMap(_intValues, INT_FILENAME, bytes);
 }
 
 void FilePrefs::ReadStringValues(std::optional<engine::ByteSpan> bytes) {
-    ReadMap(stringValues, STRING_FILENAME, bytes);
+    ReadMap(_stringValues, STRING_FILENAME, bytes);
 }
 
 void FilePrefs::ReadFloatValues(std::optional<engine::ByteSpan> bytes) {
-    ReadMap(floatValues, FLOAT_FILENAME, bytes);
+    ReadMap(_floatValues, FLOAT_FILENAME, bytes);
 }
 
 engine::Bytes FilePrefs::SaveIntValue(bool writeFile) {
-    return SaveMap(intValues, INT_FILENAME, writeFile);
+    return SaveMap(_intValues, INT_FILENAME, writeFile);
 }
 
 engine::Bytes FilePrefs::SaveFloatValue(bool writeFile) {
-    return SaveMap(floatValues, FLOAT_FILENAME, writeFile);
+    return SaveMap(_floatValues, FLOAT_FILENAME, writeFile);
 }
 
 engine::Bytes FilePrefs::SaveStringValue(bool writeFile) {
-    return SaveMap(stringValues, STRING_FILENAME, writeFile);
+    return SaveMap(_stringValues, STRING_FILENAME, writeFile);
 }
 
 }  // namespace Velmora

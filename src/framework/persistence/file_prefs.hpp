@@ -48,11 +48,11 @@ public:
 
     explicit FilePrefs(std::shared_ptr<IPathProvider> provider = nullptr) : pathProvider(std::move(provider)) {}
 
-    void SetInt(std::string_view key, int value) override { intValues[std::string(key)] = value; }
+    void SetInt(std::string_view key, int value) override { _intValues[std::string(key)] = value; }
     int GetInt(std::string_view key, int fallback) const override;
-    void SetString(std::string_view key, std::string_view value) override { stringValues[std::string(key)] = value; }
+    void SetString(std::string_view key, std::string_view value) override { _stringValues[std::string(key)] = value; }
     std::string GetString(std::string_view key, std::string_view fallback) const override;
-    void SetFloat(std::string_view key, float value) override { floatValues[std::string(key)] = value; }
+    void SetFloat(std::string_view key, float value) override { _floatValues[std::string(key)] = value; }
     float GetFloat(std::string_view key, float fallback) const override;
 
     std::vector<std::string> GetAllKeys() const override;
@@ -64,9 +64,9 @@ public:
     void Reload() override;
     void SetPathProvider(std::shared_ptr<IPathProvider> provider) override { pathProvider = std::move(provider); }
 
-    Map<int>& IntValues() override { return intValues; }
-    Map<float>& FloatValues() override { return floatValues; }
-    Map<std::string>& StringValues() override { return stringValues; }
+    Map<int>& IntValues() override { return _intValues; }
+    Map<float>& FloatValues() override { return _floatValues; }
+    Map<std::string>& StringValues() override { return _stringValues; }
 
     void ReadIntValues(std::optional<engine::ByteSpan> bytes) override;
     void ReadStringValues(std::optional<engine::ByteSpan> bytes) override;
@@ -82,9 +82,9 @@ private:
     template <class T>
     engine::Bytes SaveMap(const Map<T>& map, std::string_view fileName, bool writeFile);
 
-    Map<int> intValues;
-    Map<float> floatValues;
-    Map<std::string> stringValues;
+    Map<int> _intValues;
+    Map<float> _floatValues;
+    Map<std::string> _stringValues;
     std::shared_ptr<IPathProvider> pathProvider;
 };
 

@@ -33,7 +33,7 @@ bool PersistentFile::DeleteBackup(std::string_view fileName) {
 }
 
 void PersistentFile::Delete(std::string_view fileName) {
-    const Path file = pathProvider->GetSavePath() / fileName += FILE_SUFFIX;
+    const Path file = _pathProvider->GetSavePath() / fileName += FILE_SUFFIX;
     ORVIK::IO::ThrowIfFailed(Files().Remove(file), file);
 }
 

@@ -64,23 +64,23 @@ public:
 
     static constexpr std::string_view FILE_SUFFIX = ".dat";
 
-    explicit PersistentFile(std::shared_ptr<IPathProvider> provider) : pathProvider(std::move(provider)) {}
+    explicit PersistentFile(std::shared_ptr<IPathProvider> provider) : _pathProvider(std::move(provider)) {}
 
     bool MoveTempAsRegular(std::string_view fileName) override;
     bool RecoverFromBackup(std::string_view fileName) override;
     bool DeleteBackup(std::string_view fileName) override;
     void Delete(std::string_view fileName) override;
 
-    engine::Path GetWorkingDir() const override { return pathProvider->GetLoadPath(); }
+    engine::Path GetWorkingDir() const override { return _pathProvider->GetLoadPath(); }
     engine::Path GetFileFullPath(std::string_view fileName) const override {
         return GetWorkingDir() / fileName += FILE_SUFFIX;
     }
-    void SetPathProvider(std::shared_ptr<IPathProvider> provider) override { pathProvider = std::move(provider); }
+    void SetPathProvider(std::shared_ptr<IPathProvider> provider) override { _pathProvider = std::move(provider); }
 
 private:
     bool WriteFile(const engine::Path& file, engine::ByteSpan bytes) override;
 
-    std::shared_ptr<IPathProvider> pathProvider;
+    std::shared_ptr<IPathProvider> _pathProvider;
 };
 
 }  // namespace Velmora

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/math.hpp"
@@ -133,18 +134,34 @@ float RoundToHundredths(float value) {
     return std::copysign(static_cast<float>(hundredths / 100.0), value);
 }
 
+/// For a number that even a double can't hold: whether it is too large, as "1e400" is, rather than too small.
+std::optional<bool> BeyondDouble(std::string_view text) {
+    text = engine::Trim(text);
+    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+    double ignored = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), ignored);
+    if (error != std::errc::result_out_of_range || stop != text.data() + text.size()) return std::nullopt;
+    const std::size_t exponent = text.find_first_of("eE");
+    return exponent == std::string_view::npos || text.substr(exponent + 1, 1) != "-";
+}
+
 float ParseMantissa(std::string_view text) {
     if (const auto number = engine::ParseNumber<float>(text); number && std::isfinite(*number)) return *number;
     const auto wide = engine::ParseNumber<double>(text);
-    if (!wide || !std::isfinite(*wide)) throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
-    if (std::abs(*wide) > 1) throw std::overflow_error(fmt::format("{} is too large for an amount", text));
+    const std::optional<bool> tooLarge =
+        wide ? std::optional(std::isfinite(*wide) && std::abs(*wide) > 1) : BeyondDouble(text);
+    if (!tooLarge || (wide && !std::isfinite(*wide))) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
+    }
+    if (*tooLarge) throw std::overflow_error(fmt::format("{} is too large for an amount", text));
     return 0;
 }
 
+/// Squares the power of half the exponent, so that it takes as many steps as the exponent has bits.
 template <class T>
-T QuickMul(const T& x, std::int64_t n, const T& one) {
+T QuickMulOf(const T& x, std::int64_t n, const T& one) {
     if (n == 0) return one;
-    const T half = QuickMul(x, n / 2, one);
+    const T half = QuickMulOf(x, n / 2, one);
     return n % 2 == 1 ? half * half * x : half * half;
 }
 
@@ -249,16 +266,24 @@ GiantNum GiantNum::GiantPow(float base, int exponent) {
     if (exponent > LargestDoubleExponent) return MyPow(Result(base, 0), exponent);
     const double power = MyPow(double{base}, exponent);
     if (std::isinf(power)) throw std::overflow_error("the power is too large for an amount");
-    return GiantNum(ScientificText(power, DoubleDigits).View());
+    // Read from its fifteen digits once, not cut to seven as well, which would round it twice.
+    return Normalized(ParseMantissa(ScientificText(power, DoubleDigits).View()), 0);
 }
 
 GiantNum GiantNum::MyPow(GiantNum x, int n) {
-    const GiantNum one = FromInteger(1);
-    return n < 0 ? one / QuickMul(x, -std::int64_t{n}, one) : QuickMul(x, n, one);
+    return n < 0 ? FromInteger(1) / QuickMul(x, -std::int64_t{n}) : QuickMul(x, n);
 }
 
 double GiantNum::MyPow(double x, int n) {
-    return n < 0 ? 1 / QuickMul(x, -std::int64_t{n}, 1.0) : QuickMul(x, n, 1.0);
+    return n < 0 ? 1 / QuickMul(x, -std::int64_t{n}) : QuickMul(x, n);
+}
+
+GiantNum GiantNum::QuickMul(GiantNum x, std::int64_t N) {
+    return QuickMulOf(x, N, FromInteger(1));
+}
+
+double GiantNum::QuickMul(double x, std::int64_t N) {
+    return QuickMulOf(x, N, 1.0);
 }
 
 }  // namespace torvane

@@ -50,6 +50,9 @@ public:
     static GiantNum GiantPow(float base, int exponent);
     static GiantNum MyPow(GiantNum x, int n);
     static double MyPow(double x, int n);
+    /// `x` to the power `N`, which is not negative.
+    static GiantNum QuickMul(GiantNum x, std::int64_t N);
+    static double QuickMul(double x, std::int64_t N);
 
 private:
     static GiantNum Normalized(float num, int unit);

@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-void SetDamagedSaveAside(std::string_view fileName, engine::ByteSpan content, std::string_view reason) {
+bool SetDamagedSaveAside(std::string_view fileName, engine::ByteSpan content, std::string_view reason) {
     // The root ends with a separator, and its sibling is safe from the wipe of a first run.
     const engine::Path folder = OVLibraryGameData::ArchiveManager::RootPath().parent_path() += "-damaged";
     engine::Path copy = folder / fileName;
@@ -16,9 +16,11 @@ void SetDamagedSaveAside(std::string_view fileName, engine::ByteSpan content, st
     if (!error) error = engine::WriteFileAtomically(copy, content);
     const std::string message =
         fmt::format("The save file {} is damaged ({}), so that part of the game starts anew. {}", fileName, reason,
-                    error ? "No copy could be kept: " + error.message() : "It was moved to " + copy.string());
+                    error ? "No copy could be kept (" + error.message() + "), so it stays where it is."
+                          : "It was moved to " + copy.string());
     engine::LogError(message);
     if (!engine::IsLogEnabled()) fmt::print(stderr, "{}\n", message);
+    return !error;
 }
 
 void RequireInSave(bool condition, std::string_view reason) {

@@ -10,8 +10,8 @@
 namespace torvane {
 
 /// Copies a save file that the game can't use to a folder beside the archive ("game-damaged"), and says so on standard
-/// error.
-void SetDamagedSaveAside(std::string_view fileName, engine::ByteSpan content, std::string_view reason);
+/// error. False when no copy could be written, and then the file must stay.
+bool SetDamagedSaveAside(std::string_view fileName, engine::ByteSpan content, std::string_view reason);
 
 /// For `Validate`: throws `FormatError` with the reason unless the condition holds.
 void RequireInSave(bool condition, std::string_view reason);
@@ -41,9 +41,9 @@ public:
         try {
             FromBytes(bytes);
         } catch (const engine::FormatError& damage) {
-            SetDamagedSaveAside(this->GetFileName(), bytes, damage.what());
+            const bool copied = SetDamagedSaveAside(this->GetFileName(), bytes, damage.what());
             SetNewData();
-            DropDamagedFile(file);
+            DropDamagedFile(file, copied);
         }
     }
 
@@ -61,8 +61,9 @@ protected:
 
     /// Refuses a well-formed record that holds what the game can't use.
     virtual void Validate(const T& record) const = 0;
-    virtual void DropDamagedFile(const engine::Path& file) {
-        ORVIK::IO::ThrowIfFailed(engine::Files().Remove(file), file);
+    /// Without a copy elsewhere the file stays, until a save of the model replaces it.
+    virtual void DropDamagedFile(const engine::Path& file, bool copied) {
+        if (copied) ORVIK::IO::ThrowIfFailed(engine::Files().Remove(file), file);
     }
 
 private:

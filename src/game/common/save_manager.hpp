@@ -5,15 +5,23 @@
 
 namespace torvane {
 
+/// Told once when saving starts to fail, and again only after a save has worked in between.
+struct CantSaveEvent {
+    /// The disk is full; otherwise the files can't be written.
+    bool diskFull = false;
+};
+
 /// Merges the save requests of a frame into one write at its end, in the order in which the models were first named.
-/// The archive reports a failure; nothing is retried.
+///
+/// The archive's writes are all or none, so when one fails, every model of it waits and goes with the next save,
+/// whichever model that one was asked for. Nothing is written on quitting.
 class SaveManager final : public Velmora::AbstractSystem {
 public:
     static SaveManager& Instance();
 
     void Save(const OVLibraryGameData::ManagedModels& models);
     void Save(OVLibraryGameData::IManagedModel& model) { Save(OVLibraryGameData::ManagedModels{&model}); }
-    void SaveImmediately(OVLibraryGameData::ManagedModels models);
+    void SaveImmediately(const OVLibraryGameData::ManagedModels& models);
 
     /// `Save<RoomModel, UserModel>()`.
     template <class... Model>
@@ -21,13 +29,20 @@ public:
         Save(OVLibraryGameData::ManagedModels{GetModel<Model>()...});
     }
 
+    /// Those whose last save failed, and that no save has written since.
+    const OVLibraryGameData::ManagedModels& Unsaved() const { return unsavedList; }
+
 private:
-    void OnInit() override {}
+    void OnInit() override;
+    void OnFailed(const OVLibraryGameData::SaveArchiveFailedEvent& failed);
 
     engine::Routine SaveAtEndOfFrame();
 
     OVLibraryGameData::ManagedModels needSaveList;
+    OVLibraryGameData::ManagedModels unsavedList;
     engine::RoutineHandle routine;
+    /// Whether the player has been told, since the last save that worked.
+    bool toldCantSave = false;
 };
 
 }  // namespace torvane

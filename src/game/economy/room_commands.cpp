@@ -39,8 +39,11 @@ void RoomUpgradeCmd::OnExecute() {
 }
 
 bool RoomBuyCmd::OnExecute() {
+    const auto rooms = GetSystem<RoomSystem>();
+    // Looked up before the payment: a room that isn't on this map throws, and must cost nothing.
+    rooms->Room(roomId);
     if (!GetSystem<UserSystem>()->CostMoney(cost)) return false;
-    GetSystem<RoomSystem>()->UnlockRoom(roomId);
+    rooms->UnlockRoom(roomId);
     SendCommand(TaskActiveSetCmd(GG::TaskType::TotalRoomLv, 1));
     GetSystem<TaskSystem>()->FinishFightsWithoutBattle();
     SaveManager::Instance().Save<RoomModel, UserModel>();

@@ -7,6 +7,7 @@
 #include "game/economy/room_model.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_model.hpp"
+#include "game/tasks/task_model.hpp"
 
 namespace torvane {
 namespace {
@@ -66,11 +67,19 @@ void RoomSystem::OnInit() {
 
 void RoomSystem::InitRoomData() {
     const bool isNew = GetModel<RoomModel>()->Data().RoomsData.empty();
-    if (isNew) InitNewRoomDataByMapId(FirstMap);
+    if (isNew) InitNewRoomDataByMapId(MapOfTasks());
     Log(isNew ? "Init RoomSystem with new data" : "Init RoomSystem");
     SerializeRoomIncomeData();
     updateRoomIncomeRegister.UnRegister();
     updateRoomIncomeRegister = RegisterEvent<Velmora::UpdateEvent>([this] { UpdateIncome(engine::Time::DeltaTime()); });
+}
+
+int RoomSystem::MapOfTasks() const {
+    // Without rooms, the tasks' record says which map the player is on, unless it is new as well.
+    const auto tasks = GetModel<TaskModel>();
+    if (!tasks->GetSerializer()) tasks->LoadData();
+    const MapTaskDataT& record = tasks->Data();
+    return record.TaskDatas.empty() ? FirstMap : record.MapId;
 }
 
 void RoomSystem::InitNewRoomDataByMapId(int mapId) {

@@ -131,6 +131,8 @@ public:
     static GiantNum CalculateSn(GiantNum a1, float q, int n);
 
 private:
+    /// The map of the tasks' record, the first for a new one.
+    int MapOfTasks() const;
     void OnInit() override;
 
     RowPtr<MapTemplate> NextMap() const;

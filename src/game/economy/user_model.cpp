@@ -13,10 +13,11 @@ void UserModel::Validate(const UserDataT& record) const {
     RequireAmountInSave(record.Material);
 }
 
-/// The file is replaced rather than removed: its absence would read as a first run, which wipes the other files.
-void UserModel::DropDamagedFile(const engine::Path&) {
+/// The file is replaced rather than removed: its absence would read as a first run, which wipes the other files. So
+/// would the new data's version, also while the damaged file has to stay.
+void UserModel::DropDamagedFile(const engine::Path&, bool copied) {
     Data().DataVersion = CurrentDataVersion;
-    SaveManager::Instance().SaveImmediately({this});
+    if (copied) SaveManager::Instance().SaveImmediately({this});
 }
 
 }  // namespace torvane

@@ -15,7 +15,7 @@ public:
 
 private:
     void Validate(const UserDataT& record) const override;
-    void DropDamagedFile(const engine::Path& file) override;
+    void DropDamagedFile(const engine::Path& file, bool copied) override;
 };
 
 }  // namespace torvane

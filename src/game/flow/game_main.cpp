@@ -4,6 +4,7 @@
 #include "framework/core/timer_system.hpp"
 #include "framework/persistence/archive_manager.hpp"
 #include "game/common/data_commands.hpp"
+#include "game/common/game_util.hpp"
 #include "game/common/save_manager.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/economy/user_model.hpp"
@@ -12,6 +13,7 @@
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
+#include "ui/overlays/ui_save_notice_panel.hpp"
 #include "ui/rewards/ui_get_items_panel.hpp"
 #include "ui/scenes/scene_controller.hpp"
 #include "ui/world/custom_camera_controller.hpp"
@@ -50,6 +52,10 @@ void GameMain::Init() {
 
     RegisterEvent<ShowBoughtItemsEvent>([](const ShowBoughtItemsEvent& bought) {
         UIMgr::Instance().Open<UIGetItemsPanel>(UIGetItemsPanelData{bought.GetItems});
+    }).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<CantSaveEvent>([](const CantSaveEvent& cantSave) {
+        UIMgr::Instance().Open<UISaveNoticePanel>(
+            GameUtil::GetLanguage(cantSave.diskFull ? "save_failed_full" : "save_failed"));
     }).UnRegisterWhenObjectDestroyed(*this);
 
     const auto save = [this] { GetSystem<SaveManager>()->Save<RoomModel, UserModel>(); };

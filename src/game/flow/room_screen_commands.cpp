@@ -58,6 +58,7 @@ void EnableRoomPanelCmd::OnExecute() {
 
 void GotoNextMapCmd::OnExecute() {
     if (!GetSystem<RoomSystem>()->HasNextMap()) return;
+    GetMapFinishReward();
     UIMgr::Instance().CreateLoadingPanel(true);
     UIMgr::Instance().LoadingPanelAni(false, 0, ChangeMap);
 }

@@ -62,6 +62,8 @@ private:
 /// Changes to the next map behind the curtain. On the last map it does nothing.
 class GotoNextMapCmd final : public Velmora::AbstractCommand<> {
     void OnExecute() override;
+    /// Finishing a map pays nothing of its own, since its tasks have paid already.
+    void GetMapFinishReward() {}
 };
 
 /// Hides the collect badges while a screen covers the map.

@@ -11,12 +11,17 @@ CharacterFullAttribute& CharacterSystem::Role(int id) const {
 
 int CharacterSystem::LevelUp(int id, int addLevel) {
     CharacterFullAttribute& role = Role(id);
-    const int level = role.Level.Value() + addLevel;
-    // A level without a row is refused before it can reach the record.
-    RowOf<CardLevelTemplate>(level);
+    const int level = CheckLevelUp(id, addLevel);
     role.Level.SetValue(level);
     CharacterModel::UpdateLevelEarning(role);
     CheckWorkSkillCanUpgrade(role);
+    return level;
+}
+
+int CharacterSystem::CheckLevelUp(int id, int addLevel) const {
+    const int level = Role(id).Level.Value() + addLevel;
+    // A level without a row is refused before it can reach the record.
+    RowOf<CardLevelTemplate>(level);
     return level;
 }
 

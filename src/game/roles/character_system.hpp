@@ -23,6 +23,8 @@ class CharacterSystem final : public Velmora::AbstractSystem {
 public:
     /// Gives the new level. Takes no payment.
     int LevelUp(int id, int addLevel);
+    /// Gives the level that `LevelUp` would reach, and throws where it would.
+    int CheckLevelUp(int id, int addLevel) const;
     static void CheckWorkSkillCanUpgrade(CharacterFullAttribute& role);
     /// As many of the next `targetLv` level-ups as the money covers.
     RoleUpgradeInfo CalculateRoleUpgradeInfo(int roleId, int targetLv) const;

@@ -24,6 +24,8 @@ void RefreshWorkplace(RoomSystem& rooms, int roleId) {
 void RoleUpgradeLvCmd::OnExecute() {
     const auto characters = GetSystem<CharacterSystem>();
     const int oldLevel = characters->GetCharacterLevel(roleId);
+    // Refused before the payment, so that a level without a row costs nothing.
+    characters->CheckLevelUp(roleId, lv);
     if (GetSystem<UserSystem>()->CostMoney(cost)) {
         const int newLevel = characters->LevelUp(roleId, lv);
         RefreshWorkplace(*GetSystem<RoomSystem>(), roleId);

@@ -1,6 +1,7 @@
 #include "game/tasks/task_system.hpp"
 
 #include "game/common/saturate.hpp"
+#include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/roles/character_system.hpp"
 #include "game/tasks/task_model.hpp"
@@ -37,7 +38,9 @@ void TaskSystem::OnInit() {
 void TaskSystem::InitTaskData() {
     const MapTaskDataT& record = GetModel<TaskModel>()->Data();
     if (record.TaskDatas.empty()) {
-        InitNewChapterTaskData(FirstMap);
+        // A new record follows the rooms' map, which is not the first when only this file was lost.
+        const auto rooms = GetModel<RoomModel>();
+        InitNewChapterTaskData(rooms->GetSerializer() ? rooms->Data().MapId : FirstMap);
         return Log("Init TaskSystem with new data");
     }
     curMapTaskConf = TaskModel::TasksOfMap(record.MapId);

@@ -21,6 +21,12 @@ engine::Bytes SerializeToBinary(const Record& record) {
     return engine::ToBytes({builder.GetBufferPointer(), builder.GetSize()});
 }
 
+/// The read view of the table whose offset the buffer begins with. The bytes are not verified.
+template <class Table>
+const Table* GetRootAs(engine::ByteSpan bytes) {
+    return flatbuffers::GetRoot<Table>(bytes.data());
+}
+
 /// Throws `FormatError` for bytes that fail verification.
 template <SaveRecord Record>
 std::shared_ptr<Record> DeserializeFromBinary(engine::ByteSpan bytes) {
@@ -30,7 +36,7 @@ std::shared_ptr<Record> DeserializeFromBinary(engine::ByteSpan bytes) {
         throw engine::FormatError("the record fails verification");
     }
     auto record = std::make_shared<Record>();
-    flatbuffers::GetRoot<Table>(bytes.data())->UnPackTo(record.get());
+    GetRootAs<Table>(bytes)->UnPackTo(record.get());
     return record;
 }
 

@@ -7,6 +7,41 @@
 #include "gamedata/records/task_generated.h"
 #include "gamedata/records/user_generated.h"
 
+/// The read views of the tables that the save files hold at their roots.
+namespace UserBuffers {
+inline const UserData* GetRootAsUserData(engine::ByteSpan bytes) {
+    return torvane::GetRootAs<UserData>(bytes);
+}
+}  // namespace UserBuffers
+
+namespace TaskBuffers {
+inline const MapTaskData* GetRootAsMapTaskData(engine::ByteSpan bytes) {
+    return torvane::GetRootAs<MapTaskData>(bytes);
+}
+}  // namespace TaskBuffers
+
+namespace RoomBuffers {
+inline const MapRoomData* GetRootAsMapRoomData(engine::ByteSpan bytes) {
+    return torvane::GetRootAs<MapRoomData>(bytes);
+}
+}  // namespace RoomBuffers
+
+namespace CharacterBF {
+inline const CharacterCollection* GetRootAsCharacterCollection(engine::ByteSpan bytes) {
+    return torvane::GetRootAs<CharacterCollection>(bytes);
+}
+}  // namespace CharacterBF
+
+/// The goods file's root is not the schema's root type, so the one that wrote it must read it.
+namespace ShopGoodsBuffer {
+inline const ShopDataCollection* GetRootAsShopDataCollection(engine::ByteSpan bytes) {
+    return torvane::GetRootAs<ShopDataCollection>(bytes);
+}
+inline const GoodsInventory* GetRootAsGoodsInventory(engine::ByteSpan bytes) {
+    return torvane::GetRootAs<GoodsInventory>(bytes);
+}
+}  // namespace ShopGoodsBuffer
+
 /// The object forms that the game edits. The entries of their lists are shared pointers.
 namespace torvane {
 

@@ -53,8 +53,9 @@ public:
         WithAssetBytes(path, [&](engine::ByteSpan bytes) { ReloadByBytes<Made>(bytes, key); });
     }
 
-    /// A malformed stream, or one with a key twice, throws `FormatError` and changes nothing. With a key the rows are
-    /// also entered under that name, for `ConfigConstants::CustomKey`.
+    /// A malformed stream throws `FormatError` and changes nothing. A key that stands twice fails the first lookup by
+    /// key with a `FormatError`, and the later ones as keys that aren't there, until the next load; the rows themselves
+    /// are all read. With a key the rows are also entered under that name, for `ConfigConstants::CustomKey`.
     template <std::derived_from<T> Made = T>
     static void ReloadByBytes(engine::ByteSpan bytes, std::string_view key = {}) {
         if (!HasBytes(bytes)) return;
@@ -66,15 +67,13 @@ public:
         } catch (const engine::FormatError& error) {
             throw engine::FormatError(AssetName() + ": " + error.what());
         }
-        KeyMap byKey = RowsByKey(rows);
 
         if (!Loaded()) Loaded() = std::make_unique<ConfigTable>();
         ConfigTable& table = *Loaded();
         table.data = std::move(rows);
         table.dataRawDic.reset();
-        auto& maps = table.dataDic.emplace();
-        if (!key.empty()) maps.emplace(key, byKey);
-        maps.insert_or_assign(std::string(Base::DefaultLanguage), std::move(byKey));
+        table.dataDic.reset();
+        if (!key.empty()) table.MsData().emplace(key, RowsByKey(table.data));
     }
 
     static void Unload(std::string_view key) {
@@ -97,6 +96,7 @@ private:
         return *this->dataRawDic;
     }
 
+    /// A key twice leaves the maps without the "english" one, which the lookups then miss.
     engine::StringMap<KeyMap>& MsData() override {
         if (!this->dataDic) this->dataDic.emplace().emplace(Base::DefaultLanguage, RowsByKey(data));
         return *this->dataDic;

@@ -18,8 +18,8 @@ public:
 protected:
     /// Before the list has started, it keeps them until then.
     void SetEntries(std::vector<ORVIK::ScrollItemData> entries) {
-        dataArray = std::move(entries);
-        if (scrollView) ResetListData(dataArray);
+        mDataArray = std::move(entries);
+        if (mScrollView) ResetListData(mDataArray);
     }
 };
 

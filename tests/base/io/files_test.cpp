@@ -63,6 +63,16 @@ TEST_F(FilesTest, ZipsAreExchangedWithOtherPrograms) {
     EXPECT_TRUE(ZipHelper::UnzipStream(ZipHelper::CreateZip(At("temporary"))).empty());
     const ZipHelper::MemoryFile repeating{"src/src/b"};
     EXPECT_EQ(ZipHelper::UnzipStream(ZipHelper::CreateZip("src/", {&repeating, 1})).at(0).name, "src/b");
+
+    // One archive from a folder, a list of paths and files in memory.
+    ZipHelper::ZipStream mixed((At("src") / "").string());
+    ZipHelper::CreateZipFiles(At("src/src"), mixed);
+    const engine::Path listed[] = {At("src/a.meta")};
+    ZipHelper::CreateZipFiles(listed, mixed);
+    ZipHelper::CreateZipFiles({&repeating, 1}, mixed);
+    std::vector<std::string> names;
+    for (const auto& entry : ZipHelper::UnzipStream(mixed.Finish())) names.push_back(entry.name);
+    EXPECT_THAT(names, testing::ElementsAre("src/b.txt", "a.meta", "src/src/b"));
 }
 
 TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
@@ -74,6 +84,14 @@ TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
     constexpr std::size_t EntryHeaderSize = 30;
     archive[EntryHeaderSize + escaping.name.size() + 1] ^= 0x10;
     EXPECT_THROW(ZipHelper::UnzipStream(archive), IO::IOError);
+}
+
+TEST_F(FilesTest, ZippingAndCopyingAFolderLeaveOutLinksToFolders) {
+    fs::create_directory_symlink(At("src"), At("src/src/up"));
+    const auto zipped = ZipHelper::UnzipStream(ZipHelper::CreateZip(At("src")));
+    EXPECT_EQ(zipped.size(), sample.size());
+    EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy")));
+    EXPECT_EQ(TreeOf("copy"), sample);
 }
 
 TEST_F(FilesTest, DeletingAFolderNeverFollowsLinks) {
@@ -182,6 +200,8 @@ TEST_F(FilesTest, AWorkerReportsItsOwnResultOrItsFailure) {
     DecompressFileLZMAAsyn(At("cut"), At("half"), "bad", keep);
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 4; }));
     EXPECT_EQ(results, (decltype(results){Md5("a"), Md5("b"), "good", std::nullopt}));
+    // The coders' keys are no digests.
+    EXPECT_TRUE(lastMd5Value() == Md5("a") || lastMd5Value() == Md5("b")) << lastMd5Value();
     EXPECT_FALSE(fs::exists(At("half")));
 }
 

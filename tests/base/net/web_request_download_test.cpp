@@ -1,5 +1,6 @@
 #include "base/net/web_request_download.hpp"
 
+#include "engine/core/enum_name.hpp"
 #include "support/engine_test.hpp"
 #include "support/loopback/loopback_server.hpp"
 
@@ -93,6 +94,65 @@ TEST_F(DownloaderTest, AStalledBodyTimesOutAndCanBeCancelled) {
     download.Cancel();
     ASSERT_TRUE(WaitUntil([&] { return download.IsDone(); }));
     EXPECT_EQ(download.ErrorCode(), Code::Cancel);
+}
+
+TEST_F(DownloaderTest, AnEndedBodyIsReportedAsFinishedAlsoWhenTheFileIsNotWhole) {
+    std::vector<std::string> calls;
+    const auto notify = [&](WebRequestDownload&, std::int64_t bytes, float speed, float progress) {
+        calls.push_back(fmt::format("update {} {} {}", bytes, speed, progress));
+    };
+    const auto error = [&](WebRequestDownload& failed) {
+        calls.push_back(fmt::format("error {}", engine::EnumName(failed.ErrorCode())));
+    };
+    for (const Reply& reply : {Reply{""}, Reply{"no", 404}}) {
+        calls.clear();
+        server.SetHandler([reply](auto&) { return reply; });
+        EXPECT_TRUE(Run(download.StartYield(folder.Path(), "sub/file", notify, error)));
+        const std::vector<std::string> expected =
+            reply.status == 200 ? std::vector<std::string>{"error UnmatchedLength", "update 0 0 1"}
+                                : std::vector<std::string>{"error NotFound"};
+        EXPECT_EQ(calls, expected);
+    }
+    EXPECT_EQ(log.Count("OnFailed: UnmatchedLength"), 0);
+    EXPECT_EQ(log.Count("OnFailed: NotFound"), 1);
+}
+
+TEST_F(DownloaderTest, TheSpeedCountsFromWhenTheRequestWasSent) {
+    constexpr auto Delay = std::chrono::milliseconds(300);
+    server.SetHandler([&](const LoopbackServer::Request& request) {
+        std::this_thread::sleep_for(Delay);
+        return Reply::OfFile(request, content);
+    });
+    float fastest = 0;
+    const auto notify = [&](WebRequestDownload&, std::int64_t, float speed, float) {
+        fastest = std::max(fastest, speed);
+    };
+    EXPECT_TRUE(Run(download.StartYield(folder.Path(), "sub/file", notify)));
+    EXPECT_EQ(download.ErrorCode(), Code::None);
+    EXPECT_GT(fastest, 0);
+    EXPECT_LE(fastest, static_cast<float>(content.size()) / 1024 / std::chrono::duration<float>(Delay).count());
+}
+
+TEST_F(DownloaderTest, ATemporaryFileThatCantBeOpenedIsMadeAnew) {
+    Serve(content, Monday);
+    std::filesystem::create_directories(temporary);
+    EXPECT_EQ(Download(download), Code::None);
+    EXPECT_EQ(support::ReadText(target), content);
+    EXPECT_EQ(log.Count("WebRequestDownload - OpenFile:"), 1);
+}
+
+TEST_F(DownloaderTest, ACallbackMayDestroyItsOwnDownload) {
+    for (const bool onError : {false, true}) {
+        SCOPED_TRACE(onError);
+        onError ? server.SetHandler([](auto&) { return Reply{"no", 404}; }) : Serve(content, Monday);
+        auto doomed = std::make_unique<WebRequestDownload>(server.Url());
+        std::atomic<bool> destroyed = false;
+        const auto destroy = [&](auto&&...) { doomed.reset(), destroyed = true; };
+        doomed->Start(folder.Path(), "sub/file", onError ? WebRequestDownload::UpdateCallback() : destroy, destroy);
+        ASSERT_TRUE(WaitUntil([&] { return destroyed.load(); }));
+    }
+    // What the worker leaves behind it, once it has let go of the file.
+    EXPECT_TRUE(WaitUntil([&] { return !engine::FileExists(temporary); }));
 }
 
 TEST_F(DownloaderTest, TellsAFullDiskFromOtherFailures) {

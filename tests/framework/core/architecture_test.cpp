@@ -66,6 +66,24 @@ struct EarnCmd final : AbstractCommand<int> {
     }
 };
 
+/// Notes each command before and after its own work.
+struct Watched final : Architecture<Watched> {
+    void Init() override { RegisterModel(std::make_shared<Purse>()); }
+    void ExecuteCommand(ICommand<void>& command) override {
+        Notes() += "( ";
+        Architecture::ExecuteCommand(command);
+        Notes() += ") ";
+    }
+    using IArchitecture::ExecuteCommand;
+};
+
+struct SpendCmd final : AbstractCommand<> {
+    void OnExecute() override {
+        Notes() += "spend ";
+        if (GetModel<Purse>()->coins-- > 0) SendCommand(SpendCmd());
+    }
+};
+
 using ArchitectureTest = support::EngineTest;
 
 TEST_F(ArchitectureTest, NestedModulesInitialiseOnceUntilEverythingIsCleared) {
@@ -114,6 +132,16 @@ TEST_F(ArchitectureTest, ACommandsEventsAreDeliveredBeforeItReturns) {
     Outer::Interface().SendEventToMainThread(Ping{8});
     Outer::Interface().HandleMainThreadEvents();
     EXPECT_EQ(heard, 7);
+}
+
+TEST_F(ArchitectureTest, AnArchitectureWrapsEveryCommandItRunsAlsoNestedOnes) {
+    Watched::Interface().GetModel<Purse>()->coins = 1;
+    Notes().clear();
+    Watched::Interface().SendCommand<SpendCmd>();
+    EXPECT_EQ(Notes(), "( spend ( spend ) ) ");
+    Notes().clear();
+    EXPECT_EQ(Watched::Interface().SendCommand<EarnCmd>(), 0);
+    EXPECT_EQ(Notes(), "");
 }
 
 TEST_F(ArchitectureTest, ATiedListenerEndsWithItsObject) {

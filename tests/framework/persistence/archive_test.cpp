@@ -312,3 +312,56 @@ TEST_F(Archive, ReportsDamagedPreferencesAndStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Archive, WritesANameGivenTwiceOnceWithItsLastBytes) {
+    Start(OldFiles);
+    const std::vector<SaveInfo> twice = {{"a", {'o', 'n', 'e'}}, {"b", {'n', 'e', 'w'}}, {"a", {'t', 'w', 'o'}}};
+    ArchiveManager::Instance()->Save(twice);
+    EXPECT_TRUE(succeeded && failures.empty());
+    EXPECT_EQ(Files(), (Folder{{"a.dat", "two"}, {"b.dat", "new"}, {"c.dat", "old"}}));
+}
+
+TEST_F(Archive, LeavesOutReadyMadeFilesWithoutBytes) {
+    ArchiveManager& archive = Start(OldFiles);
+    archive.Save(ManagedModels{}, std::vector<SaveInfo>{{"page", {}}, {"b", {'n', 'e', 'w'}}});
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(Files(), (Folder{{"a.dat", "old"}, {"b.dat", "new"}, {"c.dat", "old"}}));
+}
+
+/// A marker that is a link to itself can't be looked up, as when the disk fails to answer.
+TEST_F(Archive, TakesAMarkerThatCantBeLookedUpForAFailedRepairAndKeepsTheBackups) {
+    for (const char* marker : {"saveArchiveLock.dat", "saveArchiveSucceed.dat"}) {
+        SCOPED_TRACE(marker);
+        Prepare({{"a.dat", "half"}, {"a.dat.bak", "only copy"}});
+        std::filesystem::create_symlink(root / marker, root / marker);
+        std::vector<InvalidArchiveType> seen;
+        Game().RegisterEvent<InvalidArchiveEvent>(
+            [&](const InvalidArchiveEvent& event) { seen.push_back(event.type); });
+        const ArchiveManager& archive = Register();
+        EXPECT_EQ(seen.size(), 1u);
+        EXPECT_EQ(support::ReadText(root / "a.dat.bak"), "only copy");
+        if (std::string_view(marker) == "saveArchiveLock.dat") {
+            EXPECT_EQ(support::ReadText(archive.GetLoadPath("a")), "only copy");
+        }
+        Save({"a"}, "lost");
+        EXPECT_FALSE(succeeded);
+        EXPECT_EQ(support::ReadText(root / "a.dat.bak"), "only copy");
+    }
+}
+
+TEST_F(Archive, ReportsAFolderThatCantBeListedAndCallsItUnsettled) {
+    ArchiveManager& archive = Start(OldFiles);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_symlink(root, root);
+    int invalid = 0;
+    Game().RegisterEvent<InvalidArchiveEvent>([&] { ++invalid; });
+    bool unsettled = false;
+    EXPECT_NO_THROW(unsettled = archive.HasUnsettledSave());
+    EXPECT_TRUE(unsettled);
+    EXPECT_EQ(invalid, 1);
+    std::filesystem::remove(root);
+}
+
+}  // namespace

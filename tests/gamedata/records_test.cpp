@@ -1,0 +1,38 @@
+#include "gamedata/records/records.hpp"
+
+#include "support/engine_test.hpp"
+
+namespace torvane {
+namespace {
+
+TEST(Records, NewShopListsAndGoodsHoldAZeroDate) {
+    for (const ShortTimeT* date : {ShopDataT().RefreshDate.get(), GoodsDataT().RefreshDate.get()}) {
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(std::tuple(date->Year(), date->Month(), date->Day()), std::tuple(0, 0, 0));
+    }
+}
+
+TEST(Records, TheRootViewsReadWhatWasWritten) {
+    GoodsInventoryT goods;
+    goods.Goods.push_back(std::make_shared<GoodsDataT>());
+    goods.Goods[0]->Count = 3;
+    const engine::Bytes bytes = SerializeToBinary(goods);
+    EXPECT_EQ(ShopGoodsBuffer::GetRootAsGoodsInventory(bytes)->Goods()->Get(0)->Count(), 3);
+
+    CharacterCollectionT roles;
+    roles.BattleData = {101, 102};
+    EXPECT_EQ(CharacterBF::GetRootAsCharacterCollection(SerializeToBinary(roles))->BattleData()->Get(1), 102);
+}
+
+TEST(Records, ANullEntryOfAListIsWrittenAsAnEntryOfDefaults) {
+    UserDataT user;
+    user.ItemsData = {nullptr, std::make_shared<ItemDataT>()};
+    user.ItemsData[1]->Id = 1001;
+    const auto read = DeserializeFromBinary<UserDataT>(SerializeToBinary(user));
+    ASSERT_EQ(read->ItemsData.size(), 2u);
+    EXPECT_EQ(read->ItemsData[0]->Id, 0);
+    EXPECT_EQ(read->ItemsData[1]->Id, 1001);
+}
+
+}  // namespace
+}  // namespace torvane
