@@ -40,7 +40,8 @@ void ShopModel::SetNewData() {
 
 void ShopModel::CreateOneGroup(const ShopTemplate& shopTemp) {
     if (std::ssize(shopTemp.shopItem) < shopTemp.lattice) {
-        LogError(fmt::format("商店ID为 {}  格子数 {}  随机组 {}", shopTemp.key, shopTemp.lattice, shopTemp.shopItem.size()));
+        LogError(
+            fmt::format("商店ID为 {}  格子数 {}  随机组 {}", shopTemp.key, shopTemp.lattice, shopTemp.shopItem.size()));
     }
     ShopDataT& group = *Data().Shops.emplace_back(std::make_shared<ShopDataT>());
     group.Id = NumberIn(shopTemp.key);
