@@ -10,11 +10,11 @@ function(torvane_records layer folder)
     foreach(schema ${schemas})
         cmake_path(GET schema STEM name)
         add_custom_command(OUTPUT ${output}/${name}_generated.h
-            DEPENDS ${schema} ${PROJECT_SOURCE_DIR}/cmake/records_null_entries.cmake
+            DEPENDS ${schema} ${PROJECT_SOURCE_DIR}/cmake/records_fixes.cmake
             COMMAND ${FLATC} --cpp --gen-object-api --gen-mutable --force-empty --cpp-ptr-type std::shared_ptr
                     --no-warnings -o ${output} ${schema}
             COMMAND ${CMAKE_COMMAND} -DHEADER=${output}/${name}_generated.h
-                    -P ${PROJECT_SOURCE_DIR}/cmake/records_null_entries.cmake)
+                    -P ${PROJECT_SOURCE_DIR}/cmake/records_fixes.cmake)
         list(APPEND headers ${output}/${name}_generated.h)
     endforeach()
     add_custom_target(${layer}_records DEPENDS ${headers})

@@ -21,6 +21,9 @@ TEST(GiantNum, PrintsWithItsUnitSuffix) {
                                                          {"-0.4", "0"},
                                                          {"-5.7", "-5"},
                                                          {"700", "700"},
+                                                         // A mantissa above MaxNum doesn't go up and back.
+                                                         {"502", "502"},
+                                                         {"506", "506"},
                                                          {"511", "511"},
                                                          {"600511", "600.51K"},
                                                          {"1000", "1K"},

@@ -12,6 +12,22 @@ TEST(Records, NewShopListsAndGoodsHoldAZeroDate) {
     }
 }
 
+TEST(Records, ADateThatWasNotStoredReadsBackNull) {
+    flatbuffers::FlatBufferBuilder builder;
+    const auto good = ShopGoodsBuffer::CreateGoodsData(builder, 7);
+    builder.Finish(ShopGoodsBuffer::CreateGoodsInventory(builder, builder.CreateVector({good})));
+    const auto goods = DeserializeFromBinary<GoodsInventoryT>(engine::ToBytes(builder.GetBufferSpan()));
+    ASSERT_EQ(goods->Goods.size(), 1u);
+    EXPECT_EQ(goods->Goods[0]->Id, 7);
+    EXPECT_EQ(goods->Goods[0]->RefreshDate, nullptr);
+
+    ShopDataCollectionT shops;
+    shops.Shops = {std::make_shared<ShopDataT>()};
+    const auto read = DeserializeFromBinary<ShopDataCollectionT>(SerializeToBinary(shops));
+    ASSERT_NE(read->Shops[0]->RefreshDate, nullptr) << "a new shop's zero date is stored";
+    EXPECT_EQ(read->Shops[0]->RefreshDate->Year(), 0);
+}
+
 TEST(Records, TheRootViewsReadWhatWasWritten) {
     GoodsInventoryT goods;
     goods.Goods.push_back(std::make_shared<GoodsDataT>());

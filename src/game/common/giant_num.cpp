@@ -219,8 +219,8 @@ float GiantNum::ShownNum() const {
 }
 
 GiantNum GiantNum::Normalized(float num, int unit) {
-    // Only one of the two ever runs: a mantissa that went up and came back down would be off in its last bit, and 511
-    // would print as 510.
+    // Only one of the two ever runs: a mantissa above `MaxNum` that went up and came back down would be off in its last
+    // bit, and 511 would print as 510.
     for (; num >= 1000 && unit < MaxUnit; ++unit) num /= 1000;
     for (; num > 0 && num < 1 && unit > 0; --unit) num *= 1000;
     GiantNum amount;

@@ -16,6 +16,10 @@ class GiantNum {
 public:
     /// "YY". What goes beyond it grows the mantissa, up to the largest float.
     static constexpr int MaxUnit = 55;
+    /// The mantissa that the amount's rules first move up a unit from. A mantissa between it and 1000 would come
+    /// straight back down, one bit off in the float, and 502, 506 and 511 would print one less; so a mantissa moves up
+    /// only from 1000, which gives every amount the unit it would have had, to the last bit.
+    static constexpr float MaxNum = 500;
 
     GiantNum() = default;
     /// An empty text is zero. Throws `invalid_argument` for what is no amount, `overflow_error` beyond a float's range.

@@ -55,7 +55,7 @@ void AdvanceCycle(RoomDataS& room, float passTime) {
 }  // namespace
 
 void RoomSystem::OnInit() {
-    map = RowOf<MapTemplate>(GetCurMapId());
+    curMapConf = RowOf<MapTemplate>(GetCurMapId());
     chunkSize = Constant<int>("building_levelup_batch");
     incomeLvRatio = Constant<float>("building_output_ratio");
     incomeSeqRatio = Constant<float>("guanqia_output_ratio");
@@ -83,11 +83,11 @@ int RoomSystem::MapOfTasks() const {
 }
 
 void RoomSystem::InitNewRoomDataByMapId(int mapId) {
-    map = RowOf<MapTemplate>(mapId);
+    curMapConf = RowOf<MapTemplate>(mapId);
     MapRoomDataT& record = GetModel<RoomModel>()->Data();
     record.MapId = mapId;
     record.RoomsData.clear();
-    for (const int roomId : map->sequence) {
+    for (const int roomId : curMapConf->sequence) {
         RoomDataT& element = *record.RoomsData.emplace_back(std::make_shared<RoomDataT>());
         element.RoomID = roomId;
         element.Level = 1;
@@ -110,10 +110,10 @@ void RoomSystem::SerializeRoomIncomeData() {
         room.RoomLevel.SetValue(element->Level);
         room.CurTime.SetValue(element->CurTime);
         room.TotalIncome.SetValue(GiantNum(element->Income));
-        room.TarAutoLv = map->autoNeed.at(position);
-        room.BaseTarTime = map->outputTime.at(position);
-        room.BaseIncome = AtPosition(GiantNum(map->outputInitial), incomeSeqRatio, room.RoomIndex);
-        room.BaseUpgradeCost = AtPosition(GiantNum(map->costInitial), costSeqRatio, room.RoomIndex);
+        room.TarAutoLv = curMapConf->autoNeed.at(position);
+        room.BaseTarTime = curMapConf->outputTime.at(position);
+        room.BaseIncome = AtPosition(GiantNum(curMapConf->outputInitial), incomeSeqRatio, room.RoomIndex);
+        room.BaseUpgradeCost = AtPosition(GiantNum(curMapConf->costInitial), costSeqRatio, room.RoomIndex);
         Staff(room, element->WorkerID);
         WriteChangesTo(room, element);
     }
@@ -121,12 +121,12 @@ void RoomSystem::SerializeRoomIncomeData() {
 
 RowPtr<MapTemplate> RoomSystem::NextMap() const {
     const auto& maps = RowsOf<MapTemplate>();
-    const auto current = std::ranges::find(maps, map->key, &MapTemplate::key);
+    const auto current = std::ranges::find(maps, curMapConf->key, &MapTemplate::key);
     return maps.end() - current > 1 ? current[1] : nullptr;
 }
 
 int RoomSystem::InitNextChapterMapData() {
-    if (!HasNextMap()) throw std::logic_error("there is no map after map " + map->key);
+    if (!HasNextMap()) throw std::logic_error("there is no map after map " + curMapConf->key);
     InitNewRoomDataByMapId(NumberIn(NextMap()->key));
     SerializeRoomIncomeData();
     return GetCurMapId();
@@ -237,8 +237,8 @@ GiantNum RoomSystem::GetRoomUnlockCostById(int roomId) const {
     const GiantNum basePrice = GiantNum::FromInteger(BaseBuildPrice);
     const auto position = static_cast<std::size_t>(Room(roomId).RoomIndex);
     if (position == 0) return basePrice;
-    const GiantNum previousIncome = GetBaseIncomeByLv(rooms.nth(position - 1)->first, map->averageBuildLevel);
-    const float roleRatio = RowOf<CardLevelTemplate>(map->averageRoleLevel)->outputRatio;
+    const GiantNum previousIncome = GetBaseIncomeByLv(rooms.nth(position - 1)->first, curMapConf->averageBuildLevel);
+    const float roleRatio = RowOf<CardLevelTemplate>(curMapConf->averageRoleLevel)->outputRatio;
     const auto positionRatio = static_cast<float>(unlockBuildingSequenceRatio.at(position));
     return basePrice + previousIncome * unlockBuildingRoleRatio * roleRatio * positionRatio;
 }
@@ -249,7 +249,7 @@ int RoomSystem::GetNextUnlockRoom() const {
 }
 
 const std::string& RoomSystem::GetRoomBattleId(int roomId) const {
-    return map->battleMonster.at(static_cast<std::size_t>(Room(roomId).RoomIndex));
+    return curMapConf->battleMonster.at(static_cast<std::size_t>(Room(roomId).RoomIndex));
 }
 
 void RoomSystem::SetRoomWorkerId(int roomId, int workerId) {
@@ -289,6 +289,11 @@ GiantNum RoomSystem::GetBaseCostByLv(int roomId, int lv) const {
 
 GiantNum RoomSystem::GetFinalIncomeByLv(int roomId, int lv) const {
     return GetBaseIncomeByLv(roomId, lv) * GetRoomWorkerFinalAddition(roomId);
+}
+
+int RoomSystem::GetRoomJobTypeById(int roomId) const {
+    if (const auto known = roomIdToType.find(roomId); known != roomIdToType.end()) return known->second;
+    return roomIdToType.emplace(roomId, RowOf<RoomTemplate>(roomId)->roomType).first->second;
 }
 
 float RoomSystem::GetRoomWorkerFinalAddition(int roomId) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -72,7 +73,7 @@ public:
     /// In the order of the map.
     const Rooms& RoomDataDic() const { return rooms; }
     RoomDataS& Room(int roomId) const;
-    const std::vector<int>& RoomIdSeq() const { return map->sequence; }
+    const std::vector<int>& RoomIdSeq() const { return curMapConf->sequence; }
     /// A batch upgrade goes up to the next multiple of this.
     int ChunkSize() const { return chunkSize; }
     int GetCurMapId() const;
@@ -105,7 +106,8 @@ public:
     int GetRoomWorkerId(int roomId) const { return Room(roomId).WorkerId.Value(); }
     int GetRoomTargetAutoLv(int roomId) const { return Room(roomId).TarAutoLv; }
     int GetRoomIdxById(int roomId) const { return Room(roomId).RoomIndex; }
-    int GetRoomJobTypeById(int roomId) const { return RowOf<RoomTemplate>(roomId)->roomType; }
+    /// A `GG::JobType`, read from the room's row once.
+    int GetRoomJobTypeById(int roomId) const;
     /// The room in which the role works, or -1.
     int GetWorkerIsWorking(int roleId) const;
     int GetWorkerLevelByID(int roleId) const;
@@ -140,8 +142,9 @@ private:
     void Staff(RoomDataS& room, int workerId);
 
     int chunkSize = 30;
-    RowPtr<MapTemplate> map;
+    RowPtr<MapTemplate> curMapConf;
     Rooms rooms;
+    mutable std::unordered_map<int, int> roomIdToType;
     float incomeLvRatio = 1;
     float incomeSeqRatio = 1;
     float costLvRatio = 1;

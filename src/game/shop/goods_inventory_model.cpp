@@ -6,14 +6,14 @@
 namespace torvane {
 
 void GoodsInventoryModel::SetNewData() {
-    const ShortTimeT today = RefreshToday(*this);
+    RefreshToday();
     SetData(std::make_shared<GoodsInventoryT>());
     for (const auto& good : RowsOf<ShopItemTemplate>()) {
         if (good->limit <= 0) continue;
         GoodsDataT& stock = *Data().Goods.emplace_back(std::make_shared<GoodsDataT>());
         stock.Id = NumberIn(good->key);
         stock.Count = good->limit;
-        stock.RefreshDate = std::make_shared<ShortTimeT>(today);
+        stock.RefreshDate = std::make_shared<ShortTimeT>(todayShort);
     }
 }
 
@@ -24,7 +24,8 @@ void GoodsInventoryModel::Validate(const GoodsInventoryT& record) const {
 }
 
 void GoodsInventoryModel::RefreshGoods(bool forceSave) {
-    const ShortTimeT today = RefreshToday(*this);
+    RefreshToday();
+    const ShortTimeT today = todayShort;
     bool changed = false;
     for (const auto& stock : Data().Goods) {
         const auto good = FindRow<ShopItemTemplate>(stock->Id);

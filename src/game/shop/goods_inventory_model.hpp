@@ -2,6 +2,7 @@
 
 #include "game/common/gg.hpp"
 #include "game/common/save_data_model.hpp"
+#include "game/shop/calendar_day.hpp"
 
 namespace torvane {
 
@@ -12,6 +13,10 @@ public:
     std::string GetModelName() const override { return std::string(GG::DataSaveString::SAVE_GOODS_INVENTORY); }
     void SetNewData() override;
 
+    /// Takes today's date, for what is refreshed next.
+    void RefreshToday() { todayShort = torvane::RefreshToday(*this); }
+    /// Midnight of that day.
+    static std::chrono::sys_days ShortTimeToDate(const ShortTimeT& t1) { return torvane::ShortTimeToDate(t1); }
     /// Null for a good without a limit.
     std::shared_ptr<GoodsDataT> GetGoodsDataT(int id) const { return FindById(Data().Goods, id); }
     /// Refills the stocks whose period has passed, and saves if any was.
@@ -22,6 +27,8 @@ public:
 
 private:
     void Validate(const GoodsInventoryT& record) const override;
+
+    ShortTimeT todayShort{};
 };
 
 }  // namespace torvane

@@ -33,20 +33,21 @@ void ShopModel::LoadData() {
 }
 
 void ShopModel::SetNewData() {
-    const ShortTimeT today = RefreshToday(*this);
+    RefreshToday();
     SetData(std::make_shared<ShopDataCollectionT>());
-    for (const auto& shop : RowsOf<ShopTemplate>()) CreateOneGroup(*shop, today);
+    for (const auto& shop : RowsOf<ShopTemplate>()) CreateOneGroup(*shop);
 }
 
-void ShopModel::CreateOneGroup(const ShopTemplate& shop, const ShortTimeT& today) {
-    if (std::ssize(shop.shopItem) < shop.lattice) {
-        LogError(fmt::format("商店ID为 {}  格子数 {}  随机组 {}", shop.key, shop.lattice, shop.shopItem.size()));
+void ShopModel::CreateOneGroup(const ShopTemplate& shopTemp) {
+    if (std::ssize(shopTemp.shopItem) < shopTemp.lattice) {
+        LogError(
+            fmt::format("商店ID为 {}  格子数 {}  随机组 {}", shopTemp.key, shopTemp.lattice, shopTemp.shopItem.size()));
     }
     ShopDataT& group = *Data().Shops.emplace_back(std::make_shared<ShopDataT>());
-    group.Id = NumberIn(shop.key);
-    group.GoodsArray = DrawOffer(shop);
-    group.RefreshCount = shop.refreshTimes;
-    group.RefreshDate = std::make_shared<ShortTimeT>(today);
+    group.Id = NumberIn(shopTemp.key);
+    group.GoodsArray = DrawOffer(shopTemp);
+    group.RefreshCount = shopTemp.refreshTimes;
+    group.RefreshDate = std::make_shared<ShortTimeT>(todayShort);
 }
 
 void ShopModel::Validate(const ShopDataCollectionT& record) const {
@@ -67,7 +68,8 @@ std::shared_ptr<ShopDataT> ShopModel::GetOneDateT(int shopId) const {
 }
 
 void ShopModel::RefreshTimes() {
-    const ShortTimeT today = RefreshToday(*this);
+    RefreshToday();
+    const ShortTimeT today = todayShort;
     for (const auto& shop : RowsOf<ShopTemplate>()) {
         if (shop->refreshTimes <= 0) continue;
         const auto group = FindById(Data().Shops, NumberIn(shop->key));

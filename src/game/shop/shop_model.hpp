@@ -2,6 +2,7 @@
 
 #include "game/common/gg.hpp"
 #include "game/common/save_data_model.hpp"
+#include "game/shop/calendar_day.hpp"
 #include "gamedata/tables/item_tables.hpp"
 
 namespace torvane {
@@ -14,6 +15,8 @@ public:
     void LoadData() override;
     void SetNewData() override;
 
+    /// Takes today's date, for what is refreshed next.
+    void RefreshToday() { todayShort = torvane::RefreshToday(*this); }
     /// Null, with an error, for a shop that has no record.
     std::shared_ptr<ShopDataT> GetOneDateT(int shopId) const;
     /// Gives the redraws back on a new day. Saves nothing: a restart would only do the same again.
@@ -24,7 +27,10 @@ public:
 private:
     void Validate(const ShopDataCollectionT& record) const override;
 
-    void CreateOneGroup(const ShopTemplate& shop, const ShortTimeT& today);
+    /// Its redraws date from `todayShort`.
+    void CreateOneGroup(const ShopTemplate& shopTemp);
+
+    ShortTimeT todayShort{};
 };
 
 }  // namespace torvane
