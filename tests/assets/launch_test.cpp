@@ -140,6 +140,17 @@ TEST_F(LaunchTest, GoesOnWhenTheManifestCannotBeSaved) {
     disk->failing = "groups.manifest";
     EXPECT_EQ(Relaunch(true), None);
     EXPECT_TRUE(log.Contains("can't save the manifest"));
+    EXPECT_EQ(Constants::LastValidResourceVersion(), "");
+
+    disk->failing = "-";
+    EXPECT_EQ(Relaunch(true), None);
+    EXPECT_EQ(Constants::LastValidResourceVersion(), "100");
+}
+
+TEST_F(LaunchTest, SaysThatNoUpdateServiceIsSetRatherThanThatTheNetworkIsDown) {
+    EXPECT_EQ(Relaunch(true), None);
+    EXPECT_TRUE(log.Contains("no update service is set"));
+    EXPECT_FALSE(log.Contains("无网络"));
 }
 
 TEST_F(LaunchTest, DevelopmentModeSkipsTheBundles) {

@@ -224,13 +224,14 @@ engine::Routine LaunchSystem::AdoptServerManifest(std::string version) {
 }
 
 void LaunchSystem::KeepVerifiedManifest() {
+    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestEnd);
     try {
         curMainManifest->SaveToPersistentData();
     } catch (const IO::IOError& error) {
-        Logger::Error("can't save the manifest: {}", error.what());
+        // The version on record must be one whose manifest the next launch can read.
+        return Logger::Error("can't save the manifest: {}", error.what());
     }
     Constants::SetLastValidResourceVersion(ResourceVersion());
-    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestEnd);
     AddressableHelper::Track(EHotUpdateAction::UpdateResourceVersion);
 }
 
