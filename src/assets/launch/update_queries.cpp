@@ -76,8 +76,12 @@ std::optional<HotUpdate> ParseHotUpdate(const std::string& url, const std::strin
 
 engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished) {
     AddressableHelper::Track(EHotUpdateAction::ForceUpdateRequestStart);
+    if (Constants::ForceUpdateUrl().empty()) {
+        Logger::Info("no update service is set: skipped the check for a newer application");
+        co_return onFinished({});
+    }
     bool online = false;
-    if (!Constants::ForceUpdateUrl().empty()) co_await Probe(online);
+    co_await Probe(online);
     if (!online) {
         Logger::Info("无网络跳过强更配置检查");
         co_return onFinished({});
@@ -98,8 +102,12 @@ engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished) {
 
 engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished) {
     AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestStart);
+    if (Constants::HotUpdateUrl().empty()) {
+        Logger::Info("no update service is set: skipped the check for newer resources");
+        co_return onFinished({});
+    }
     bool online = false;
-    if (!Constants::HotUpdateUrl().empty()) co_await Probe(online);
+    co_await Probe(online);
     if (!online) {
         Logger::Info("无网络跳过热更新配置检查");
         co_return onFinished({});
