@@ -37,11 +37,14 @@ protected:
     struct Disk final : engine::FileOperations {
         std::error_code FreeSpace(const engine::Path&, std::uint64_t& byteCount) override;
         std::error_code Write(const engine::Path& file, engine::ByteSpan content) override;
+        std::error_code Flush(const engine::Path& file) override;
 
         std::uint64_t freeMegabytes = 1000;
         /// A write to a file whose name begins so stops half-way.
         std::string failing = "-";
         int writeCount = 0;
+        /// Runs before each flush, on the thread that flushes; set it before that thread starts.
+        std::function<void(const engine::Path&)> onFlush;
     };
 
     /// Settings in the given mode, and then the systems.

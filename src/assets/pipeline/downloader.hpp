@@ -19,6 +19,9 @@ public:
         std::string message;
     };
 
+    /// The step of a transfer, in bytes, by which the bandwidth cap is counted.
+    static constexpr std::size_t READ_BUFFER_COUNT = 4096;
+
     Downloader(FileRequest& task, DownloaderSystem& system) : task(task), system(system) {}
     virtual ~Downloader() = default;
 
@@ -28,7 +31,7 @@ public:
     engine::Routine SendRequest();
     /// The first failure stays.
     void MarkFailed(Failure reason);
-    /// Nothing of the transfer is running any more when this returns.
+    /// What still runs of the transfer ends soon by itself: the caller doesn't wait for it.
     void MarkCancel(const Failure& reason);
     bool HasNextDomain() const { return domainIndex + 1 < task.serverDomains.size(); }
     void ReinitializeOnNextDomain();

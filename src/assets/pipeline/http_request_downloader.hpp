@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -15,9 +16,14 @@ public:
     HttpRequestDownloader(FileRequest& task, DownloaderSystem& system);
     ~HttpRequestDownloader() override;
 
-private:
+    /// The wait after a read that keeps the running transfers together under the cap; a cap of 0 or less is none. A read
+    /// counts as steps of `READ_BUFFER_COUNT` bytes, each of whose waits is cut to whole milliseconds.
+    static std::chrono::milliseconds PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond, int runningCount);
+
+    /// One try at one URL, which runs on a thread of its own.
     class Attempt;
 
+private:
     engine::Routine Transfer() override;
     void Stop() override;
 
