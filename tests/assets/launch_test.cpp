@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "assets/asset_library_test.hpp"
 #include "engine/scene/application.hpp"
 #include "support/project_folders.hpp"
@@ -108,6 +111,49 @@ TEST_F(LaunchTest, ABundleWithAFlippedByteIsThrownAwayAndComesBack) {
     EXPECT_EQ(Text("ui"), "none");
     EXPECT_FALSE(fs::exists(Local(name)));
     EXPECT_EQ(Confirm({"UI"}), None);
+    EXPECT_EQ(Text("ui"), "panel");
+}
+
+TEST_F(LaunchTest, ADamagedBundleThatCannotBeDeletedComesBackAllTheSame) {
+    ASSERT_EQ(Relaunch(), None);
+    const std::string name = package.FileName("ui_assets");
+    support::WriteText(Local(name), engine::ReplaceAll(package.files[name], "panel", "pamel"));
+    disk->undeletable = name;
+    EXPECT_EQ(Text("ui"), "none");
+    EXPECT_TRUE(fs::exists(Local(name)));
+    disk->undeletable = "-";
+    EXPECT_EQ(Confirm({"UI"}), None);
+    EXPECT_EQ(Text("ui"), "panel");
+}
+
+/// Leaves no file descriptor free while it lives.
+class NoFreeFileDescriptor {
+public:
+    NoFreeFileDescriptor() {
+        getrlimit(RLIMIT_NOFILE, &before);
+        // Every descriptor below the lowest free one is taken.
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        rlimit none = before;
+        none.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFreeFileDescriptor() { setrlimit(RLIMIT_NOFILE, &before); }
+    NoFreeFileDescriptor(const NoFreeFileDescriptor&) = delete;
+    NoFreeFileDescriptor& operator=(const NoFreeFileDescriptor&) = delete;
+
+private:
+    rlimit before{};
+};
+
+TEST_F(LaunchTest, ABundleThatCannotBeReadForNowIsKept) {
+    ASSERT_EQ(Relaunch(), None);
+    {
+        const NoFreeFileDescriptor noneFree;
+        EXPECT_EQ(Text("ui"), "none");
+    }
+    EXPECT_TRUE(log.Contains("can't read the bundle"));
+    EXPECT_TRUE(fs::exists(Local(package.FileName("ui_assets"))));
     EXPECT_EQ(Text("ui"), "panel");
 }
 
