@@ -33,8 +33,7 @@ void Downloader::MarkCancel(const Failure& reason) {
     Stop();
 }
 
-void Downloader::ReinitializeOnNextDomain() {
-    ++domainIndex;
+void Downloader::Reinitialize() {
     failure.reset();
     isStarted = isCanceled = isCompleted = false;
 }

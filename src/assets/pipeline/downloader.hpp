@@ -34,11 +34,15 @@ public:
     /// What still runs of the transfer ends soon by itself: the caller doesn't wait for it.
     void MarkCancel(const Failure& reason);
     bool HasNextDomain() const { return domainIndex + 1 < task.serverDomains.size(); }
-    void ReinitializeOnNextDomain();
+    /// Clears the outcome, so that the transfer may run again.
+    void Reinitialize();
 
     bool IsStarted() const { return isStarted; }
     bool IsCanceled() const { return isCanceled; }
     bool IsCompleted() const { return isCompleted; }
+    bool IsCompletedSuccessfully() const { return isCompleted && !failure; }
+    /// Failed by itself; a cancelled transfer isn't.
+    bool IsFaulted() const { return failure && !isCanceled; }
     const std::optional<Failure>& GetFailure() const { return failure; }
     /// With what an earlier attempt has left.
     std::int64_t DownloadedByteCount() const { return downloadedByteCount; }
@@ -57,6 +61,9 @@ protected:
     std::int64_t downloadedByteCount = 0;
 
 private:
+    /// Which moves it on to the next domain.
+    friend class DownloaderSystem;
+
     std::size_t domainIndex = 0;
     std::optional<Failure> failure;
     bool isStarted = false;

@@ -8,29 +8,36 @@
 #include "framework/core/timer_system.hpp"
 
 namespace ORVIK::Addressable {
-namespace {
-
-void TrackDownloadFailed(const Downloader& downloader) {
-    AddressableHelper::Track(EHotUpdateAction::DownloadFailed, downloader.Url(), downloader.GetFailure()->message,
-                             downloader.DownloadedByteCount());
+void DownloaderSystem::TrackDownloadStart(const Downloader& downloader) {
+    AddressableHelper::Track(EHotUpdateAction::DownloadStart, downloader.Url(), "", 0);
 }
 
-}  // namespace
+void DownloaderSystem::TrackDownloadSucceed(const Downloader& downloader) {
+    AddressableHelper::Track(EHotUpdateAction::DownloadSucceed, downloader.Url(), "", 0);
+}
+
+void DownloaderSystem::TrackDownloadFailed(const Downloader& downloader, const Downloader::Failure& failure) {
+    AddressableHelper::Track(EHotUpdateAction::DownloadFailed, downloader.Url(), failure.message,
+                             downloader.DownloadedByteCount());
+}
 
 void DownloaderSystem::OnInit() {
     const auto nextSecond = [this] { downloadedByteCountPerSecond = std::exchange(byteCountThisSecond, 0); };
     registrations = {
         mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond),
         mainSystem.onUpdate.Add([this] { OnUpdate(); }),
-        mainSystem.onDestroy.Add([this] {
-            Cancel({EErrorCode::NetProblem, Constants::USER_ABORTED});
-        }),
+        mainSystem.onDestroy.Add([this] { OnDestroy(); }),
         mainSystem.RegisterEvent<DownloadEvents::CreateEvent>({this, &DownloaderSystem::CreateDownloader}),
-        mainSystem.RegisterEvent<DownloadEvents::SpeedUpdateEvent>(
-            [this](const DownloadEvents::SpeedUpdateEvent& event) {
-                byteCountThisSecond += event.downloadByteCountPerSecond;
-            }),
+        mainSystem.RegisterEvent<DownloadEvents::SpeedUpdateEvent>({this, &DownloaderSystem::OnSpeedUpdateEvent}),
     };
+}
+
+void DownloaderSystem::OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent& event) {
+    byteCountThisSecond += event.downloadByteCountPerSecond;
+}
+
+void DownloaderSystem::OnDestroy() {
+    Cancel({EErrorCode::NetProblem, Constants::USER_ABORTED});
 }
 
 void DownloaderSystem::OnReset() {
@@ -80,33 +87,52 @@ void DownloaderSystem::Leave(const FileTask& task) {
 
 engine::Routine DownloaderSystem::Download(FileTask task) {
     Downloader& downloader = *task->downloader;
-    while (true) {
-        Logger::Info("开始下载任务：{}", downloader.Url());
-        AddressableHelper::Track(EHotUpdateAction::DownloadStart, downloader.Url(), "", 0);
-        mainSystem.SendEvent(DownloadEvents::StartedEvent{task});
-        if (downloader.IsCanceled()) co_return;
+    // A retry goes round again, in the same routine, on the next domain.
+    while (CanStart(downloader)) {
+        ReportStart(task);
         co_await downloader.SendRequest();
 
-        const auto& failure = downloader.GetFailure();
-        if (!failure) co_return Succeed(task);
-        if (failure->code != EErrorCode::NetProblem || !downloader.HasNextDomain()) co_return Failed(task);
+        if (!downloader.IsFaulted()) co_return Succeed(task);
+        if (downloader.GetFailure()->code != EErrorCode::NetProblem || !downloader.HasNextDomain()) {
+            co_return Failed(task);
+        }
         Retry(task);
     }
+}
+
+bool DownloaderSystem::CanStart(const Downloader& downloader) {
+    if (downloader.IsCompleted()) {
+        Logger::Error("已下载完毕，不应该再执行下载，需要检查代码：{}", downloader.Url());
+    } else if (downloader.IsStarted()) {
+        Logger::Error("不能重复触发下载，需要检查代码：{}", downloader.Url());
+    } else if (downloader.IsCanceled()) {
+        Logger::Error("不应该执行下载却执行了下载，需要检查代码：{}", downloader.Url());
+    } else {
+        return true;
+    }
+    return false;
+}
+
+void DownloaderSystem::ReportStart(const FileTask& task) {
+    Logger::Info("开始下载任务：{}", task->downloader->Url());
+    TrackDownloadStart(*task->downloader);
+    mainSystem.SendEvent(DownloadEvents::StartedEvent{task});
 }
 
 void DownloaderSystem::Retry(const FileTask& task) {
     Downloader& downloader = *task->downloader;
     Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(),
                  downloader.GetFailure()->message);
-    TrackDownloadFailed(downloader);
-    downloader.ReinitializeOnNextDomain();
+    TrackDownloadFailed(downloader, *downloader.GetFailure());
+    downloader.Reinitialize();
+    ++downloader.domainIndex;
     Logger::Info("重试下载任务：{}", downloader.Url());
 }
 
 void DownloaderSystem::Succeed(const FileTask& task) {
     Leave(task);
     Logger::Info("下载任务成功：{}，并保存文件到：{}", task->downloader->Url(), task->localPath.string());
-    AddressableHelper::Track(EHotUpdateAction::DownloadSucceed, task->downloader->Url(), "", 0);
+    TrackDownloadSucceed(*task->downloader);
     mainSystem.SendEvent(DownloadEvents::SucceedEvent{task});
 }
 
@@ -130,7 +156,7 @@ void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
 void DownloaderSystem::ReportFailure(const FileTask& task) {
     const Downloader& downloader = *task->downloader;
     Logger::Info("下载任务失败：{}，失败原因为：{}", downloader.Url(), downloader.GetFailure()->message);
-    TrackDownloadFailed(downloader);
+    TrackDownloadFailed(downloader, *downloader.GetFailure());
     mainSystem.SendEvent(DownloadEvents::FailedEvent{task});
 }
 

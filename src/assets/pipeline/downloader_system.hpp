@@ -31,11 +31,21 @@ public:
     /// In the last whole second.
     std::int64_t DownloadedByteCountPerSecond() const { return downloadedByteCountPerSecond; }
 
+    static void TrackDownloadStart(const Downloader& downloader);
+    static void TrackDownloadSucceed(const Downloader& downloader);
+    static void TrackDownloadFailed(const Downloader& downloader, const Downloader::Failure& failure);
+
 private:
     void CreateDownloader(const DownloadEvents::CreateEvent& event);
     void OnUpdate();
+    void OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent& event);
+    /// Cancels everything when the library goes.
+    void OnDestroy();
     void Begin(const FileTask& task);
     engine::Routine Download(FileTask task);
+    /// False, with an error logged, for a transfer that is done, running, or cancelled.
+    static bool CanStart(const Downloader& downloader);
+    void ReportStart(const FileTask& task);
     void Retry(const FileTask& task);
     void Succeed(const FileTask& task);
     void Failed(const FileTask& task);
