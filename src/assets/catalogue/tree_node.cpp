@@ -15,8 +15,8 @@ struct Marker {
     std::uint64_t absent;
 };
 
-constexpr Marker DataMarker{0x2FED2AB6B47B28F7, 0x01B95545A558DFBD};
-constexpr Marker ChildrenMarker{0x095F4F44327DE39B, 0x000000003BAA116B};
+constexpr Marker DataMarker{TreeNode::NodeDataStart, TreeNode::NullDataCheck};
+constexpr Marker ChildrenMarker{TreeNode::NodeChildrenStart, TreeNode::NullChildrenCheck};
 
 [[noreturn]] void FailParsing() {
     throw engine::FormatError("Error Bytes Parsing");

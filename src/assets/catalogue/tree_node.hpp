@@ -18,6 +18,12 @@ enum class NodeType : std::uint8_t { Default, Directory, File, Scene };
 /// One step of an asset path. A node owns its children.
 class TreeNode {
 public:
+    /// The words in a node's record that say whether its data, and its list of children, follow.
+    static constexpr std::uint64_t NodeDataStart = 0x2FED2AB6B47B28F7;
+    static constexpr std::uint64_t NullDataCheck = 0x01B95545A558DFBD;
+    static constexpr std::uint64_t NodeChildrenStart = 0x095F4F44327DE39B;
+    static constexpr std::uint64_t NullChildrenCheck = 0x000000003BAA116B;
+
     explicit TreeNode(std::string name = {}) : name(std::move(name)) {}
     virtual ~TreeNode() = default;
     TreeNode(const TreeNode&) = delete;

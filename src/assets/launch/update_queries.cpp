@@ -42,16 +42,18 @@ T Optional(const Value& data, std::string_view key, T fallback) {
 }
 
 AppUpdate ReadAppUpdate(const Value& answer) {
-    const Value* data = answer.Find("data");
+    using namespace Constants;
+    const Value* data = answer.Find(RESPONSE_DATA_KEY);
     if (!data) return {};
-    return {Optional(*data, "optionalUpdate", 0) == 1, Optional(*data, "forceUpdate", 0) == 1,
-            Optional<std::string>(*data, "forceText", "")};
+    return {Optional(*data, RESPONSE_OPTIONAL_UPDATE_KEY, 0) == 1, Optional(*data, RESPONSE_FORCE_UPDATE_KEY, 0) == 1,
+            Optional<std::string>(*data, RESPONSE_FORCE_TEXT_KEY, "")};
 }
 
 HotUpdate ReadHotUpdate(const Value& answer) {
-    const Value& data = answer.At("data");
-    return {Optional<std::string>(data, "resourcesVersion", ""), Optional<std::string>(data, "serverUrl", ""),
-            Optional(data, "timeout", -1)};
+    using namespace Constants;
+    const Value& data = answer.At(RESPONSE_DATA_KEY);
+    return {Optional<std::string>(data, RESPONSE_RESOURCE_VERSION_KEY, ""),
+            Optional<std::string>(data, RESPONSE_SERVER_URL_KEY, ""), Optional(data, RESPONSE_TIME_OUT_KEY, -1)};
 }
 
 template <class Answer>
