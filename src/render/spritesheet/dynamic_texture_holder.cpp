@@ -100,7 +100,9 @@ engine::Rect Holder::Rect() {
 
 Vec2 Holder::Offset() const {
     if (!dynamicTexture) return Vec2(0);
-    return dynamicTexture->GetCenterOffset(dynamic_cast<TextureViewAdapter*>(adapter.get()) != nullptr);
+    // The whole texture's view is measured against the first entry; a sheet without entries has only its offset.
+    const bool wholeTexture = dynamic_cast<TextureViewAdapter*>(adapter.get()) && dynamicTexture->SpriteCount() > 0;
+    return dynamicTexture->GetCenterOffset(wholeTexture);
 }
 
 void Holder::ComputeOffset() {
