@@ -104,7 +104,9 @@ void ReflectionsRenderPass::AdoptShaders() {
 }
 
 void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
-    if (!kernels || !clearKernel || !renderKernel || !renderStretchKernel || !reflectionMaterial) return;
+    // Only the projecting kernel that the settings choose need be there.
+    const bool projects = settings.ApplyEdgeStretch ? renderStretchKernel.has_value() : renderKernel.has_value();
+    if (!kernels || !clearKernel || !projects || !reflectionMaterial) return;
     engine::CommandList commands("ReflectionsFeature_Render");
     Project(context, commands);
 
