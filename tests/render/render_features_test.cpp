@@ -108,6 +108,8 @@ TEST_F(Features, GlowSurroundsMarkedObjectsFromTheirSecondFrame) {
         EXPECT_GT(Seen({-2, 1.1f, 0}).g, 100);
         EXPECT_EQ(Seen({-2, 0, 0}), Red);
         EXPECT_EQ(Seen({2, 1.1f, 0}), Black);
+        EXPECT_EQ(GlobalProperties().GetTexture("_SourceTex")->Name(), "Attachment");
+        EXPECT_EQ(GlobalProperties().GetTexture("_GlowTex")->Name(), "OutlineAttachment1");
     }
     camera->kind = CameraKind::Preview;
     EXPECT_EQ(Seen({-2, 1.1f, 0}), Black);
