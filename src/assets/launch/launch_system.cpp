@@ -83,20 +83,37 @@ void LaunchSystem::Start() {
 void LaunchSystem::OnDetailFinished(const LaunchEvents::DetailFinishEvent& event) {
     switch (event.detail) {
         case Detail::CheckAvailableSpace:
-            return AddressableHelper::IsUsingAssetBundle() ? Run(LoadMainManifests()) : Succeed(Step::Awake);
+            return AddressableHelper::IsUsingAssetBundle() ? LoadLocalMainManifest() : AfterAwake();
         case Detail::LoadLocalMainManifests: return Run(LoadAwakeAssetBundlesAsync());
-        case Detail::LoadAwakeAssetBundles: return Succeed(Step::Awake);
+        case Detail::LoadAwakeAssetBundles: return AfterAwake();
         case Detail::AppVersionUpdateCheck:
-            if (!AddressableHelper::IsUsingAssetBundle()) return Succeed(Step::Start);
+            if (!AddressableHelper::IsUsingAssetBundle()) return AfterStart();
             return Run(hotUpdate ? VerifyWithServerAsync() : LoadStartAssetBundlesAsync());
         case Detail::VerifyWithServer:
             KeepVerifiedManifest();
-            // An update brings no code, so that detail is done at once.
-            Progress(Step::Start, 0.2f);
-            return Finish(Detail::LoadDheDlls);
+            return Run(LoadDheDllsAsync());
         case Detail::LoadDheDlls: return Run(LoadStartAssetBundlesAsync());
-        case Detail::LoadStartAssetBundles: return Succeed(Step::Start);
+        case Detail::LoadStartAssetBundles: return AfterStart();
     }
+}
+
+void LaunchSystem::AfterAwake() {
+    Succeed(Step::Awake);
+}
+
+void LaunchSystem::AfterStart() {
+    Succeed(Step::Start);
+}
+
+void LaunchSystem::LoadLocalMainManifest() {
+    Run(LoadMainManifests());
+}
+
+engine::Routine LaunchSystem::LoadDheDllsAsync() {
+    // An update brings no code, so that detail is done at once.
+    Progress(Step::Start, 0.2f);
+    Finish(Detail::LoadDheDlls);
+    co_return;
 }
 
 void LaunchSystem::Run(engine::Routine routine) {
@@ -161,21 +178,31 @@ engine::Routine LaunchSystem::LoadPackManifest() {
 
 engine::Routine LaunchSystem::LoadAwakeAssetBundlesAsync() {
     EErrorCode result = EErrorCode::None;
-    co_await Confirm(Step::Awake, GroupsWith(&GroupManifest::beforeCode), result);
+    co_await RetryLoadBeforeCodeAssetBundles(result);
     if (result != EErrorCode::None && result != EErrorCode::DiskFull) {
         Logger::Info("从版本{}获取预加载资源失败，准备回滚", ResourceVersion());
-        for (std::size_t i = 0; i < mainManifests.size() && result != EErrorCode::None; ++i) {
-            if (mainManifests[i]->resourceVersion == ResourceVersion()) continue;
-            curMainManifest = mainManifests[i];
-            Logger::Info("尝试回滚到版本：{}", ResourceVersion());
-            co_await Confirm(Step::Awake, GroupsWith(&GroupManifest::beforeCode), result);
-        }
+        co_await TryFallbackMainManifest([this, &result] { return RetryLoadBeforeCodeAssetBundles(result); },
+                                         [&result] { return result == EErrorCode::None; });
     }
 
     if (result == EErrorCode::None) co_return Finish(Detail::LoadAwakeAssetBundles);
     if (result == EErrorCode::DiskFull) co_return Fail(result);
     Logger::Error("从版本{}获取预加载资源失败：{}", ResourceVersion(), engine::EnumName(result));
     Fail(EErrorCode::FileCorrupt);
+}
+
+engine::Routine LaunchSystem::RetryLoadBeforeCodeAssetBundles(EErrorCode& result) {
+    return Confirm(Step::Awake, GroupsWith(&GroupManifest::beforeCode), result);
+}
+
+engine::Routine LaunchSystem::TryFallbackMainManifest(std::function<engine::Routine()> onTryFallback,
+                                                      std::function<bool()> checkBreak) {
+    for (std::size_t i = 0; i < mainManifests.size() && !checkBreak(); ++i) {
+        if (mainManifests[i]->resourceVersion == ResourceVersion()) continue;
+        curMainManifest = mainManifests[i];
+        Logger::Info("尝试回滚到版本：{}", ResourceVersion());
+        co_await onTryFallback();
+    }
 }
 
 engine::Routine LaunchSystem::AppVersionUpdateCheck() {

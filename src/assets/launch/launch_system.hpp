@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,11 +42,22 @@ private:
     void Progress(LaunchEvents::Step step, float progress) { SendEvent(LaunchEvents::ProgressEvent{step, progress}); }
     void Fail(EErrorCode code) { SendEvent(LaunchEvents::FailedEvent{code}); }
     void Succeed(LaunchEvents::Step step);
+    /// The end of each step.
+    void AfterAwake();
+    void AfterStart();
+    void LoadLocalMainManifest();
 
     engine::Routine LoadMainManifests();
     void AddKeptManifest();
     engine::Routine LoadPackManifest();
     engine::Routine LoadAwakeAssetBundlesAsync();
+    /// Makes the current manifest's groups for before the code available.
+    engine::Routine RetryLoadBeforeCodeAssetBundles(EErrorCode& result);
+    /// Tries the other manifests, newest first, until `checkBreak` is content; the last one tried stays current.
+    engine::Routine TryFallbackMainManifest(std::function<engine::Routine()> onTryFallback,
+                                            std::function<bool()> checkBreak);
+    /// Where code of an update would be loaded; updates bring none.
+    engine::Routine LoadDheDllsAsync();
     engine::Routine AppVersionUpdateCheck();
     engine::Routine VerifyWithServerAsync();
     engine::Routine AdoptServerManifest(std::string version);
