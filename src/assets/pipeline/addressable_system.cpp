@@ -64,22 +64,22 @@ void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainM
     FileTask& request = requests[manifest.FileName()];
     if (!request) {
         request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
-        AddObstructedRoutine(request);
+        AddObstructedRoutine({request});
     }
     mainRequest.Add(request);
 }
 
 void AddressableSystem::OnUpdate() {
     if (!waitRequests.empty() && !runningRequest.IsRunning()) {
-        FileTask next = std::move(waitRequests.front());
+        ObstructedFileRequest next = std::move(waitRequests.front());
         waitRequests.pop_front();
         runningRequest = engine::StartRoutine(*this, Execute(std::move(next)));
     }
     onUpdate.Send();
 }
 
-engine::Routine AddressableSystem::Execute(FileTask request) {
-    co_await request->SendRequest();
+engine::Routine AddressableSystem::Execute(ObstructedFileRequest entry) {
+    co_await entry.request->SendRequest();
 }
 
 void AddressableSystem::OnRequestSucceed(const RequestEvents::SucceedEvent& event) {

@@ -168,6 +168,10 @@ HttpRequestDownloader::~HttpRequestDownloader() {
 }
 
 engine::Routine HttpRequestDownloader::Transfer() {
+    co_await DownloadAsync();
+}
+
+engine::Routine HttpRequestDownloader::DownloadAsync() {
     // A cancelled attempt at this file may still be closing it.
     while (Stopping().Holds(task.localPath)) co_await engine::NextFrame();
     attempt = std::make_unique<Attempt>(Url(), task, system);

@@ -25,6 +25,8 @@ public:
 
 private:
     engine::Routine Transfer() override;
+    /// Prepares the attempt here, runs it on its thread and waits for it; the thread stops when it is cancelled.
+    engine::Routine DownloadAsync();
     void Stop() override;
 
     /// All that the two threads share. It stands before the thread, which is therefore joined first.
