@@ -112,12 +112,15 @@ void TreeNode::ReadContent(engine::ByteReader& reader, int depthLeft) {
     if (left > 0 && dynamic_cast<const FileNode*>(this)) {
         throw engine::FormatError("a file holds other files: " + GetFullPath());
     }
-    for (; left > 0; --left) {
-        std::string childName = reader.ReadString();
-        TreeNode& child = AddChild(Create(reader.Read<NodeType>(), std::move(childName)));
-        if (auto* scene = dynamic_cast<SceneNode*>(&child)) root->AddSceneNode(*scene);
-        child.ReadContent(reader, depthLeft - 1);
-    }
+    for (; left > 0; --left) ReadFromBytes(reader, *root, *this, depthLeft - 1);
+}
+
+TreeNode& TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& root, TreeNode& parent, int depthLeft) {
+    std::string name = reader.ReadString();
+    TreeNode& node = parent.AddChild(Create(reader.Read<NodeType>(), std::move(name)));
+    if (auto* scene = dynamic_cast<SceneNode*>(&node)) root.AddSceneNode(*scene);
+    node.ReadContent(reader, depthLeft);
+    return node;
 }
 
 TreeNode& FileNode::AddChild(std::unique_ptr<TreeNode> child) {

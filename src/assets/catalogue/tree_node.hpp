@@ -61,6 +61,10 @@ public:
 
     std::optional<NodeData> data;
 
+    /// Reads a node's record, and its children's, below the parent, which is already in the tree. Throws
+    /// `engine::FormatError`, also when the nodes lie deeper than `depthLeft`.
+    static TreeNode& ReadFromBytes(engine::ByteReader& reader, BundleFileTree& root, TreeNode& parent, int depthLeft);
+
 protected:
     /// Reads what follows the name and the type in this node's record.
     void ReadContent(engine::ByteReader& reader, int depthLeft);
