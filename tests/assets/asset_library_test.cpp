@@ -66,7 +66,8 @@ std::error_code AssetLibraryTest::Disk::Flush(const engine::Path& file) {
 }
 
 std::error_code AssetLibraryTest::Disk::Remove(const engine::Path& path) {
-    if (path.filename().string().starts_with(undeletable)) return std::make_error_code(std::errc::device_or_resource_busy);
+    if (path.filename().string().starts_with(undeletable))
+        return std::make_error_code(std::errc::device_or_resource_busy);
     return FileOperations::Remove(path);
 }
 

@@ -73,7 +73,8 @@ inline constexpr std::uint32_t Bits_20 = 0x000F0000;
 inline constexpr std::uint32_t Bits_24 = 0x00F00000;
 inline constexpr std::uint32_t Bits_28 = 0x0F000000;
 inline constexpr std::uint32_t Bits_32 = 0xF0000000;
-inline constexpr std::array<std::uint32_t, 8> Bits = {Bits_4, Bits_8, Bits_12, Bits_16, Bits_20, Bits_24, Bits_28, Bits_32};
+inline constexpr std::array<std::uint32_t, 8> Bits = {Bits_4,  Bits_8,  Bits_12, Bits_16,
+                                                      Bits_20, Bits_24, Bits_28, Bits_32};
 
 /// How a variant's value answers the key that the game has activated.
 struct Match {

@@ -89,9 +89,7 @@ void LaunchSystem::OnDetailFinished(const LaunchEvents::DetailFinishEvent& event
         case Detail::AppVersionUpdateCheck:
             if (!AddressableHelper::IsUsingAssetBundle()) return AfterStart();
             return Run(hotUpdate ? VerifyWithServerAsync() : LoadStartAssetBundlesAsync());
-        case Detail::VerifyWithServer:
-            KeepVerifiedManifest();
-            return Run(LoadDheDllsAsync());
+        case Detail::VerifyWithServer: KeepVerifiedManifest(); return Run(LoadDheDllsAsync());
         case Detail::LoadDheDlls: return Run(LoadStartAssetBundlesAsync());
         case Detail::LoadStartAssetBundles: return AfterStart();
     }

@@ -224,7 +224,8 @@ std::shared_ptr<engine::Asset> MainManifest::LoadAsset(std::string_view assetPat
     return LoadAsset(*value->manifest, value->assetPath);
 }
 
-std::shared_ptr<engine::Asset> MainManifest::LoadAsset(const GroupManifest& manifest, std::string_view assetPath) const {
+std::shared_ptr<engine::Asset> MainManifest::LoadAsset(const GroupManifest& manifest,
+                                                       std::string_view assetPath) const {
     if (AssetBundleUtility::IsNeedRequest(manifest)) {
         Logger::Error("AB包{}无法同步加载，不能加载资源", manifest.name);
         return nullptr;

@@ -16,8 +16,8 @@ public:
     HttpRequestDownloader(FileRequest& task, DownloaderSystem& system);
     ~HttpRequestDownloader() override;
 
-    /// The wait after a read that keeps the running transfers together under the cap; a cap of 0 or less is none. A read
-    /// counts as steps of `READ_BUFFER_COUNT` bytes, each of whose waits is cut to whole milliseconds.
+    /// The wait after a read that keeps the running transfers together under the cap; a cap of 0 or less is none. A
+    /// read counts as steps of `READ_BUFFER_COUNT` bytes, each of whose waits is cut to whole milliseconds.
     static std::chrono::milliseconds PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond, int runningCount);
 
     /// One try at one URL, which runs on a thread of its own.
