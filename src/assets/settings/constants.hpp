@@ -51,7 +51,7 @@ inline constexpr std::string_view RESPONSE_FORCE_TEXT_KEY = "forceText";
 inline constexpr std::string_view RESOURCE_VERSION_KEY = "Addressble_ResourceVersion";
 
 // Names of the build side and of spare texts, which the game itself doesn't read.
-inline constexpr std::string_view EMPTY_STRING = "";
+inline constexpr std::string_view EMPTY_STRING;
 inline constexpr std::string_view HTTP = "http";
 /// The number in `DISK_FULL`.
 inline constexpr int DISK_FULL_CODE = 114514;
