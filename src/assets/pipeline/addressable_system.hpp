@@ -57,4 +57,23 @@ private:
     std::vector<Velmora::IUnRegister> registrations;
 };
 
+template <class Event>
+Velmora::IUnRegister SubSystem::RegisterEvent(engine::Handler<Event> onEvent) const {
+    return mainSystem.RegisterEvent<Event>(std::move(onEvent));
+}
+
+template <class Event>
+void SubSystem::UnRegisterEvent(const engine::Handler<Event>& onEvent) const {
+    mainSystem.UnRegisterEvent<Event>(onEvent);
+}
+
+template <class Event>
+void SubSystem::SendEvent(const Event& event) const {
+    mainSystem.SendEvent(event);
+}
+
+inline engine::RoutineHandle SubSystem::StartRoutine(engine::Routine routine) const {
+    return engine::StartRoutine(mainSystem, std::move(routine));
+}
+
 }  // namespace ORVIK::Addressable

@@ -27,8 +27,8 @@ void DownloaderSystem::OnInit() {
         mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond),
         mainSystem.onUpdate.Add([this] { OnUpdate(); }),
         mainSystem.onDestroy.Add([this] { OnDestroy(); }),
-        mainSystem.RegisterEvent<DownloadEvents::CreateEvent>({this, &DownloaderSystem::CreateDownloader}),
-        mainSystem.RegisterEvent<DownloadEvents::SpeedUpdateEvent>({this, &DownloaderSystem::OnSpeedUpdateEvent}),
+        RegisterEvent<DownloadEvents::CreateEvent>({this, &DownloaderSystem::CreateDownloader}),
+        RegisterEvent<DownloadEvents::SpeedUpdateEvent>({this, &DownloaderSystem::OnSpeedUpdateEvent}),
     };
 }
 
@@ -77,7 +77,7 @@ void DownloaderSystem::OnUpdate() {
 void DownloaderSystem::Begin(const FileTask& task) {
     downloadingTasks.push_back(task);
     *sharedTaskCount = DownloadingTaskCount();
-    task->downloadRoutine = engine::StartRoutine(mainSystem, Download(task));
+    task->downloadRoutine = StartRoutine(Download(task));
 }
 
 void DownloaderSystem::Leave(const FileTask& task) {
@@ -116,7 +116,7 @@ bool DownloaderSystem::CanStart(const Downloader& downloader) {
 void DownloaderSystem::ReportStart(const FileTask& task) {
     Logger::Info("开始下载任务：{}", task->downloader->Url());
     TrackDownloadStart(*task->downloader);
-    mainSystem.SendEvent(DownloadEvents::StartedEvent{task});
+    SendEvent(DownloadEvents::StartedEvent{task});
 }
 
 void DownloaderSystem::Retry(const FileTask& task) {
@@ -133,7 +133,7 @@ void DownloaderSystem::Succeed(const FileTask& task) {
     Leave(task);
     Logger::Info("下载任务成功：{}，并保存文件到：{}", task->downloader->Url(), task->localPath.string());
     TrackDownloadSucceed(*task->downloader);
-    mainSystem.SendEvent(DownloadEvents::SucceedEvent{task});
+    SendEvent(DownloadEvents::SucceedEvent{task});
 }
 
 void DownloaderSystem::Failed(const FileTask& task) {
@@ -148,7 +148,7 @@ void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
     std::ranges::move(std::exchange(waitingTasks, {}), std::back_inserter(cancelled));
     for (const FileTask& task : cancelled) {
         task->downloader->MarkCancel(failure);
-        task->downloadRoutine.Stop();
+        StopRoutine(task->downloadRoutine);
     }
     for (const FileTask& task : cancelled) ReportFailure(task);
 }
@@ -157,7 +157,7 @@ void DownloaderSystem::ReportFailure(const FileTask& task) {
     const Downloader& downloader = *task->downloader;
     Logger::Info("下载任务失败：{}，失败原因为：{}", downloader.Url(), downloader.GetFailure()->message);
     TrackDownloadFailed(downloader, *downloader.GetFailure());
-    mainSystem.SendEvent(DownloadEvents::FailedEvent{task});
+    SendEvent(DownloadEvents::FailedEvent{task});
 }
 
 }  // namespace ORVIK::Addressable

@@ -7,24 +7,24 @@
 
 #include "assets/pipeline/downloader.hpp"
 #include "assets/pipeline/pipeline_events.hpp"
+#include "assets/pipeline/sub_system.hpp"
 #include "framework/core/unregister.hpp"
 
 namespace ORVIK::Addressable {
 
 /// The download queue, a part of `AddressableSystem`. It runs a few transfers at a time and tries each on one domain
 /// after another. A file that fails for good, or a time-out without any byte, cancels them all.
-class DownloaderSystem {
+class DownloaderSystem final : public SubSystem {
 public:
-    explicit DownloaderSystem(AddressableSystem& mainSystem) : mainSystem(mainSystem) {}
+    using SubSystem::SubSystem;
 
-    void OnInit();
+    void OnInit() override;
     /// Forgets its tasks without telling them.
-    void OnReset();
+    void OnReset() override;
 
     /// Fails every running and waiting transfer.
     void Cancel(const Downloader::Failure& failure);
 
-    AddressableSystem& MainSystem() const { return mainSystem; }
     int DownloadingTaskCount() const { return static_cast<int>(downloadingTasks.size()); }
     /// The same for the transfers' threads, which share the bandwidth by it.
     std::shared_ptr<const std::atomic<int>> SharedTaskCount() const { return sharedTaskCount; }
@@ -52,7 +52,6 @@ private:
     void ReportFailure(const FileTask& task);
     void Leave(const FileTask& task);
 
-    AddressableSystem& mainSystem;
     std::deque<FileTask> waitingTasks;
     std::vector<FileTask> downloadingTasks;
     std::shared_ptr<std::atomic<int>> sharedTaskCount = std::make_shared<std::atomic<int>>();
