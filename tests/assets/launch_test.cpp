@@ -1,4 +1,7 @@
-#include <sys/resource.h>
+#include <array>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "assets/asset_library_test.hpp"
@@ -126,34 +129,39 @@ TEST_F(LaunchTest, ADamagedBundleThatCannotBeDeletedComesBackAllTheSame) {
     EXPECT_EQ(Text("ui"), "panel");
 }
 
-/// Leaves no file descriptor free while it lives.
-class NoFreeFileDescriptor {
+/// Keeps this thread from reading the file while it lives, also when it runs with the right to read any file.
+class UnreadableFile {
 public:
-    NoFreeFileDescriptor() {
-        getrlimit(RLIMIT_NOFILE, &before);
-        // Every descriptor below the lowest free one is taken.
-        const int lowestFree = dup(0);
-        close(lowestFree);
-        rlimit none = before;
-        none.rlim_cur = static_cast<rlim_t>(lowestFree);
-        setrlimit(RLIMIT_NOFILE, &none);
+    explicit UnreadableFile(engine::Path file) : file(std::move(file)) {
+        fs::permissions(this->file, fs::perms::none);
+        syscall(SYS_capget, &header, before.data());
+        std::array without = before;
+        without[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, without.data());
     }
-    ~NoFreeFileDescriptor() { setrlimit(RLIMIT_NOFILE, &before); }
-    NoFreeFileDescriptor(const NoFreeFileDescriptor&) = delete;
-    NoFreeFileDescriptor& operator=(const NoFreeFileDescriptor&) = delete;
+    ~UnreadableFile() {
+        syscall(SYS_capset, &header, before.data());
+        std::error_code gone;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, gone);
+    }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
 
 private:
-    rlimit before{};
+    engine::Path file;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before{};
 };
 
 TEST_F(LaunchTest, ABundleThatCannotBeReadForNowIsKept) {
     ASSERT_EQ(Relaunch(), None);
+    const engine::Path file = Local(package.FileName("ui_assets"));
     {
-        const NoFreeFileDescriptor noneFree;
+        const UnreadableFile unreadable(file);
         EXPECT_EQ(Text("ui"), "none");
     }
     EXPECT_TRUE(log.Contains("can't read the bundle"));
-    EXPECT_TRUE(fs::exists(Local(package.FileName("ui_assets"))));
+    EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(Text("ui"), "panel");
 }
 
