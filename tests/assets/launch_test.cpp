@@ -49,7 +49,7 @@ TEST_F(LaunchTest, ThePackedGameStartsOfflineInAnOddFolderAndCopiesOnlyOnce) {
         ASSERT_TRUE(TickUntil([&] { return started; }, 0.5f));
         EXPECT_EQ(disk->writeCount > 0, first);
 
-        for (const auto& [name, group] : AddressableHelper::MainManifest()->ManifestMap()) {
+        for (const auto& [name, group] : AddressableHelper::MainManifest()->manifestMap()) {
             if (!group->beforeCode && !group->beforeGame) continue;
             for (const std::string& path : AddressableHelper::LoadAssetBundle(name).at(0)->Paths()) {
                 EXPECT_TRUE(AddressableHelper::ContainsAsset(path)) << path;

@@ -56,10 +56,10 @@ public:
     VirtualTree::BundleFileTree* ManifestTree() const;
     void SetManifestTree(std::unique_ptr<VirtualTree::BundleFileTree> value);
     /// Whether there is a tree with at least one group.
-    bool IsTreeManifestValid() const { return ManifestTree() && !tree->manifests.empty(); }
-    const GroupMap& ManifestMap() const;
+    bool IsTreeManifestValid() const { return ManifestTree() && !_manifestTree->manifests.empty(); }
+    const GroupMap& manifestMap() const;
 
-    bool ContainsManifest(std::string_view manifestName) const { return ManifestMap().contains(manifestName); }
+    bool ContainsManifest(std::string_view manifestName) const { return manifestMap().contains(manifestName); }
     bool ContainsAssetPath(std::uint32_t variant, std::string_view assetPath) const;
     bool ContainsSceneName(std::uint32_t variant, std::string_view sceneName) const;
 
@@ -114,9 +114,9 @@ private:
 
     const GroupManifest* GroupOf(std::optional<const VirtualTree::VariantValue*> value) const;
 
-    engine::Bytes treeBytes;
-    mutable std::unique_ptr<VirtualTree::BundleFileTree> tree;
-    mutable GroupMap manifestMap;
+    engine::Bytes _manifestTreeBytes;
+    mutable std::unique_ptr<VirtualTree::BundleFileTree> _manifestTree;
+    mutable GroupMap _manifestMap;
 };
 
 }  // namespace ORVIK::Addressable

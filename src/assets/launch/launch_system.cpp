@@ -65,9 +65,9 @@ std::string LaunchSystem::ResourceVersion() const {
 }
 
 void LaunchSystem::Launch(bool withHotUpdate, bool withAutoStart, bool withForceUpdateCheck) {
-    hotUpdate = withHotUpdate;
-    autoStart = withAutoStart;
-    forceUpdateCheck = withForceUpdateCheck;
+    _hotUpdate = withHotUpdate;
+    _autoStart = withAutoStart;
+    _forceUpdateCheck = withForceUpdateCheck;
 
     if (!AddressableSettings::Instance()) return Fail(EErrorCode::FileCorrupt);
     if (GetUtility<IO::DiskUtility>()->IsDiskEnough()) return Finish(Detail::CheckAvailableSpace);
@@ -76,7 +76,7 @@ void LaunchSystem::Launch(bool withHotUpdate, bool withAutoStart, bool withForce
 }
 
 void LaunchSystem::Start() {
-    if (!forceUpdateCheck) return Finish(Detail::AppVersionUpdateCheck);
+    if (!_forceUpdateCheck) return Finish(Detail::AppVersionUpdateCheck);
     Run(AppVersionUpdateCheck());
 }
 
@@ -88,7 +88,7 @@ void LaunchSystem::OnDetailFinished(const LaunchEvents::DetailFinishEvent& event
         case Detail::LoadAwakeAssetBundles: return AfterAwake();
         case Detail::AppVersionUpdateCheck:
             if (!AddressableHelper::IsUsingAssetBundle()) return AfterStart();
-            return Run(hotUpdate ? VerifyWithServerAsync() : LoadStartAssetBundlesAsync());
+            return Run(_hotUpdate ? VerifyWithServerAsync() : LoadStartAssetBundlesAsync());
         case Detail::VerifyWithServer: KeepVerifiedManifest(); return Run(LoadDheDllsAsync());
         case Detail::LoadDheDlls: return Run(LoadStartAssetBundlesAsync());
         case Detail::LoadStartAssetBundles: return AfterStart();
@@ -121,13 +121,13 @@ void LaunchSystem::Run(engine::Routine routine) {
 void LaunchSystem::Succeed(Step step) {
     Progress(step, 1);
     SendEvent(LaunchEvents::SucceedEvent{step});
-    if (step == Step::Awake && autoStart) Start();
+    if (step == Step::Awake && _autoStart) Start();
 }
 
 engine::Routine LaunchSystem::LoadMainManifests() {
     Progress(Step::Awake, 0);
-    mainManifests.clear();
-    if (hotUpdate && engine::FolderExists(Constants::LocalFolderPath())) AddKeptManifest();
+    _mainManifests.clear();
+    if (_hotUpdate && engine::FolderExists(Constants::LocalFolderPath())) AddKeptManifest();
 
     Progress(Step::Awake, 0.1f);
     co_await LoadPackManifest();
@@ -135,19 +135,19 @@ engine::Routine LaunchSystem::LoadMainManifests() {
     if (packMainManifest) {
         const std::string& version = packMainManifest->resourceVersion;
         Logger::Info("从StreamingAssets获取到资源清单文件，版本为：{}", version);
-        if (std::ranges::count(mainManifests, version, &MainManifest::resourceVersion) == 0) {
-            mainManifests.push_back(packMainManifest);
+        if (std::ranges::count(_mainManifests, version, &MainManifest::resourceVersion) == 0) {
+            _mainManifests.push_back(packMainManifest);
         }
     }
-    if (mainManifests.empty()) {
+    if (_mainManifests.empty()) {
         Logger::Error("资源清单文件加载失败");
         co_return Fail(EErrorCode::FileCorrupt);
     }
 
-    std::ranges::stable_sort(mainManifests, std::greater(), &MainManifest::resourceVersion);
-    curMainManifest = mainManifests.front();
+    std::ranges::stable_sort(_mainManifests, std::greater(), &MainManifest::resourceVersion);
+    curMainManifest = _mainManifests.front();
     std::string order;
-    for (int place = 0; const Manifest& manifest : mainManifests) {
+    for (int place = 0; const Manifest& manifest : _mainManifests) {
         order += fmt::format("{} {} | ", place++, manifest->resourceVersion);
     }
     Logger::Info("排序后的资源清单文件：{}", order);
@@ -158,7 +158,7 @@ engine::Routine LaunchSystem::LoadMainManifests() {
 void LaunchSystem::AddKeptManifest() {
     const Manifest kept = MainManifest::LoadFromPersistentData();
     if (!IsUsable(kept, "PersistentData")) return;
-    mainManifests.push_back(kept);
+    _mainManifests.push_back(kept);
     Logger::Info("从PersistentData获取到资源清单文件，版本为：{}", kept->resourceVersion);
 }
 
@@ -190,14 +190,15 @@ engine::Routine LaunchSystem::LoadAwakeAssetBundlesAsync() {
 }
 
 engine::Routine LaunchSystem::RetryLoadBeforeCodeAssetBundles(EErrorCode& result) {
-    return Confirm(Step::Awake, GroupsWith(&GroupManifest::beforeCode), result);
+    _preloadManifests = GroupsWith(&GroupManifest::beforeCode);
+    return Confirm(Step::Awake, _preloadManifests, result);
 }
 
 engine::Routine LaunchSystem::TryFallbackMainManifest(std::function<engine::Routine()> onTryFallback,
                                                       std::function<bool()> checkBreak) {
-    for (std::size_t i = 0; i < mainManifests.size() && !checkBreak(); ++i) {
-        if (mainManifests[i]->resourceVersion == ResourceVersion()) continue;
-        curMainManifest = mainManifests[i];
+    for (std::size_t i = 0; i < _mainManifests.size() && !checkBreak(); ++i) {
+        if (_mainManifests[i]->resourceVersion == ResourceVersion()) continue;
+        curMainManifest = _mainManifests[i];
         Logger::Info("尝试回滚到版本：{}", ResourceVersion());
         co_await onTryFallback();
     }
@@ -245,7 +246,7 @@ engine::Routine LaunchSystem::AdoptServerManifest(std::string version) {
 
     Logger::Info("从服务器获取到资源清单文件，资源版本号为{}", downloaded->resourceVersion);
     curMainManifest = downloaded;
-    mainManifests.push_back(downloaded);
+    _mainManifests.push_back(downloaded);
 }
 
 void LaunchSystem::KeepVerifiedManifest() {
@@ -261,14 +262,14 @@ void LaunchSystem::KeepVerifiedManifest() {
 }
 
 engine::Routine LaunchSystem::LoadStartAssetBundlesAsync() {
-    if (!autoRequestManifests) {
-        autoRequestManifests = GroupsWith(&GroupManifest::beforeGame);
-        std::erase_if(*autoRequestManifests, [](const GroupManifest& group) {
+    if (!_autoRequestManifests) {
+        _autoRequestManifests = GroupsWith(&GroupManifest::beforeGame);
+        std::erase_if(*_autoRequestManifests, [](const GroupManifest& group) {
             return !AddressableHelper::IsAssetBundleOrItsDependenciesNeedRequest(group.name);
         });
     }
     EErrorCode result = EErrorCode::None;
-    co_await Confirm(Step::Start, *autoRequestManifests, result);
+    co_await Confirm(Step::Start, *_autoRequestManifests, result);
 
     if (result == EErrorCode::None) co_return Finish(Detail::LoadStartAssetBundles);
     if (result == EErrorCode::DiskFull) co_return Fail(result);
@@ -283,7 +284,7 @@ engine::Routine LaunchSystem::LoadStartAssetBundlesAsync() {
 
 std::vector<GroupManifest> LaunchSystem::GroupsWith(bool GroupManifest::*flag) const {
     std::vector<GroupManifest> groups;
-    for (const auto& [name, group] : curMainManifest->ManifestMap()) {
+    for (const auto& [name, group] : curMainManifest->manifestMap()) {
         if (group->*flag) groups.push_back(*group);
     }
     return groups;

@@ -71,13 +71,15 @@ private:
     Manifest curMainManifest;
     Manifest packMainManifest;
     /// The usable ones, the newest first.
-    std::vector<Manifest> mainManifests;
+    std::vector<Manifest> _mainManifests;
+    /// What the first step needs of the current manifest.
+    std::vector<GroupManifest> _preloadManifests;
     /// Worked out once, so that a retry shows the same total.
-    std::optional<std::vector<GroupManifest>> autoRequestManifests;
+    std::optional<std::vector<GroupManifest>> _autoRequestManifests;
     Velmora::IUnRegister detailRegistration;
-    bool hotUpdate = false;
-    bool autoStart = false;
-    bool forceUpdateCheck = false;
+    bool _hotUpdate = false;
+    bool _autoStart = false;
+    bool _forceUpdateCheck = false;
 };
 
 }  // namespace ORVIK::Addressable

@@ -61,7 +61,7 @@ std::shared_ptr<AssetBundlesRequest> AddressableSystem::CreateAssetBundlesReques
 
 void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest,
                                                  const GroupManifest& manifest, AssetBundlesRequest& mainRequest) {
-    FileTask& request = requests[manifest.FileName()];
+    FileTask& request = _requests[manifest.FileName()];
     if (!request) {
         request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
         AddObstructedRoutine({request});
@@ -70,10 +70,10 @@ void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainM
 }
 
 void AddressableSystem::OnUpdate() {
-    if (!waitRequests.empty() && !runningRequest.IsRunning()) {
-        ObstructedFileRequest next = std::move(waitRequests.front());
-        waitRequests.pop_front();
-        runningRequest = engine::StartRoutine(*this, Execute(std::move(next)));
+    if (!_waitRequests.empty() && !_runningRequest.IsRunning()) {
+        ObstructedFileRequest next = std::move(_waitRequests.front());
+        _waitRequests.pop_front();
+        _runningRequest = engine::StartRoutine(*this, Execute(std::move(next)));
     }
     onUpdate.Send();
 }
@@ -83,12 +83,12 @@ engine::Routine AddressableSystem::Execute(ObstructedFileRequest entry) {
 }
 
 void AddressableSystem::OnRequestSucceed(const RequestEvents::SucceedEvent& event) {
-    requests.erase(event.task->fileName);
+    _requests.erase(event.task->fileName);
     for (const auto& batch : BatchesOf(*event.task)) batch->OnSubRequestSucceed();
 }
 
 void AddressableSystem::OnRequestFailed(const RequestEvents::FailedEvent& event) {
-    requests.erase(event.task->fileName);
+    _requests.erase(event.task->fileName);
     for (const auto& batch : BatchesOf(*event.task)) batch->OnSubRequestFailed(event.task);
 }
 

@@ -30,7 +30,7 @@ public:
     void CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest, const GroupManifest& manifest,
                                   AssetBundlesRequest& mainRequest);
     /// Gives the request a turn after those that are waiting.
-    void AddObstructedRoutine(ObstructedFileRequest entry) { waitRequests.push_back(std::move(entry)); }
+    void AddObstructedRoutine(ObstructedFileRequest entry) { _waitRequests.push_back(std::move(entry)); }
 
     std::string GetDownloadSpeedStr() const;
     DownloaderSystem& Downloads() { return downloaderSystem; }
@@ -50,9 +50,9 @@ private:
     void OnRequestFailed(const RequestEvents::FailedEvent& event);
 
     /// By file name, those that aren't complete yet.
-    engine::StringMap<FileTask> requests;
-    std::deque<ObstructedFileRequest> waitRequests;
-    engine::RoutineHandle runningRequest;
+    engine::StringMap<FileTask> _requests;
+    std::deque<ObstructedFileRequest> _waitRequests;
+    engine::RoutineHandle _runningRequest;
     DownloaderSystem downloaderSystem{*this};
     std::vector<Velmora::IUnRegister> registrations;
 };

@@ -22,9 +22,11 @@ void DownloaderSystem::TrackDownloadFailed(const Downloader& downloader, const D
 }
 
 void DownloaderSystem::OnInit() {
-    const auto nextSecond = [this] { downloadedByteCountPerSecond = std::exchange(byteCountThisSecond, 0); };
+    const auto nextSecond = [this] {
+        downloadedByteCountPerSecond = std::exchange(_downloadedByteCountPerSecondCache, 0);
+    };
+    _calculateSpeedTask = mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond);
     registrations = {
-        mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond),
         mainSystem.onUpdate.Add([this] { OnUpdate(); }),
         mainSystem.onDestroy.Add([this] { OnDestroy(); }),
         RegisterEvent<DownloadEvents::CreateEvent>({this, &DownloaderSystem::CreateDownloader}),
@@ -33,7 +35,7 @@ void DownloaderSystem::OnInit() {
 }
 
 void DownloaderSystem::OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent& event) {
-    byteCountThisSecond += event.downloadByteCountPerSecond;
+    _downloadedByteCountPerSecondCache += event.downloadByteCountPerSecond;
 }
 
 void DownloaderSystem::OnDestroy() {
@@ -41,9 +43,10 @@ void DownloaderSystem::OnDestroy() {
 }
 
 void DownloaderSystem::OnReset() {
-    waitingTasks.clear();
-    downloadingTasks.clear();
+    _waitingTasks.clear();
+    _downloadingTasks.clear();
     *sharedTaskCount = 0;
+    std::exchange(_calculateSpeedTask, {}).UnRegister();
     for (const Velmora::IUnRegister& registration : std::exchange(registrations, {})) registration.UnRegister();
 }
 
@@ -57,31 +60,31 @@ void DownloaderSystem::CreateDownloader(const DownloadEvents::CreateEvent& event
         return task.OnDownloadFailed(EErrorCode::FileLost);
     }
     Logger::Info("创建下载任务：{}", task.downloader->Url());
-    waitingTasks.push_back(event.task);
+    _waitingTasks.push_back(event.task);
 }
 
 void DownloaderSystem::OnUpdate() {
-    const bool silent = !downloadingTasks.empty() && byteCountThisSecond == 0;
-    timeoutTimer = silent ? timeoutTimer + engine::Time::DeltaTime() : 0;
-    if (timeoutTimer > static_cast<float>(Constants::Timeout())) {
+    const bool silent = !_downloadingTasks.empty() && _downloadedByteCountPerSecondCache == 0;
+    _timeoutTimer = silent ? _timeoutTimer + engine::Time::DeltaTime() : 0;
+    if (_timeoutTimer > static_cast<float>(Constants::Timeout())) {
         Cancel({EErrorCode::NetProblem, Constants::LONG_TIME_NO_DOWNLOADED_BYTE});
     }
 
-    while (!waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting().maxExecutableRequestCount) {
-        const FileTask task = std::move(waitingTasks.front());
-        waitingTasks.pop_front();
+    while (!_waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting().maxExecutableRequestCount) {
+        const FileTask task = std::move(_waitingTasks.front());
+        _waitingTasks.pop_front();
         Begin(task);
     }
 }
 
 void DownloaderSystem::Begin(const FileTask& task) {
-    downloadingTasks.push_back(task);
+    _downloadingTasks.push_back(task);
     *sharedTaskCount = DownloadingTaskCount();
     task->downloadRoutine = StartRoutine(Download(task));
 }
 
 void DownloaderSystem::Leave(const FileTask& task) {
-    std::erase(downloadingTasks, task);
+    std::erase(_downloadingTasks, task);
     *sharedTaskCount = DownloadingTaskCount();
 }
 
@@ -143,9 +146,9 @@ void DownloaderSystem::Failed(const FileTask& task) {
 }
 
 void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
-    std::vector<FileTask> cancelled = std::exchange(downloadingTasks, {});
+    std::vector<FileTask> cancelled = std::exchange(_downloadingTasks, {});
     *sharedTaskCount = 0;
-    std::ranges::move(std::exchange(waitingTasks, {}), std::back_inserter(cancelled));
+    std::ranges::move(std::exchange(_waitingTasks, {}), std::back_inserter(cancelled));
     for (const FileTask& task : cancelled) {
         task->downloader->MarkCancel(failure);
         StopRoutine(task->downloadRoutine);

@@ -8,6 +8,7 @@
 #include "assets/pipeline/downloader.hpp"
 #include "assets/pipeline/pipeline_events.hpp"
 #include "assets/pipeline/sub_system.hpp"
+#include "framework/core/timer_tasks.hpp"
 #include "framework/core/unregister.hpp"
 
 namespace ORVIK::Addressable {
@@ -25,7 +26,7 @@ public:
     /// Fails every running and waiting transfer.
     void Cancel(const Downloader::Failure& failure);
 
-    int DownloadingTaskCount() const { return static_cast<int>(downloadingTasks.size()); }
+    int DownloadingTaskCount() const { return static_cast<int>(_downloadingTasks.size()); }
     /// The same for the transfers' threads, which share the bandwidth by it.
     std::shared_ptr<const std::atomic<int>> SharedTaskCount() const { return sharedTaskCount; }
     /// In the last whole second.
@@ -52,12 +53,14 @@ private:
     void ReportFailure(const FileTask& task);
     void Leave(const FileTask& task);
 
-    std::deque<FileTask> waitingTasks;
-    std::vector<FileTask> downloadingTasks;
+    std::deque<FileTask> _waitingTasks;
+    std::vector<FileTask> _downloadingTasks;
     std::shared_ptr<std::atomic<int>> sharedTaskCount = std::make_shared<std::atomic<int>>();
+    /// The tick that turns the bytes counted in a second into the speed.
+    Velmora::TaskHandle<Velmora::RepeatTask> _calculateSpeedTask;
     std::vector<Velmora::IUnRegister> registrations;
-    float timeoutTimer = 0;
-    std::int64_t byteCountThisSecond = 0;
+    float _timeoutTimer = 0;
+    std::int64_t _downloadedByteCountPerSecondCache = 0;
     std::int64_t downloadedByteCountPerSecond = 0;
 };
 

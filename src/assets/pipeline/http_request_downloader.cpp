@@ -23,9 +23,10 @@ constexpr int RangeNotSatisfiable = 416;
 /// One try at one URL. The main thread makes it and then only reads the atomics, and the failure once it is done.
 class HttpRequestDownloader::Attempt {
 public:
-    Attempt(std::string url, const FileRequest& task, const DownloaderSystem& system)
+    Attempt(std::string url, const FileRequest& task, engine::Path partialPath, const DownloaderSystem& system)
         : url(std::move(url)),
           target(task.localPath),
+          partial(std::move(partialPath)),
           expectedSize(task.totalByteCount),
           runningCount(system.SharedTaskCount()) {
         std::error_code missing;
@@ -100,7 +101,7 @@ private:
 
     const std::string url;
     const engine::Path target;
-    const engine::Path partial = engine::Path(target) += ".ov";
+    const engine::Path partial;
     const std::int64_t expectedSize;
     /// A domain that says nothing for so long is given up before the queue's watchdog, whose cancel is final, has
     /// its turn: so the next domain is tried.
@@ -147,7 +148,8 @@ StoppingAttempts& Stopping() {
 
 }  // namespace
 
-HttpRequestDownloader::HttpRequestDownloader(FileRequest& task, DownloaderSystem& system) : Downloader(task, system) {}
+HttpRequestDownloader::HttpRequestDownloader(FileRequest& task, DownloaderSystem& system)
+    : Downloader(task, system), _tempFileSavePath(engine::Path(task.localPath) += TEMP_FILE_EXTENSION) {}
 
 std::chrono::milliseconds HttpRequestDownloader::PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond,
                                                             int runningCount) {
@@ -174,7 +176,7 @@ engine::Routine HttpRequestDownloader::Transfer() {
 engine::Routine HttpRequestDownloader::DownloadAsync() {
     // A cancelled attempt at this file may still be closing it.
     while (Stopping().Holds(task.localPath)) co_await engine::NextFrame();
-    attempt = std::make_unique<Attempt>(Url(), task, system);
+    attempt = std::make_unique<Attempt>(Url(), task, _tempFileSavePath, system);
     downloadedByteCount = attempt->byteCount;
     if (!RequireSpace(task.totalByteCount - downloadedByteCount)) co_return;
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "assets/pipeline/downloader.hpp"
@@ -13,6 +14,9 @@ namespace ORVIK::Addressable {
 /// partial file outlives a failure and the process, and the next attempt asks only for the rest.
 class HttpRequestDownloader final : public Downloader {
 public:
+    /// Ends the name of the partial file.
+    static constexpr std::string_view TEMP_FILE_EXTENSION = ".ov";
+
     HttpRequestDownloader(FileRequest& task, DownloaderSystem& system);
     ~HttpRequestDownloader() override;
 
@@ -29,6 +33,8 @@ private:
     engine::Routine DownloadAsync();
     void Stop() override;
 
+    /// The target's path with `TEMP_FILE_EXTENSION`.
+    const engine::Path _tempFileSavePath;
     /// All that the two threads share. It stands before the thread, which is therefore joined first.
     std::unique_ptr<Attempt> attempt;
     std::jthread thread;
