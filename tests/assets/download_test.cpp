@@ -165,6 +165,22 @@ TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
     EXPECT_EQ(files.Requests().size(), 1u);
 }
 
+TEST_F(DownloadTest, ARequestQueuedTwiceIsTransferredOnce) {
+    ASSERT_EQ(Launch(), None);
+    bool again = true;
+    const Velmora::IUnRegister echo = AddressableSystem::Instance()->RegisterEvent<DownloadEvents::CreateEvent>(
+        [&](const DownloadEvents::CreateEvent& event) {
+            if (std::exchange(again, false)) AddressableSystem::Instance()->SendEvent(event);
+        });
+    engine::LogCapture errors(engine::LogLevel::Error);
+    EXPECT_EQ(Confirm({"s1"}), None);
+    echo.UnRegister();
+    EXPECT_EQ(Text("s1"), "s1");
+    EXPECT_EQ(log.Count("开始下载任务"), 1);
+    EXPECT_EQ(errors.Count("不能重复触发下载"), 1);
+    EXPECT_EQ(files.Requests().size(), 1u);
+}
+
 TEST(DownloadCapTest, EachStepOfAReadIsHeldBackOnItsOwn) {
     constexpr std::int64_t MiB = Constants::MB;
     // Bytes read, the cap, the running transfers, and the pause in milliseconds.

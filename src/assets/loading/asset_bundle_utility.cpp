@@ -11,7 +11,8 @@
 namespace ORVIK::Addressable::AssetBundleUtility {
 namespace {
 
-engine::StringMap<AssetBundleInfo>& Cache() {
+/// The loaded bundles by their names, for the whole process.
+engine::StringMap<AssetBundleInfo>& _memoryAssetBundleInfoDic() {
     return engine::Global<engine::StringMap<AssetBundleInfo>>();
 }
 
@@ -25,7 +26,8 @@ std::set<engine::Path>& DamagedPaths() {
 }
 
 void Unload(const std::string& name) {
-    if (const auto entry = Cache().extract(name)) engine::Resources().CloseBundle(*entry.mapped().assetBundle);
+    if (const auto entry = _memoryAssetBundleInfoDic().extract(name))
+        engine::Resources().CloseBundle(*entry.mapped().assetBundle);
 }
 
 }  // namespace
@@ -37,8 +39,8 @@ engine::Path GetSavePath(const GroupManifest& manifest) {
 }
 
 const AssetBundleInfo* TryGetInfoByNameInMemory(std::string_view name) {
-    const auto found = Cache().find(name);
-    return found == Cache().end() ? nullptr : &found->second;
+    const auto found = _memoryAssetBundleInfoDic().find(name);
+    return found == _memoryAssetBundleInfoDic().end() ? nullptr : &found->second;
 }
 
 bool IsValidInMemory(const GroupManifest& manifest) {
@@ -47,7 +49,7 @@ bool IsValidInMemory(const GroupManifest& manifest) {
 }
 
 void AddToMemory(const Bundle& bundle, std::uint32_t crc) {
-    Cache().try_emplace(bundle->Name(), AssetBundleInfo{bundle, crc});
+    _memoryAssetBundleInfoDic().try_emplace(bundle->Name(), AssetBundleInfo{bundle, crc});
 }
 
 void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest) {
