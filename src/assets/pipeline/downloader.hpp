@@ -40,10 +40,10 @@ public:
     bool IsStarted() const { return isStarted; }
     bool IsCanceled() const { return isCanceled; }
     bool IsCompleted() const { return isCompleted; }
-    bool IsCompletedSuccessfully() const { return isCompleted && !failure; }
+    bool IsCompletedSuccessfully() const { return isCompleted && !failedException; }
     /// Failed by itself; a cancelled transfer isn't.
-    bool IsFaulted() const { return failure && !isCanceled; }
-    const std::optional<Failure>& GetFailure() const { return failure; }
+    bool IsFaulted() const { return failedException && !isCanceled; }
+    const std::optional<Failure>& GetFailure() const { return failedException; }
     /// With what an earlier attempt has left.
     std::int64_t DownloadedByteCount() const { return downloadedByteCount; }
 
@@ -65,7 +65,8 @@ private:
     friend class DownloaderSystem;
 
     std::size_t domainIndex = 0;
-    std::optional<Failure> failure;
+    /// Why it failed or was cancelled, with the code of it.
+    std::optional<Failure> failedException;
     bool isStarted = false;
     bool isCanceled = false;
     bool isCompleted = false;

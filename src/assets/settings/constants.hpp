@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/settings/addressable_settings.hpp"
+#include "engine/core/bytes.hpp"
 #include "engine/core/files.hpp"
 
 /// The asset library's fixed names, and the values that follow from its settings.
@@ -49,6 +50,9 @@ inline constexpr std::string_view RESPONSE_FORCE_TEXT_KEY = "forceText";
 
 /// The preference that holds the last valid resource version. Misspelt, and stored so on the players' devices.
 inline constexpr std::string_view RESOURCE_VERSION_KEY = "Addressble_ResourceVersion";
+
+/// An empty byte array that anyone may share.
+inline const engine::Bytes emptyBuffer;
 
 // Names of the build side and of spare texts, which the game itself doesn't read.
 inline constexpr std::string_view EMPTY_STRING;
