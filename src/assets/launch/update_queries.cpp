@@ -16,7 +16,7 @@ using engine::Value;
 std::string QueryUrl(const std::string& service, std::string_view ownKeys) {
     const AddressableSettings& settings = Constants::Setting();
     std::string url = fmt::format("{}?bundleId={}&platform={}&channel={}&customId={}&{}", service, settings.bundleId,
-                                  settings.platform, settings.channel, settings.CustomId(), ownKeys);
+                                  settings.platform, settings.channel, settings.customId(), ownKeys);
     if (settings.mode == EMode::PublicServer) url += "&deviceId=" + HostServices().GetDeviceUID();
     return url;
 }

@@ -114,7 +114,7 @@ const std::string& FolderAddress() {
     if (address.empty()) {
         const AddressableSettings& settings = Setting();
         address =
-            fmt::format("{}/{}/{}/{}", settings.bundleId, settings.platform, settings.channel, settings.CustomId());
+            fmt::format("{}/{}/{}/{}", settings.bundleId, settings.platform, settings.channel, settings.customId());
     }
     return address;
 }

@@ -13,7 +13,7 @@
 /// The asset library's fixed names, and the values that follow from its settings.
 namespace ORVIK::Addressable::Constants {
 
-inline constexpr std::int64_t MB = std::int64_t{1024} * 1024;
+// `MB` stands with the settings, whose defaults are counted in it.
 inline constexpr std::string_view FILE_URL_PREFIX = "file:///";
 inline constexpr std::string_view UPPER_ASSET_PATH_START = "Assets/";
 inline constexpr std::string_view LOWER_ASSET_PATH_START = "assets/";
