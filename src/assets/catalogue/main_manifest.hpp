@@ -66,6 +66,14 @@ public:
     const GroupManifest* TryGetManifestByName(std::string_view manifestName) const;
     /// A name that ends in "_assets" or "_scenes" is that group; any other is tried with both endings.
     GroupPair TryGetManifestsByName(const std::string& manifestName) const;
+    /// The same through two outputs, which start as null; whether either was found.
+    bool TryGetManifestByName(const std::string& manifestName, const GroupManifest*& assetsManifest,
+                              const GroupManifest*& scenesManifest) const {
+        const GroupPair found = TryGetManifestsByName(manifestName);
+        assetsManifest = found.assets;
+        scenesManifest = found.scenes;
+        return static_cast<bool>(found);
+    }
     std::optional<VariantValue> TryGetValueByAssetPathAndVariant(std::string_view assetPath,
                                                                  std::uint32_t variant) const;
     const GroupManifest* TryGetManifestByAssetPathAndVariant(std::string_view assetPath, std::uint32_t variant) const;
