@@ -11,7 +11,7 @@
 namespace ORVIK::Addressable {
 
 namespace Constants {
-/// Bytes in a MiB. It stands here, with the other fixed names nearby, for the settings' defaults.
+/// Bytes in a MiB, which the settings' defaults count in.
 inline constexpr std::int64_t MB = std::int64_t{1024} * 1024;
 }  // namespace Constants
 
