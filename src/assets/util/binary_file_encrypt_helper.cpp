@@ -50,8 +50,8 @@ engine::Bytes DecryptData(engine::ByteSpan data, std::string_view key) {
     return IsMatchingFlag(data, plainSize) ? Scramble(data.first(plainSize), schedule) : engine::ToBytes(data);
 }
 
-bool IsMatchingFlag(engine::ByteSpan data, std::size_t offset) {
-    return offset <= data.size() && engine::AsText(data.subspan(offset)).starts_with(engine::AsText(ENCRYPT_FLAG));
+bool IsMatchingFlag(engine::ByteSpan data, std::size_t osize) {
+    return osize <= data.size() && engine::AsText(data.subspan(osize)).starts_with(engine::AsText(ENCRYPT_FLAG));
 }
 
 }  // namespace ORVIK::Addressable::BinaryFileEncryptHelper

@@ -25,6 +25,6 @@ engine::Bytes EncryptData(engine::ByteSpan inputData, std::string_view key);
 /// Bytes without the trailer come back as they are.
 engine::Bytes DecryptData(engine::ByteSpan data, std::string_view key);
 /// Whether the trailer stands at that place.
-bool IsMatchingFlag(engine::ByteSpan data, std::size_t offset);
+bool IsMatchingFlag(engine::ByteSpan data, std::size_t osize);
 
 }  // namespace ORVIK::Addressable::BinaryFileEncryptHelper
