@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -15,14 +16,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// Turning and knock-back step once a frame, so the game never runs faster than this whatever the display does.
-constexpr auto FramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+constexpr int MostFramesPerSecond = 60;
 /// After a stall, such as a suspended machine, the game goes on from where it was.
 constexpr float LongestStep = 1.0f / 3;
 
 void RunFrames() {
     auto last = Clock::now();
     for (auto due = last; !engine::App().HasQuit();) {
-        due = std::max(due + FramePeriod, Clock::now());
+        // At the pace that the game asks for, up to the most.
+        const int asked = engine::App().TargetFrameRate();
+        const int rate = asked > 0 ? std::min(asked, MostFramesPerSecond) : MostFramesPerSecond;
+        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(due);
         const auto before = std::exchange(last, Clock::now());
         engine::App().Tick(std::min(std::chrono::duration<float>(last - before).count(), LongestStep));

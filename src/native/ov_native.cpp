@@ -74,7 +74,7 @@ void OVNative::RegisterCallback(int actiontype, NativeCallback callback) {
 }
 
 void OVNative::Native_Callback(const std::string& message) {
-    const auto parts = engine::Split(message, BridgeTarget.separator);
+    const auto parts = engine::Split(message, ACTION_MESSAGE_SEPARATOR);
     if (parts.size() != 3) return;
     const auto tag = engine::ParseNumber<int>(parts[0]);
     const std::string value(parts[1]);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/fields.hpp"
+#include "native/host_application.hpp"
 #include "native/services/native_ads.hpp"
 #include "native/services/native_community.hpp"
 #include "native/services/native_dialogs.hpp"
@@ -26,6 +27,9 @@ class OVNative : public NativeAds,
                  public NativeSharing,
                  public RegionCheck {
 public:
+    /// Between the parts of an up-message.
+    static constexpr std::string_view ACTION_MESSAGE_SEPARATOR = BridgeTarget.separator;
+
     /// The Android back end.
     static OVNative& Instance();
 

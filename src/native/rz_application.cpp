@@ -12,6 +12,7 @@ namespace ORVIK {
 namespace {
 
 constexpr double FrameBudget = 0.016;
+constexpr int TargetFrameRate = 60;
 
 const engine::RegisterComponents<RZApplication> registration;
 
@@ -41,6 +42,7 @@ void RZApplication::SuperOnAwake() {
         engine::Destroy(Owner());
         return;
     }
+    engine::App().SetTargetFrameRate(TargetFrameRate);
     engine::Global<engine::Ref<RZApplication>>() = this;
     engine::Scenes().KeepAcrossScenes(Owner());
     engine::App().Phase(engine::FramePhase::Input).Add({this, &RZApplication::NoteFrameStart});

@@ -60,6 +60,17 @@ std::error_code AssetLibraryTest::Disk::Write(const engine::Path& file, engine::
     return std::make_error_code(std::errc::io_error);
 }
 
+std::error_code AssetLibraryTest::Disk::Flush(const engine::Path& file) {
+    if (onFlush) onFlush(file);
+    return FileOperations::Flush(file);
+}
+
+std::error_code AssetLibraryTest::Disk::Remove(const engine::Path& path) {
+    if (path.filename().string().starts_with(undeletable))
+        return std::make_error_code(std::errc::device_or_resource_busy);
+    return FileOperations::Remove(path);
+}
+
 void AssetLibraryTest::Boot(std::string_view mode) {
     SetBuiltIn({{"AddressableSettings", "AddressableSettings",
                  support::Yaml(fmt::format("{{mode: {}, bundleId: b, platform: p, channel: c, prefixPath: Assets/Game, "

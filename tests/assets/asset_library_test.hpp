@@ -37,11 +37,17 @@ protected:
     struct Disk final : engine::FileOperations {
         std::error_code FreeSpace(const engine::Path&, std::uint64_t& byteCount) override;
         std::error_code Write(const engine::Path& file, engine::ByteSpan content) override;
+        std::error_code Flush(const engine::Path& file) override;
+        std::error_code Remove(const engine::Path& path) override;
 
         std::uint64_t freeMegabytes = 1000;
         /// A write to a file whose name begins so stops half-way.
         std::string failing = "-";
         int writeCount = 0;
+        /// A file whose name begins so can't be deleted.
+        std::string undeletable = "-";
+        /// Runs before each flush, on the thread that flushes; set it before that thread starts.
+        std::function<void(const engine::Path&)> onFlush;
     };
 
     /// Settings in the given mode, and then the systems.

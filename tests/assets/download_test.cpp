@@ -1,6 +1,7 @@
 #include "assets/asset_library_test.hpp"
 #include "assets/launch/update_queries.hpp"
 #include "assets/pipeline/addressable_system.hpp"
+#include "assets/pipeline/http_request_downloader.hpp"
 #include "base/io/zip_helper.hpp"
 #include "base/net/service_addresses.hpp"
 #include "engine/platform/http.hpp"
@@ -150,6 +151,68 @@ TEST_F(DownloadTest, MovesOnFromADeadDomainAndFromA416) {
     EXPECT_EQ(Ranges().back(), "bytes=0-");
     EXPECT_THAT(actions, ElementsAre(6, 1, 3, 1, 3, 1, 2));
     AddressableHelper::GetHooks().track = {};
+}
+
+TEST_F(DownloadTest, GivesUpASilentDomainBeforeTheWatchdogCancelsEverything) {
+    // It sends its headers and then nothing.
+    const LoopbackServer silent([](const Request&) { return Reply{.body = "x", .stallAfter = 0}; });
+    Announce("100", fmt::format("{},{}", silent.Url(), files.Url()));
+    ASSERT_EQ(Launch(), None);
+    Constants::SetTimeout(2);
+    EXPECT_EQ(Confirm({"big"}), None);
+    EXPECT_TRUE(Text("big") == bigText);
+    EXPECT_EQ(silent.Requests().size(), 1u);
+}
+
+TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
+    ASSERT_EQ(Launch(), None);
+    std::atomic<bool> flushing = false;
+    std::atomic<bool> flushed = false;
+    disk->onFlush = [&](const engine::Path& file) {
+        if (file.extension() != ".ov" || flushing.exchange(true)) return;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        flushed = true;
+    };
+    Begin({"big"});
+    ASSERT_TRUE(WaitUntil([&] { return flushing.load(); }));
+    AddressableSystem::Instance()->Downloads().Cancel({NetProblem, "test"});
+    EXPECT_FALSE(flushed);
+    Tick();
+    EXPECT_EQ(pending, NetProblem);
+
+    // A file that was whole when the cancel came is kept.
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(Local(bigName)); }));
+    EXPECT_EQ(Confirm({"big"}), None);
+    EXPECT_TRUE(Text("big") == bigText);
+    EXPECT_EQ(files.Requests().size(), 1u);
+}
+
+TEST_F(DownloadTest, ARequestQueuedTwiceIsTransferredOnce) {
+    ASSERT_EQ(Launch(), None);
+    bool again = true;
+    const Velmora::IUnRegister echo = AddressableSystem::Instance()->RegisterEvent<DownloadEvents::CreateEvent>(
+        [&](const DownloadEvents::CreateEvent& event) {
+            if (std::exchange(again, false)) AddressableSystem::Instance()->SendEvent(event);
+        });
+    engine::LogCapture errors(engine::LogLevel::Error);
+    EXPECT_EQ(Confirm({"s1"}), None);
+    echo.UnRegister();
+    EXPECT_EQ(Text("s1"), "s1");
+    EXPECT_EQ(log.Count("开始下载任务"), 1);
+    EXPECT_EQ(errors.Count("不能重复触发下载"), 1);
+    EXPECT_EQ(files.Requests().size(), 1u);
+}
+
+TEST(DownloadCapTest, EachStepOfAReadIsHeldBackOnItsOwn) {
+    constexpr std::int64_t MiB = Constants::MB;
+    // Bytes read, the cap, the running transfers, and the pause in milliseconds.
+    const std::tuple<std::size_t, std::int64_t, int, std::int64_t> cases[] = {
+        {4096, 10 * MiB, 1, 0},  {256 << 10, 10 * MiB, 1, 0}, {4096, MiB, 2, 7}, {256 << 10, MiB, 2, 64 * 7},
+        {4096 + 100, MiB, 2, 7}, {4096, MiB, 0, 3},           {4096, 0, 1, 0},
+    };
+    for (const auto& [bytes, cap, running, pause] : cases) {
+        EXPECT_EQ(HttpRequestDownloader::PauseAfter(bytes, cap, running).count(), pause) << bytes << " " << running;
+    }
 }
 
 TEST_F(DownloadTest, TakesOnlySecureDomainsWithTrustedCertificates) {

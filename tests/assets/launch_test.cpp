@@ -1,3 +1,9 @@
+#include <array>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "assets/asset_library_test.hpp"
 #include "engine/scene/application.hpp"
 #include "support/project_folders.hpp"
@@ -43,7 +49,7 @@ TEST_F(LaunchTest, ThePackedGameStartsOfflineInAnOddFolderAndCopiesOnlyOnce) {
         ASSERT_TRUE(TickUntil([&] { return started; }, 0.5f));
         EXPECT_EQ(disk->writeCount > 0, first);
 
-        for (const auto& [name, group] : AddressableHelper::MainManifest()->ManifestMap()) {
+        for (const auto& [name, group] : AddressableHelper::MainManifest()->manifestMap()) {
             if (!group->beforeCode && !group->beforeGame) continue;
             for (const std::string& path : AddressableHelper::LoadAssetBundle(name).at(0)->Paths()) {
                 EXPECT_TRUE(AddressableHelper::ContainsAsset(path)) << path;
@@ -111,6 +117,54 @@ TEST_F(LaunchTest, ABundleWithAFlippedByteIsThrownAwayAndComesBack) {
     EXPECT_EQ(Text("ui"), "panel");
 }
 
+TEST_F(LaunchTest, ADamagedBundleThatCannotBeDeletedComesBackAllTheSame) {
+    ASSERT_EQ(Relaunch(), None);
+    const std::string name = package.FileName("ui_assets");
+    support::WriteText(Local(name), engine::ReplaceAll(package.files[name], "panel", "pamel"));
+    disk->undeletable = name;
+    EXPECT_EQ(Text("ui"), "none");
+    EXPECT_TRUE(fs::exists(Local(name)));
+    disk->undeletable = "-";
+    EXPECT_EQ(Confirm({"UI"}), None);
+    EXPECT_EQ(Text("ui"), "panel");
+}
+
+/// Keeps this thread from reading the file while it lives, also when it runs with the right to read any file.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(engine::Path file) : file(std::move(file)) {
+        fs::permissions(this->file, fs::perms::none);
+        syscall(SYS_capget, &header, before.data());
+        std::array without = before;
+        without[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, without.data());
+    }
+    ~UnreadableFile() {
+        syscall(SYS_capset, &header, before.data());
+        std::error_code gone;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, gone);
+    }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+private:
+    engine::Path file;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before{};
+};
+
+TEST_F(LaunchTest, ABundleThatCannotBeReadForNowIsKept) {
+    ASSERT_EQ(Relaunch(), None);
+    const engine::Path file = Local(package.FileName("ui_assets"));
+    {
+        const UnreadableFile unreadable(file);
+        EXPECT_EQ(Text("ui"), "none");
+    }
+    EXPECT_TRUE(log.Contains("can't read the bundle"));
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(Text("ui"), "panel");
+}
+
 TEST_F(LaunchTest, ARebuiltPackageTakesEffectOnAnOldDataFolder) {
     ASSERT_EQ(Relaunch(), None);
     Store rebuilt("100");
@@ -140,6 +194,17 @@ TEST_F(LaunchTest, GoesOnWhenTheManifestCannotBeSaved) {
     disk->failing = "groups.manifest";
     EXPECT_EQ(Relaunch(true), None);
     EXPECT_TRUE(log.Contains("can't save the manifest"));
+    EXPECT_EQ(Constants::LastValidResourceVersion(), "");
+
+    disk->failing = "-";
+    EXPECT_EQ(Relaunch(true), None);
+    EXPECT_EQ(Constants::LastValidResourceVersion(), "100");
+}
+
+TEST_F(LaunchTest, SaysThatNoUpdateServiceIsSetRatherThanThatTheNetworkIsDown) {
+    EXPECT_EQ(Relaunch(true), None);
+    EXPECT_TRUE(log.Contains("no update service is set"));
+    EXPECT_FALSE(log.Contains("无网络"));
 }
 
 TEST_F(LaunchTest, DevelopmentModeSkipsTheBundles) {

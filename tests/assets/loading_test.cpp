@@ -76,6 +76,14 @@ TEST_F(LoadingTest, LoadsAcrossBundlesOnceTheGroupIsConfirmed) {
     EXPECT_FALSE(LoadAssetAtPath<Sheet>("Zone"));
     EXPECT_TRUE(log.Contains("找不到0变体组下的这个资源 assets/game/zone,"));
 
+    // The manifest's own forms take the path as it stands, by a variant or in a group.
+    const auto manifest = AddressableHelper::MainManifest();
+    EXPECT_EQ(manifest->LoadAssetAtPath<Sheet>("assets/game/zone/sheet", 0), sheet);
+    EXPECT_EQ(manifest->LoadAssetAtPath<engine::DataAsset>("assets/game/zone/sheet", 0, "Coin"), sheet->part);
+    EXPECT_FALSE(manifest->LoadAssetAtPath<Sheet>("Zone/Sheet", 0));
+    const GroupManifest& zone = *manifest->TryGetManifestByName("zone_assets");
+    EXPECT_EQ(manifest->LoadAssetAtPath<Sheet>(zone, "Assets/Game/Zone/Sheet.asset"), sheet);
+
     UnloadAssetFromAssetBundle(sheet.get());
     EXPECT_NE(LoadAssetAtPath<Sheet>("Zone/Sheet"), sheet);
 }

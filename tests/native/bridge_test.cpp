@@ -120,6 +120,7 @@ TEST_F(Bridge, ASecondCallbackObjectDestroysItself) {
     Tick();
     EXPECT_FALSE(second);
     EXPECT_EQ(RZApplication::AppInstance(), &*first);
+    EXPECT_EQ(engine::App().TargetFrameRate(), 60);
     EXPECT_FALSE(first->Busy());
     clock->Advance(0.02);
     EXPECT_TRUE(first->Busy());

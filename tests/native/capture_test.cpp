@@ -93,6 +93,13 @@ TEST_F(Capture, ALoadedFileIsSavedAsItIsUntilItIsReleased) {
     ReleaseLastScreenshot();
     EXPECT_FALSE(SaveLastScreenshot());
     EXPECT_FALSE(CaptureScreenFromFile(original + ".missing"));
+    EXPECT_FALSE(SaveLastScreenshot());
+
+    // A file that doesn't load as a picture is still the one that is saved.
+    const std::string notes = folder.Path() / "notes.png";
+    support::WriteText(notes, "no picture");
+    EXPECT_FALSE(CaptureScreenFromFile(notes));
+    EXPECT_EQ(support::ReadText(SaveLastScreenshot().value()), "no picture");
 }
 
 }  // namespace

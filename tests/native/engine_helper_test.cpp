@@ -7,19 +7,26 @@ namespace {
 
 using EngineHelper = support::EngineTest;
 
-TEST_F(EngineHelper, AMissingPartOfAVectorIsZero) {
-    const std::pair<const char*, engine::Vec3> cases[] = {{"(1.5, -2, 3)", {1.5, -2, 3}},
-                                                          {"{320,50}", {320, 50, 0}},
-                                                          {"(1,", {1, 0, 0}},
-                                                          {"(x, 2)", {0, 2, 0}},
-                                                          {"(1, 2,", {1, 2, 0}},
-                                                          {"(7)", {}},
-                                                          {",5)", {}},
-                                                          {"(,", {}},
-                                                          {"", {}}};
-    for (const auto& [text, vector] : cases) {
-        EXPECT_EQ(ParseVector3String(text), vector) << text;
-        EXPECT_EQ(ParseVector2String(text), engine::Vec2(vector)) << text;
+TEST_F(EngineHelper, EachVectorFormHasItsOwnSeparatorAndAMissingPartIsZero) {
+    using engine::Vec2;
+    using engine::Vec3;
+    // The text, and what the position, the 2D and the 3D forms read in it. The last two skip one space after a comma.
+    const std::tuple<const char*, Vec2, Vec2, Vec3> cases[] = {
+        {"(320,50)", {320, 50}, {320, 0}, {320, 0, 0}},
+        {"(1.5, -2)", {1.5, -2}, {1.5, -2}, {1.5, -2, 0}},
+        {"(1.5, -2, 3)", {1.5, 0}, {1.5, 0}, {1.5, -2, 3}},
+        {"(1,", {1, 0}, {1, 0}, {1, 0, 0}},
+        {"(x, 2)", {0, 2}, {0, 2}, {0, 2, 0}},
+        {"(1, 2,", {1, 2}, {1, 2}, {1, 2, 0}},
+        {"(7)", {}, {}, {}},
+        {",5)", {}, {}, {}},
+        {"(,", {}, {}, {}},
+        {"", {}, {}, {}},
+    };
+    for (const auto& [text, position, vector2, vector3] : cases) {
+        EXPECT_EQ(ParsePositionString(text), position) << text;
+        EXPECT_EQ(ParseVector2String(text), vector2) << text;
+        EXPECT_EQ(ParseVector3String(text), vector3) << text;
     }
 }
 

@@ -19,6 +19,8 @@ TEST_F(HitTests, WhatStandsBehindIsHitOnlyWhenAskedFor) {
     EXPECT_EQ(ScreenPointRaycastClosestPoint(middle, engine::LayerMask::All(), 20)->object.Get(), &near);
     EXPECT_EQ(ScreenPointRaycastClosestPoint(middle, engine::LayerMask::Of(3), 20)->object.Get(), &far);
     EXPECT_FALSE(ScreenPointRaycastClosestPoint(middle, engine::LayerMask::Of(3), 5));
+    EXPECT_EQ(ScreenPointRaycastClosestPoint(middle, engine::LayerMask::All(), 20, nullptr)->object.Get(), &near);
+    EXPECT_FALSE(IsScreenPointHitObject(middle, near, false, nullptr));
     EXPECT_FALSE(IsScreenPointHitObject(middle, far));
     EXPECT_FLOAT_EQ(IsWorldPointHitObject({0, 0, 1}, far, true)->distance, 7.5);
 

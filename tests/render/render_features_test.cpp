@@ -10,6 +10,7 @@
 #include "render/reflections/planar_reflections.hpp"
 #include "render/scan_line/scaning_line_render.hpp"
 #include "support/graphics_test.hpp"
+#include "support/project_folders.hpp"
 
 namespace torvane {
 namespace {
@@ -107,6 +108,8 @@ TEST_F(Features, GlowSurroundsMarkedObjectsFromTheirSecondFrame) {
         EXPECT_GT(Seen({-2, 1.1f, 0}).g, 100);
         EXPECT_EQ(Seen({-2, 0, 0}), Red);
         EXPECT_EQ(Seen({2, 1.1f, 0}), Black);
+        EXPECT_EQ(GlobalProperties().GetTexture("_SourceTex")->Name(), "Attachment");
+        EXPECT_EQ(GlobalProperties().GetTexture("_GlowTex")->Name(), "OutlineAttachment1");
     }
     camera->kind = CameraKind::Preview;
     EXPECT_EQ(Seen({-2, 1.1f, 0}), Black);
@@ -193,6 +196,23 @@ TEST_F(Features, AnObjectIsMirroredOnlyOnItsPlane) {
     }
     UseReflections("depthTexture: false");
     EXPECT_THAT(Watch().orders, ElementsAre());
+}
+
+TEST_F(Features, ReflectionsWithoutEdgeStretchNeedNoStretchingKernel) {
+    // The game's kernels, offered without the stretching one.
+    const Path shaders = support::SourceFolder() / "content/shaders";
+    std::string source = support::ReadText(shaders / "RenderFeature/ReflectionKernels.glsl");
+    source = ReplaceAll(source.substr(source.find("---*/") + 5), "#include \"reflection_buffer\"",
+                        support::ReadText(shaders / "include/reflection_buffer.inc"));
+    Resources().AddBundle(std::make_shared<AssetBundle>(
+        "kernels", std::vector<AssetRecord>{{"RenderFeature/PlainKernels", "ComputeShader",
+                                             support::Yaml("kernels: [CSClear, CSMain]"), ToBytes(AsBytes(source)),
+                                             "Assets/Game/RenderFeature/PlainKernels.compute"}}));
+    BuildPond();
+    Use("type: ScreenSpacePlanarReflections, settings: {reflectionCS: RenderFeature/PlainKernels, reflectionShader: "
+        "RenderFeature/Reflection, PlaneRotation: 0, ApplyEdgeStretch: false}",
+        "depthTexture: true");
+    EXPECT_EQ(At(Watch("_ScreenSpacePlanarReflectionTexture").picture, {-2, -2.5f, -0.5f}), Red);
 }
 
 TEST_F(Features, ReflectionsGoThroughABufferOnMetal) {

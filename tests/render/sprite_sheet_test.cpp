@@ -71,6 +71,23 @@ TEST_F(SpriteSheetTest, TheComplexOffsetHoldsPlainChildrenBack) {
     EXPECT_EQ(child.Position(), Vec3(5, 5, 0));
 }
 
+TEST_F(SpriteSheetTest, AWholeTextureViewTakesASheetWithoutEntriesOrPixelsPerUnit) {
+    const auto bare = std::make_shared<DynamicTexture>();
+    bare->texture = sheet->texture;
+    bare->SetCurrentSize({256, 128});
+    bare->texSizeScale = 2;
+    bare->offset = {10, -4};
+    bare->pixelsPerUnit = 0;
+    engine::SceneObject& object = Spawn("{name: view, UiRect: {}, RawImage: {}}");
+    auto& holder = object.AddComponent<DynamicTextureHolder>();
+    holder.applyOffset = true;
+    holder.isAutoNativeSize = true;
+    holder.useOriginSize = true;
+    holder.SetDynamicTextureAsset(bare);
+    EXPECT_EQ(object.Require<engine::UiRect>().Size(), Vec2(512, 256));
+    EXPECT_EQ(object.GetTransform().LocalPosition(), Vec3(10, -4, 0));
+}
+
 TEST_F(SpriteSheetTest, AnAtlasSizesItsImageAndNeverMovesIt) {
     sheet->offset = {10, 0};
     const SpriteInfo& second = Add("second", {0, 0, 8, 8});

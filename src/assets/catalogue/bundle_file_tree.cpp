@@ -64,9 +64,10 @@ void BundleFileTree::SaveToPath(const engine::Path& path) const {
 
 const FileNode* BundleFileTree::TryGetNode(std::string_view path) const {
     const std::string normal = EnsurePath(path);
-    if (const auto known = fileNodes.find(normal); known != fileNodes.end()) return known->second;
+    if (const auto known = cachedFileNodeDict.find(normal); known != cachedFileNodeDict.end()) return known->second;
+    if (const auto known = allFileNodeDict.find(normal); known != allFileNodeDict.end()) return known->second;
     const FileNode* found = Search(*this, engine::Split(normal, "/"));
-    if (found) fileNodes.emplace(normal, found);
+    if (found) cachedFileNodeDict.emplace(normal, found);
     return found;
 }
 
@@ -77,8 +78,8 @@ std::optional<const VariantValue*> BundleFileTree::TryGetFile(std::string_view p
 
 std::optional<const VariantValue*> BundleFileTree::TryGetScene(std::string_view sceneName,
                                                                std::uint32_t variant) const {
-    const auto found = sceneNodes.find(sceneName);
-    return found == sceneNodes.end() ? std::nullopt : std::optional(found->second->TryGetVariantResult(variant));
+    const auto found = sceneNodeDict.find(sceneName);
+    return found == sceneNodeDict.end() ? std::nullopt : std::optional(found->second->TryGetVariantResult(variant));
 }
 
 void BundleFileTree::AddTreeNode(std::string_view path, NodeData nodeData, NodeType type) {
@@ -99,7 +100,9 @@ void BundleFileTree::AddTreeNode(std::string_view path, NodeData nodeData, NodeT
 }
 
 void BundleFileTree::AddToAll(const TreeNode& node) {
-    if (const auto* file = dynamic_cast<const FileNode*>(&node)) fileNodes[file->GetFullPath()] = file;
+    const std::string fullPath = node.GetFullPath();
+    allNodeDict[fullPath] = &node;
+    if (const auto* file = dynamic_cast<const FileNode*>(&node)) allFileNodeDict[fullPath] = file;
 }
 
 }  // namespace VirtualTree

@@ -10,7 +10,7 @@ namespace VirtualTree {
 /// group holds them. The packer builds it, and the game only reads it.
 class BundleFileTree final : public TreeNode {
 public:
-    BundleFileTree() { root = this; }
+    BundleFileTree() { _root = this; }
 
     /// Throws `engine::FormatError`.
     static std::unique_ptr<BundleFileTree> FromBytes(engine::ByteReader& reader);
@@ -32,16 +32,19 @@ public:
     /// out.
     void AddTreeNode(std::string_view path, NodeData nodeData, NodeType type);
     void AddToAll(const TreeNode& node);
-    void AddSceneNode(const SceneNode& node) { sceneNodes[node.SceneName()] = &node; }
+    void AddSceneNode(const SceneNode& node) { sceneNodeDict[node.SceneName()] = &node; }
 
     std::string treeName = "VirtualFileTree";
     std::vector<GroupManifest> manifests;
     std::uint32_t activeVariant = 0;
 
 private:
-    /// By full path, and by every other spelling that has been found.
-    mutable engine::StringMap<const FileNode*> fileNodes;
-    engine::StringMap<const SceneNode*> sceneNodes;
+    /// Every node by its full path, and the files among them.
+    engine::StringMap<const TreeNode*> allNodeDict;
+    engine::StringMap<const FileNode*> allFileNodeDict;
+    /// What earlier lookups found, by the spelling that they asked for.
+    mutable engine::StringMap<const FileNode*> cachedFileNodeDict;
+    engine::StringMap<const SceneNode*> sceneNodeDict;
 };
 
 }  // namespace VirtualTree

@@ -24,7 +24,7 @@ std::shared_ptr<MainManifest> MainManifest::FromBytes(engine::ByteSpan bytes) {
     manifest->engineVersion = reader.ReadString();
     manifest->appVersion = reader.ReadString();
     if (reader.Read<std::int32_t>() != Magic) Logger::Error("无效数据");
-    manifest->treeBytes = engine::ToBytes(reader.ReadBytes(reader.Remaining()));
+    manifest->_manifestTreeBytes = engine::ToBytes(reader.ReadBytes(reader.Remaining()));
     return manifest;
 }
 
@@ -34,7 +34,7 @@ engine::Bytes MainManifest::ToBytes() const {
     writer.WriteString(engineVersion);
     writer.WriteString(appVersion);
     writer.Write(Magic);
-    if (ManifestTree()) tree->ToBytes(writer);
+    if (ManifestTree()) _manifestTree->ToBytes(writer);
     return writer.Take();
 }
 
@@ -62,33 +62,34 @@ void MainManifest::SaveToPersistentData() const {
 }
 
 VirtualTree::BundleFileTree* MainManifest::ManifestTree() const {
-    if (!tree && !treeBytes.empty()) tree = VirtualTree::BundleFileTree::FromBytes(treeBytes);
-    return tree.get();
+    if (!_manifestTree && !_manifestTreeBytes.empty())
+        _manifestTree = VirtualTree::BundleFileTree::FromBytes(_manifestTreeBytes);
+    return _manifestTree.get();
 }
 
 void MainManifest::SetManifestTree(std::unique_ptr<VirtualTree::BundleFileTree> value) {
-    tree = std::move(value);
-    manifestMap.clear();
+    _manifestTree = std::move(value);
+    _manifestMap.clear();
 }
 
-const MainManifest::GroupMap& MainManifest::ManifestMap() const {
-    if (manifestMap.empty() && IsTreeManifestValid()) {
-        for (const GroupManifest& group : tree->manifests) manifestMap[group.name] = &group;
+const MainManifest::GroupMap& MainManifest::manifestMap() const {
+    if (_manifestMap.empty() && IsTreeManifestValid()) {
+        for (const GroupManifest& group : _manifestTree->manifests) _manifestMap[group.name] = &group;
     }
-    return manifestMap;
+    return _manifestMap;
 }
 
 bool MainManifest::ContainsAssetPath(std::uint32_t variant, std::string_view assetPath) const {
-    return ManifestTree() && tree->TryGetFile(assetPath, variant);
+    return ManifestTree() && _manifestTree->TryGetFile(assetPath, variant);
 }
 
 bool MainManifest::ContainsSceneName(std::uint32_t variant, std::string_view sceneName) const {
-    return ManifestTree() && tree->TryGetScene(sceneName, variant);
+    return ManifestTree() && _manifestTree->TryGetScene(sceneName, variant);
 }
 
 const GroupManifest* MainManifest::TryGetManifestByName(std::string_view manifestName) const {
-    const auto found = ManifestMap().find(manifestName);
-    return found == manifestMap.end() ? nullptr : found->second;
+    const auto found = manifestMap().find(manifestName);
+    return found == _manifestMap.end() ? nullptr : found->second;
 }
 
 GroupPair MainManifest::TryGetManifestsByName(const std::string& manifestName) const {
@@ -101,7 +102,7 @@ GroupPair MainManifest::TryGetManifestsByName(const std::string& manifestName) c
 
 std::optional<MainManifest::VariantValue> MainManifest::TryGetValueByAssetPathAndVariant(std::string_view assetPath,
                                                                                          std::uint32_t variant) const {
-    const auto* value = ManifestTree() ? tree->TryGetFile(assetPath, variant).value_or(nullptr) : nullptr;
+    const auto* value = ManifestTree() ? _manifestTree->TryGetFile(assetPath, variant).value_or(nullptr) : nullptr;
     if (!value) return std::nullopt;
     if (const GroupManifest* group = TryGetManifestByName(value->manifestName)) return {{value->assetPath, group}};
     Logger::Error("FileTree返回的AssetBundle [{}]不存在", value->manifestName);
@@ -110,12 +111,12 @@ std::optional<MainManifest::VariantValue> MainManifest::TryGetValueByAssetPathAn
 
 const GroupManifest* MainManifest::TryGetManifestByAssetPathAndVariant(std::string_view assetPath,
                                                                        std::uint32_t variant) const {
-    return ManifestTree() ? GroupOf(tree->TryGetFile(assetPath, variant)) : nullptr;
+    return ManifestTree() ? GroupOf(_manifestTree->TryGetFile(assetPath, variant)) : nullptr;
 }
 
 const GroupManifest* MainManifest::TryGetManifestBySceneNameAndVariant(std::string_view sceneName,
                                                                        std::uint32_t variant) const {
-    return ManifestTree() ? GroupOf(tree->TryGetScene(sceneName, variant)) : nullptr;
+    return ManifestTree() ? GroupOf(_manifestTree->TryGetScene(sceneName, variant)) : nullptr;
 }
 
 const GroupManifest* MainManifest::GroupOf(std::optional<const VirtualTree::VariantValue*> value) const {

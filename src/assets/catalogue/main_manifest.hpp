@@ -7,6 +7,10 @@
 #include <tsl/ordered_map.h>
 
 #include "assets/catalogue/bundle_file_tree.hpp"
+#include "assets/loading/callbacks.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/scene/asset.hpp"
+#include "engine/scene/scenes.hpp"
 
 namespace ORVIK::Addressable {
 
@@ -52,31 +56,75 @@ public:
     VirtualTree::BundleFileTree* ManifestTree() const;
     void SetManifestTree(std::unique_ptr<VirtualTree::BundleFileTree> value);
     /// Whether there is a tree with at least one group.
-    bool IsTreeManifestValid() const { return ManifestTree() && !tree->manifests.empty(); }
-    const GroupMap& ManifestMap() const;
+    bool IsTreeManifestValid() const { return ManifestTree() && !_manifestTree->manifests.empty(); }
+    const GroupMap& manifestMap() const;
 
-    bool ContainsManifest(std::string_view manifestName) const { return ManifestMap().contains(manifestName); }
+    bool ContainsManifest(std::string_view manifestName) const { return manifestMap().contains(manifestName); }
     bool ContainsAssetPath(std::uint32_t variant, std::string_view assetPath) const;
     bool ContainsSceneName(std::uint32_t variant, std::string_view sceneName) const;
 
     const GroupManifest* TryGetManifestByName(std::string_view manifestName) const;
     /// A name that ends in "_assets" or "_scenes" is that group; any other is tried with both endings.
     GroupPair TryGetManifestsByName(const std::string& manifestName) const;
+    /// The same through two outputs, which start as null; whether either was found.
+    bool TryGetManifestByName(const std::string& manifestName, const GroupManifest*& assetsManifest,
+                              const GroupManifest*& scenesManifest) const {
+        const GroupPair found = TryGetManifestsByName(manifestName);
+        assetsManifest = found.assets;
+        scenesManifest = found.scenes;
+        return static_cast<bool>(found);
+    }
     std::optional<VariantValue> TryGetValueByAssetPathAndVariant(std::string_view assetPath,
                                                                  std::uint32_t variant) const;
     const GroupManifest* TryGetManifestByAssetPathAndVariant(std::string_view assetPath, std::uint32_t variant) const;
     const GroupManifest* TryGetManifestBySceneNameAndVariant(std::string_view sceneName, std::uint32_t variant) const;
+
+    // The loading halves, by a variant key; the loading API passes the active one. Paths are taken as they are.
+
+    /// The variant's asset at that path: unknown paths and groups that aren't on the device are logged and give null.
+    template <class T>
+    std::shared_ptr<T> LoadAssetAtPath(std::string_view assetPath, std::uint32_t variantName,
+                                       std::string_view subAssetName = {}) const {
+        return PickSubAsset<T>(LoadAsset(assetPath, variantName), subAssetName);
+    }
+    /// From that group, by the path that it stores.
+    template <class T>
+    std::shared_ptr<T> LoadAssetAtPath(const GroupManifest& manifest, std::string_view assetPath,
+                                       std::string_view subAssetName = {}) const {
+        return PickSubAsset<T>(LoadAsset(manifest, assetPath), subAssetName);
+    }
+    /// Brings the scene's group to the device and loads it. A scene that this doesn't list is looked for in the
+    /// built-in store, and is `FileLost` when it isn't there.
+    engine::Routine WaitUtilSceneIsReady(std::string sceneName, std::uint32_t variant, FinishedCallback onFinished,
+                                         ProgressCallback onProgress = {}) const;
+    /// Then loads the scene; `onFinished` is also called on success, with `None`.
+    engine::Routine LoadSceneAsync(std::string sceneName, std::uint32_t variant, engine::LoadSceneMode loadSceneMode,
+                                   FinishedCallback onFinished, ProgressCallback onProgress = {}) const;
 
     std::string resourceVersion;
     std::string engineVersion;
     std::string appVersion;
 
 private:
+    std::shared_ptr<engine::Asset> LoadAsset(std::string_view assetPath, std::uint32_t variant) const;
+    std::shared_ptr<engine::Asset> LoadAsset(const GroupManifest& manifest, std::string_view assetPath) const;
+
+    /// The asset itself without a name; else the first of its sub-assets, or itself, that has the name and is a `T`.
+    template <class T>
+    static std::shared_ptr<T> PickSubAsset(const std::shared_ptr<engine::Asset>& asset, std::string_view subAssetName) {
+        if (!asset || subAssetName.empty()) return std::dynamic_pointer_cast<T>(asset);
+        for (const auto& inner : asset->SubAssets()) {
+            if (inner->Name() != subAssetName) continue;
+            if (auto typed = std::dynamic_pointer_cast<T>(inner)) return typed;
+        }
+        return asset->Name() == subAssetName ? std::dynamic_pointer_cast<T>(asset) : nullptr;
+    }
+
     const GroupManifest* GroupOf(std::optional<const VirtualTree::VariantValue*> value) const;
 
-    engine::Bytes treeBytes;
-    mutable std::unique_ptr<VirtualTree::BundleFileTree> tree;
-    mutable GroupMap manifestMap;
+    engine::Bytes _manifestTreeBytes;
+    mutable std::unique_ptr<VirtualTree::BundleFileTree> _manifestTree;
+    mutable GroupMap _manifestMap;
 };
 
 }  // namespace ORVIK::Addressable

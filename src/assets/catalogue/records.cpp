@@ -90,9 +90,13 @@ const VariantValue* NodeData::TryGetVariantResult(std::uint32_t globalKey) const
 
 VariantHelper::Match VariantHelper::IsMatch(std::uint32_t globalKey, std::uint32_t variantValue) {
     if (globalKey == variantValue) return {true, true};
-    constexpr int DigitBits = 4;
-    const int firstDifferentDigit = std::countr_zero(globalKey ^ variantValue) / DigitBits;
-    return {false, variantValue >> (firstDifferentDigit * DigitBits) == 0};
+    // From the lowest digit in which the two differ upward, the value must leave every digit at its default.
+    bool differs = false;
+    for (const std::uint32_t mask : Bits) {
+        differs = differs || (globalKey & mask) != (variantValue & mask);
+        if (differs && (variantValue & mask) != 0) return {false, false};
+    }
+    return {false, true};
 }
 
 }  // namespace VirtualTree

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +63,18 @@ struct NodeData {
 
 /// A variant key is eight hexadecimal digits, of which 0 is each one's default.
 namespace VariantHelper {
+
+/// The mask of each digit, the lowest first.
+inline constexpr std::uint32_t Bits_4 = 0x0000000F;
+inline constexpr std::uint32_t Bits_8 = 0x000000F0;
+inline constexpr std::uint32_t Bits_12 = 0x00000F00;
+inline constexpr std::uint32_t Bits_16 = 0x0000F000;
+inline constexpr std::uint32_t Bits_20 = 0x000F0000;
+inline constexpr std::uint32_t Bits_24 = 0x00F00000;
+inline constexpr std::uint32_t Bits_28 = 0x0F000000;
+inline constexpr std::uint32_t Bits_32 = 0xF0000000;
+inline constexpr std::array<std::uint32_t, 8> Bits = {Bits_4,  Bits_8,  Bits_12, Bits_16,
+                                                      Bits_20, Bits_24, Bits_28, Bits_32};
 
 /// How a variant's value answers the key that the game has activated.
 struct Match {

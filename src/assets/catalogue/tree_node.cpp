@@ -15,8 +15,8 @@ struct Marker {
     std::uint64_t absent;
 };
 
-constexpr Marker DataMarker{0x2FED2AB6B47B28F7, 0x01B95545A558DFBD};
-constexpr Marker ChildrenMarker{0x095F4F44327DE39B, 0x000000003BAA116B};
+constexpr Marker DataMarker{TreeNode::NodeDataStart, TreeNode::NullDataCheck};
+constexpr Marker ChildrenMarker{TreeNode::NodeChildrenStart, TreeNode::NullChildrenCheck};
 
 [[noreturn]] void FailParsing() {
     throw engine::FormatError("Error Bytes Parsing");
@@ -41,34 +41,34 @@ std::unique_ptr<TreeNode> TreeNode::Create(NodeType type, std::string name) {
 }
 
 std::string TreeNode::GetFullPath() const {
-    return parent ? parent->GetFullPath() + '/' + name : name;
+    return parentNode ? parentNode->GetFullPath() + '/' + _nodeName : _nodeName;
 }
 
 TreeNode& TreeNode::AddChild(std::unique_ptr<TreeNode> child) {
-    child->parent = this;
+    child->parentNode = this;
     const auto join = [this](TreeNode& node) {
-        node.root = root;
-        if (root) root->AddToAll(node);
+        node._root = _root;
+        if (_root) _root->AddToAll(node);
         return false;
     };
-    if (child->children.empty()) {
+    if (child->childrenNodes.empty()) {
         join(*child);
     } else {
         child->WalkNodes(join);
     }
     hasChildList = true;
-    return *children.emplace_back(std::move(child));
+    return *childrenNodes.emplace_back(std::move(child));
 }
 
 TreeNode* TreeNode::GetChild(std::string_view childName) const {
-    const auto found = std::ranges::find(children, childName, &TreeNode::name);
-    return found == children.end() ? nullptr : found->get();
+    const auto found = std::ranges::find(childrenNodes, childName, &TreeNode::_nodeName);
+    return found == childrenNodes.end() ? nullptr : found->get();
 }
 
 TreeNode* TreeNode::FindNodeByName(std::string_view wanted) {
     TreeNode* found = nullptr;
     WalkNodes([&](TreeNode& node) {
-        if (node.name == wanted) found = &node;
+        if (node._nodeName == wanted) found = &node;
         return found != nullptr;
     });
     return found;
@@ -80,25 +80,25 @@ void TreeNode::WalkNodes(const std::function<bool(TreeNode&)>& stop) {
         TreeNode& node = *pending.back();
         pending.pop_back();
         if (stop(node)) return;
-        for (const auto& child : node.children) pending.push_back(child.get());
+        for (const auto& child : node.childrenNodes) pending.push_back(child.get());
     }
 }
 
 void TreeNode::CopyFrom(TreeNode&& other) {
-    name = std::move(other.name);
+    _nodeName = std::move(other._nodeName);
     data = std::move(other.data);
     hasChildList = other.hasChildList;
-    for (auto& child : std::exchange(other.children, {})) AddChild(std::move(child));
+    for (auto& child : std::exchange(other.childrenNodes, {})) AddChild(std::move(child));
 }
 
 void TreeNode::ToBytes(engine::ByteWriter& writer) const {
-    writer.WriteString(name);
+    writer.WriteString(_nodeName);
     writer.Write(Type());
     writer.Write(data ? DataMarker.present : DataMarker.absent);
     if (data) data->ToBytes(writer);
     writer.Write(hasChildList ? ChildrenMarker.present : ChildrenMarker.absent);
-    if (hasChildList) writer.Write(static_cast<std::int32_t>(children.size()));
-    for (const auto& child : children) child->ToBytes(writer);
+    if (hasChildList) writer.Write(static_cast<std::int32_t>(childrenNodes.size()));
+    for (const auto& child : childrenNodes) child->ToBytes(writer);
 }
 
 void TreeNode::ReadContent(engine::ByteReader& reader, int depthLeft) {
@@ -112,12 +112,15 @@ void TreeNode::ReadContent(engine::ByteReader& reader, int depthLeft) {
     if (left > 0 && dynamic_cast<const FileNode*>(this)) {
         throw engine::FormatError("a file holds other files: " + GetFullPath());
     }
-    for (; left > 0; --left) {
-        std::string childName = reader.ReadString();
-        TreeNode& child = AddChild(Create(reader.Read<NodeType>(), std::move(childName)));
-        if (auto* scene = dynamic_cast<SceneNode*>(&child)) root->AddSceneNode(*scene);
-        child.ReadContent(reader, depthLeft - 1);
-    }
+    for (; left > 0; --left) ReadFromBytes(reader, *_root, *this, depthLeft - 1);
+}
+
+TreeNode& TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& root, TreeNode& parent, int depthLeft) {
+    std::string name = reader.ReadString();
+    TreeNode& node = parent.AddChild(Create(reader.Read<NodeType>(), std::move(name)));
+    if (auto* scene = dynamic_cast<SceneNode*>(&node)) root.AddSceneNode(*scene);
+    node.ReadContent(reader, depthLeft);
+    return node;
 }
 
 TreeNode& FileNode::AddChild(std::unique_ptr<TreeNode> child) {

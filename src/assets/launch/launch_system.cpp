@@ -65,9 +65,9 @@ std::string LaunchSystem::ResourceVersion() const {
 }
 
 void LaunchSystem::Launch(bool withHotUpdate, bool withAutoStart, bool withForceUpdateCheck) {
-    hotUpdate = withHotUpdate;
-    autoStart = withAutoStart;
-    forceUpdateCheck = withForceUpdateCheck;
+    _hotUpdate = withHotUpdate;
+    _autoStart = withAutoStart;
+    _forceUpdateCheck = withForceUpdateCheck;
 
     if (!AddressableSettings::Instance()) return Fail(EErrorCode::FileCorrupt);
     if (GetUtility<IO::DiskUtility>()->IsDiskEnough()) return Finish(Detail::CheckAvailableSpace);
@@ -76,27 +76,42 @@ void LaunchSystem::Launch(bool withHotUpdate, bool withAutoStart, bool withForce
 }
 
 void LaunchSystem::Start() {
-    if (!forceUpdateCheck) return Finish(Detail::AppVersionUpdateCheck);
+    if (!_forceUpdateCheck) return Finish(Detail::AppVersionUpdateCheck);
     Run(AppVersionUpdateCheck());
 }
 
 void LaunchSystem::OnDetailFinished(const LaunchEvents::DetailFinishEvent& event) {
     switch (event.detail) {
         case Detail::CheckAvailableSpace:
-            return AddressableHelper::IsUsingAssetBundle() ? Run(LoadMainManifests()) : Succeed(Step::Awake);
+            return AddressableHelper::IsUsingAssetBundle() ? LoadLocalMainManifest() : AfterAwake();
         case Detail::LoadLocalMainManifests: return Run(LoadAwakeAssetBundlesAsync());
-        case Detail::LoadAwakeAssetBundles: return Succeed(Step::Awake);
+        case Detail::LoadAwakeAssetBundles: return AfterAwake();
         case Detail::AppVersionUpdateCheck:
-            if (!AddressableHelper::IsUsingAssetBundle()) return Succeed(Step::Start);
-            return Run(hotUpdate ? VerifyWithServerAsync() : LoadStartAssetBundlesAsync());
-        case Detail::VerifyWithServer:
-            KeepVerifiedManifest();
-            // An update brings no code, so that detail is done at once.
-            Progress(Step::Start, 0.2f);
-            return Finish(Detail::LoadDheDlls);
+            if (!AddressableHelper::IsUsingAssetBundle()) return AfterStart();
+            return Run(_hotUpdate ? VerifyWithServerAsync() : LoadStartAssetBundlesAsync());
+        case Detail::VerifyWithServer: KeepVerifiedManifest(); return Run(LoadDheDllsAsync());
         case Detail::LoadDheDlls: return Run(LoadStartAssetBundlesAsync());
-        case Detail::LoadStartAssetBundles: return Succeed(Step::Start);
+        case Detail::LoadStartAssetBundles: return AfterStart();
     }
+}
+
+void LaunchSystem::AfterAwake() {
+    Succeed(Step::Awake);
+}
+
+void LaunchSystem::AfterStart() {
+    Succeed(Step::Start);
+}
+
+void LaunchSystem::LoadLocalMainManifest() {
+    Run(LoadMainManifests());
+}
+
+engine::Routine LaunchSystem::LoadDheDllsAsync() {
+    // An update brings no code, so that detail is done at once.
+    Progress(Step::Start, 0.2f);
+    Finish(Detail::LoadDheDlls);
+    co_return;
 }
 
 void LaunchSystem::Run(engine::Routine routine) {
@@ -106,13 +121,13 @@ void LaunchSystem::Run(engine::Routine routine) {
 void LaunchSystem::Succeed(Step step) {
     Progress(step, 1);
     SendEvent(LaunchEvents::SucceedEvent{step});
-    if (step == Step::Awake && autoStart) Start();
+    if (step == Step::Awake && _autoStart) Start();
 }
 
 engine::Routine LaunchSystem::LoadMainManifests() {
     Progress(Step::Awake, 0);
-    mainManifests.clear();
-    if (hotUpdate && engine::FolderExists(Constants::LocalFolderPath())) AddKeptManifest();
+    _mainManifests.clear();
+    if (_hotUpdate && engine::FolderExists(Constants::LocalFolderPath())) AddKeptManifest();
 
     Progress(Step::Awake, 0.1f);
     co_await LoadPackManifest();
@@ -120,19 +135,19 @@ engine::Routine LaunchSystem::LoadMainManifests() {
     if (packMainManifest) {
         const std::string& version = packMainManifest->resourceVersion;
         Logger::Info("从StreamingAssets获取到资源清单文件，版本为：{}", version);
-        if (std::ranges::count(mainManifests, version, &MainManifest::resourceVersion) == 0) {
-            mainManifests.push_back(packMainManifest);
+        if (std::ranges::count(_mainManifests, version, &MainManifest::resourceVersion) == 0) {
+            _mainManifests.push_back(packMainManifest);
         }
     }
-    if (mainManifests.empty()) {
+    if (_mainManifests.empty()) {
         Logger::Error("资源清单文件加载失败");
         co_return Fail(EErrorCode::FileCorrupt);
     }
 
-    std::ranges::stable_sort(mainManifests, std::greater(), &MainManifest::resourceVersion);
-    curMainManifest = mainManifests.front();
+    std::ranges::stable_sort(_mainManifests, std::greater(), &MainManifest::resourceVersion);
+    curMainManifest = _mainManifests.front();
     std::string order;
-    for (int place = 0; const Manifest& manifest : mainManifests) {
+    for (int place = 0; const Manifest& manifest : _mainManifests) {
         order += fmt::format("{} {} | ", place++, manifest->resourceVersion);
     }
     Logger::Info("排序后的资源清单文件：{}", order);
@@ -143,7 +158,7 @@ engine::Routine LaunchSystem::LoadMainManifests() {
 void LaunchSystem::AddKeptManifest() {
     const Manifest kept = MainManifest::LoadFromPersistentData();
     if (!IsUsable(kept, "PersistentData")) return;
-    mainManifests.push_back(kept);
+    _mainManifests.push_back(kept);
     Logger::Info("从PersistentData获取到资源清单文件，版本为：{}", kept->resourceVersion);
 }
 
@@ -161,21 +176,32 @@ engine::Routine LaunchSystem::LoadPackManifest() {
 
 engine::Routine LaunchSystem::LoadAwakeAssetBundlesAsync() {
     EErrorCode result = EErrorCode::None;
-    co_await Confirm(Step::Awake, GroupsWith(&GroupManifest::beforeCode), result);
+    co_await RetryLoadBeforeCodeAssetBundles(result);
     if (result != EErrorCode::None && result != EErrorCode::DiskFull) {
         Logger::Info("从版本{}获取预加载资源失败，准备回滚", ResourceVersion());
-        for (std::size_t i = 0; i < mainManifests.size() && result != EErrorCode::None; ++i) {
-            if (mainManifests[i]->resourceVersion == ResourceVersion()) continue;
-            curMainManifest = mainManifests[i];
-            Logger::Info("尝试回滚到版本：{}", ResourceVersion());
-            co_await Confirm(Step::Awake, GroupsWith(&GroupManifest::beforeCode), result);
-        }
+        co_await TryFallbackMainManifest([this, &result] { return RetryLoadBeforeCodeAssetBundles(result); },
+                                         [&result] { return result == EErrorCode::None; });
     }
 
     if (result == EErrorCode::None) co_return Finish(Detail::LoadAwakeAssetBundles);
     if (result == EErrorCode::DiskFull) co_return Fail(result);
     Logger::Error("从版本{}获取预加载资源失败：{}", ResourceVersion(), engine::EnumName(result));
     Fail(EErrorCode::FileCorrupt);
+}
+
+engine::Routine LaunchSystem::RetryLoadBeforeCodeAssetBundles(EErrorCode& result) {
+    _preloadManifests = GroupsWith(&GroupManifest::beforeCode);
+    return Confirm(Step::Awake, _preloadManifests, result);
+}
+
+engine::Routine LaunchSystem::TryFallbackMainManifest(std::function<engine::Routine()> onTryFallback,
+                                                      std::function<bool()> checkBreak) {
+    for (std::size_t i = 0; i < _mainManifests.size() && !checkBreak(); ++i) {
+        if (_mainManifests[i]->resourceVersion == ResourceVersion()) continue;
+        curMainManifest = _mainManifests[i];
+        Logger::Info("尝试回滚到版本：{}", ResourceVersion());
+        co_await onTryFallback();
+    }
 }
 
 engine::Routine LaunchSystem::AppVersionUpdateCheck() {
@@ -220,29 +246,30 @@ engine::Routine LaunchSystem::AdoptServerManifest(std::string version) {
 
     Logger::Info("从服务器获取到资源清单文件，资源版本号为{}", downloaded->resourceVersion);
     curMainManifest = downloaded;
-    mainManifests.push_back(downloaded);
+    _mainManifests.push_back(downloaded);
 }
 
 void LaunchSystem::KeepVerifiedManifest() {
+    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestEnd);
     try {
         curMainManifest->SaveToPersistentData();
     } catch (const IO::IOError& error) {
-        Logger::Error("can't save the manifest: {}", error.what());
+        // The version on record must be one whose manifest the next launch can read.
+        return Logger::Error("can't save the manifest: {}", error.what());
     }
     Constants::SetLastValidResourceVersion(ResourceVersion());
-    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestEnd);
     AddressableHelper::Track(EHotUpdateAction::UpdateResourceVersion);
 }
 
 engine::Routine LaunchSystem::LoadStartAssetBundlesAsync() {
-    if (!autoRequestManifests) {
-        autoRequestManifests = GroupsWith(&GroupManifest::beforeGame);
-        std::erase_if(*autoRequestManifests, [](const GroupManifest& group) {
+    if (!_autoRequestManifests) {
+        _autoRequestManifests = GroupsWith(&GroupManifest::beforeGame);
+        std::erase_if(*_autoRequestManifests, [](const GroupManifest& group) {
             return !AddressableHelper::IsAssetBundleOrItsDependenciesNeedRequest(group.name);
         });
     }
     EErrorCode result = EErrorCode::None;
-    co_await Confirm(Step::Start, *autoRequestManifests, result);
+    co_await Confirm(Step::Start, *_autoRequestManifests, result);
 
     if (result == EErrorCode::None) co_return Finish(Detail::LoadStartAssetBundles);
     if (result == EErrorCode::DiskFull) co_return Fail(result);
@@ -257,7 +284,7 @@ engine::Routine LaunchSystem::LoadStartAssetBundlesAsync() {
 
 std::vector<GroupManifest> LaunchSystem::GroupsWith(bool GroupManifest::*flag) const {
     std::vector<GroupManifest> groups;
-    for (const auto& [name, group] : curMainManifest->ManifestMap()) {
+    for (const auto& [name, group] : curMainManifest->manifestMap()) {
         if (group->*flag) groups.push_back(*group);
     }
     return groups;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,11 +42,22 @@ private:
     void Progress(LaunchEvents::Step step, float progress) { SendEvent(LaunchEvents::ProgressEvent{step, progress}); }
     void Fail(EErrorCode code) { SendEvent(LaunchEvents::FailedEvent{code}); }
     void Succeed(LaunchEvents::Step step);
+    /// The end of each step.
+    void AfterAwake();
+    void AfterStart();
+    void LoadLocalMainManifest();
 
     engine::Routine LoadMainManifests();
     void AddKeptManifest();
     engine::Routine LoadPackManifest();
     engine::Routine LoadAwakeAssetBundlesAsync();
+    /// Makes the current manifest's groups for before the code available.
+    engine::Routine RetryLoadBeforeCodeAssetBundles(EErrorCode& result);
+    /// Tries the other manifests, newest first, until `checkBreak` is content; the last one tried stays current.
+    engine::Routine TryFallbackMainManifest(std::function<engine::Routine()> onTryFallback,
+                                            std::function<bool()> checkBreak);
+    /// Where code of an update would be loaded; updates bring none.
+    engine::Routine LoadDheDllsAsync();
     engine::Routine AppVersionUpdateCheck();
     engine::Routine VerifyWithServerAsync();
     engine::Routine AdoptServerManifest(std::string version);
@@ -59,13 +71,15 @@ private:
     Manifest curMainManifest;
     Manifest packMainManifest;
     /// The usable ones, the newest first.
-    std::vector<Manifest> mainManifests;
+    std::vector<Manifest> _mainManifests;
+    /// What the first step needs of the current manifest.
+    std::vector<GroupManifest> _preloadManifests;
     /// Worked out once, so that a retry shows the same total.
-    std::optional<std::vector<GroupManifest>> autoRequestManifests;
+    std::optional<std::vector<GroupManifest>> _autoRequestManifests;
     Velmora::IUnRegister detailRegistration;
-    bool hotUpdate = false;
-    bool autoStart = false;
-    bool forceUpdateCheck = false;
+    bool _hotUpdate = false;
+    bool _autoStart = false;
+    bool _forceUpdateCheck = false;
 };
 
 }  // namespace ORVIK::Addressable

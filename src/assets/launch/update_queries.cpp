@@ -16,7 +16,7 @@ using engine::Value;
 std::string QueryUrl(const std::string& service, std::string_view ownKeys) {
     const AddressableSettings& settings = Constants::Setting();
     std::string url = fmt::format("{}?bundleId={}&platform={}&channel={}&customId={}&{}", service, settings.bundleId,
-                                  settings.platform, settings.channel, settings.CustomId(), ownKeys);
+                                  settings.platform, settings.channel, settings.customId(), ownKeys);
     if (settings.mode == EMode::PublicServer) url += "&deviceId=" + HostServices().GetDeviceUID();
     return url;
 }
@@ -42,16 +42,18 @@ T Optional(const Value& data, std::string_view key, T fallback) {
 }
 
 AppUpdate ReadAppUpdate(const Value& answer) {
-    const Value* data = answer.Find("data");
+    using namespace Constants;
+    const Value* data = answer.Find(RESPONSE_DATA_KEY);
     if (!data) return {};
-    return {Optional(*data, "optionalUpdate", 0) == 1, Optional(*data, "forceUpdate", 0) == 1,
-            Optional<std::string>(*data, "forceText", "")};
+    return {Optional(*data, RESPONSE_OPTIONAL_UPDATE_KEY, 0) == 1, Optional(*data, RESPONSE_FORCE_UPDATE_KEY, 0) == 1,
+            Optional<std::string>(*data, RESPONSE_FORCE_TEXT_KEY, "")};
 }
 
 HotUpdate ReadHotUpdate(const Value& answer) {
-    const Value& data = answer.At("data");
-    return {Optional<std::string>(data, "resourcesVersion", ""), Optional<std::string>(data, "serverUrl", ""),
-            Optional(data, "timeout", -1)};
+    using namespace Constants;
+    const Value& data = answer.At(RESPONSE_DATA_KEY);
+    return {Optional<std::string>(data, RESPONSE_RESOURCE_VERSION_KEY, ""),
+            Optional<std::string>(data, RESPONSE_SERVER_URL_KEY, ""), Optional(data, RESPONSE_TIME_OUT_KEY, -1)};
 }
 
 template <class Answer>
@@ -76,8 +78,12 @@ std::optional<HotUpdate> ParseHotUpdate(const std::string& url, const std::strin
 
 engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished) {
     AddressableHelper::Track(EHotUpdateAction::ForceUpdateRequestStart);
+    if (Constants::ForceUpdateUrl().empty()) {
+        Logger::Info("no update service is set: skipped the check for a newer application");
+        co_return onFinished({});
+    }
     bool online = false;
-    if (!Constants::ForceUpdateUrl().empty()) co_await Probe(online);
+    co_await Probe(online);
     if (!online) {
         Logger::Info("无网络跳过强更配置检查");
         co_return onFinished({});
@@ -98,8 +104,12 @@ engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished) {
 
 engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished) {
     AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestStart);
+    if (Constants::HotUpdateUrl().empty()) {
+        Logger::Info("no update service is set: skipped the check for newer resources");
+        co_return onFinished({});
+    }
     bool online = false;
-    if (!Constants::HotUpdateUrl().empty()) co_await Probe(online);
+    co_await Probe(online);
     if (!online) {
         Logger::Info("无网络跳过热更新配置检查");
         co_return onFinished({});

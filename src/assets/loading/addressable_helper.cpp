@@ -110,27 +110,6 @@ bool IsDependenciesNeedRequest(const GroupManifest& manifest) {
            });
 }
 
-std::shared_ptr<engine::Asset> detail::LoadAsset(std::string_view assetPath) {
-    const std::string path = FixAssetPath(assetPath);
-    const auto manifest = MainManifest();
-    if (!manifest) return nullptr;
-
-    const auto value = manifest->TryGetValueByAssetPathAndVariant(path, Constants::ActivatedVariant());
-    if (!value) {
-        Logger::Error("资源清单文件中找不到{}变体组下的这个资源 {}, 请检查路径是否正确", Constants::ActivatedVariant(),
-                      path);
-        return nullptr;
-    }
-    const GroupManifest& group = *value->manifest;
-    if (AssetBundleUtility::IsNeedRequest(group)) {
-        Logger::Error("AB包{}无法同步加载，不能加载资源", group.name);
-        return nullptr;
-    }
-    const auto bundle = AssetBundleUtility::LoadWithDependencies(*manifest, group);
-    if (!bundle) Logger::Error("同步加载AB包{}失败，不能加载资源", group.name);
-    return bundle ? bundle->Load(value->assetPath) : nullptr;
-}
-
 std::vector<std::shared_ptr<engine::AssetBundle>> LoadAssetBundle(std::string_view assetBundleName) {
     std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
     for (const GroupManifest* group : GroupsNamed(assetBundleName)) {
@@ -144,53 +123,18 @@ void UnloadAssetFromAssetBundle(const engine::Asset* asset) {
 }
 
 engine::Routine WaitUtilSceneIsReady(std::string sceneName, FinishedCallback onFinished, ProgressCallback onProgress) {
-    const auto manifest = MainManifest();
-    if (!manifest) co_return;
-    if (!IsUsingAssetBundle()) co_return Report(onFinished, EErrorCode::None);
-
-    sceneName = ToLower(sceneName);
-    const GroupManifest* group =
-        manifest->TryGetManifestBySceneNameAndVariant(sceneName, Constants::ActivatedVariant());
-    if (!group) {
-        Logger::Error("没有在资源清单文件中找到场景资源{}", sceneName);
-        co_return Report(onFinished,
-                         engine::Resources().FindScene(sceneName) ? EErrorCode::None : EErrorCode::FileLost);
+    if (const auto manifest = MainManifest()) {
+        co_await manifest->WaitUtilSceneIsReady(std::move(sceneName), Constants::ActivatedVariant(),
+                                                std::move(onFinished), std::move(onProgress));
     }
-
-    EErrorCode error = EErrorCode::None;
-    const FinishedCallback keepError = [&error](EErrorCode code) { error = code; };
-    co_await ConfirmAssetBundle(group->name, keepError, onProgress);
-    if (error == EErrorCode::None && !AssetBundleUtility::LoadWithDependencies(*manifest, *group)) {
-        error = EErrorCode::FileCorrupt;
-    }
-    if (error == EErrorCode::None) {
-        Logger::Info("场景{}及其相关AB包准备就绪", sceneName);
-    } else {
-        Logger::Error("请求场景{}的AB包{}失败，错误为{}", sceneName, group->name, engine::EnumName(error));
-    }
-    Report(onFinished, error);
 }
 
 engine::Routine LoadSceneAsync(std::string sceneName, FinishedCallback onError, engine::LoadSceneMode loadSceneMode,
                                ProgressCallback onProgress) {
-    if (!MainManifest()) co_return;
-    if (!IsUsingAssetBundle()) co_return Report(onError, EErrorCode::None);
-
-    EErrorCode error = EErrorCode::None;
-    const FinishedCallback keepError = [&error](EErrorCode code) { error = code; };
-    co_await WaitUtilSceneIsReady(sceneName, keepError, onProgress);
-    if (error != EErrorCode::None) co_return Report(onError, error);
-
-    Logger::Info("开始加载场景{}", sceneName);
-    try {
-        const auto scene = engine::Resources().FindScene(sceneName);
-        if (!scene) throw engine::FormatError("its bundle doesn't hold it");
-        co_await engine::Scenes().LoadAsync(scene, loadSceneMode);
-    } catch (const std::runtime_error& failure) {
-        Logger::Error("can't load the scene {}: {}", sceneName, failure.what());
-        error = EErrorCode::FileCorrupt;
+    if (const auto manifest = MainManifest()) {
+        co_await manifest->LoadSceneAsync(std::move(sceneName), Constants::ActivatedVariant(), loadSceneMode,
+                                          std::move(onError), std::move(onProgress));
     }
-    Report(onError, error);
 }
 
 engine::Routine ConfirmAssetBundles(std::vector<std::string> assetBundleNames, FinishedCallback onFinished,
@@ -266,3 +210,77 @@ void Track(EHotUpdateAction action, std::string fileName, std::string failedReas
 }
 
 }  // namespace ORVIK::Addressable::AddressableHelper
+
+namespace ORVIK::Addressable {
+
+using AddressableHelper::Report;
+
+std::shared_ptr<engine::Asset> MainManifest::LoadAsset(std::string_view assetPath, std::uint32_t variant) const {
+    const auto value = TryGetValueByAssetPathAndVariant(assetPath, variant);
+    if (!value) {
+        Logger::Error("资源清单文件中找不到{}变体组下的这个资源 {}, 请检查路径是否正确", variant, assetPath);
+        return nullptr;
+    }
+    return LoadAsset(*value->manifest, value->assetPath);
+}
+
+std::shared_ptr<engine::Asset> MainManifest::LoadAsset(const GroupManifest& manifest,
+                                                       std::string_view assetPath) const {
+    if (AssetBundleUtility::IsNeedRequest(manifest)) {
+        Logger::Error("AB包{}无法同步加载，不能加载资源", manifest.name);
+        return nullptr;
+    }
+    const auto bundle = AssetBundleUtility::LoadWithDependencies(*this, manifest);
+    if (!bundle) Logger::Error("同步加载AB包{}失败，不能加载资源", manifest.name);
+    return bundle ? bundle->Load(assetPath) : nullptr;
+}
+
+engine::Routine MainManifest::WaitUtilSceneIsReady(std::string sceneName, std::uint32_t variant,
+                                                   FinishedCallback onFinished, ProgressCallback onProgress) const {
+    if (!AddressableHelper::IsUsingAssetBundle()) co_return Report(onFinished, EErrorCode::None);
+
+    sceneName = engine::ToLower(sceneName);
+    const GroupManifest* group = TryGetManifestBySceneNameAndVariant(sceneName, variant);
+    if (!group) {
+        Logger::Error("没有在资源清单文件中找到场景资源{}", sceneName);
+        co_return Report(onFinished,
+                         engine::Resources().FindScene(sceneName) ? EErrorCode::None : EErrorCode::FileLost);
+    }
+
+    EErrorCode error = EErrorCode::None;
+    const FinishedCallback keepError = [&error](EErrorCode code) { error = code; };
+    co_await AddressableHelper::ConfirmAssetBundle(group->name, keepError, onProgress);
+    if (error == EErrorCode::None && !AssetBundleUtility::LoadWithDependencies(*this, *group)) {
+        error = EErrorCode::FileCorrupt;
+    }
+    if (error == EErrorCode::None) {
+        Logger::Info("场景{}及其相关AB包准备就绪", sceneName);
+    } else {
+        Logger::Error("请求场景{}的AB包{}失败，错误为{}", sceneName, group->name, engine::EnumName(error));
+    }
+    Report(onFinished, error);
+}
+
+engine::Routine MainManifest::LoadSceneAsync(std::string sceneName, std::uint32_t variant,
+                                             engine::LoadSceneMode loadSceneMode, FinishedCallback onFinished,
+                                             ProgressCallback onProgress) const {
+    if (!AddressableHelper::IsUsingAssetBundle()) co_return Report(onFinished, EErrorCode::None);
+
+    EErrorCode error = EErrorCode::None;
+    const FinishedCallback keepError = [&error](EErrorCode code) { error = code; };
+    co_await WaitUtilSceneIsReady(sceneName, variant, keepError, onProgress);
+    if (error != EErrorCode::None) co_return Report(onFinished, error);
+
+    Logger::Info("开始加载场景{}", sceneName);
+    try {
+        const auto scene = engine::Resources().FindScene(sceneName);
+        if (!scene) throw engine::FormatError("its bundle doesn't hold it");
+        co_await engine::Scenes().LoadAsync(scene, loadSceneMode);
+    } catch (const std::runtime_error& failure) {
+        Logger::Error("can't load the scene {}: {}", sceneName, failure.what());
+        error = EErrorCode::FileCorrupt;
+    }
+    Report(onFinished, error);
+}
+
+}  // namespace ORVIK::Addressable

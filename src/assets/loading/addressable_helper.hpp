@@ -9,6 +9,7 @@
 #include "assets/catalogue/main_manifest.hpp"
 #include "assets/loading/callbacks.hpp"
 #include "assets/settings/addressable_log.hpp"
+#include "assets/settings/constants.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scenes.hpp"
 
@@ -35,22 +36,14 @@ std::optional<const GroupManifest*> TryGetManifestBySceneName(std::string_view s
 bool IsAssetBundleOrItsDependenciesNeedRequest(std::string_view assetBundleName);
 bool IsDependenciesNeedRequest(const GroupManifest& manifest);
 
-namespace detail {
-std::shared_ptr<engine::Asset> LoadAsset(std::string_view assetPath);
-}
-
 /// Loads at once, from a group that is on the device: `ConfirmAssetBundle` sees to that. The extension may be left
 /// out. An unknown path and a bundle that is missing or damaged are logged; they and an asset of another type give
 /// null.
 template <class T>
 std::shared_ptr<T> LoadAssetAtPath(std::string_view assetPath, std::string_view subAssetName = {}) {
-    const std::shared_ptr<engine::Asset> asset = detail::LoadAsset(assetPath);
-    if (!asset || subAssetName.empty()) return std::dynamic_pointer_cast<T>(asset);
-    for (const auto& inner : asset->SubAssets()) {
-        if (inner->Name() != subAssetName) continue;
-        if (auto typed = std::dynamic_pointer_cast<T>(inner)) return typed;
-    }
-    return asset->Name() == subAssetName ? std::dynamic_pointer_cast<T>(asset) : nullptr;
+    const auto manifest = MainManifest();
+    return manifest ? manifest->LoadAssetAtPath<T>(FixAssetPath(assetPath), Constants::ActivatedVariant(), subAssetName)
+                    : nullptr;
 }
 
 /// From the built-in store. Null when it has none, which is logged.

@@ -1,6 +1,7 @@
 #include "assets/loading/asset_bundle_utility.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "assets/settings/addressable_log.hpp"
 #include "assets/settings/constants.hpp"
@@ -10,12 +11,23 @@
 namespace ORVIK::Addressable::AssetBundleUtility {
 namespace {
 
-engine::StringMap<AssetBundleInfo>& Cache() {
+/// The loaded bundles by their names, for the whole process.
+engine::StringMap<AssetBundleInfo>& _memoryAssetBundleInfoDic() {
     return engine::Global<engine::StringMap<AssetBundleInfo>>();
 }
 
+/// Files found damaged that couldn't be deleted.
+struct DamagedFiles {
+    std::set<engine::Path> paths;
+};
+
+std::set<engine::Path>& DamagedPaths() {
+    return engine::Global<DamagedFiles>().paths;
+}
+
 void Unload(const std::string& name) {
-    if (const auto entry = Cache().extract(name)) engine::Resources().CloseBundle(*entry.mapped().assetBundle);
+    if (const auto entry = _memoryAssetBundleInfoDic().extract(name))
+        engine::Resources().CloseBundle(*entry.mapped().assetBundle);
 }
 
 }  // namespace
@@ -27,8 +39,8 @@ engine::Path GetSavePath(const GroupManifest& manifest) {
 }
 
 const AssetBundleInfo* TryGetInfoByNameInMemory(std::string_view name) {
-    const auto found = Cache().find(name);
-    return found == Cache().end() ? nullptr : &found->second;
+    const auto found = _memoryAssetBundleInfoDic().find(name);
+    return found == _memoryAssetBundleInfoDic().end() ? nullptr : &found->second;
 }
 
 bool IsValidInMemory(const GroupManifest& manifest) {
@@ -37,7 +49,7 @@ bool IsValidInMemory(const GroupManifest& manifest) {
 }
 
 void AddToMemory(const Bundle& bundle, std::uint32_t crc) {
-    Cache().try_emplace(bundle->Name(), AssetBundleInfo{bundle, crc});
+    _memoryAssetBundleInfoDic().try_emplace(bundle->Name(), AssetBundleInfo{bundle, crc});
 }
 
 void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest) {
@@ -49,7 +61,13 @@ void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManife
 }
 
 bool IsNeedRequest(const GroupManifest& manifest) {
-    return !IsValidInMemory(manifest) && !engine::FileExists(GetSavePath(manifest));
+    if (IsValidInMemory(manifest)) return false;
+    const engine::Path path = GetSavePath(manifest);
+    return !engine::FileExists(path) || DamagedPaths().contains(path);
+}
+
+void OnFileReplaced(const GroupManifest& manifest) {
+    DamagedPaths().erase(GetSavePath(manifest));
 }
 
 bool IsNeedDownload(const MainManifest& packMainManifest, const GroupManifest& manifest) {
@@ -99,14 +117,22 @@ Bundle LoadFromPersistentData(const MainManifest& mainManifest, const GroupManif
     const engine::Path path = GetSavePath(manifest);
     if (!engine::FileExists(path)) return nullptr;
 
-    Bundle bundle = engine::Resources().OpenBundle(path, manifest.crc);
+    using enum engine::ResourceLibrary::BundleFault;
+    engine::ResourceLibrary::BundleFault fault{};
+    Bundle bundle = engine::Resources().OpenBundle(path, manifest.crc, fault);
     if (bundle) {
         Logger::Info("CRC【{}】实际匹配且是使用中版本{}，从PersistentData加载同名AB包：{}", manifest.crc,
                      mainManifest.resourceVersion, manifest.name);
         AddToMemory(bundle, manifest.crc);
+    } else if (fault == Unreadable) {
+        Logger::Error("can't read the bundle {} for now, and keep it", path.string());
     } else {
         Logger::Info("CRC【{}】不匹配, 这种情况不应该发生，以防万一把AB包删除了：{}", manifest.crc, manifest.name);
-        engine::Files().Remove(path);
+        if (const std::error_code error = engine::Files().Remove(path)) {
+            Logger::Error("can't delete the damaged bundle {}, which is fetched again all the same: {}", path.string(),
+                          error.message());
+            DamagedPaths().insert(path);
+        }
     }
     return bundle;
 }

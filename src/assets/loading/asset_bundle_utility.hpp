@@ -31,8 +31,10 @@ void AddToMemory(const Bundle& bundle, std::uint32_t crc);
 /// Unloads the group's bundle, and those of its dependencies that are stale. Assets taken from them stay alive.
 void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest);
 
-/// Neither loaded nor on the disk.
+/// Neither loaded nor on the disk, or on the disk but found damaged.
 bool IsNeedRequest(const GroupManifest& manifest);
+/// Its file has been written anew, and is no longer known to be damaged.
+void OnFileReplaced(const GroupManifest& manifest);
 /// And not in the package either.
 bool IsNeedDownload(const MainManifest& packMainManifest, const GroupManifest& manifest);
 
@@ -44,7 +46,9 @@ std::vector<const GroupManifest*> GetManifestsWithDependencies(const MainManifes
 Bundle LoadWithDependencies(const MainManifest& mainManifest, const GroupManifest& targetManifest);
 Bundle Load(const MainManifest& mainManifest, const GroupManifest& manifest);
 Bundle LoadFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest);
-/// A file that fails its CRC is deleted, so that the next request fetches it again.
+/// A damaged file, or one that fails its CRC, is deleted, so that the next request fetches it again; it is fetched
+/// again also when it can't be deleted. A file that can't be read for now, such as when too many files are open, is
+/// kept.
 Bundle LoadFromPersistentData(const MainManifest& mainManifest, const GroupManifest& manifest);
 
 /// No platform that the game runs on loads straight from the package.

@@ -61,34 +61,34 @@ std::shared_ptr<AssetBundlesRequest> AddressableSystem::CreateAssetBundlesReques
 
 void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest,
                                                  const GroupManifest& manifest, AssetBundlesRequest& mainRequest) {
-    FileTask& request = requests[manifest.FileName()];
+    FileTask& request = _requests[manifest.FileName()];
     if (!request) {
         request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
-        AddObstructedRoutine(request);
+        AddObstructedRoutine({request});
     }
     mainRequest.Add(request);
 }
 
 void AddressableSystem::OnUpdate() {
-    if (!waitRequests.empty() && !runningRequest.IsRunning()) {
-        FileTask next = std::move(waitRequests.front());
-        waitRequests.pop_front();
-        runningRequest = engine::StartRoutine(*this, Execute(std::move(next)));
+    if (!_waitRequests.empty() && !_runningRequest.IsRunning()) {
+        ObstructedFileRequest next = std::move(_waitRequests.front());
+        _waitRequests.pop_front();
+        _runningRequest = engine::StartRoutine(*this, Execute(std::move(next)));
     }
     onUpdate.Send();
 }
 
-engine::Routine AddressableSystem::Execute(FileTask request) {
-    co_await request->SendRequest();
+engine::Routine AddressableSystem::Execute(ObstructedFileRequest entry) {
+    co_await entry.request->SendRequest();
 }
 
 void AddressableSystem::OnRequestSucceed(const RequestEvents::SucceedEvent& event) {
-    requests.erase(event.task->fileName);
+    _requests.erase(event.task->fileName);
     for (const auto& batch : BatchesOf(*event.task)) batch->OnSubRequestSucceed();
 }
 
 void AddressableSystem::OnRequestFailed(const RequestEvents::FailedEvent& event) {
-    requests.erase(event.task->fileName);
+    _requests.erase(event.task->fileName);
     for (const auto& batch : BatchesOf(*event.task)) batch->OnSubRequestFailed(event.task);
 }
 

@@ -15,6 +15,11 @@ namespace ORVIK::Addressable {
 /// has to be downloaded ends its turn at once and goes on in the download queue, which this system owns.
 class AddressableSystem final : public Velmora::AbstractSystem {
 public:
+    /// A request's place in the queue of turns.
+    struct ObstructedFileRequest {
+        FileTask request;
+    };
+
     /// Null until one has been initialised.
     static engine::Ref<AddressableSystem> Instance();
 
@@ -25,7 +30,7 @@ public:
     void CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest, const GroupManifest& manifest,
                                   AssetBundlesRequest& mainRequest);
     /// Gives the request a turn after those that are waiting.
-    void AddObstructedRoutine(FileTask request) { waitRequests.push_back(std::move(request)); }
+    void AddObstructedRoutine(ObstructedFileRequest entry) { _waitRequests.push_back(std::move(entry)); }
 
     std::string GetDownloadSpeedStr() const;
     DownloaderSystem& Downloads() { return downloaderSystem; }
@@ -40,16 +45,35 @@ private:
     void OnUpdate();
     void OnDestroy() { onDestroy.Send(); }
     /// Keeps the request alive for its turn.
-    static engine::Routine Execute(FileTask request);
+    static engine::Routine Execute(ObstructedFileRequest entry);
     void OnRequestSucceed(const RequestEvents::SucceedEvent& event);
     void OnRequestFailed(const RequestEvents::FailedEvent& event);
 
     /// By file name, those that aren't complete yet.
-    engine::StringMap<FileTask> requests;
-    std::deque<FileTask> waitRequests;
-    engine::RoutineHandle runningRequest;
+    engine::StringMap<FileTask> _requests;
+    std::deque<ObstructedFileRequest> _waitRequests;
+    engine::RoutineHandle _runningRequest;
     DownloaderSystem downloaderSystem{*this};
     std::vector<Velmora::IUnRegister> registrations;
 };
+
+template <class Event>
+Velmora::IUnRegister SubSystem::RegisterEvent(engine::Handler<Event> onEvent) const {
+    return mainSystem.RegisterEvent<Event>(std::move(onEvent));
+}
+
+template <class Event>
+void SubSystem::UnRegisterEvent(const engine::Handler<Event>& onEvent) const {
+    mainSystem.UnRegisterEvent<Event>(onEvent);
+}
+
+template <class Event>
+void SubSystem::SendEvent(const Event& event) const {
+    mainSystem.SendEvent(event);
+}
+
+inline engine::RoutineHandle SubSystem::StartRoutine(engine::Routine routine) const {
+    return engine::StartRoutine(mainSystem, std::move(routine));
+}
 
 }  // namespace ORVIK::Addressable

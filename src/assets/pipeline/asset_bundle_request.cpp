@@ -42,12 +42,14 @@ engine::Routine AssetBundleRequest::CopyFromPackage() {
         Logger::Info("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), error.message());
     } else {
         Logger::Info("[Android]转移AB包成功：{} -> {}", packUrl, localPath.string());
+        AssetBundleUtility::OnFileReplaced(manifest);
         SucceedWhole();
     }
 }
 
 void AssetBundleRequest::OnDownloadSucceed() {
     Logger::Info("下载AB包成功：{} -> {}", downloader->Url(), localPath.string());
+    AssetBundleUtility::OnFileReplaced(manifest);
     SucceedWhole();
 }
 

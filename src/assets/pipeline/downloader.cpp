@@ -17,25 +17,28 @@ engine::Routine Downloader::SendRequest() {
 }
 
 void Downloader::MarkFailed(Failure reason) {
-    if (failure) {
-        Logger::Info("重复标记失败：{}，已存在失败原因：{}，新失败原因为：{}，请检查代码", Url(), failure->message,
-                     reason.message);
+    if (failedException) {
+        Logger::Info("重复标记失败：{}，已存在失败原因：{}，新失败原因为：{}，请检查代码", Url(),
+                     failedException->message, reason.message);
     } else {
-        failure = std::move(reason);
+        failedException = std::move(reason);
     }
 }
 
 void Downloader::MarkCancel(const Failure& reason) {
     if (isCanceled || isCompleted) return;
-    failure = reason;
+    failedException = reason;
     isCanceled = true;
-    Logger::Info("{}被取消：{}，原因是：{}", isStarted ? "下载过程中" : "等待队列中", Url(), reason.message);
+    if (isStarted) {
+        Logger::Info("下载过程中被取消：{}，原因是：{}", Url(), reason.message);
+    } else {
+        Logger::Info("等待队列中被取消：{}，原因是：{}", Url(), reason.message);
+    }
     Stop();
 }
 
-void Downloader::ReinitializeOnNextDomain() {
-    ++domainIndex;
-    failure.reset();
+void Downloader::Reinitialize() {
+    failedException.reset();
     isStarted = isCanceled = isCompleted = false;
 }
 

@@ -19,6 +19,9 @@ public:
         std::string message;
     };
 
+    /// The step of a transfer, in bytes, by which the bandwidth cap is counted.
+    static constexpr std::size_t READ_BUFFER_COUNT = 4096;
+
     Downloader(FileRequest& task, DownloaderSystem& system) : task(task), system(system) {}
     virtual ~Downloader() = default;
 
@@ -28,15 +31,19 @@ public:
     engine::Routine SendRequest();
     /// The first failure stays.
     void MarkFailed(Failure reason);
-    /// Nothing of the transfer is running any more when this returns.
+    /// What still runs of the transfer ends soon by itself: the caller doesn't wait for it.
     void MarkCancel(const Failure& reason);
     bool HasNextDomain() const { return domainIndex + 1 < task.serverDomains.size(); }
-    void ReinitializeOnNextDomain();
+    /// Clears the outcome, so that the transfer may run again.
+    void Reinitialize();
 
     bool IsStarted() const { return isStarted; }
     bool IsCanceled() const { return isCanceled; }
     bool IsCompleted() const { return isCompleted; }
-    const std::optional<Failure>& GetFailure() const { return failure; }
+    bool IsCompletedSuccessfully() const { return isCompleted && !failedException; }
+    /// Failed by itself; a cancelled transfer isn't.
+    bool IsFaulted() const { return failedException && !isCanceled; }
+    const std::optional<Failure>& GetFailure() const { return failedException; }
     /// With what an earlier attempt has left.
     std::int64_t DownloadedByteCount() const { return downloadedByteCount; }
 
@@ -54,8 +61,12 @@ protected:
     std::int64_t downloadedByteCount = 0;
 
 private:
+    /// Which moves it on to the next domain.
+    friend class DownloaderSystem;
+
     std::size_t domainIndex = 0;
-    std::optional<Failure> failure;
+    /// Why it failed or was cancelled, with the code of it.
+    std::optional<Failure> failedException;
     bool isStarted = false;
     bool isCanceled = false;
     bool isCompleted = false;

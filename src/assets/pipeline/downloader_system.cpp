@@ -8,35 +8,45 @@
 #include "framework/core/timer_system.hpp"
 
 namespace ORVIK::Addressable {
-namespace {
+void DownloaderSystem::TrackDownloadStart(const Downloader& downloader) {
+    AddressableHelper::Track(EHotUpdateAction::DownloadStart, downloader.Url(), "", 0);
+}
 
-void TrackDownloadFailed(const Downloader& downloader) {
-    AddressableHelper::Track(EHotUpdateAction::DownloadFailed, downloader.Url(), downloader.GetFailure()->message,
+void DownloaderSystem::TrackDownloadSucceed(const Downloader& downloader) {
+    AddressableHelper::Track(EHotUpdateAction::DownloadSucceed, downloader.Url(), "", 0);
+}
+
+void DownloaderSystem::TrackDownloadFailed(const Downloader& downloader, const Downloader::Failure& failure) {
+    AddressableHelper::Track(EHotUpdateAction::DownloadFailed, downloader.Url(), failure.message,
                              downloader.DownloadedByteCount());
 }
 
-}  // namespace
-
 void DownloaderSystem::OnInit() {
-    const auto nextSecond = [this] { downloadedByteCountPerSecond = std::exchange(byteCountThisSecond, 0); };
+    const auto nextSecond = [this] {
+        downloadedByteCountPerSecond = std::exchange(_downloadedByteCountPerSecondCache, 0);
+    };
+    _calculateSpeedTask = mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond);
     registrations = {
-        mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond),
         mainSystem.onUpdate.Add([this] { OnUpdate(); }),
-        mainSystem.onDestroy.Add([this] {
-            Cancel({EErrorCode::NetProblem, Constants::USER_ABORTED});
-        }),
-        mainSystem.RegisterEvent<DownloadEvents::CreateEvent>({this, &DownloaderSystem::CreateDownloader}),
-        mainSystem.RegisterEvent<DownloadEvents::SpeedUpdateEvent>(
-            [this](const DownloadEvents::SpeedUpdateEvent& event) {
-                byteCountThisSecond += event.downloadByteCountPerSecond;
-            }),
+        mainSystem.onDestroy.Add([this] { OnDestroy(); }),
+        RegisterEvent<DownloadEvents::CreateEvent>({this, &DownloaderSystem::CreateDownloader}),
+        RegisterEvent<DownloadEvents::SpeedUpdateEvent>({this, &DownloaderSystem::OnSpeedUpdateEvent}),
     };
 }
 
+void DownloaderSystem::OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent& event) {
+    _downloadedByteCountPerSecondCache += event.downloadByteCountPerSecond;
+}
+
+void DownloaderSystem::OnDestroy() {
+    Cancel({EErrorCode::NetProblem, Constants::USER_ABORTED});
+}
+
 void DownloaderSystem::OnReset() {
-    waitingTasks.clear();
-    downloadingTasks.clear();
+    _waitingTasks.clear();
+    _downloadingTasks.clear();
     *sharedTaskCount = 0;
+    std::exchange(_calculateSpeedTask, {}).UnRegister();
     for (const Velmora::IUnRegister& registration : std::exchange(registrations, {})) registration.UnRegister();
 }
 
@@ -50,64 +60,83 @@ void DownloaderSystem::CreateDownloader(const DownloadEvents::CreateEvent& event
         return task.OnDownloadFailed(EErrorCode::FileLost);
     }
     Logger::Info("创建下载任务：{}", task.downloader->Url());
-    waitingTasks.push_back(event.task);
+    _waitingTasks.push_back(event.task);
 }
 
 void DownloaderSystem::OnUpdate() {
-    const bool silent = !downloadingTasks.empty() && byteCountThisSecond == 0;
-    timeoutTimer = silent ? timeoutTimer + engine::Time::DeltaTime() : 0;
-    if (timeoutTimer > static_cast<float>(Constants::Timeout())) {
+    const bool silent = !_downloadingTasks.empty() && _downloadedByteCountPerSecondCache == 0;
+    _timeoutTimer = silent ? _timeoutTimer + engine::Time::DeltaTime() : 0;
+    if (_timeoutTimer > static_cast<float>(Constants::Timeout())) {
         Cancel({EErrorCode::NetProblem, Constants::LONG_TIME_NO_DOWNLOADED_BYTE});
     }
 
-    while (!waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting().maxExecutableRequestCount) {
-        const FileTask task = std::move(waitingTasks.front());
-        waitingTasks.pop_front();
+    while (!_waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting().maxExecutableRequestCount) {
+        const FileTask task = std::move(_waitingTasks.front());
+        _waitingTasks.pop_front();
         Begin(task);
     }
 }
 
 void DownloaderSystem::Begin(const FileTask& task) {
-    downloadingTasks.push_back(task);
+    _downloadingTasks.push_back(task);
     *sharedTaskCount = DownloadingTaskCount();
-    task->downloadRoutine = engine::StartRoutine(mainSystem, Download(task));
+    task->downloadRoutine = StartRoutine(Download(task));
 }
 
 void DownloaderSystem::Leave(const FileTask& task) {
-    std::erase(downloadingTasks, task);
+    std::erase(_downloadingTasks, task);
     *sharedTaskCount = DownloadingTaskCount();
 }
 
 engine::Routine DownloaderSystem::Download(FileTask task) {
     Downloader& downloader = *task->downloader;
-    while (true) {
-        Logger::Info("开始下载任务：{}", downloader.Url());
-        AddressableHelper::Track(EHotUpdateAction::DownloadStart, downloader.Url(), "", 0);
-        mainSystem.SendEvent(DownloadEvents::StartedEvent{task});
-        if (downloader.IsCanceled()) co_return;
+    // A retry goes round again, in the same routine, on the next domain.
+    while (CanStart(downloader)) {
+        ReportStart(task);
         co_await downloader.SendRequest();
 
-        const auto& failure = downloader.GetFailure();
-        if (!failure) co_return Succeed(task);
-        if (failure->code != EErrorCode::NetProblem || !downloader.HasNextDomain()) co_return Failed(task);
+        if (!downloader.IsFaulted()) co_return Succeed(task);
+        if (downloader.GetFailure()->code != EErrorCode::NetProblem || !downloader.HasNextDomain()) {
+            co_return Failed(task);
+        }
         Retry(task);
     }
+}
+
+bool DownloaderSystem::CanStart(const Downloader& downloader) {
+    if (downloader.IsCompleted()) {
+        Logger::Error("已下载完毕，不应该再执行下载，需要检查代码：{}", downloader.Url());
+    } else if (downloader.IsStarted()) {
+        Logger::Error("不能重复触发下载，需要检查代码：{}", downloader.Url());
+    } else if (downloader.IsCanceled()) {
+        Logger::Error("不应该执行下载却执行了下载，需要检查代码：{}", downloader.Url());
+    } else {
+        return true;
+    }
+    return false;
+}
+
+void DownloaderSystem::ReportStart(const FileTask& task) {
+    Logger::Info("开始下载任务：{}", task->downloader->Url());
+    TrackDownloadStart(*task->downloader);
+    SendEvent(DownloadEvents::StartedEvent{task});
 }
 
 void DownloaderSystem::Retry(const FileTask& task) {
     Downloader& downloader = *task->downloader;
     Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(),
                  downloader.GetFailure()->message);
-    TrackDownloadFailed(downloader);
-    downloader.ReinitializeOnNextDomain();
+    TrackDownloadFailed(downloader, *downloader.GetFailure());
+    downloader.Reinitialize();
+    ++downloader.domainIndex;
     Logger::Info("重试下载任务：{}", downloader.Url());
 }
 
 void DownloaderSystem::Succeed(const FileTask& task) {
     Leave(task);
     Logger::Info("下载任务成功：{}，并保存文件到：{}", task->downloader->Url(), task->localPath.string());
-    AddressableHelper::Track(EHotUpdateAction::DownloadSucceed, task->downloader->Url(), "", 0);
-    mainSystem.SendEvent(DownloadEvents::SucceedEvent{task});
+    TrackDownloadSucceed(*task->downloader);
+    SendEvent(DownloadEvents::SucceedEvent{task});
 }
 
 void DownloaderSystem::Failed(const FileTask& task) {
@@ -117,12 +146,12 @@ void DownloaderSystem::Failed(const FileTask& task) {
 }
 
 void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
-    std::vector<FileTask> cancelled = std::exchange(downloadingTasks, {});
+    std::vector<FileTask> cancelled = std::exchange(_downloadingTasks, {});
     *sharedTaskCount = 0;
-    std::ranges::move(std::exchange(waitingTasks, {}), std::back_inserter(cancelled));
+    std::ranges::move(std::exchange(_waitingTasks, {}), std::back_inserter(cancelled));
     for (const FileTask& task : cancelled) {
         task->downloader->MarkCancel(failure);
-        task->downloadRoutine.Stop();
+        StopRoutine(task->downloadRoutine);
     }
     for (const FileTask& task : cancelled) ReportFailure(task);
 }
@@ -130,8 +159,8 @@ void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
 void DownloaderSystem::ReportFailure(const FileTask& task) {
     const Downloader& downloader = *task->downloader;
     Logger::Info("下载任务失败：{}，失败原因为：{}", downloader.Url(), downloader.GetFailure()->message);
-    TrackDownloadFailed(downloader);
-    mainSystem.SendEvent(DownloadEvents::FailedEvent{task});
+    TrackDownloadFailed(downloader, *downloader.GetFailure());
+    SendEvent(DownloadEvents::FailedEvent{task});
 }
 
 }  // namespace ORVIK::Addressable

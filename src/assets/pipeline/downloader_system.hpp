@@ -7,48 +7,60 @@
 
 #include "assets/pipeline/downloader.hpp"
 #include "assets/pipeline/pipeline_events.hpp"
+#include "assets/pipeline/sub_system.hpp"
+#include "framework/core/timer_tasks.hpp"
 #include "framework/core/unregister.hpp"
 
 namespace ORVIK::Addressable {
 
 /// The download queue, a part of `AddressableSystem`. It runs a few transfers at a time and tries each on one domain
 /// after another. A file that fails for good, or a time-out without any byte, cancels them all.
-class DownloaderSystem {
+class DownloaderSystem final : public SubSystem {
 public:
-    explicit DownloaderSystem(AddressableSystem& mainSystem) : mainSystem(mainSystem) {}
+    using SubSystem::SubSystem;
 
-    void OnInit();
+    void OnInit() override;
     /// Forgets its tasks without telling them.
-    void OnReset();
+    void OnReset() override;
 
     /// Fails every running and waiting transfer.
     void Cancel(const Downloader::Failure& failure);
 
-    AddressableSystem& MainSystem() const { return mainSystem; }
-    int DownloadingTaskCount() const { return static_cast<int>(downloadingTasks.size()); }
+    int DownloadingTaskCount() const { return static_cast<int>(_downloadingTasks.size()); }
     /// The same for the transfers' threads, which share the bandwidth by it.
     std::shared_ptr<const std::atomic<int>> SharedTaskCount() const { return sharedTaskCount; }
     /// In the last whole second.
     std::int64_t DownloadedByteCountPerSecond() const { return downloadedByteCountPerSecond; }
 
+    static void TrackDownloadStart(const Downloader& downloader);
+    static void TrackDownloadSucceed(const Downloader& downloader);
+    static void TrackDownloadFailed(const Downloader& downloader, const Downloader::Failure& failure);
+
 private:
     void CreateDownloader(const DownloadEvents::CreateEvent& event);
     void OnUpdate();
+    void OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent& event);
+    /// Cancels everything when the library goes.
+    void OnDestroy();
     void Begin(const FileTask& task);
     engine::Routine Download(FileTask task);
+    /// False, with an error logged, for a transfer that is done, running, or cancelled.
+    static bool CanStart(const Downloader& downloader);
+    void ReportStart(const FileTask& task);
     void Retry(const FileTask& task);
     void Succeed(const FileTask& task);
     void Failed(const FileTask& task);
     void ReportFailure(const FileTask& task);
     void Leave(const FileTask& task);
 
-    AddressableSystem& mainSystem;
-    std::deque<FileTask> waitingTasks;
-    std::vector<FileTask> downloadingTasks;
+    std::deque<FileTask> _waitingTasks;
+    std::vector<FileTask> _downloadingTasks;
     std::shared_ptr<std::atomic<int>> sharedTaskCount = std::make_shared<std::atomic<int>>();
+    /// The tick that turns the bytes counted in a second into the speed.
+    Velmora::TaskHandle<Velmora::RepeatTask> _calculateSpeedTask;
     std::vector<Velmora::IUnRegister> registrations;
-    float timeoutTimer = 0;
-    std::int64_t byteCountThisSecond = 0;
+    float _timeoutTimer = 0;
+    std::int64_t _downloadedByteCountPerSecondCache = 0;
     std::int64_t downloadedByteCountPerSecond = 0;
 };
 

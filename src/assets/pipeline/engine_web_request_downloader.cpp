@@ -6,22 +6,22 @@ namespace ORVIK::Addressable {
 
 engine::Routine EngineWebRequestDownloader::Transfer() {
     if (!RequireSpace(task.totalByteCount)) co_return;
-    request.emplace(Url());
-    while (!request->IsDone()) {
-        Report(std::ssize(request->Body()));
+    _request.emplace(Url());
+    while (!_request->IsDone()) {
+        Report(std::ssize(_request->Body()));
         co_await engine::NextFrame();
     }
 
-    if (!request->Succeeded()) {
-        MarkFailed({EErrorCode::NetProblem, fmt::format("{} ({})", request->Status(), request->Error())});
-    } else if (const std::error_code error = engine::WriteFileAtomically(task.localPath, request->Body())) {
+    if (!_request->Succeeded()) {
+        MarkFailed({EErrorCode::NetProblem, fmt::format("{} ({})", _request->Status(), _request->Error())});
+    } else if (const std::error_code error = engine::WriteFileAtomically(task.localPath, _request->Body())) {
         MarkFailed({EErrorCode::NetProblem, error.message()});
     }
-    request.reset();
+    _request.reset();
 }
 
 void EngineWebRequestDownloader::Stop() {
-    if (request) request->Abort();
+    if (_request) _request->Abort();
 }
 
 }  // namespace ORVIK::Addressable

@@ -14,7 +14,7 @@ private:
     engine::Routine Transfer() override;
     void Stop() override;
 
-    std::optional<engine::WebRequest> request;
+    std::optional<engine::WebRequest> _request;
 };
 
 }  // namespace ORVIK::Addressable

@@ -15,12 +15,20 @@ void FilesRequests::Add(const FileTask& task) {
 
 void FilesRequests::OnSubRequestSucceed() {
     ++succeedCount;
-    if (IsCompleteSuccessfully()) system->SendEvent(MultipleFilesLoadEvents::SucceedEvent{shared_from_this()});
+    if (IsCompleteSuccessfully()) Succeed();
 }
 
 void FilesRequests::OnSubRequestFailed(const FileTask& task) {
     if (IsFaulted()) return;
     failedSubRequest = task;
+    Failed();
+}
+
+void FilesRequests::Succeed() {
+    system->SendEvent(MultipleFilesLoadEvents::SucceedEvent{shared_from_this()});
+}
+
+void FilesRequests::Failed() {
     system->SendEvent(MultipleFilesLoadEvents::FailedEvent{shared_from_this()});
 }
 

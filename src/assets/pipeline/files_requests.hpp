@@ -27,6 +27,10 @@ public:
     std::int64_t TotalByteCount() const { return totalByteCount; }
 
 private:
+    /// Tell the batch's owner how it ended.
+    void Succeed();
+    void Failed();
+
     engine::Ref<AddressableSystem> system;
     std::vector<FileTask> subRequests;
     FileTask failedSubRequest;

@@ -7,6 +7,7 @@
 #include "assets/settings/addressable_log.hpp"
 #include "assets/settings/constants.hpp"
 #include "base/io/io_error.hpp"
+#include "engine/core/global.hpp"
 #include "engine/platform/http.hpp"
 
 namespace ORVIK::Addressable {
@@ -22,9 +23,10 @@ constexpr int RangeNotSatisfiable = 416;
 /// One try at one URL. The main thread makes it and then only reads the atomics, and the failure once it is done.
 class HttpRequestDownloader::Attempt {
 public:
-    Attempt(std::string url, const FileRequest& task, const DownloaderSystem& system)
+    Attempt(std::string url, const FileRequest& task, engine::Path partialPath, const DownloaderSystem& system)
         : url(std::move(url)),
           target(task.localPath),
+          partial(std::move(partialPath)),
           expectedSize(task.totalByteCount),
           expectedCrc(task.crc),
           runningCount(system.SharedTaskCount()) {
@@ -53,15 +55,15 @@ public:
         done = true;
     }
 
+    const engine::Path& Target() const { return target; }
+
     std::atomic<std::int64_t> byteCount;
     std::atomic<bool> done = false;
     std::optional<std::string> failure;
 
 private:
     void Receive(const std::stop_token& stop) {
-        engine::HttpStream stream({.url = url, .rangeStart = byteCount, .secureOnly = true}, timeout, stop);
-        // From here on the queue's watchdog decides what is a stall.
-        stream.SetIdleSeconds(0);
+        engine::HttpStream stream({.url = url, .rangeStart = byteCount, .secureOnly = true}, silenceSeconds, stop);
         CheckAnswer(stream.Response());
         // The check is made as the bytes come, so that a finished transfer needn't read its file again.
         crc = expectedCrc && byteCount > 0 ? CrcOfKept() : 0;
@@ -111,9 +113,7 @@ private:
     }
 
     void KeepToCap(std::size_t received, const std::stop_token& stop) const {
-        if (bytesPerSecond <= 0) return;
-        const double share = static_cast<double>(bytesPerSecond) / std::max(runningCount->load(), 1);
-        const std::chrono::milliseconds pause(static_cast<std::int64_t>(1000 * static_cast<double>(received) / share));
+        const std::chrono::milliseconds pause = PauseAfter(received, bytesPerSecond, runningCount->load());
         if (pause.count() == 0) return;
         std::mutex mutex;
         std::unique_lock lock(mutex);
@@ -122,22 +122,85 @@ private:
 
     const std::string url;
     const engine::Path target;
-    const engine::Path partial = engine::Path(target) += ".ov";
+    const engine::Path partial;
     const std::int64_t expectedSize;
     const std::optional<std::uint32_t> expectedCrc;
     /// Of the bytes in the partial file so far.
     std::uint32_t crc = 0;
-    const float timeout = static_cast<float>(Constants::Timeout());
+    /// A domain that says nothing for so long is given up before the queue's watchdog, whose cancel is final, has
+    /// its turn: so the next domain is tried.
+    const float silenceSeconds = static_cast<float>(Constants::Timeout()) / 2;
     const std::int64_t bytesPerSecond = Constants::Setting().maxDownloadBytePerSecond;
     const std::shared_ptr<const std::atomic<int>> runningCount;
 };
 
-HttpRequestDownloader::HttpRequestDownloader(FileRequest& task, DownloaderSystem& system) : Downloader(task, system) {}
+namespace {
 
-HttpRequestDownloader::~HttpRequestDownloader() = default;
+/// Cancelled attempts that may still be winding down on their threads. The last ones are joined when the process shuts
+/// down.
+class StoppingAttempts {
+public:
+    void Add(std::unique_ptr<HttpRequestDownloader::Attempt> attempt, std::jthread thread) {
+        thread.request_stop();
+        stopping.push_back({std::move(attempt), std::move(thread)});
+        Reap();
+    }
+
+    /// Whether one of them may still write to that file.
+    bool Holds(const engine::Path& target) {
+        Reap();
+        return std::ranges::any_of(stopping, [&](const Stopping& entry) { return entry.attempt->Target() == target; });
+    }
+
+private:
+    struct Stopping {
+        std::unique_ptr<HttpRequestDownloader::Attempt> attempt;
+        /// Joined before its attempt goes.
+        std::jthread thread;
+    };
+
+    void Reap() {
+        std::erase_if(stopping, [](const Stopping& entry) { return entry.attempt->done.load(); });
+    }
+
+    std::vector<Stopping> stopping;
+};
+
+StoppingAttempts& Stopping() {
+    return engine::Global<StoppingAttempts>();
+}
+
+}  // namespace
+
+HttpRequestDownloader::HttpRequestDownloader(FileRequest& task, DownloaderSystem& system)
+    : Downloader(task, system), _tempFileSavePath(engine::Path(task.localPath) += TEMP_FILE_EXTENSION) {}
+
+std::chrono::milliseconds HttpRequestDownloader::PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond,
+                                                            int runningCount) {
+    if (bytesPerSecond <= 0) return {};
+    const double share = static_cast<double>(bytesPerSecond) / std::max(runningCount, 1);
+    const auto pauseFor = [share](std::size_t bytes) {
+        return static_cast<std::int64_t>(1000 * static_cast<double>(bytes) / share);
+    };
+    // So a cap that holds back no single step holds back nothing, however much one read brings.
+    const std::size_t steps = byteCount / READ_BUFFER_COUNT;
+    return std::chrono::milliseconds(static_cast<std::int64_t>(steps) * pauseFor(READ_BUFFER_COUNT) +
+                                     pauseFor(byteCount % READ_BUFFER_COUNT));
+}
+
+HttpRequestDownloader::~HttpRequestDownloader() {
+    // Without the list, which is gone once the process shuts down, the thread is joined here.
+    if (engine::ExistingGlobal<StoppingAttempts>()) Stop();
+}
 
 engine::Routine HttpRequestDownloader::Transfer() {
-    attempt = std::make_unique<Attempt>(Url(), task, system);
+    co_await DownloadAsync();
+}
+
+engine::Routine HttpRequestDownloader::DownloadAsync() {
+    // A cancelled attempt at this file may still be closing it.
+    while (Stopping().Holds(task.localPath)) co_await engine::NextFrame();
+    attempt = std::make_unique<Attempt>(Url(), task, _tempFileSavePath, system);
     downloadedByteCount = attempt->byteCount;
     if (!RequireSpace(task.totalByteCount - downloadedByteCount)) co_return;
 
@@ -152,8 +215,8 @@ engine::Routine HttpRequestDownloader::Transfer() {
 }
 
 void HttpRequestDownloader::Stop() {
-    // Stops and joins, so that the partial file is free for the next request.
-    thread = {};
+    // Its thread ends by itself, soon, and the frame needn't wait for it.
+    if (thread.joinable()) Stopping().Add(std::move(attempt), std::move(thread));
 }
 
 }  // namespace ORVIK::Addressable

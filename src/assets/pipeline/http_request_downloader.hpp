@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "assets/pipeline/downloader.hpp"
@@ -12,15 +14,27 @@ namespace ORVIK::Addressable {
 /// partial file outlives a failure and the process, and the next attempt asks only for the rest.
 class HttpRequestDownloader final : public Downloader {
 public:
+    /// Ends the name of the partial file.
+    static constexpr std::string_view TEMP_FILE_EXTENSION = ".ov";
+
     HttpRequestDownloader(FileRequest& task, DownloaderSystem& system);
     ~HttpRequestDownloader() override;
 
-private:
+    /// The wait after a read that keeps the running transfers together under the cap; a cap of 0 or less is none. A
+    /// read counts as steps of `READ_BUFFER_COUNT` bytes, each of whose waits is cut to whole milliseconds.
+    static std::chrono::milliseconds PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond, int runningCount);
+
+    /// One try at one URL, which runs on a thread of its own.
     class Attempt;
 
+private:
     engine::Routine Transfer() override;
+    /// Prepares the attempt here, runs it on its thread and waits for it; the thread stops when it is cancelled.
+    engine::Routine DownloadAsync();
     void Stop() override;
 
+    /// The target's path with `TEMP_FILE_EXTENSION`.
+    const engine::Path _tempFileSavePath;
     /// All that the two threads share. It stands before the thread, which is therefore joined first.
     std::unique_ptr<Attempt> attempt;
     std::jthread thread;

@@ -38,12 +38,12 @@ engine::Routine MainManifestRequest::Complete(std::shared_ptr<MainManifestReques
 }
 
 MainManifestRequest::MainManifestRequest(AddressableSystem& system, Pattern pattern, const engine::Path& path)
-    : FileRequest(system, path.filename()), pattern(pattern) {
+    : FileRequest(system, path.filename()), _pattern(pattern) {
     localPath = path;
 }
 
 engine::Routine MainManifestRequest::SendRequest() {
-    return pattern == Pattern::Server ? CheckDomainAndNetworkThenCreateDownloader() : ReadFromPackage();
+    return _pattern == Pattern::Server ? CheckDomainAndNetworkThenCreateDownloader() : ReadFromPackage();
 }
 
 engine::Routine MainManifestRequest::ReadFromPackage() {

@@ -32,7 +32,7 @@ private:
 
     engine::Routine ReadFromPackage();
 
-    Pattern pattern;
+    Pattern _pattern;
     std::shared_ptr<const MainManifest> result;
 };
 

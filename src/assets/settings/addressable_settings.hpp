@@ -10,6 +10,11 @@
 
 namespace ORVIK::Addressable {
 
+namespace Constants {
+/// Bytes in a MiB, which the settings' defaults count in.
+inline constexpr std::int64_t MB = std::int64_t{1024} * 1024;
+}  // namespace Constants
+
 /// Where bundles come from.
 enum class EMode {
     /// Nowhere: the launch skips them, and nothing can be loaded from one.
@@ -32,7 +37,7 @@ public:
     /// Null when the store has none, which is logged.
     static AddressableSettings* Instance();
 
-    std::string CustomId() const { return extendID.empty() ? "Default" : extendID; }
+    std::string customId() const { return extendID.empty() ? "Default" : extendID; }
     bool LogOnLoadAssetBundleFromMemory() const { return false; }
 
     /// Eight groups of sixteen. A stored list of another length gives way to the defaults.
@@ -54,7 +59,7 @@ public:
     /// The resource version of the bundles in the package.
     std::string lastEditorBuildVersion;
     /// Shared by the running transfers; 0 is no cap.
-    std::int64_t maxDownloadBytePerSecond = std::int64_t{10} * 1024 * 1024;
+    std::int64_t maxDownloadBytePerSecond = 10 * Constants::MB;
     int maxExecutableRequestCount = 4;
     std::string encryptKey;
 

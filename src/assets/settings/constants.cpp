@@ -10,9 +10,6 @@
 namespace ORVIK::Addressable::Constants {
 namespace {
 
-/// Misspelt, and stored so on the players' devices.
-constexpr std::string_view ResourceVersionKey = "Addressble_ResourceVersion";
-
 /// The library's settings as the launch has set them.
 struct State {
     std::uint32_t activatedVariant = DEFAULT_GROUP_VARIANT_VALUE;
@@ -87,12 +84,12 @@ engine::Path OutputFolderPath() {
 }
 
 std::string PackDomain() {
-    return Extensions::ToURL(PackFolderPath()) + "/";
+    return Extensions::ToURL(PackFolderPath()) + FORWARD_SLASH;
 }
 
 const std::vector<std::string>& LocalDomains() {
     std::vector<std::string>& domains = Current().localDomains;
-    if (domains.empty()) domains = {Extensions::ToURL(OutputFolderPath()) + "/"};
+    if (domains.empty()) domains = {Extensions::ToURL(OutputFolderPath()) + FORWARD_SLASH};
     return domains;
 }
 
@@ -103,7 +100,7 @@ const std::vector<std::string>& RemoteDomains() {
 void SetRemoteDomains(std::string_view serverUrl) {
     if (serverUrl.empty()) return;
     Current().remoteDomains.clear();
-    for (const std::string_view domain : engine::Split(serverUrl, ",")) {
+    for (const std::string_view domain : engine::Split(serverUrl, {&COMMA, 1})) {
         if (engine::IsSecureUrl(domain)) {
             Current().remoteDomains.emplace_back(domain);
         } else if (!domain.empty()) {
@@ -117,7 +114,7 @@ const std::string& FolderAddress() {
     if (address.empty()) {
         const AddressableSettings& settings = Setting();
         address =
-            fmt::format("{}/{}/{}/{}", settings.bundleId, settings.platform, settings.channel, settings.CustomId());
+            fmt::format("{}/{}/{}/{}", settings.bundleId, settings.platform, settings.channel, settings.customId());
     }
     return address;
 }
@@ -139,11 +136,11 @@ void SetTimeout(int seconds) {
 }
 
 std::string LastValidResourceVersion() {
-    return engine::Preferences().GetString(ResourceVersionKey);
+    return engine::Preferences().GetString(RESOURCE_VERSION_KEY);
 }
 
 void SetLastValidResourceVersion(std::string_view version) {
-    engine::Preferences().SetString(ResourceVersionKey, version);
+    engine::Preferences().SetString(RESOURCE_VERSION_KEY, version);
 }
 
 std::string GetAppVersionNumber(std::string_view version) {

@@ -1,24 +1,32 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "assets/settings/addressable_settings.hpp"
+#include "engine/core/bytes.hpp"
 #include "engine/core/files.hpp"
 
 /// The asset library's fixed names, and the values that follow from its settings.
 namespace ORVIK::Addressable::Constants {
 
-inline constexpr std::int64_t MB = std::int64_t{1024} * 1024;
+// `MB` stands with the settings, whose defaults are counted in it.
+inline constexpr std::string_view FILE_URL_PREFIX = "file:///";
 inline constexpr std::string_view UPPER_ASSET_PATH_START = "Assets/";
 inline constexpr std::string_view LOWER_ASSET_PATH_START = "assets/";
 inline constexpr std::string_view MAIN_MANIFEST_NAME = "groups.manifest";
+/// The downloaded manifest comes packed: its name with the one extension in place of the other.
+inline constexpr std::string_view MANIFEST_EXTENSION = ".manifest";
 inline constexpr std::string_view ZIP_EXTENSION = ".zip";
 inline constexpr std::string_view ASSETBUNDLE_FOLDER_NAME = "AddressableAssetBundles";
 inline constexpr std::string_view ASSET_ASSETBUNDLE_NAME_SUFFIX = "_assets";
 inline constexpr std::string_view SCENE_ASSETBUNDLE_NAME_SUFFIX = "_scenes";
+inline constexpr char FORWARD_SLASH = '/';
+inline constexpr char DOT = '.';
+inline constexpr char COMMA = ',';
 inline constexpr std::uint32_t DEFAULT_GROUP_VARIANT_VALUE = 0;
 inline constexpr std::size_t VARIANT_GROUP_MAX_COUNT = 8;
 inline constexpr std::size_t VARIANT_SUB_MAX_COUNT = 16;
@@ -30,6 +38,42 @@ inline constexpr const char* USER_ABORTED = "408 (User Aborted)";
 inline constexpr const char* LONG_TIME_NO_DOWNLOADED_BYTE = "408 (Long Time No Downloaded Byte)";
 inline constexpr const char* REQUESTED_RANGE_NOT_SATISFIABLE = "416 (Requested Range Not Satisfiable)";
 inline constexpr const char* DISK_FULL = "114514 (Disk Full)";
+
+/// The keys of the update service's answers.
+inline constexpr std::string_view RESPONSE_DATA_KEY = "data";
+inline constexpr std::string_view RESPONSE_RESOURCE_VERSION_KEY = "resourcesVersion";
+inline constexpr std::string_view RESPONSE_SERVER_URL_KEY = "serverUrl";
+inline constexpr std::string_view RESPONSE_TIME_OUT_KEY = "timeout";
+inline constexpr std::string_view RESPONSE_OPTIONAL_UPDATE_KEY = "optionalUpdate";
+inline constexpr std::string_view RESPONSE_FORCE_UPDATE_KEY = "forceUpdate";
+inline constexpr std::string_view RESPONSE_FORCE_TEXT_KEY = "forceText";
+
+/// The preference that holds the last valid resource version. Misspelt, and stored so on the players' devices.
+inline constexpr std::string_view RESOURCE_VERSION_KEY = "Addressble_ResourceVersion";
+
+/// An empty byte array that anyone may share.
+inline const engine::Bytes emptyBuffer;
+
+// Names of the build side and of spare texts, which the game itself doesn't read.
+inline constexpr std::string_view EMPTY_STRING;
+inline constexpr std::string_view HTTP = "http";
+/// The number in `DISK_FULL`.
+inline constexpr int DISK_FULL_CODE = 114514;
+/// `NoneServer` downloads from nowhere.
+inline constexpr std::array<std::string_view, 0> NONE_SERVER_DOMAINS = {};
+inline constexpr std::string_view TREE_MANIFEST_NAME = "tree.manifest";
+inline constexpr std::string_view VERSION_JSON_NAME = "version.json";
+inline constexpr std::string_view DLL_MANIFEST_FILE = "dll.manifest";
+inline constexpr std::string_view RESOURCES_SYMBOL = "Resources";
+inline constexpr std::string_view EDITOR_FOLDER_MARK = "/Editor/";
+inline constexpr std::string_view EDITOR_RESOURCES_FOLDER_MARK = "/EditorResources/";
+inline constexpr std::string_view CODE_PATCH_DIR = "CodePatch";
+inline constexpr std::string_view CODE_PATCH_ASSEMBLIES_GROUP_NAME = "codepatch_assemblies";
+inline constexpr std::string_view HOTUPDATE_ASSEMBLIES_GROUP_NAME = "hotupdate_assemblies";
+inline constexpr std::string_view DLL_EXTENSION = ".dll";
+inline constexpr std::string_view DLL_BYTES_EXTENSION = ".dll.bytes";
+inline constexpr std::string_view SCENE_ASSET_EXTENSION = ".scene";
+inline constexpr std::string_view RESOURCES_VERSION_PREF_KEY = RESOURCE_VERSION_KEY;
 
 /// For what runs only after the launch has found the settings: throws when there are none.
 AddressableSettings& Setting();

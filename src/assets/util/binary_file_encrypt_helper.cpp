@@ -8,30 +8,13 @@
 namespace ORVIK::Addressable::BinaryFileEncryptHelper {
 namespace {
 
-constexpr std::array<std::uint8_t, 3> EncryptFlag = {0xAF, 'O', 'V'};
-
-using Schedule = std::array<std::uint8_t, 32>;
-
 // Scrambled files rely on these numbers.
 constexpr unsigned ScheduleSeed = 7919;
 constexpr unsigned ScheduleModulus = 251;
 constexpr std::size_t IndexBase = 20;
 constexpr std::size_t IndexCycle = 13;
 
-Schedule GenerateKey(std::string_view key) {
-    Schedule schedule{};
-    const engine::Bytes units = EncodeText(key, TextEncoding::Utf16);
-    if (units.size() != schedule.size() * sizeof(char16_t))
-        throw std::invalid_argument("Decrypt key length must be 32");
-    engine::ByteReader reader(units);
-    for (unsigned sum = ScheduleSeed; std::uint8_t & byte : schedule) {
-        sum += reader.Read<char16_t>();
-        byte = static_cast<std::uint8_t>(sum % ScheduleModulus);
-    }
-    return schedule;
-}
-
-engine::Bytes Scramble(engine::ByteSpan input, const Schedule& schedule) {
+engine::Bytes Scramble(engine::ByteSpan input, const KeySchedule& schedule) {
     engine::Bytes output = engine::ToBytes(input);
     for (std::size_t i = 0; i < output.size(); ++i) {
         output[i] ^= static_cast<std::uint8_t>(i + schedule[i % (IndexBase + i % IndexCycle)]);
@@ -41,20 +24,34 @@ engine::Bytes Scramble(engine::ByteSpan input, const Schedule& schedule) {
 
 }  // namespace
 
+KeySchedule GenerateKey(std::string_view decryptKey) {
+    KeySchedule schedule{};
+    const engine::Bytes units = EncodeText(decryptKey, TextEncoding::Utf16);
+    if (units.size() != DECRYPT_KEY_SIZE * sizeof(char16_t)) {
+        throw std::invalid_argument("Decrypt key length must be 32");
+    }
+    engine::ByteReader reader(units);
+    for (unsigned sum = ScheduleSeed; std::uint8_t & byte : schedule) {
+        sum += reader.Read<char16_t>();
+        byte = static_cast<std::uint8_t>(sum % ScheduleModulus);
+    }
+    return schedule;
+}
+
 engine::Bytes EncryptData(engine::ByteSpan inputData, std::string_view key) {
     engine::Bytes output = Scramble(inputData, GenerateKey(key));
-    std::ranges::copy(EncryptFlag, std::back_inserter(output));
+    std::ranges::copy(ENCRYPT_FLAG, std::back_inserter(output));
     return output;
 }
 
 engine::Bytes DecryptData(engine::ByteSpan data, std::string_view key) {
-    const Schedule schedule = GenerateKey(key);
-    const std::size_t plainSize = data.size() - std::min(data.size(), EncryptFlag.size());
+    const KeySchedule schedule = GenerateKey(key);
+    const std::size_t plainSize = data.size() - std::min(data.size(), ENCRYPT_FLAG_SIZE);
     return IsMatchingFlag(data, plainSize) ? Scramble(data.first(plainSize), schedule) : engine::ToBytes(data);
 }
 
-bool IsMatchingFlag(engine::ByteSpan data, std::size_t offset) {
-    return offset <= data.size() && engine::AsText(data.subspan(offset)).starts_with(engine::AsText(EncryptFlag));
+bool IsMatchingFlag(engine::ByteSpan data, std::size_t osize) {
+    return osize <= data.size() && engine::AsText(data.subspan(osize)).starts_with(engine::AsText(ENCRYPT_FLAG));
 }
 
 }  // namespace ORVIK::Addressable::BinaryFileEncryptHelper

@@ -1,6 +1,7 @@
 #include "assets/util/extensions.hpp"
 
 #include "assets/settings/addressable_log.hpp"
+#include "assets/settings/constants.hpp"
 #include "engine/platform/http.hpp"
 
 namespace ORVIK::Addressable::Extensions {
@@ -9,7 +10,7 @@ std::string ToURL(const std::string& path) {
     if (path.find("://") != std::string::npos) return path;
     if (!path.empty()) return engine::FileUrl(FormatPath(path));
     Logger::Error("不存在这个文件路径{}", path);
-    return "file:///";
+    return std::string(Constants::FILE_URL_PREFIX);
 }
 
 std::string GetAssetPath(std::string_view fullPath) {

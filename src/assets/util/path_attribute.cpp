@@ -24,7 +24,7 @@ bool VerifyPrefixStr(std::string& prefixStr) {
 
 Content SplitContent(const std::string& contentStr) {
     constexpr std::size_t Digits = 32;
-    if (contentStr.size() > Digits + 2 && contentStr[0] == '&' && contentStr[Digits + 1] == '&') {
+    if (contentStr.size() > Digits + 2 && contentStr[0] == m_Separator && contentStr[Digits + 1] == m_Separator) {
         const std::string guid = contentStr.substr(1, Digits);
         if (engine::Guid::Parse(guid)) return {true, guid, contentStr.substr(Digits + 2)};
     }
@@ -40,7 +40,7 @@ std::optional<PathState> RefreshContent(const std::string& contentStr, std::stri
 }
 
 std::string CombineGUIDPath(std::string_view guid, std::string_view path) {
-    return fmt::format("&{}&{}", guid, path);
+    return fmt::format("{0}{1}{0}{2}", m_Separator, guid, path);
 }
 
 std::string_view GetBehaviourName(std::string_view name) {

@@ -39,6 +39,9 @@ struct PathToObjectAttribute {
 
 namespace PathAttributeTools {
 
+/// Stands before the GUID and between it and the path.
+inline constexpr char m_Separator = '&';
+
 /// Either may be empty.
 struct Content {
     bool isValid = false;

@@ -78,7 +78,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const Path& path, std::optional<s
     std::error_code error;
     const std::uint64_t size = std::filesystem::file_size(path, error);
     const auto check = [&] {
-        if (error) throw FormatError(fmt::format("can't read {}: {}", path.string(), error.message()));
+        if (error) throw BundleReadError(fmt::format("can't read {}: {}", path.string(), error.message()));
     };
     check();
     // A bundle can be much larger than what is loaded from it, so its file is read a piece at a time, never whole.

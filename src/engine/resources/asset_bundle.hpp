@@ -24,6 +24,12 @@ struct AssetRecord {
     std::string path;
 };
 
+/// The file of a bundle couldn't be read, which says nothing of whether it is whole.
+class BundleReadError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
+
 /// A named set of assets, which are made when they are first asked for and are then always the same objects. Its file
 /// holds data only, and is checked as it is read. Paths and addresses are matched whatever their case.
 class AssetBundle {
@@ -34,8 +40,8 @@ public:
     /// Keeps every payload. Throws `FormatError`.
     static std::shared_ptr<AssetBundle> Decode(ByteSpan bytes);
     /// Keeps the file open and reads each payload from it as its asset is loaded, so that the bytes of the assets
-    /// that nobody asks for aren't held. Throws `FormatError` with the reason when the file can't be read, is damaged
-    /// or hasn't the expected CRC-32.
+    /// that nobody asks for aren't held. Throws `FormatError` with the reason when the file is damaged or hasn't the
+    /// expected CRC-32, and its `BundleReadError` when the file can't be read.
     static std::shared_ptr<AssetBundle> Open(const Path& file, std::optional<std::uint32_t> expectedCrc = {});
 
     const std::string& Name() const { return name; }

@@ -9,11 +9,21 @@ void ResourceLibrary::OpenBuiltIn() {
 }
 
 std::shared_ptr<AssetBundle> ResourceLibrary::OpenBundle(const Path& file, std::optional<std::uint32_t> expectedCrc) {
+    BundleFault ignored{};
+    return OpenBundle(file, expectedCrc, ignored);
+}
+
+std::shared_ptr<AssetBundle> ResourceLibrary::OpenBundle(const Path& file, std::optional<std::uint32_t> expectedCrc,
+                                                         BundleFault& fault) {
+    fault = BundleFault::None;
     try {
         return bundles.emplace_back(AssetBundle::Open(file, expectedCrc));
+    } catch (const BundleReadError&) {
+        fault = BundleFault::Unreadable;
     } catch (const FormatError&) {
-        return nullptr;
+        fault = BundleFault::Damaged;
     }
+    return nullptr;
 }
 
 void ResourceLibrary::CloseBundle(const AssetBundle& bundle) {

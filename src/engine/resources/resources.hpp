@@ -38,8 +38,14 @@ public:
         return assets;
     }
 
+    /// Why a bundle didn't open.
+    enum class BundleFault { None, Unreadable, Damaged };
+
     /// Null when the file can't be read, is damaged, or hasn't the expected CRC-32.
     std::shared_ptr<AssetBundle> OpenBundle(const Path& file, std::optional<std::uint32_t> expectedCrc = {});
+    /// Also tells which of these it was: a file that can't be read for now may be whole.
+    std::shared_ptr<AssetBundle> OpenBundle(const Path& file, std::optional<std::uint32_t> expectedCrc,
+                                            BundleFault& fault);
     void AddBundle(std::shared_ptr<AssetBundle> bundle) { bundles.push_back(std::move(bundle)); }
     /// Assets that were taken from it stay alive.
     void CloseBundle(const AssetBundle& bundle);

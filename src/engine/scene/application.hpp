@@ -41,6 +41,10 @@ public:
     void SetPaused(bool value);
     void SetFocused(bool value);
 
+    /// The frames a second that the game asks the program to run; 0, until it asks, leaves the pace to the program.
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
     /// Switches on what is meant for the game's developers.
     bool IsDevelopment() const { return development; }
     void SetDevelopment(bool value) { development = value; }
@@ -58,6 +62,7 @@ private:
     bool paused = false;
     bool focused = true;
     bool development = false;
+    int targetFrameRate = 0;
 };
 
 Application& App();

@@ -31,7 +31,9 @@ struct State {
     std::shared_ptr<engine::RenderTexture> target;
     Screenshot last;
     bool isTransparent = false;
-    /// The bytes of the file that the last screenshot was loaded from, if it was.
+    /// The file that the last screenshot was loaded from, if it was; kept also when the load failed.
+    std::optional<std::string> lastCSFromFileName;
+    /// What was loaded from it.
     engine::Bytes loadedFile;
     std::optional<AppendWatermarkInfo> pendingPass;
     /// Nothing for the screen's size.
@@ -53,7 +55,6 @@ Screenshot KeepAsLast(engine::Bitmap pixels, bool isTransparent) {
         for (engine::Color32& pixel : pixels.Pixels()) pixel.a = 255;
     }
     Captures().isTransparent = isTransparent;
-    Captures().loadedFile.clear();
     return Captures().last = std::make_shared<engine::Texture>(std::move(pixels));
 }
 
@@ -92,6 +93,8 @@ Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, std::option
         engine::LogError("A capture must be at least one pixel wide and high.");
         return nullptr;
     }
+    Captures().lastCSFromFileName.reset();
+    Captures().loadedFile.clear();
     if (!Captures().target) Captures().target = std::make_shared<engine::RenderTexture>(size, DepthBits);
     const auto ownMask = std::exchange(camera.cullingMask, cullingMask.value_or(camera.cullingMask));
     const engine::ScopeExit restore([&] { camera.cullingMask = ownMask; });
@@ -117,6 +120,7 @@ Screenshot ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTranspare
 
 Screenshot CaptureScreenFromFile(const std::string& fullPath) {
     ReleaseLastScreenshot();
+    Captures().lastCSFromFileName = fullPath;
     const bool isUrl = AssetBundleBrowser::FileHelper::IsUrl(fullPath);
     engine::WebRequest request(isUrl ? fullPath : engine::FileUrl(fullPath), LoadSeconds);
     request.Wait();
@@ -138,14 +142,25 @@ void ReleaseLastScreenshot() {
     EndWatermarkPass();
     Captures().target = nullptr;
     Captures().last = nullptr;
+    Captures().lastCSFromFileName.reset();
     Captures().loadedFile.clear();
 }
 
 bool SaveLastScreenshot(const std::string& toFileNameFullPath) {
     const State& state = Captures();
+    if (const auto& from = state.lastCSFromFileName) {
+        // A load that failed left only the file's name.
+        engine::Bytes content = state.loadedFile;
+        const std::error_code error = content.empty() ? engine::Files().Read(*from, content) : std::error_code();
+        if (error) {
+            engine::LogError(fmt::format("can't copy {}: {}", *from, error.message()));
+            return false;
+        }
+        Write(toFileNameFullPath, content);
+        return true;
+    }
     if (!state.last) return false;
-    Write(toFileNameFullPath,
-          state.loadedFile.empty() ? state.last->ReadPixels().ToPng(state.isTransparent) : state.loadedFile);
+    Write(toFileNameFullPath, state.last->ReadPixels().ToPng(state.isTransparent));
     return true;
 }
 

@@ -24,7 +24,8 @@ void SetCaptureScreenParm(bool isfullscreen, engine::Vec2 size);
 /// Makes a region of the last capture, from its bottom left, the last screenshot. It is clamped to the capture; null
 /// when nothing is left of it.
 Screenshot ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent = false);
-/// Takes a path or a URL, and waits up to 3 s for it.
+/// Takes a path or a URL, and waits up to 3 s for it. The name is kept even when the load fails, and a later save
+/// copies what it names.
 Screenshot CaptureScreenFromFile(const std::string& fullPath);
 Screenshot GetLastScreenshotTexture2D();
 /// Also calls a pending watermark pass off.

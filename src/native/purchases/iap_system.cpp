@@ -81,7 +81,7 @@ void IAPSystem::FinishTransaction() {
 
 void IAPSystem::OnNativeCallback(const std::string& message) {
     Log("IAP_NATIVE_CALLBACK : PARAM : " + message);
-    const auto fields = engine::Split(message, PurchaseTarget.separator);
+    const auto fields = engine::Split(message, IAP_ACTION_MESSAGE_SEPARATOR);
     if (fields.size() < 2) return;
     try {
         switch (CodeAt<IapMessage>(fields, 0)) {

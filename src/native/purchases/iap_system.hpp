@@ -25,6 +25,9 @@ public:
 /// What a purchase grants is up to that event's listeners. Its first lookup reads the catalogue and starts a sync.
 class IAPSystem final : public Velmora::AbstractSystem {
 public:
+    /// Between the parts of a purchase message.
+    static constexpr std::string_view IAP_ACTION_MESSAGE_SEPARATOR = PurchaseTarget.separator;
+
     void InAppPurchase(const std::string& sku, int from);
     void SyncIapInfo();
     /// Closes the transaction of the model's current product.

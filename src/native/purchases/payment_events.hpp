@@ -14,4 +14,13 @@ struct VantrelPayEvent : VantrelEvent {
     using VantrelEvent::VantrelEvent;
 };
 
+/// A payment's increment of the player's profile, and the profile values that a payment sets only once.
+struct VantrelIncPaymentProfileEvent : VantrelEvent {
+    using VantrelEvent::VantrelEvent;
+};
+
+struct VantrelSetPaymentProfileOnceEvent : VantrelEvent {
+    using VantrelEvent::VantrelEvent;
+};
+
 }  // namespace ORVIK

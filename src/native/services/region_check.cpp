@@ -17,10 +17,14 @@ constexpr float RetryUnitSeconds = 30;
 
 }  // namespace
 
+const std::string& RegionCheck::MAINLAND_IP_CHECK_URL() {
+    return ServiceAddresses::Instance().mainlandIPCheckUrl;
+}
+
 engine::Routine RegionCheck::CheckMainlandIP4GooglePlay(engine::Ref<RZApplication> application) {
     if (GetChannelName() != CheckedChannel || verdict != RegionVerdict::Unknown) co_return;
 
-    engine::WebRequest request(ServiceAddresses::Instance().mainlandIPCheckUrl);
+    engine::WebRequest request(MAINLAND_IP_CHECK_URL());
     while (!request.IsDone()) co_await engine::NextFrame();
     if (!request.Succeeded()) {
         const std::string error = request.Error();

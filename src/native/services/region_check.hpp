@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/routine.hpp"
 #include "native/services/native_device.hpp"
 
@@ -15,6 +17,9 @@ class RegionCheck : public virtual NativeDevice {
 public:
     /// Retries run on the application, after 60 s of game time and then ever twice as long; without one there are none.
     engine::Routine CheckMainlandIP4GooglePlay(engine::Ref<RZApplication> application);
+
+    /// The maker's region service, which is a setting.
+    static const std::string& MAINLAND_IP_CHECK_URL();
 
     RegionVerdict IsMainlandIPChecked() const { return verdict; }
     int MainlandIPCheckTimes() const { return retryCount; }

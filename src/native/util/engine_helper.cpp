@@ -19,16 +19,21 @@ struct State {
     std::vector<std::string> filePaths;
 };
 
-template <class Vector>
-Vector ParseVector(std::string_view text) {
-    Vector vector(0);
-    const auto comma = text.find(',');
-    if (comma == 0 || comma == std::string_view::npos) return vector;
-    const auto parts = engine::Split(text.substr(1, text.size() - 2), ",");
-    for (int i = 0; i < Vector::length() && i < std::ssize(parts); ++i) {
-        vector[i] = engine::ParseNumber<float>(parts[i]).value_or(0);
-    }
-    return vector;
+/// The number in the characters from `from` up to `to`, or 0 when there is none there.
+float NumberBetween(std::string_view text, std::size_t from, std::size_t to) {
+    if (from >= to || to > text.size()) return 0;
+    return engine::ParseNumber<float>(engine::Trim(text.substr(from, to - from))).value_or(0);
+}
+
+/// The first comma, or nothing for a text that has none, or that begins with one.
+std::optional<std::size_t> FirstComma(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    return comma == 0 || comma == std::string_view::npos ? std::nullopt : std::optional(comma);
+}
+
+/// Where the text's last character is, which closes it.
+std::size_t Closing(std::string_view text) {
+    return text.empty() ? 0 : text.size() - 1;
 }
 
 template <class Number>
@@ -65,15 +70,26 @@ int RandomInt(int count) {
 }
 
 engine::Vec2 ParsePositionString(std::string_view str) {
-    return ParseVector<engine::Vec2>(str);
+    const auto comma = FirstComma(str);
+    if (!comma) return engine::Vec2(0);
+    return {NumberBetween(str, 1, *comma), NumberBetween(str, *comma + 1, Closing(str))};
 }
 
 engine::Vec2 ParseVector2String(std::string_view str) {
-    return ParseVector<engine::Vec2>(str);
+    const auto comma = FirstComma(str);
+    if (!comma) return engine::Vec2(0);
+    return {NumberBetween(str, 1, *comma), NumberBetween(str, *comma + 2, Closing(str))};
 }
 
 engine::Vec3 ParseVector3String(std::string_view str) {
-    return ParseVector<engine::Vec3>(str);
+    const auto first = FirstComma(str);
+    if (!first) return engine::Vec3(0);
+    const std::size_t second = str.find(',', *first + 1);
+    if (second == std::string_view::npos) {
+        return {NumberBetween(str, 1, *first), NumberBetween(str, *first + 2, Closing(str)), 0};
+    }
+    return {NumberBetween(str, 1, *first), NumberBetween(str, *first + 2, second),
+            NumberBetween(str, second + 2, Closing(str))};
 }
 
 const engine::Value* ReadDictObjectByKeys(const engine::Value& o, Keys keys) {

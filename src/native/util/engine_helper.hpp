@@ -27,10 +27,14 @@ std::string GetSystemYMD();
 /// From 0 up to but not including `count`.
 int RandomInt(int count);
 
-/// Numbers between brackets of any kind, joined by commas. A part that is missing or no number is 0, and so is all of a
-/// text without a comma.
+// Numbers between brackets of any kind. A part that is missing or no number is 0, and so is all of a text without a
+// comma or that begins with one.
+
+/// "(x,y)".
 engine::Vec2 ParsePositionString(std::string_view str);
+/// "(x, y)": the character after the comma is skipped.
 engine::Vec2 ParseVector2String(std::string_view str);
+/// "(x, y, z)": so is the character after each comma.
 engine::Vec3 ParseVector3String(std::string_view str);
 
 /// The screen density at which a density-independent pixel is one pixel.

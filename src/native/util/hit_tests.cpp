@@ -25,6 +25,7 @@ std::optional<engine::RayHit> HitOn(const engine::SceneObject& object, const eng
 
 std::optional<engine::RayHit> ScreenPointRaycastClosestPoint(engine::Vec2 screenPt, engine::LayerMask layerMask,
                                                              float distance, const engine::Camera* camera) {
+    if (!camera) camera = engine::Camera::Main();
     if (!camera) return std::nullopt;
     for (const engine::RayHit& hit : engine::CastRayAll(camera->ScreenPointToRay(screenPt), distance)) {
         if (layerMask.Has(hit.object->Layer())) return hit;

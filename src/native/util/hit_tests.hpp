@@ -9,6 +9,7 @@ namespace ORVIK::OVEngineHelper {
 
 // These three give the hit that counts, and nothing without one or without a camera.
 
+/// A null camera is the main one.
 std::optional<engine::RayHit> ScreenPointRaycastClosestPoint(engine::Vec2 screenPt, engine::LayerMask layerMask,
                                                              float distance,
                                                              const engine::Camera* camera = engine::Camera::Main());

@@ -42,9 +42,9 @@ void FogPass::CreateMaterial() {
     material.SetVector("_NoiseScale", Vec4(settings.noiseScale, 0));
     material.SetVector("_WindDirection", Vec4(settings.windDirection, 0));
     material.SetMainTexture(settings.fogMap);
-    material.SetKeyword("_ENABLE_DEEP_FOG", settings.enableDeepFog);
-    material.SetKeyword("_ENABLE_FAR_FOG", settings.enableFarFog);
-    material.SetKeyword("_ENABLE_VOLUME_FOG", settings.enableVolumeFog);
+    material.SetKeyword(DEEP_KEY, settings.enableDeepFog);
+    material.SetKeyword(FAR_KEY, settings.enableFarFog);
+    material.SetKeyword(VOLUME_KEY, settings.enableVolumeFog);
     // Sampling costs even where there is nothing to sample.
     material.SetKeyword("FOG_MAP", settings.fogMap != nullptr);
 }

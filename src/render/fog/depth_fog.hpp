@@ -34,6 +34,11 @@ struct FogSettings {
 /// Lays the fog over the finished picture, going by the depth of the opaque objects.
 class FogPass final : public engine::RenderPass {
 public:
+    /// The shader keywords of the three kinds of fog.
+    static constexpr engine::ShaderId DEEP_KEY = "_ENABLE_DEEP_FOG";
+    static constexpr engine::ShaderId FAR_KEY = "_ENABLE_FAR_FOG";
+    static constexpr engine::ShaderId VOLUME_KEY = "_ENABLE_VOLUME_FOG";
+
     FogPass() : RenderPass(engine::PassOrder::AfterTransparents) {}
 
     void Setup(const FogSettings& newSettings);

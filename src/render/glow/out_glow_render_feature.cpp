@@ -43,6 +43,10 @@ void OutGlowRenderPass::Configure(engine::RenderContext&, const engine::TextureD
     description.size /= std::max(glowSetting.downSampler, 1);
     engine::Reallocate(attachment, description);
     engine::Reallocate(outlineAttachment1, description);
+    // For whoever looks at a frame's textures.
+    target->SetName("Target");
+    attachment->SetName("Attachment");
+    outlineAttachment1->SetName("OutlineAttachment1");
 
     engine::PropertyBlock& globals = engine::GlobalProperties();
     globals.SetFloat("_GlowStrength", glowSetting.strength);

@@ -104,7 +104,10 @@ void ReflectionsRenderPass::AdoptShaders() {
 }
 
 void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
-    if (!kernels || !clearKernel || !renderKernel || !renderStretchKernel || !reflectionMaterial) return;
+    SetTargets(context);
+    // Only the projecting kernel that the settings choose need be there.
+    const bool projects = settings.ApplyEdgeStretch ? renderStretchKernel.has_value() : renderKernel.has_value();
+    if (!kernels || !clearKernel || !projects || !reflectionMaterial) return;
     engine::CommandList commands("ReflectionsFeature_Render");
     Project(context, commands);
 
@@ -117,7 +120,7 @@ void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
     reflectionMaterial->SetInt("_StencilRef", settings.StencilValue);
     const engine::RenderTexture& reflection = *context.Temporary(ReflectionId);
     const engine::RenderTexture& resolved = settings.ApplyBlur ? *context.Temporary(TempId) : reflection;
-    Cover(context, commands, *context.CameraTarget(), resolved, ResolvePass);
+    Cover(context, commands, *cameraTarget, resolved, ResolvePass);
     if (settings.ApplyBlur) Cover(context, commands, resolved, reflection, BlurPass);
 }
 
@@ -161,6 +164,7 @@ void ReflectionsRenderPass::Cleanup(engine::RenderContext& context, engine::Comm
     if (!cmd) throw std::invalid_argument("cmd is null");
     for (const ShaderId id : {ReflectionId, BufferId, TempId}) context.ReleaseTemporary(id);
     engine::GlobalProperties().Remove(BufferRangeId);
+    cameraTarget = nullptr;
 }
 
 void DrawReflectiveLayerRenderPass::Execute(engine::RenderContext& context) {

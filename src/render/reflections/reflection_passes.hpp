@@ -58,6 +58,9 @@ public:
     /// Throws `std::invalid_argument` without a command list.
     void Cleanup(engine::RenderContext& context, engine::CommandList* cmd) override;
 
+    /// Keeps the camera's target of this frame, which holds both its colour and its depth.
+    void SetTargets(const engine::RenderContext& context) { cameraTarget = context.CameraTarget(); }
+
 private:
     void AdoptShaders();
     void Project(engine::RenderContext& context, engine::CommandList& commands);
@@ -77,6 +80,7 @@ private:
     /// In place of the integer texture on Metal, in tiles of four by four pixels. It only grows.
     std::shared_ptr<engine::ComputeBuffer> metalBuffer;
     int bufferStride = 0;
+    std::shared_ptr<engine::RenderTexture> cameraTarget;
 };
 
 /// Draws the reflective surfaces again, now that there is a reflection for them to show.

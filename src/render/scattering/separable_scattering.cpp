@@ -51,7 +51,11 @@ void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Execute(e
     const engine::RenderTexture& halfFiltered = *context.Temporary(SceneId);
     BlitStencil(commands, picture, halfFiltered, &picture, *scatterMat, AcrossPass);
     BlitSRT(commands, halfFiltered, picture, *scatterMat, UpPass);
+    ExecuteBuffer(commands, context);
 }
+
+void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::ExecuteBuffer(engine::CommandList&,
+                                                                                     engine::RenderContext&) {}
 
 void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitStencil(
     engine::CommandList& buffer, const engine::Texture& colorSrc, const engine::RenderTexture& colorBuffer,

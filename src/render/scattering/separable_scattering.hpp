@@ -47,6 +47,8 @@ private:
                                 int pass);
         static void BlitSRT(engine::CommandList& buffer, const engine::Texture& source,
                             const engine::RenderTexture& destination, const engine::Material& material, int pass);
+        /// Nothing: a command list runs each command as it is given.
+        static void ExecuteBuffer(engine::CommandList& cmd, engine::RenderContext& context);
 
         PassParameters parameters;
         std::shared_ptr<engine::Material> scatterMat;

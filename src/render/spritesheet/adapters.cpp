@@ -39,7 +39,9 @@ void TextureViewAdapter::SetTexture(const std::shared_ptr<engine::Texture>& tex,
         } else {
             rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
             if (const auto& sheet = holder->DynamicTextureAsset()) {
-                rect.SetSizeDelta(100 / sheet->pixelsPerUnit * sheet->CurrentSize() * sheet->texSizeScale);
+                // A sheet that says 0 has the entries' default.
+                const float pixelsPerUnit = sheet->pixelsPerUnit == 0 ? 100 : sheet->pixelsPerUnit;
+                rect.SetSizeDelta(100 / pixelsPerUnit * sheet->CurrentSize() * sheet->texSizeScale);
             }
         }
     }

@@ -100,7 +100,9 @@ engine::Rect Holder::Rect() {
 
 Vec2 Holder::Offset() const {
     if (!dynamicTexture) return Vec2(0);
-    return dynamicTexture->GetCenterOffset(dynamic_cast<TextureViewAdapter*>(adapter.get()) != nullptr);
+    // The whole texture's view is measured against the first entry; a sheet without entries has only its offset.
+    const bool wholeTexture = dynamic_cast<TextureViewAdapter*>(adapter.get()) && dynamicTexture->SpriteCount() > 0;
+    return dynamicTexture->GetCenterOffset(wholeTexture);
 }
 
 void Holder::ComputeOffset() {
@@ -153,25 +155,34 @@ void Holder::ApplyOffsetToPositionComplex() {
     if (!HoldsSinglePicture()) return;
     ComputeOffset();
     GetTransform().SetLocalPosition(OriginalPosition() + Vec3(2.0f * calculateOffset, 0));
-    const Vec2 scale = GetTransform().LocalScale();
-    const Vec2 back(scale.x == 0 ? 0 : calculateOffset.x / scale.x, scale.y == 0 ? 0 : calculateOffset.y / scale.y);
-    PlaceChildren(&Holder::ApplyOffsetToPositionComplex, -back);
+    PlaceChildren(&Holder::ApplyOffsetToPositionComplex, &Holder::CounteractParentHolderOffsetEffect);
 }
 
 void Holder::RevertToOriginalPositionComplex() {
     if (!HoldsSinglePicture()) return;
     GetTransform().SetLocalPosition(OriginalPosition());
-    PlaceChildren(&Holder::RevertToOriginalPositionComplex, Vec2(0));
+    PlaceChildren(&Holder::RevertToOriginalPositionComplex, &Holder::RevertChild);
 }
 
-void Holder::PlaceChildren(void (Holder::*placeHolder)(), Vec2 shift) {
+void Holder::PlaceChildren(void (Holder::*placeHolder)(),
+                           void (Holder::*placePlain)(SceneObject&, const NormalChildOffsetInfo&)) {
     for (SceneObject* child : Owner().Children()) {
         if (auto* holder = child->GetComponent<Holder>()) {
             (holder->*placeHolder)();
         } else if (const NormalChildOffsetInfo* record = RecordOf(*child)) {
-            child->GetTransform().SetLocalPosition(record->originalPosition + Vec3(shift, 0));
+            (this->*placePlain)(*child, *record);
         }
     }
+}
+
+void Holder::CounteractParentHolderOffsetEffect(SceneObject& child, const NormalChildOffsetInfo& record) {
+    const Vec2 scale = GetTransform().LocalScale();
+    const Vec2 back(scale.x == 0 ? 0 : calculateOffset.x / scale.x, scale.y == 0 ? 0 : calculateOffset.y / scale.y);
+    child.GetTransform().SetLocalPosition(record.originalPosition - Vec3(back, 0));
+}
+
+void Holder::RevertChild(SceneObject& child, const NormalChildOffsetInfo& record) {
+    child.GetTransform().SetLocalPosition(record.originalPosition);
 }
 
 Holder::NormalChildOffsetInfo* Holder::RecordOf(const SceneObject& child) {

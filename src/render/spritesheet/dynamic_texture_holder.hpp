@@ -89,7 +89,12 @@ private:
     void ComputeOffset();
     engine::Vec3 OriginalPosition();
     NormalChildOffsetInfo* RecordOf(const engine::SceneObject& child);
-    void PlaceChildren(void (DynamicTextureHolder::*placeHolder)(), engine::Vec2 shift);
+    /// Holders among the children place themselves; a plain child with a record goes by `placePlain`.
+    void PlaceChildren(void (DynamicTextureHolder::*placeHolder)(),
+                       void (DynamicTextureHolder::*placePlain)(engine::SceneObject&, const NormalChildOffsetInfo&));
+    /// Takes one computed offset back from a plain child, so that it stays where it was in the parent's space.
+    void CounteractParentHolderOffsetEffect(engine::SceneObject& child, const NormalChildOffsetInfo& record);
+    void RevertChild(engine::SceneObject& child, const NormalChildOffsetInfo& record);
 
     std::shared_ptr<DynamicTexture> dynamicTexture;
     std::string spriteName;
