@@ -31,6 +31,12 @@ std::optional<std::size_t> FirstComma(std::string_view text) {
     return comma == 0 || comma == std::string_view::npos ? std::nullopt : std::optional(comma);
 }
 
+/// Where the number after the comma at `comma` begins: the 2D and 3D forms are written with one space after a comma,
+/// which is skipped; a text written without it keeps its next character, so that no digit or sign is lost.
+std::size_t AfterSpacedComma(std::string_view text, std::size_t comma) {
+    return comma + 1 < text.size() && text[comma + 1] == ' ' ? comma + 2 : comma + 1;
+}
+
 /// Where the text's last character is, which closes it.
 std::size_t Closing(std::string_view text) {
     return text.empty() ? 0 : text.size() - 1;
@@ -78,7 +84,7 @@ engine::Vec2 ParsePositionString(std::string_view str) {
 engine::Vec2 ParseVector2String(std::string_view str) {
     const auto comma = FirstComma(str);
     if (!comma) return engine::Vec2(0);
-    return {NumberBetween(str, 1, *comma), NumberBetween(str, *comma + 2, Closing(str))};
+    return {NumberBetween(str, 1, *comma), NumberBetween(str, AfterSpacedComma(str, *comma), Closing(str))};
 }
 
 engine::Vec3 ParseVector3String(std::string_view str) {
@@ -86,10 +92,10 @@ engine::Vec3 ParseVector3String(std::string_view str) {
     if (!first) return engine::Vec3(0);
     const std::size_t second = str.find(',', *first + 1);
     if (second == std::string_view::npos) {
-        return {NumberBetween(str, 1, *first), NumberBetween(str, *first + 2, Closing(str)), 0};
+        return {NumberBetween(str, 1, *first), NumberBetween(str, AfterSpacedComma(str, *first), Closing(str)), 0};
     }
-    return {NumberBetween(str, 1, *first), NumberBetween(str, *first + 2, second),
-            NumberBetween(str, second + 2, Closing(str))};
+    return {NumberBetween(str, 1, *first), NumberBetween(str, AfterSpacedComma(str, *first), second),
+            NumberBetween(str, AfterSpacedComma(str, second), Closing(str))};
 }
 
 const engine::Value* ReadDictObjectByKeys(const engine::Value& o, Keys keys) {
