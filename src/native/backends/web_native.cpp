@@ -22,10 +22,11 @@ OVNative_H5::OVNative_H5() {
     if (!platform.empty() && platform != "0") WebGL_Platform = engine::ToLower(platform);
 }
 
-void OVNative_H5::CallAction_Void_Callback(int actiontype, int /*callbackTag*/, std::string_view param,
+void OVNative_H5::CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                            NativeCallback callbackDelegate) {
     engine::LogInfo(fmt::format("CallAction_Void_Callback: {}, param:{}", actiontype, param));
     lastPageCallback = std::move(callbackDelegate);
+    h5_callaction_void_callback(actiontype, callbackTag, param);
 }
 
 std::string OVNative_H5::GetChannelName() {
