@@ -69,8 +69,8 @@ OVNative& OVNative::Instance() {
 }
 
 void OVNative::RegisterCallback(int actiontype, NativeCallback callback) {
-    lastCallback = callback;
-    pendingCallbacks[actiontype] = std::move(callback);
+    lastCallbackDelegate = callback;
+    callbackDelegateDict[actiontype] = std::move(callback);
 }
 
 void OVNative::Native_Callback(const std::string& message) {
@@ -89,11 +89,11 @@ void OVNative::Native_Callback(const std::string& message) {
     if (HandleActionCallback(*tag, value, *action)) return;
 
     // A callback may make the next request, so each is taken from its place before it runs.
-    if (const auto pending = pendingCallbacks.extract(*action); pending && pending.mapped()) {
+    if (const auto pending = callbackDelegateDict.extract(*action); pending && pending.mapped()) {
         pending.mapped()(*tag, value);
     }
     handleMessageExtra.Send(*action, message);
-    if (action == LATEST_CALLBACK && lastCallback) std::invoke(NativeCallback(lastCallback), *tag, value);
+    if (action == LATEST_CALLBACK && lastCallbackDelegate) std::invoke(NativeCallback(lastCallbackDelegate), *tag, value);
 }
 
 bool OVNative::HandleActionCallback(int tag, const std::string& value, int action) {
@@ -136,11 +136,11 @@ void OVNative::Broadcast(std::string_view funcName, const engine::HandlerArgumen
 
 bool OVNative::HandlePurchase(const std::string& productId) {
     SetInAppPurchased(productId, true);
-    if (removeAdsByPurchaseAnything) {
+    if (s_removeAdsByPurchaseAnything) {
         SetAdsRemoved(true);
         RemoveBanner();
     }
-    if (lastCallback || OnInAppPurchaseRetrySuccess.Count() == 0) return false;
+    if (lastCallbackDelegate || OnInAppPurchaseRetrySuccess.Count() == 0) return false;
     OnInAppPurchaseRetrySuccess.Send(productId);
     return true;
 }

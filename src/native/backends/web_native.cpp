@@ -53,7 +53,7 @@ std::string OVNative_H5::GetDeviceType() {
 void OVNative_H5::ShowBanner(std::string_view adsId, char adSize, int x, int y) {
     if (!RequireStarted()) return;
     engine::LogInfo("show ads.");
-    adIsVisible = true;
+    s_adIsVisible = true;
     RequestBanner(adsId, adSize, x, y);
 }
 

@@ -59,7 +59,6 @@ protected:
 
 private:
     NativeCallback lastPageCallback;
-    bool adIsVisible = false;
 };
 
 }  // namespace ORVIK

@@ -15,8 +15,8 @@ namespace {
 
 /// What the helper keeps between calls: the click throttle and the files it has been handed.
 struct State {
-    ClickThrottle throttle;
-    std::vector<std::string> filePaths;
+    ClickThrottle s_canClickLastTimeMap;
+    std::vector<std::string> s_filePaths;
 };
 
 /// The number in the characters from `from` up to `to`, or 0 when there is none there.
@@ -56,7 +56,7 @@ bool IsListed(const std::string& file, bool needMeta) {
 }  // namespace
 
 bool CanClick(std::string_view key, float t) {
-    return engine::Global<State>().throttle.CanClick(key, t);
+    return engine::Global<State>().s_canClickLastTimeMap.CanClick(key, t);
 }
 
 bool CanClick(float t) {
@@ -119,7 +119,7 @@ int ReadDictIntByKeys(const engine::Value& o, Keys keys) {
 
 const std::vector<std::string>& QueryAllFilePaths(const engine::Path& rootDir, bool needMeta,
                                                   std::span<const std::string> excludeDir) {
-    auto& paths = engine::Global<State>().filePaths;
+    auto& paths = engine::Global<State>().s_filePaths;
     paths.clear();
     RecursionDirToFilePaths(rootDir, needMeta, excludeDir);
     return paths;
@@ -132,7 +132,7 @@ void RecursionDirToFilePaths(const engine::Path& rootDir, bool needMeta, std::sp
         if (entry.is_directory()) {
             folders.push_back(entry.path());
         } else if (IsListed(entry.path(), needMeta)) {
-            engine::Global<State>().filePaths.push_back(entry.path());
+            engine::Global<State>().s_filePaths.push_back(entry.path());
         }
     }
     for (const engine::Path& folder : folders) RecursionDirToFilePaths(folder, needMeta, excludeDir);
