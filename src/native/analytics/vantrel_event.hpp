@@ -82,7 +82,7 @@ private:
     void InitProperties();
     void InitExtraProperties();
 
-    std::shared_ptr<const nlohmann::ordered_json> jsonObject;
+    std::shared_ptr<const nlohmann::ordered_json> _jObject;
 };
 
 // clang-format off

@@ -36,6 +36,9 @@ public:
     /// A malformed message is logged and does no harm.
     void OnNativeCallback(const std::string& message);
 
+    /// Which kind of purchase is under way; every purchase of this build is a plain one.
+    PurchaseProcess _purchaseProcess = PurchaseProcess::Purchase;
+
 private:
     using Fields = std::span<const std::string_view>;
 
@@ -52,7 +55,7 @@ private:
 
     engine::Ref<IAPModel> model;
     engine::Ref<IapSystemScript> iapScript;
-    std::shared_ptr<IabHelper> iabHelper;
+    std::shared_ptr<IabHelper> iabHelperJO;
 };
 
 class InAppPurchaseCommand final : public Velmora::AbstractCommand<> {
