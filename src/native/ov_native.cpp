@@ -44,7 +44,7 @@ constexpr Route<NativeEvents::TextNotice> TextRoutes[] = {
     {ACTION_VOID_TRIM_MEMORY, &NativeEvents::onTrimMemory},
 };
 
-constexpr Route<NativeEvents::RewardedVideoNotice> RewardedVideoRoutes[] = {
+constexpr Route<NativeEvents::RewardedVideoCallbackDelegate> RewardedVideoRoutes[] = {
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_REWARD, &NativeEvents::OnRewardedVideoReward},
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_START, &NativeEvents::OnRewardedVideoStart},
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_STOP, &NativeEvents::OnRewardedVideoClose},
