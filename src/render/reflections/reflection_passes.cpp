@@ -6,11 +6,11 @@ namespace {
 using engine::ShaderId;
 using engine::Vec4;
 
-constexpr ShaderId ReflectionId = "_ScreenSpacePlanarReflectionTexture";
-constexpr ShaderId BufferId = "_ScreenSpacePlanarReflectionBuffer";
+constexpr ShaderId m_ScreenSpacePlanarReflection = "_ScreenSpacePlanarReflectionTexture";
+constexpr ShaderId m_ScreenSpacePlanarReflectionBuffer = "_ScreenSpacePlanarReflectionBuffer";
 constexpr ShaderId BufferRangeId = "_SSPRBufferRange";
 constexpr ShaderId BufferStrideId = "_SSPRBufferStride";
-constexpr ShaderId TempId = "_SSPRTempA";
+constexpr ShaderId m_Temp = "_SSPRTempA";
 constexpr ShaderId ResultId = "Result";
 
 constexpr std::array StencilTags = {engine::PassTag::DepthOnly};
@@ -75,7 +75,7 @@ void StencilRenderPass::Execute(engine::RenderContext& context) {
 
 void ReflectionsRenderPass::Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
     m_Size = cameraTarget.size;
-    context.GetTemporary(ReflectionId, {.size = m_Size});
+    context.GetTemporary(m_ScreenSpacePlanarReflection, {.size = m_Size});
     if (IsMetal()) {
         const engine::Vec2i tiles = CountOf(TileSide, m_Size);
         m_BufferStride = TileSide * TileSide * tiles.x;
@@ -83,9 +83,9 @@ void ReflectionsRenderPass::Configure(engine::RenderContext& context, const engi
             m_MetalBuffer = std::make_shared<engine::ComputeBuffer>(m_BufferStride * tiles.y);
         }
     } else {
-        context.GetTemporary(BufferId, {.size = m_Size, .format = engine::TextureFormat::Integer, .randomWrite = true});
+        context.GetTemporary(m_ScreenSpacePlanarReflectionBuffer, {.size = m_Size, .format = engine::TextureFormat::Integer, .randomWrite = true});
     }
-    if (settings.ApplyBlur) context.GetTemporary(TempId, {.size = m_Size});
+    if (settings.ApplyBlur) context.GetTemporary(m_Temp, {.size = m_Size});
     m_ThreadSize = CountOf(GroupSide, m_Size);
     AdoptShaders();
 }
@@ -114,12 +114,12 @@ void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
     // Surfaces take the range as the sign that there is a reflection.
     engine::GlobalProperties().SetVector(BufferRangeId, Vec4(m_Size, 0, 0));
     if (IsMetal()) {
-        engine::GlobalProperties().SetBuffer(BufferId, m_MetalBuffer);
+        engine::GlobalProperties().SetBuffer(m_ScreenSpacePlanarReflectionBuffer, m_MetalBuffer);
         engine::GlobalProperties().SetInt(BufferStrideId, m_BufferStride);
     }
     m_ReflectionMaterial->SetInt("_StencilRef", settings.StencilValue);
-    const engine::RenderTexture& reflection = *context.Temporary(ReflectionId);
-    const engine::RenderTexture& resolved = settings.ApplyBlur ? *context.Temporary(TempId) : reflection;
+    const engine::RenderTexture& reflection = *context.Temporary(m_ScreenSpacePlanarReflection);
+    const engine::RenderTexture& resolved = settings.ApplyBlur ? *context.Temporary(m_Temp) : reflection;
     Cover(context, commands, *m_CameraColorTarget, resolved, ResolvePass);
     if (settings.ApplyBlur) Cover(context, commands, resolved, reflection, BlurPass);
 }
@@ -142,7 +142,7 @@ void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::Comm
         kernelProperties.SetBuffer(ResultId, m_MetalBuffer);
         kernelProperties.SetInt(BufferStrideId, m_BufferStride);
     } else {
-        kernelProperties.SetTexture(ResultId, context.Temporary(BufferId));
+        kernelProperties.SetTexture(ResultId, context.Temporary(m_ScreenSpacePlanarReflectionBuffer));
     }
     commands.Dispatch(*m_ReflectionShaderCS, *m_ClearKernal, kernelProperties, m_ThreadSize);
     commands.Dispatch(*m_ReflectionShaderCS, settings.ApplyEdgeStretch ? *m_RenderStretchKernal : *m_RenderKernal, kernelProperties,
@@ -162,7 +162,7 @@ void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::Comman
 
 void ReflectionsRenderPass::Cleanup(engine::RenderContext& context, engine::CommandList* cmd) {
     if (!cmd) throw std::invalid_argument("cmd is null");
-    for (const ShaderId id : {ReflectionId, BufferId, TempId}) context.ReleaseTemporary(id);
+    for (const ShaderId id : {m_ScreenSpacePlanarReflection, m_ScreenSpacePlanarReflectionBuffer, m_Temp}) context.ReleaseTemporary(id);
     engine::GlobalProperties().Remove(BufferRangeId);
     m_CameraColorTarget = nullptr;
 }

@@ -79,7 +79,7 @@ void Holder::SetContent(std::shared_ptr<DynamicTexture> dt, std::string setSprit
 }
 
 IAdapter* Holder::CurrentAdapter() {
-    const auto& create = DynamicTextureSettings::Instance().createAdapterDelegate;
+    const auto& create = DynamicTextureSettings::Instance().CreateAdapterDelegate;
     if (!_adapter && create) _adapter = create(*this);
     return _adapter.get();
 }
