@@ -93,7 +93,8 @@ void OVNative::Native_Callback(const std::string& message) {
         pending.mapped()(*tag, value);
     }
     handleMessageExtra.Send(*action, message);
-    if (action == LATEST_CALLBACK && lastCallbackDelegate) std::invoke(NativeCallback(lastCallbackDelegate), *tag, value);
+    if (action == LATEST_CALLBACK && lastCallbackDelegate)
+        std::invoke(NativeCallback(lastCallbackDelegate), *tag, value);
 }
 
 bool OVNative::HandleActionCallback(int tag, const std::string& value, int action) {

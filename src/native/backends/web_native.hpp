@@ -12,7 +12,9 @@ class OVNative_H5 : public OVNative {
 public:
     OVNative_H5();
 
-    void CallAction_Void(int actiontype, std::string_view param = {}) override { h5_callaction_void(actiontype, param); }
+    void CallAction_Void(int actiontype, std::string_view param = {}) override {
+        h5_callaction_void(actiontype, param);
+    }
     void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                   NativeCallback callbackDelegate) override;
     /// A page's answer would come from `h5_callaction_retstr`; without one the answer is "unknown".

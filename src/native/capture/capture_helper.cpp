@@ -100,7 +100,8 @@ Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, std::option
     }
     Captures().s_lastCSFromFileName.reset();
     Captures().loadedFile.clear();
-    if (!Captures().s_lastCSRender) Captures().s_lastCSRender = std::make_shared<engine::RenderTexture>(size, DepthBits);
+    if (!Captures().s_lastCSRender)
+        Captures().s_lastCSRender = std::make_shared<engine::RenderTexture>(size, DepthBits);
     const auto ownMask = std::exchange(camera.cullingMask, cullingMask.value_or(camera.cullingMask));
     const engine::ScopeExit restore([&] { camera.cullingMask = ownMask; });
     return Render(camera, isTransparent);
@@ -195,7 +196,7 @@ void AppendWatermarkTemplate(engine::SceneObject& watermarkTemplate, EventAppend
     engine::Camera* camera = RequireCapture() ? RequireMainCamera() : nullptr;
     if (!camera) return;
     Captures().s_watermarkInfo = {watermarkTemplate, camera, std::exchange(camera->depth, cameraDepth), waitTime,
-                              std::move(callback)};
+                                  std::move(callback)};
     watermarkTemplate.SetActive(true);
 }
 

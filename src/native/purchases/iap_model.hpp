@@ -31,7 +31,9 @@ public:
 
     /// A missing one is logged.
     std::shared_ptr<const SkuInfo> GetSkuInfo(std::string_view sku) const;
-    static std::string GetSkuInfoKey(std::string_view entitlement) { return fmt::format("{}{}", iapKeyPrefix, entitlement); }
+    static std::string GetSkuInfoKey(std::string_view entitlement) {
+        return fmt::format("{}{}", iapKeyPrefix, entitlement);
+    }
 
     std::string GetCurPrice() const;
     void CacheSkuFrom(const std::string& sku, int from) { _cacheSkuFromDic[sku] = from; }

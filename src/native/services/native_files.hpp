@@ -18,7 +18,9 @@ public:
     static std::string GetWritableFolderPath(std::string_view folder, bool /*useDefault*/) {
         return GetWritableFolderPath(folder);
     }
-    static std::string GetCachesFolderPath(std::string_view folder = {}) { return GetWritableFolderPath(folder, false); }
+    static std::string GetCachesFolderPath(std::string_view folder = {}) {
+        return GetWritableFolderPath(folder, false);
+    }
 
     static bool IsPathExist(std::string_view path);
     static void CreatePath(std::string_view path);

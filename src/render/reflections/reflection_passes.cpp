@@ -83,7 +83,8 @@ void ReflectionsRenderPass::Configure(engine::RenderContext& context, const engi
             m_MetalBuffer = std::make_shared<engine::ComputeBuffer>(m_BufferStride * tiles.y);
         }
     } else {
-        context.GetTemporary(m_ScreenSpacePlanarReflectionBuffer, {.size = m_Size, .format = engine::TextureFormat::Integer, .randomWrite = true});
+        context.GetTemporary(m_ScreenSpacePlanarReflectionBuffer,
+                             {.size = m_Size, .format = engine::TextureFormat::Integer, .randomWrite = true});
     }
     if (settings.ApplyBlur) context.GetTemporary(m_Temp, {.size = m_Size});
     m_ThreadSize = CountOf(GroupSide, m_Size);
@@ -145,8 +146,8 @@ void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::Comm
         kernelProperties.SetTexture(ResultId, context.Temporary(m_ScreenSpacePlanarReflectionBuffer));
     }
     commands.Dispatch(*m_ReflectionShaderCS, *m_ClearKernal, kernelProperties, m_ThreadSize);
-    commands.Dispatch(*m_ReflectionShaderCS, settings.ApplyEdgeStretch ? *m_RenderStretchKernal : *m_RenderKernal, kernelProperties,
-                      m_ThreadSize);
+    commands.Dispatch(*m_ReflectionShaderCS, settings.ApplyEdgeStretch ? *m_RenderStretchKernal : *m_RenderKernal,
+                      kernelProperties, m_ThreadSize);
     commands.WaitForKernels();
     kernelProperties.Remove(ResultId);
 }
@@ -162,7 +163,8 @@ void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::Comman
 
 void ReflectionsRenderPass::Cleanup(engine::RenderContext& context, engine::CommandList* cmd) {
     if (!cmd) throw std::invalid_argument("cmd is null");
-    for (const ShaderId id : {m_ScreenSpacePlanarReflection, m_ScreenSpacePlanarReflectionBuffer, m_Temp}) context.ReleaseTemporary(id);
+    for (const ShaderId id : {m_ScreenSpacePlanarReflection, m_ScreenSpacePlanarReflectionBuffer, m_Temp})
+        context.ReleaseTemporary(id);
     engine::GlobalProperties().Remove(BufferRangeId);
     m_CameraColorTarget = nullptr;
 }

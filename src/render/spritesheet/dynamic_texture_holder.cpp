@@ -138,8 +138,9 @@ void Holder::UpdateOriginalPositionComplex(bool updateOriginalPosition) {
 
     auto& records = normalChildOffsetInfos;
     records.resize(std::min(records.size(), Owner().Children().size()));
-    std::erase_if(records,
-                  [](const auto& record) { return !record.transform || record.transform->template GetComponent<Holder>(); });
+    std::erase_if(records, [](const auto& record) {
+        return !record.transform || record.transform->template GetComponent<Holder>();
+    });
     for (SceneObject* child : Owner().Children()) {
         if (child->GetComponent<Holder>()) continue;
         const Vec3 position = child->GetTransform().LocalPosition();
@@ -186,8 +187,8 @@ void Holder::RevertChild(SceneObject& child, const NormalChildOffsetInfo& record
 }
 
 Holder::NormalChildOffsetInfo* Holder::RecordOf(const SceneObject& child) {
-    const auto found =
-        std::ranges::find_if(normalChildOffsetInfos, [&](const auto& record) { return record.transform.Get() == &child; });
+    const auto found = std::ranges::find_if(normalChildOffsetInfos,
+                                            [&](const auto& record) { return record.transform.Get() == &child; });
     return found == normalChildOffsetInfos.end() ? nullptr : &*found;
 }
 
