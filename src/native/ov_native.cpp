@@ -62,10 +62,15 @@ void TellMoreGameEvent(MoreGameEvent event) {
     if (RZApplication* application = RZApplication::AppInstance()) application->OnMoreGameEvent(event);
 }
 
+/// The one facade, made on first use.
+struct State {
+    OVNative_Android _native;
+};
+
 }  // namespace
 
 OVNative& OVNative::Instance() {
-    return engine::Global<OVNative_Android>();
+    return engine::Global<State>()._native;
 }
 
 void OVNative::RegisterCallback(int actiontype, NativeCallback callback) {

@@ -146,7 +146,7 @@ void IAPSystem::OnPurchaseFinished(IapResult result) {
 
 std::shared_ptr<const SkuInfo> GetSkuInfoQuery::OnDo() {
     const auto model = GetModel<IAPModel>();
-    return model ? model->GetSkuInfo(sku) : nullptr;
+    return model ? model->GetSkuInfo(_sku) : nullptr;
 }
 
 }  // namespace ORVIK

@@ -60,24 +60,24 @@ private:
 
 class InAppPurchaseCommand final : public Velmora::AbstractCommand<> {
 public:
-    InAppPurchaseCommand(std::string sku, int from) : sku(std::move(sku)), from(from) {}
+    InAppPurchaseCommand(std::string sku, int from) : _sku(std::move(sku)), _from(from) {}
 
 private:
-    void OnExecute() override { GetSystem<IAPSystem>()->InAppPurchase(sku, from); }
+    void OnExecute() override { GetSystem<IAPSystem>()->InAppPurchase(_sku, _from); }
 
-    std::string sku;
-    int from;
+    std::string _sku;
+    int _from;
 };
 
 /// Null for an unknown product, and before `IAPSystem` has been looked up.
 class GetSkuInfoQuery final : public Velmora::AbstractQuery<std::shared_ptr<const SkuInfo>> {
 public:
-    explicit GetSkuInfoQuery(std::string sku) : sku(std::move(sku)) {}
+    explicit GetSkuInfoQuery(std::string sku) : _sku(std::move(sku)) {}
 
 private:
     std::shared_ptr<const SkuInfo> OnDo() override;
 
-    std::string sku;
+    std::string _sku;
 };
 
 }  // namespace ORVIK
