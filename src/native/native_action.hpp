@@ -6,6 +6,8 @@
 ///
 /// "VOID" is a request without an answer and "RETSTR" one that is answered at once with a text. "VOID_CALLBACK" is
 /// answered later by an up-message of the same code, or is only ever sent by the host. Some codes have two names.
+/// The host's own list begins many names with an underscore, which means nothing there; C++ keeps such names for
+/// itself, so here each goes without it (the host's "_ACTION_VOID_SHOW_ADS" is ACTION_VOID_SHOW_ADS).
 namespace ORVIK::OVNativeAction {
 
 inline constexpr std::string_view ACTION_RESULT_YES = "Y";

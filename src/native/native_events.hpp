@@ -11,11 +11,18 @@ struct NativeEvents {
     using Notice = engine::Listeners<>;
     using TextNotice = engine::Listeners<std::string>;
     /// The lock key of the latest request, and the message's tag and value.
-    using RewardedVideoNotice = engine::Listeners<std::string, int, std::string>;
+    using RewardedVideoCallbackDelegate = engine::Listeners<std::string, int, std::string>;
+    /// The format, the revenue, its currency, the network and an extra text.
+    using AdRevenueCallbackDelegate = engine::Listeners<int, double, std::string, std::string, std::string>;
+    /// Whether the share went through, and a message.
+    using ShareResultCallbackDelegate = engine::Listeners<bool, std::string>;
+    using HuaWeiGiftCodeDelegate = Notice;
+    using MoreGameButtonClickedCallbackDelegate = Notice;
+    using MoreGameDialogClickedCallbackDelegate = Notice;
 
     TextNotice OnBannerShow, OnBannerHide, OnBannerLoaded, OnBannerLoadFail;
     TextNotice OnInterstitialStart, OnInterstitialClose, OnInterstitialLoaded, OnInterstitialLoadFail;
-    RewardedVideoNotice OnRewardedVideoStart, OnRewardedVideoReward, OnRewardedVideoClose;
+    RewardedVideoCallbackDelegate OnRewardedVideoStart, OnRewardedVideoReward, OnRewardedVideoClose;
     TextNotice OnRewardedVideoLoaded, OnRewardedVideoLoadFail;
     /// 1 for no network, 2 for no video. While nobody listens, a video is requested regardless.
     engine::Listeners<int> OnRewardedVideoNotReady;
@@ -23,8 +30,7 @@ struct NativeEvents {
     TextNotice OnFeedListLoaded, OnFeedListLoadFail;
     /// The kind of ad and its network.
     engine::Listeners<int, std::string> OnAdsClick;
-    /// The format, the revenue, its currency, the network and an extra text.
-    engine::Listeners<int, double, std::string, std::string, std::string> OnAdRevenue;
+    AdRevenueCallbackDelegate OnAdRevenue;
     /// At the start of the request.
     Notice onCallShowBanner, onCallHideBanner, onCallShowInterstitial, onCallShowRewardedVideo;
 
@@ -32,7 +38,8 @@ struct NativeEvents {
     TextNotice OnInAppPurchaseRetrySuccess;
     TextNotice OnSubscription, OnIapFail;
 
-    Notice OnShowGDPRDialog, OnHuaWeiGiftCodeSuccessed;
+    Notice OnShowGDPRDialog;
+    HuaWeiGiftCodeDelegate OnHuaWeiGiftCodeSuccessed;
     Notice OnRealNameAuthenticationSuceess, OnRealNameAuthenticationUIClose;
     Notice OnMoreGameShow, OnMoreGameHide;
     TextNotice onTrimMemory;
@@ -45,8 +52,9 @@ struct NativeEvents {
     // No message of the host raises these.
     TextNotice OnInterstitialFail, OnMtLogTracked, OnPromoteLogTracked;
     Notice OnChartboostParentControlCallback, OnRateClickedCallback;
-    Notice OnMoreGameButtonClickedCallback, OnMoreGameDialogClickedCallback;
-    engine::Listeners<bool, std::string> OnShareResultCallback;
+    MoreGameButtonClickedCallbackDelegate OnMoreGameButtonClickedCallback;
+    MoreGameDialogClickedCallbackDelegate OnMoreGameDialogClickedCallback;
+    ShareResultCallbackDelegate OnShareResultCallback;
     engine::Listeners<bool> OnRequestCameraPermissionCallback;
 };
 

@@ -44,7 +44,7 @@ constexpr Route<NativeEvents::TextNotice> TextRoutes[] = {
     {ACTION_VOID_TRIM_MEMORY, &NativeEvents::onTrimMemory},
 };
 
-constexpr Route<NativeEvents::RewardedVideoNotice> RewardedVideoRoutes[] = {
+constexpr Route<NativeEvents::RewardedVideoCallbackDelegate> RewardedVideoRoutes[] = {
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_REWARD, &NativeEvents::OnRewardedVideoReward},
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_START, &NativeEvents::OnRewardedVideoStart},
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_STOP, &NativeEvents::OnRewardedVideoClose},
@@ -62,15 +62,20 @@ void TellMoreGameEvent(MoreGameEvent event) {
     if (RZApplication* application = RZApplication::AppInstance()) application->OnMoreGameEvent(event);
 }
 
+/// The one facade, made on first use.
+struct State {
+    OVNative_Android _native;
+};
+
 }  // namespace
 
 OVNative& OVNative::Instance() {
-    return engine::Global<OVNative_Android>();
+    return engine::Global<State>()._native;
 }
 
 void OVNative::RegisterCallback(int actiontype, NativeCallback callback) {
-    lastCallback = callback;
-    pendingCallbacks[actiontype] = std::move(callback);
+    lastCallbackDelegate = callback;
+    callbackDelegateDict[actiontype] = std::move(callback);
 }
 
 void OVNative::Native_Callback(const std::string& message) {
@@ -89,11 +94,12 @@ void OVNative::Native_Callback(const std::string& message) {
     if (HandleActionCallback(*tag, value, *action)) return;
 
     // A callback may make the next request, so each is taken from its place before it runs.
-    if (const auto pending = pendingCallbacks.extract(*action); pending && pending.mapped()) {
+    if (const auto pending = callbackDelegateDict.extract(*action); pending && pending.mapped()) {
         pending.mapped()(*tag, value);
     }
     handleMessageExtra.Send(*action, message);
-    if (action == LATEST_CALLBACK && lastCallback) std::invoke(NativeCallback(lastCallback), *tag, value);
+    if (action == LATEST_CALLBACK && lastCallbackDelegate)
+        std::invoke(NativeCallback(lastCallbackDelegate), *tag, value);
 }
 
 bool OVNative::HandleActionCallback(int tag, const std::string& value, int action) {
@@ -136,11 +142,11 @@ void OVNative::Broadcast(std::string_view funcName, const engine::HandlerArgumen
 
 bool OVNative::HandlePurchase(const std::string& productId) {
     SetInAppPurchased(productId, true);
-    if (removeAdsByPurchaseAnything) {
+    if (s_removeAdsByPurchaseAnything) {
         SetAdsRemoved(true);
         RemoveBanner();
     }
-    if (lastCallback || OnInAppPurchaseRetrySuccess.Count() == 0) return false;
+    if (lastCallbackDelegate || OnInAppPurchaseRetrySuccess.Count() == 0) return false;
     OnInAppPurchaseRetrySuccess.Send(productId);
     return true;
 }

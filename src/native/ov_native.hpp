@@ -49,8 +49,8 @@ private:
     void HandleAdsClick(std::string_view value) const;
     void HandleAdRevenue(const std::string& value) const;
 
-    std::map<int, NativeCallback> pendingCallbacks;
-    NativeCallback lastCallback;
+    std::map<int, NativeCallback> callbackDelegateDict;
+    NativeCallback lastCallbackDelegate;
 };
 
 using INative = OVNative;

@@ -16,6 +16,11 @@ constexpr int TargetFrameRate = 60;
 
 const engine::RegisterComponents<RZApplication> registration;
 
+/// The one live callback object.
+struct State {
+    engine::Ref<RZApplication> s_instance;
+};
+
 }  // namespace
 
 void RZApplication::Describe(engine::Fields<RZApplication>& fields) {
@@ -25,7 +30,7 @@ void RZApplication::Describe(engine::Fields<RZApplication>& fields) {
 }
 
 RZApplication* RZApplication::AppInstance() {
-    return engine::Global<engine::Ref<RZApplication>>().Get();
+    return engine::Global<State>().s_instance.Get();
 }
 
 void RZApplication::Native_Callback(const std::string& message) {
@@ -43,7 +48,7 @@ void RZApplication::SuperOnAwake() {
         return;
     }
     engine::App().SetTargetFrameRate(TargetFrameRate);
-    engine::Global<engine::Ref<RZApplication>>() = this;
+    engine::Global<State>().s_instance = this;
     engine::Scenes().KeepAcrossScenes(Owner());
     engine::App().Phase(engine::FramePhase::Input).Add({this, &RZApplication::NoteFrameStart});
     NoteFrameStart();

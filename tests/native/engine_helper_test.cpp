@@ -10,9 +10,11 @@ using EngineHelper = support::EngineTest;
 TEST_F(EngineHelper, EachVectorFormHasItsOwnSeparatorAndAMissingPartIsZero) {
     using engine::Vec2;
     using engine::Vec3;
-    // The text, and what the position, the 2D and the 3D forms read in it. The last two skip one space after a comma.
+    // The text, and what the position, the 2D and the 3D forms read in it. The last two skip one space after a comma,
+    // and only a space: a text written without it loses no digit or sign.
     const std::tuple<const char*, Vec2, Vec2, Vec3> cases[] = {
-        {"(320,50)", {320, 50}, {320, 0}, {320, 0, 0}},
+        {"(320,50)", {320, 50}, {320, 50}, {320, 50, 0}},
+        {"(1.5,-2,-3)", {1.5, 0}, {1.5, 0}, {1.5, -2, -3}},
         {"(1.5, -2)", {1.5, -2}, {1.5, -2}, {1.5, -2, 0}},
         {"(1.5, -2, 3)", {1.5, 0}, {1.5, 0}, {1.5, -2, 3}},
         {"(1,", {1, 0}, {1, 0}, {1, 0, 0}},

@@ -66,15 +66,15 @@ std::string VantrelEvent::ActionName() const {
 }
 
 const Json& VantrelEvent::ToJsonObject() {
-    if (!jsonObject) {
+    if (!_jObject) {
         Json object = Json::object();
         AddMembers(object, Properties);
         AddMembers(object, ExtraProperties);
         AddMembers(object, Parameters);
         if (!Props.empty()) AddMembers(object["$props"], Props);
-        jsonObject = std::make_shared<Json>(std::move(object));
+        _jObject = std::make_shared<Json>(std::move(object));
     }
-    return *jsonObject;
+    return *_jObject;
 }
 
 std::int64_t VantrelEvent::GetTime() {

@@ -82,7 +82,7 @@ private:
     void InitProperties();
     void InitExtraProperties();
 
-    std::shared_ptr<const nlohmann::ordered_json> jsonObject;
+    std::shared_ptr<const nlohmann::ordered_json> _jObject;
 };
 
 // clang-format off
@@ -103,9 +103,9 @@ struct SyncVantrelDataEvent {
 
 /// The envelope that a sender fills.
 struct VantrelMessage {
-    tsl::ordered_map<std::string, std::string> userProperties{
+    tsl::ordered_map<std::string, std::string> _userProperties{
         {"$uid", ""}, {"$client", ""}, {"$timezone", ""}, {"$fb_id", ""}, {"$adjust_id", ""}};
-    VantrelValues extraProperties;
+    VantrelValues _extraProperties;
     std::vector<std::shared_ptr<VantrelEvent>> Events;
 };
 

@@ -1,5 +1,6 @@
 #include "native/analytics/vantrel_setting_asset.hpp"
 
+#include "engine/core/global.hpp"
 #include "engine/core/log.hpp"
 #include "engine/resources/asset_type.hpp"
 #include "engine/resources/resources.hpp"
@@ -8,6 +9,11 @@ namespace ORVIK {
 namespace {
 
 const engine::RegisterAssets<VantrelSettingAsset> registration;
+
+/// The settings once they have been loaded.
+struct State {
+    std::shared_ptr<VantrelSettingAsset> _mInstance;
+};
 
 }  // namespace
 
@@ -33,9 +39,10 @@ void VantrelSettingAsset::Describe(engine::Fields<VantrelSettingAsset>& fields) 
 }
 
 std::shared_ptr<VantrelSettingAsset> VantrelSettingAsset::Instance() {
-    auto asset = engine::Resources().Load<VantrelSettingAsset>("VantrelSetting");
-    if (!asset) engine::LogError("VantrelSetting is invalid! Please create it in editor!");
-    return asset;
+    auto& instance = engine::Global<State>()._mInstance;
+    if (!instance) instance = engine::Resources().Load<VantrelSettingAsset>("VantrelSetting");
+    if (!instance) engine::LogError("VantrelSetting is invalid! Please create it in editor!");
+    return instance;
 }
 
 }  // namespace ORVIK

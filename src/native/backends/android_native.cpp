@@ -39,8 +39,8 @@ std::string OVNative_Android::GetChannelName() {
 }
 
 std::string OVNative_Android::GetPlatformStoreName() {
-    if (!storeName && Host()) storeName = CallAction_Retstr(ACTION_RETSTR_GET_PLATFORM_STORE_NAME);
-    return storeName.value_or("");
+    if (!s_storeName && Host()) s_storeName = CallAction_Retstr(ACTION_RETSTR_GET_PLATFORM_STORE_NAME);
+    return s_storeName.value_or("");
 }
 
 int OVNative_Android::GetUserLevel() {

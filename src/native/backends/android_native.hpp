@@ -34,7 +34,7 @@ private:
     std::string NewAlbumFile(std::string_view folderName);
     void AnnounceAlbumFile(std::string_view file);
 
-    std::optional<std::string> storeName;
+    std::optional<std::string> s_storeName;
 };
 
 }  // namespace ORVIK

@@ -22,10 +22,11 @@ OVNative_H5::OVNative_H5() {
     if (!platform.empty() && platform != "0") WebGL_Platform = engine::ToLower(platform);
 }
 
-void OVNative_H5::CallAction_Void_Callback(int actiontype, int /*callbackTag*/, std::string_view param,
+void OVNative_H5::CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                            NativeCallback callbackDelegate) {
     engine::LogInfo(fmt::format("CallAction_Void_Callback: {}, param:{}", actiontype, param));
     lastPageCallback = std::move(callbackDelegate);
+    h5_callaction_void_callback(actiontype, callbackTag, param);
 }
 
 std::string OVNative_H5::GetChannelName() {
@@ -52,7 +53,7 @@ std::string OVNative_H5::GetDeviceType() {
 void OVNative_H5::ShowBanner(std::string_view adsId, char adSize, int x, int y) {
     if (!RequireStarted()) return;
     engine::LogInfo("show ads.");
-    adIsVisible = true;
+    s_adIsVisible = true;
     RequestBanner(adsId, adSize, x, y);
 }
 

@@ -6,14 +6,18 @@
 
 namespace ORVIK {
 
-/// The back end for web builds. This build has no page to talk to, so nothing is sent and every answer is "unknown".
+/// The back end for web builds. This build has no page to talk to, so nothing is sent and every answer is "unknown";
+/// a port overrides the page's entry points.
 class OVNative_H5 : public OVNative {
 public:
     OVNative_H5();
 
-    void CallAction_Void(int /*actiontype*/, std::string_view /*param*/ = {}) override {}
+    void CallAction_Void(int actiontype, std::string_view param = {}) override {
+        h5_callaction_void(actiontype, param);
+    }
     void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                   NativeCallback callbackDelegate) override;
+    /// A page's answer would come from `h5_callaction_retstr`; without one the answer is "unknown".
     std::string CallAction_Retstr(int /*actiontype*/, std::string_view /*param*/ = {}) override { return "unknown"; }
 
     std::string GetChannelName() override;
@@ -45,9 +49,18 @@ public:
     /// The portal that shows the page, in lower case.
     std::string WebGL_Platform = "browser";
 
+protected:
+    // The page's entry points: there is no page in this build, so they do nothing and answer "", 0 or nothing.
+    virtual void h5_callaction_void(int /*action*/, std::string_view /*param*/) {}
+    virtual void h5_callaction_void_callback(int /*action*/, int /*tag*/, std::string_view /*param*/) {}
+    virtual std::string h5_callaction_retstr(int /*action*/, std::string_view /*param*/) { return {}; }
+    virtual void h5_writefile(std::string_view /*path*/, std::string_view /*text*/) {}
+    virtual std::string h5_readfile(std::string_view /*path*/) { return {}; }
+    virtual int h5_readfileSize(std::string_view /*path*/) { return 0; }
+    virtual void h5_quitApplication() {}
+
 private:
     NativeCallback lastPageCallback;
-    bool adIsVisible = false;
 };
 
 }  // namespace ORVIK

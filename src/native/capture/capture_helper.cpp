@@ -19,25 +19,27 @@ constexpr float LoadSeconds = 3;
 
 /// A screenshot waiting for its watermark to be drawn.
 struct AppendWatermarkInfo {
-    engine::Ref<engine::SceneObject> watermark;
+    engine::Ref<engine::SceneObject> CurWatermarkTemp;
     engine::Ref<engine::Camera> camera;
-    float depthBefore = 0;
-    float waitTime = 0;
-    EventAppendWatermarkOver onOver;
+    /// The camera's depth before the pass.
+    float UICameraDepth = 0;
+    float WaitTime = 0;
+    EventAppendWatermarkOver OnAppendWatermarkOver;
 };
 
 /// The last screenshot, and how the next one is to be taken.
 struct State {
-    std::shared_ptr<engine::RenderTexture> target;
-    Screenshot last;
+    std::shared_ptr<engine::RenderTexture> s_lastCSRender;
+    Screenshot s_lastCSTexture;
     bool isTransparent = false;
     /// The file that the last screenshot was loaded from, if it was; kept also when the load failed.
-    std::optional<std::string> lastCSFromFileName;
+    std::optional<std::string> s_lastCSFromFileName;
     /// What was loaded from it.
     engine::Bytes loadedFile;
-    std::optional<AppendWatermarkInfo> pendingPass;
-    /// Nothing for the screen's size.
-    std::optional<engine::Vec2i> captureSize;
+    std::optional<AppendWatermarkInfo> s_watermarkInfo;
+    bool isCapFullScreen = true;
+    /// In pixels, when not the full screen.
+    engine::Vec2 capSize{0};
 };
 
 State& Captures() {
@@ -45,7 +47,7 @@ State& Captures() {
 }
 
 bool RequireCapture() {
-    const bool hasCapture = Captures().target && Captures().last;
+    const bool hasCapture = Captures().s_lastCSRender && Captures().s_lastCSTexture;
     if (!hasCapture) engine::LogError("Please use CaptureScreen before call me!");
     return hasCapture;
 }
@@ -55,20 +57,20 @@ Screenshot KeepAsLast(engine::Bitmap pixels, bool isTransparent) {
         for (engine::Color32& pixel : pixels.Pixels()) pixel.a = 255;
     }
     Captures().isTransparent = isTransparent;
-    return Captures().last = std::make_shared<engine::Texture>(std::move(pixels));
+    return Captures().s_lastCSTexture = std::make_shared<engine::Texture>(std::move(pixels));
 }
 
 Screenshot Render(engine::Camera& camera, bool isTransparent) {
-    auto ownTarget = std::exchange(camera.targetTexture, Captures().target);
+    auto ownTarget = std::exchange(camera.targetTexture, Captures().s_lastCSRender);
     const engine::ScopeExit restore([&] { camera.targetTexture = std::move(ownTarget); });
     engine::RenderCamera(camera);
-    return KeepAsLast(Captures().target->ReadPixels(), isTransparent);
+    return KeepAsLast(Captures().s_lastCSRender->ReadPixels(), isTransparent);
 }
 
 void EndWatermarkPass() {
-    const auto pass = std::exchange(Captures().pendingPass, std::nullopt);
-    if (pass && pass->camera) pass->camera->depth = pass->depthBefore;
-    if (pass && pass->watermark) pass->watermark->SetActive(false);
+    const auto pass = std::exchange(Captures().s_watermarkInfo, std::nullopt);
+    if (pass && pass->camera) pass->camera->depth = pass->UICameraDepth;
+    if (pass && pass->CurWatermarkTemp) pass->CurWatermarkTemp->SetActive(false);
 }
 
 void Write(const std::string& path, engine::ByteSpan bytes) {
@@ -88,39 +90,43 @@ Screenshot CaptureScreen(bool isTransparent, std::optional<engine::LayerMask> cu
 }
 
 Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, std::optional<engine::LayerMask> cullingMask) {
-    const engine::Vec2i size = Captures().captureSize.value_or(engine::Screen().Size());
+    const State& state = Captures();
+    const engine::Vec2i size = state.isCapFullScreen
+                                   ? engine::Screen().Size()
+                                   : engine::Vec2i(engine::ToInt(state.capSize.x), engine::ToInt(state.capSize.y));
     if (size.x <= 0 || size.y <= 0) {
         engine::LogError("A capture must be at least one pixel wide and high.");
         return nullptr;
     }
-    Captures().lastCSFromFileName.reset();
+    Captures().s_lastCSFromFileName.reset();
     Captures().loadedFile.clear();
-    if (!Captures().target) Captures().target = std::make_shared<engine::RenderTexture>(size, DepthBits);
+    if (!Captures().s_lastCSRender)
+        Captures().s_lastCSRender = std::make_shared<engine::RenderTexture>(size, DepthBits);
     const auto ownMask = std::exchange(camera.cullingMask, cullingMask.value_or(camera.cullingMask));
     const engine::ScopeExit restore([&] { camera.cullingMask = ownMask; });
     return Render(camera, isTransparent);
 }
 
 void SetCaptureScreenParm(bool isfullscreen, engine::Vec2 size) {
-    Captures().captureSize.reset();
-    if (!isfullscreen) Captures().captureSize.emplace(engine::ToInt(size.x), engine::ToInt(size.y));
+    Captures().isCapFullScreen = isfullscreen;
+    Captures().capSize = size;
 }
 
 Screenshot ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent) {
     if (!RequireCapture()) return nullptr;
-    const glm::i64vec2 limit = Captures().target->Size();
+    const glm::i64vec2 limit = Captures().s_lastCSRender->Size();
     const engine::Vec2i from = glm::clamp(glm::i64vec2(x, y), {}, limit);
     const engine::Vec2i to = glm::clamp(glm::i64vec2(x, y) + glm::i64vec2(w, h), {}, limit);
     if (to.x <= from.x || to.y <= from.y) {
         engine::LogError("The region to cut out holds no pixel of the capture.");
         return nullptr;
     }
-    return KeepAsLast(Captures().target->ReadPixels().Cut(from, to - from), isTransparent);
+    return KeepAsLast(Captures().s_lastCSRender->ReadPixels().Cut(from, to - from), isTransparent);
 }
 
 Screenshot CaptureScreenFromFile(const std::string& fullPath) {
     ReleaseLastScreenshot();
-    Captures().lastCSFromFileName = fullPath;
+    Captures().s_lastCSFromFileName = fullPath;
     const bool isUrl = AssetBundleBrowser::FileHelper::IsUrl(fullPath);
     engine::WebRequest request(isUrl ? fullPath : engine::FileUrl(fullPath), LoadSeconds);
     request.Wait();
@@ -131,24 +137,24 @@ Screenshot CaptureScreenFromFile(const std::string& fullPath) {
     } catch (const engine::FormatError& error) {
         engine::LogError(fmt::format("{} is no picture: {}", fullPath, error.what()));
     }
-    return Captures().last;
+    return Captures().s_lastCSTexture;
 }
 
 Screenshot GetLastScreenshotTexture2D() {
-    return Captures().last;
+    return Captures().s_lastCSTexture;
 }
 
 void ReleaseLastScreenshot() {
     EndWatermarkPass();
-    Captures().target = nullptr;
-    Captures().last = nullptr;
-    Captures().lastCSFromFileName.reset();
+    Captures().s_lastCSRender = nullptr;
+    Captures().s_lastCSTexture = nullptr;
+    Captures().s_lastCSFromFileName.reset();
     Captures().loadedFile.clear();
 }
 
 bool SaveLastScreenshot(const std::string& toFileNameFullPath) {
     const State& state = Captures();
-    if (const auto& from = state.lastCSFromFileName) {
+    if (const auto& from = state.s_lastCSFromFileName) {
         // A load that failed left only the file's name.
         engine::Bytes content = state.loadedFile;
         const std::error_code error = content.empty() ? engine::Files().Read(*from, content) : std::error_code();
@@ -159,8 +165,8 @@ bool SaveLastScreenshot(const std::string& toFileNameFullPath) {
         Write(toFileNameFullPath, content);
         return true;
     }
-    if (!state.last) return false;
-    Write(toFileNameFullPath, state.last->ReadPixels().ToPng(state.isTransparent));
+    if (!state.s_lastCSTexture) return false;
+    Write(toFileNameFullPath, state.s_lastCSTexture->ReadPixels().ToPng(state.isTransparent));
     return true;
 }
 
@@ -189,20 +195,20 @@ void AppendWatermarkTemplate(engine::SceneObject& watermarkTemplate, EventAppend
     EndWatermarkPass();
     engine::Camera* camera = RequireCapture() ? RequireMainCamera() : nullptr;
     if (!camera) return;
-    Captures().pendingPass = {watermarkTemplate, camera, std::exchange(camera->depth, cameraDepth), waitTime,
-                              std::move(callback)};
+    Captures().s_watermarkInfo = {watermarkTemplate, camera, std::exchange(camera->depth, cameraDepth), waitTime,
+                                  std::move(callback)};
     watermarkTemplate.SetActive(true);
 }
 
 void LateUpdateAppendWatermark() {
-    auto& pass = Captures().pendingPass;
+    auto& pass = Captures().s_watermarkInfo;
     if (!pass) return;
     if (!pass->camera) return EndWatermarkPass();
-    if (pass->waitTime >= 0) {
-        pass->waitTime -= engine::Time::DeltaTime();
+    if (pass->WaitTime >= 0) {
+        pass->WaitTime -= engine::Time::DeltaTime();
         return;
     }
-    const EventAppendWatermarkOver onOver = std::move(pass->onOver);
+    const EventAppendWatermarkOver onOver = std::move(pass->OnAppendWatermarkOver);
     const Screenshot picture = Render(*pass->camera, Captures().isTransparent);
     EndWatermarkPass();
     if (onOver) onOver(picture);

@@ -27,7 +27,7 @@ void IAPModel::OnInit() {
 void IAPModel::ReadLocalIapInfo() {
     skuInfoDict.clear();
     try {
-        for (const engine::Value& entry : ReadProductList(engine::AppFolders().readOnly / ProductCatalogueFile)) {
+        for (const engine::Value& entry : ReadProductList(engine::AppFolders().readOnly / localIapFile)) {
             const auto product = std::make_shared<SkuInfo>(ShippedProduct(entry));
             if (!skuInfoDict.emplace(product->identifier, product).second)
                 entry.Fail(product->identifier + " is repeated");
@@ -93,8 +93,8 @@ std::string IAPModel::GetCurPrice() const {
 }
 
 int IAPModel::GetCurSkuFrom() const {
-    const auto found = origins.find(CurSkuId);
-    return found == origins.end() ? 0 : found->second;
+    const auto found = _cacheSkuFromDic.find(CurSkuId);
+    return found == _cacheSkuFromDic.end() ? 0 : found->second;
 }
 
 std::shared_ptr<SkuInfo> IAPModel::Find(std::string_view sku) const {

@@ -7,6 +7,7 @@
 #include "engine/core/files.hpp"
 #include "engine/core/strings.hpp"
 #include "framework/core/members.hpp"
+#include "native/purchases/product_catalogue.hpp"
 #include "native/purchases/purchase_types.hpp"
 
 namespace ORVIK {
@@ -15,6 +16,11 @@ namespace ORVIK {
 /// one-time product is a preference.
 class IAPModel final : public Velmora::AbstractModel {
 public:
+    /// The shipped catalogue, under the read-only content.
+    static constexpr std::string_view localIapFile = ProductCatalogueFile;
+    /// Before a product's id, in the preference that says the player owns it.
+    static constexpr std::string_view iapKeyPrefix = "iap_";
+
     /// Starts afresh from the shipped file. A faulty one is logged, and the products before the fault stay.
     void ReadLocalIapInfo();
     /// Lays the store's prices over the catalogue, likewise.
@@ -25,10 +31,12 @@ public:
 
     /// A missing one is logged.
     std::shared_ptr<const SkuInfo> GetSkuInfo(std::string_view sku) const;
-    static std::string GetSkuInfoKey(std::string_view entitlement) { return fmt::format("iap_{}", entitlement); }
+    static std::string GetSkuInfoKey(std::string_view entitlement) {
+        return fmt::format("{}{}", iapKeyPrefix, entitlement);
+    }
 
     std::string GetCurPrice() const;
-    void CacheSkuFrom(const std::string& sku, int from) { origins[sku] = from; }
+    void CacheSkuFrom(const std::string& sku, int from) { _cacheSkuFromDic[sku] = from; }
     int GetCurSkuFrom() const;
 
     /// The product that the store's last message was about.
@@ -41,7 +49,7 @@ private:
     std::shared_ptr<SkuInfo> Find(std::string_view sku) const;
 
     engine::StringMap<std::shared_ptr<SkuInfo>> skuInfoDict;
-    engine::StringMap<int> origins;
+    engine::StringMap<int> _cacheSkuFromDic;
     engine::Path remoteIapFile;
 };
 

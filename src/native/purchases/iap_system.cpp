@@ -44,7 +44,7 @@ void IAPSystem::OnInit() {
     model = GetModel<IAPModel>();
     SelfInit();
     if (Host()) {
-        iabHelper = Host()->getIabHelper();
+        iabHelperJO = Host()->getIabHelper();
     } else {
         Log("IapManager Init - Get Java Activity Failed.");
     }
@@ -61,8 +61,8 @@ void IAPSystem::SelfInit() {
 }
 
 IabHelper* IAPSystem::Store() const {
-    if (!iabHelper) LogError("IabHelper Java Object is NULL.");
-    return iabHelper.get();
+    if (!iabHelperJO) LogError("IabHelper Java Object is NULL.");
+    return iabHelperJO.get();
 }
 
 void IAPSystem::InAppPurchase(const std::string& sku, int from) {
@@ -146,7 +146,7 @@ void IAPSystem::OnPurchaseFinished(IapResult result) {
 
 std::shared_ptr<const SkuInfo> GetSkuInfoQuery::OnDo() {
     const auto model = GetModel<IAPModel>();
-    return model ? model->GetSkuInfo(sku) : nullptr;
+    return model ? model->GetSkuInfo(_sku) : nullptr;
 }
 
 }  // namespace ORVIK

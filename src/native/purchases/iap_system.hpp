@@ -36,6 +36,9 @@ public:
     /// A malformed message is logged and does no harm.
     void OnNativeCallback(const std::string& message);
 
+    /// Which kind of purchase is under way; every purchase of this build is a plain one.
+    PurchaseProcess _purchaseProcess = PurchaseProcess::Purchase;
+
 private:
     using Fields = std::span<const std::string_view>;
 
@@ -52,29 +55,29 @@ private:
 
     engine::Ref<IAPModel> model;
     engine::Ref<IapSystemScript> iapScript;
-    std::shared_ptr<IabHelper> iabHelper;
+    std::shared_ptr<IabHelper> iabHelperJO;
 };
 
 class InAppPurchaseCommand final : public Velmora::AbstractCommand<> {
 public:
-    InAppPurchaseCommand(std::string sku, int from) : sku(std::move(sku)), from(from) {}
+    InAppPurchaseCommand(std::string sku, int from) : _sku(std::move(sku)), _from(from) {}
 
 private:
-    void OnExecute() override { GetSystem<IAPSystem>()->InAppPurchase(sku, from); }
+    void OnExecute() override { GetSystem<IAPSystem>()->InAppPurchase(_sku, _from); }
 
-    std::string sku;
-    int from;
+    std::string _sku;
+    int _from;
 };
 
 /// Null for an unknown product, and before `IAPSystem` has been looked up.
 class GetSkuInfoQuery final : public Velmora::AbstractQuery<std::shared_ptr<const SkuInfo>> {
 public:
-    explicit GetSkuInfoQuery(std::string sku) : sku(std::move(sku)) {}
+    explicit GetSkuInfoQuery(std::string sku) : _sku(std::move(sku)) {}
 
 private:
     std::shared_ptr<const SkuInfo> OnDo() override;
 
-    std::string sku;
+    std::string _sku;
 };
 
 }  // namespace ORVIK

@@ -72,7 +72,7 @@ void NativeAds::ShowInterstitial(InterstitialLocation location) {
 
 bool NativeAds::CountPlayPress() {
     auto& preferences = engine::Preferences();
-    if (preferences.GetInt(FirstPlayKey, 1) != 1) return !std::exchange(shownOnPlayButton, true);
+    if (preferences.GetInt(FirstPlayKey, 1) != 1) return !std::exchange(mIsShowChartboostOnPlayButtonPlayed, true);
     preferences.SetInt(FirstPlayKey, 0);
     preferences.Save();
     return false;
@@ -104,18 +104,18 @@ void NativeAds::ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLock
         if (!IsNetworkAvailable()) return OnRewardedVideoNotReady.Send(NoNetwork);
         if (!IsRewardedVideoReady(false, "")) return OnRewardedVideoNotReady.Send(NoVideo);
     }
-    lastRewardedVideoKey = rvLockKey;
+    s_lastRewardedVideoKey = rvLockKey;
     if (resetItemLocked) SetRewardItemUnlocked(rvLockKey, false);
     CallAction_Void(ACTION_VOID_REWARDEDVIDEO_PLAY, rvLockKey);
 }
 
 bool NativeAds::IsRewardItemUnlocked(std::string_view rvLockKey) const {
-    const auto found = unlockedRewards.find(rvLockKey);
-    return found != unlockedRewards.end() && found->second;
+    const auto found = s_rewardItemUnlockedMap.find(rvLockKey);
+    return found != s_rewardItemUnlockedMap.end() && found->second;
 }
 
 void NativeAds::SetRewardItemUnlocked(std::string_view rvLockKey, bool value) {
-    unlockedRewards[std::string(rvLockKey)] = value;
+    s_rewardItemUnlockedMap[std::string(rvLockKey)] = value;
 }
 
 void NativeAds::StartFeedList() {

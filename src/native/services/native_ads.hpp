@@ -44,8 +44,8 @@ public:
     virtual void ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked);
     bool IsRewardItemUnlocked(std::string_view rvLockKey) const;
     void SetRewardItemUnlocked(std::string_view rvLockKey, bool value);
-    void ClearAllRewardItemUnlocked() { unlockedRewards.clear(); }
-    const std::string& GetLastRewardedVideoLockKey() const { return lastRewardedVideoKey; }
+    void ClearAllRewardItemUnlocked() { s_rewardItemUnlockedMap.clear(); }
+    const std::string& GetLastRewardedVideoLockKey() const { return s_lastRewardedVideoKey; }
 
     void StartFeedList();
     void ShowFeedList(float x, float y, float width, float height);
@@ -57,7 +57,7 @@ public:
     void ReportNativeAdClick(std::string_view nativeAdId);
     void ReportNativeAdShow(std::string_view nativeAdId);
 
-    bool CanClick(std::string_view key, float t) { return throttle.CanClick(key, t); }
+    bool CanClick(std::string_view key, float t) { return s_canClickLastTimeMap.CanClick(key, t); }
     bool CanClick(float t) { return CanClick(ClickThrottle::DefaultKey, t); }
 
 protected:
@@ -68,11 +68,14 @@ protected:
     /// Counts an accepted press of the play button, and says whether an interstitial is due for it.
     bool CountPlayPress();
 
+    /// Set by a back end that shows its banners itself, once it has asked for one.
+    bool s_adIsVisible = false;
+
 private:
-    ClickThrottle throttle;
-    std::string lastRewardedVideoKey;
-    engine::StringMap<bool> unlockedRewards;
-    bool shownOnPlayButton = false;
+    ClickThrottle s_canClickLastTimeMap;
+    std::string s_lastRewardedVideoKey;
+    engine::StringMap<bool> s_rewardItemUnlockedMap;
+    bool mIsShowChartboostOnPlayButtonPlayed = false;
 };
 
 }  // namespace ORVIK

@@ -13,7 +13,7 @@ constexpr std::string_view NeverStartedKey = "isFirstRunAfterInstall2";
 }  // namespace
 
 void NativeCore::Start() {
-    started = true;
+    s_started = true;
     auto& preferences = engine::Preferences();
     preferences.SetInt(preferences.GetInt(NeverStartedKey, 1) == 1 ? NeverStartedKey : FirstRunKey, 0);
     preferences.Save();
@@ -32,11 +32,11 @@ bool NativeCore::AnswersYes(int actiontype, std::string_view param) {
 }
 
 bool NativeCore::RequireStarted() const {
-    if (!started) {
-        engine::LogError("RZUtils not started, quiting!");
+    if (!s_started) {
+        engine::LogError("RZUtils not s_started, quiting!");
         QuitApplication();
     }
-    return started;
+    return s_started;
 }
 
 }  // namespace ORVIK

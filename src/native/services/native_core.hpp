@@ -38,7 +38,7 @@ protected:
     bool RequireStarted() const;
 
 private:
-    bool started = false;
+    bool s_started = false;
 };
 
 }  // namespace ORVIK

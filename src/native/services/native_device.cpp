@@ -33,8 +33,8 @@ OVLanguage LanguageOfCode(std::string_view code) {
 }
 
 const std::string& NativeDevice::CachedChannelName() {
-    if (cachedChannelName.empty()) cachedChannelName = GetChannelName();
-    return cachedChannelName;
+    if (_mCachedChannelName.empty()) _mCachedChannelName = GetChannelName();
+    return _mCachedChannelName;
 }
 
 std::string NativeDevice::GetPackageName() {

@@ -56,7 +56,7 @@ public:
     float GetDeviceOSVersion() const { return 0; }
 
 private:
-    std::string cachedChannelName;
+    std::string _mCachedChannelName;
 };
 
 }  // namespace ORVIK

@@ -14,7 +14,13 @@ class NativeFiles {
 public:
     /// Creates the folder, and answers its full path with a final "/".
     static std::string GetWritableFolderPath(std::string_view folder = {});
-    static std::string GetCachesFolderPath(std::string_view folder = {}) { return GetWritableFolderPath(folder); }
+    /// The same: there is one writable folder here, so asking for the default one changes nothing.
+    static std::string GetWritableFolderPath(std::string_view folder, bool /*useDefault*/) {
+        return GetWritableFolderPath(folder);
+    }
+    static std::string GetCachesFolderPath(std::string_view folder = {}) {
+        return GetWritableFolderPath(folder, false);
+    }
 
     static bool IsPathExist(std::string_view path);
     static void CreatePath(std::string_view path);

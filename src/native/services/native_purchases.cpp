@@ -40,8 +40,8 @@ bool NativePurchases::IsInAppPurchased(std::string_view iapId, std::optional<std
 }
 
 const std::vector<engine::Value>& NativePurchases::GetProductInfoList() {
-    if (!productInfoList) productInfoList = ReadProductList(FindCatalogue());
-    return *productInfoList;
+    if (!sProductInfoListCache) sProductInfoListCache = ReadProductList(FindCatalogue());
+    return *sProductInfoListCache;
 }
 
 }  // namespace ORVIK

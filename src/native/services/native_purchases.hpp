@@ -31,10 +31,10 @@ public:
     /// Throws when that is missing or holds no array.
     const std::vector<engine::Value>& GetProductInfoList();
 
-    bool removeAdsByPurchaseAnything = true;
+    bool s_removeAdsByPurchaseAnything = true;
 
 private:
-    std::optional<std::vector<engine::Value>> productInfoList;
+    std::optional<std::vector<engine::Value>> sProductInfoListCache;
 };
 
 }  // namespace ORVIK

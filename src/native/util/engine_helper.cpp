@@ -15,8 +15,8 @@ namespace {
 
 /// What the helper keeps between calls: the click throttle and the files it has been handed.
 struct State {
-    ClickThrottle throttle;
-    std::vector<std::string> filePaths;
+    ClickThrottle s_canClickLastTimeMap;
+    std::vector<std::string> s_filePaths;
 };
 
 /// The number in the characters from `from` up to `to`, or 0 when there is none there.
@@ -29,6 +29,12 @@ float NumberBetween(std::string_view text, std::size_t from, std::size_t to) {
 std::optional<std::size_t> FirstComma(std::string_view text) {
     const std::size_t comma = text.find(',');
     return comma == 0 || comma == std::string_view::npos ? std::nullopt : std::optional(comma);
+}
+
+/// Where the number after the comma at `comma` begins: the 2D and 3D forms are written with one space after a comma,
+/// which is skipped; a text written without it keeps its next character, so that no digit or sign is lost.
+std::size_t AfterSpacedComma(std::string_view text, std::size_t comma) {
+    return comma + 1 < text.size() && text[comma + 1] == ' ' ? comma + 2 : comma + 1;
 }
 
 /// Where the text's last character is, which closes it.
@@ -50,7 +56,7 @@ bool IsListed(const std::string& file, bool needMeta) {
 }  // namespace
 
 bool CanClick(std::string_view key, float t) {
-    return engine::Global<State>().throttle.CanClick(key, t);
+    return engine::Global<State>().s_canClickLastTimeMap.CanClick(key, t);
 }
 
 bool CanClick(float t) {
@@ -78,7 +84,7 @@ engine::Vec2 ParsePositionString(std::string_view str) {
 engine::Vec2 ParseVector2String(std::string_view str) {
     const auto comma = FirstComma(str);
     if (!comma) return engine::Vec2(0);
-    return {NumberBetween(str, 1, *comma), NumberBetween(str, *comma + 2, Closing(str))};
+    return {NumberBetween(str, 1, *comma), NumberBetween(str, AfterSpacedComma(str, *comma), Closing(str))};
 }
 
 engine::Vec3 ParseVector3String(std::string_view str) {
@@ -86,10 +92,10 @@ engine::Vec3 ParseVector3String(std::string_view str) {
     if (!first) return engine::Vec3(0);
     const std::size_t second = str.find(',', *first + 1);
     if (second == std::string_view::npos) {
-        return {NumberBetween(str, 1, *first), NumberBetween(str, *first + 2, Closing(str)), 0};
+        return {NumberBetween(str, 1, *first), NumberBetween(str, AfterSpacedComma(str, *first), Closing(str)), 0};
     }
-    return {NumberBetween(str, 1, *first), NumberBetween(str, *first + 2, second),
-            NumberBetween(str, second + 2, Closing(str))};
+    return {NumberBetween(str, 1, *first), NumberBetween(str, AfterSpacedComma(str, *first), second),
+            NumberBetween(str, AfterSpacedComma(str, second), Closing(str))};
 }
 
 const engine::Value* ReadDictObjectByKeys(const engine::Value& o, Keys keys) {
@@ -113,7 +119,7 @@ int ReadDictIntByKeys(const engine::Value& o, Keys keys) {
 
 const std::vector<std::string>& QueryAllFilePaths(const engine::Path& rootDir, bool needMeta,
                                                   std::span<const std::string> excludeDir) {
-    auto& paths = engine::Global<State>().filePaths;
+    auto& paths = engine::Global<State>().s_filePaths;
     paths.clear();
     RecursionDirToFilePaths(rootDir, needMeta, excludeDir);
     return paths;
@@ -126,7 +132,7 @@ void RecursionDirToFilePaths(const engine::Path& rootDir, bool needMeta, std::sp
         if (entry.is_directory()) {
             folders.push_back(entry.path());
         } else if (IsListed(entry.path(), needMeta)) {
-            engine::Global<State>().filePaths.push_back(entry.path());
+            engine::Global<State>().s_filePaths.push_back(entry.path());
         }
     }
     for (const engine::Path& folder : folders) RecursionDirToFilePaths(folder, needMeta, excludeDir);

@@ -32,9 +32,9 @@ int RandomInt(int count);
 
 /// "(x,y)".
 engine::Vec2 ParsePositionString(std::string_view str);
-/// "(x, y)": the character after the comma is skipped.
+/// "(x, y)": the one space after the comma is skipped; a text written without it reads the same.
 engine::Vec2 ParseVector2String(std::string_view str);
-/// "(x, y, z)": so is the character after each comma.
+/// "(x, y, z)": so is the one space after each comma.
 engine::Vec3 ParseVector3String(std::string_view str);
 
 /// The screen density at which a density-independent pixel is one pixel.

@@ -28,9 +28,9 @@ void FogPass::Setup(const FogSettings& newSettings) {
 }
 
 void FogPass::CreateMaterial() {
-    if (!blitMaterial) blitMaterial = engine::Material::Create("Hidden/ORVIK/RP/Fog");
-    if (!blitMaterial) return;
-    engine::Material& material = *blitMaterial;
+    if (!m_BlitMaterial) m_BlitMaterial = engine::Material::Create("Hidden/ORVIK/RP/Fog");
+    if (!m_BlitMaterial) return;
+    engine::Material& material = *m_BlitMaterial;
     material.SetColor("_FogColor", settings.fogColor);
     material.SetFloat("_FogDensity", settings.fogDensity);
     material.SetFloat("_FogStart", settings.fogStart);
@@ -55,28 +55,28 @@ bool FogPass::NeedsDepthTexture() const {
 
 void FogPass::Execute(engine::RenderContext& context) {
     if (!NeedsDepthTexture()) return;
-    if (!blitMaterial) {
+    if (!m_BlitMaterial) {
         return engine::LogError(
             "Missing . FogPass render pass will not execute. Check for missing reference in the renderer resources.");
     }
     const engine::Camera& camera = context.GetCamera();
-    blitMaterial->SetVector("_CameraForward", Vec4(camera.GetTransform().Forward(), 0));
-    blitMaterial->SetFloat("_NearPlane", camera.nearClip);
-    blitMaterial->SetMatrix("_WorldToViewMatrix", camera.WorldToCamera());
+    m_BlitMaterial->SetVector("_CameraForward", Vec4(camera.GetTransform().Forward(), 0));
+    m_BlitMaterial->SetFloat("_NearPlane", camera.nearClip);
+    m_BlitMaterial->SetMatrix("_WorldToViewMatrix", camera.WorldToCamera());
     engine::PropertyBlock& globals = engine::GlobalProperties();
     globals.SetMatrix("_ClipToWorldMatrix", camera.CameraToWorld() * glm::inverse(camera.Projection()));
     globals.SetVector("_CameraWorldPos", Vec4(camera.GetTransform().Position(), 0));
-    engine::CommandList("FogPass").DrawFullScreen(*blitMaterial, engine::CommandList::AllPasses);
+    engine::CommandList(m_ProfilerTag).DrawFullScreen(*m_BlitMaterial, engine::CommandList::AllPasses);
 }
 
 void DepthFogRenderFeature::Create() {
-    if (!fogPass) fogPass.emplace();
+    if (!_fogPass) _fogPass.emplace();
 }
 
 void DepthFogRenderFeature::AddRenderPasses(engine::RenderContext& context) {
-    if (!fogPass) return;
-    fogPass->Setup(*this);
-    context.Enqueue(*fogPass);
+    if (!_fogPass) return;
+    _fogPass->Setup(*this);
+    context.Enqueue(*_fogPass);
 }
 
 }  // namespace OVLibraryFog

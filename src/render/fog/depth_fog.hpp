@@ -34,6 +34,7 @@ struct FogSettings {
 /// Lays the fog over the finished picture, going by the depth of the opaque objects.
 class FogPass final : public engine::RenderPass {
 public:
+    static constexpr const char* m_ProfilerTag = "FogPass";
     /// The shader keywords of the three kinds of fog.
     static constexpr engine::ShaderId DEEP_KEY = "_ENABLE_DEEP_FOG";
     static constexpr engine::ShaderId FAR_KEY = "_ENABLE_FAR_FOG";
@@ -49,7 +50,7 @@ public:
 
 private:
     FogSettings settings;
-    std::shared_ptr<engine::Material> blitMaterial;
+    std::shared_ptr<engine::Material> m_BlitMaterial;
 };
 
 /// Distance, height and volume fog. A change of its settings shows in the next frame.
@@ -59,7 +60,7 @@ public:
     void AddRenderPasses(engine::RenderContext& context) override;
 
 private:
-    std::optional<FogPass> fogPass;
+    std::optional<FogPass> _fogPass;
 };
 
 }  // namespace OVLibraryFog

@@ -9,38 +9,38 @@ const engine::RegisterAssets<GrabPass> registration;
 
 void GrabPass::Describe(engine::Fields<GrabPass>& fields) {
     using Self = GrabPass;
-    fields.Add("enableGrabDepthTexture", &Self::enableGrabDepthTexture).Add("grabDepthTiming", &Self::grabDepthTiming);
-    fields.Add("grabbedDepthTextureName", &Self::grabbedDepthTextureName).Add("layerMask", &Self::layerMask);
+    fields.Add("enableGrabDepthTexture", &Self::enableGrabDepthTexture).Add("grabDepthTiming", &Self::_grabDepthTiming);
+    fields.Add("grabbedDepthTextureName", &Self::_grabbedDepthTextureName).Add("layerMask", &Self::layerMask);
     fields.Add("otherTags", &Self::otherTags).Add("enableGrabColorTexture", &Self::enableGrabColorTexture);
-    fields.Add("clearColorTexture", &Self::clearColorTexture).Add("renderScale", &Self::renderScale);
-    fields.Add("grabColorTiming", &Self::grabColorTiming);
-    fields.Add("grabbedColorTextureName", &Self::grabbedColorTextureName);
+    fields.Add("clearColorTexture", &Self::_clearColorTexture).Add("renderScale", &Self::_renderScale);
+    fields.Add("grabColorTiming", &Self::_grabColorTiming);
+    fields.Add("grabbedColorTextureName", &Self::_grabbedColorTextureName);
 }
 
 void GrabPass::Create() {
     if (enableGrabColorTexture) {
-        grabColorTexturePass.emplace(grabColorTiming, grabbedColorTextureName, renderScale);
-        if (clearColorTexture) clearColorTexturePass.emplace(GrabTiming::BeforeRendering);
-        clearGrabbedColorTexturePass.emplace(GrabTiming::AfterRendering, grabbedColorTextureName);
+        _grabColorTexturePass.emplace(_grabColorTiming, _grabbedColorTextureName, _renderScale);
+        if (_clearColorTexture) _clearColorTexturePass.emplace(GrabTiming::BeforeRendering);
+        _clearGrabbedColorTexturePass.emplace(GrabTiming::AfterRendering, _grabbedColorTextureName);
     }
     if (enableGrabDepthTexture) {
-        grabDepthTexturePass.emplace(grabDepthTiming, grabbedDepthTextureName, otherTags, layerMask);
+        _grabDepthTexturePass.emplace(_grabDepthTiming, _grabbedDepthTextureName, otherTags, layerMask);
     }
 }
 
 void GrabPass::AddRenderPasses(engine::RenderContext& context) {
-    if (grabColorTexturePass) context.Enqueue(*grabColorTexturePass);
-    if (clearColorTexturePass) context.Enqueue(*clearColorTexturePass);
-    if (clearGrabbedColorTexturePass) context.Enqueue(*clearGrabbedColorTexturePass);
-    if (grabDepthTexturePass) {
-        grabDepthTexturePass->BeforeEnqueue(context.TargetDescription());
-        context.Enqueue(*grabDepthTexturePass);
+    if (_grabColorTexturePass) context.Enqueue(*_grabColorTexturePass);
+    if (_clearColorTexturePass) context.Enqueue(*_clearColorTexturePass);
+    if (_clearGrabbedColorTexturePass) context.Enqueue(*_clearGrabbedColorTexturePass);
+    if (_grabDepthTexturePass) {
+        _grabDepthTexturePass->BeforeEnqueue(context.TargetDescription());
+        context.Enqueue(*_grabDepthTexturePass);
     }
 }
 
 void GrabPass::SetupRenderPasses(engine::RenderContext& context) {
-    if (grabColorTexturePass) grabColorTexturePass->BeforeEnqueue(context.CameraTarget());
-    if (clearColorTexturePass) clearColorTexturePass->BeforeEnqueue(context.CameraTarget());
+    if (_grabColorTexturePass) _grabColorTexturePass->BeforeEnqueue(context.CameraTarget());
+    if (_clearColorTexturePass) _clearColorTexturePass->BeforeEnqueue(context.CameraTarget());
 }
 
 }  // namespace ORP

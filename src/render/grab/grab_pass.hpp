@@ -23,20 +23,20 @@ public:
 
 private:
     bool enableGrabDepthTexture = true;
-    GrabTiming grabDepthTiming = GrabTiming::BeforeOpaques;
-    std::string grabbedDepthTextureName = DefaultGrabbedDepthTextureName;
+    GrabTiming _grabDepthTiming = GrabTiming::BeforeOpaques;
+    std::string _grabbedDepthTextureName = DefaultGrabbedDepthTextureName;
     engine::LayerMask layerMask;
     std::vector<std::string> otherTags;
     bool enableGrabColorTexture = true;
-    bool clearColorTexture = true;
-    float renderScale = 1;
-    GrabTiming grabColorTiming = GrabTiming::AfterOpaques;
-    std::string grabbedColorTextureName = DefaultGrabbedColorTextureName;
+    bool _clearColorTexture = true;
+    float _renderScale = 1;
+    GrabTiming _grabColorTiming = GrabTiming::AfterOpaques;
+    std::string _grabbedColorTextureName = DefaultGrabbedColorTextureName;
 
-    std::optional<GrabColorTexturePass> grabColorTexturePass;
-    std::optional<GrabDepthTexturePass> grabDepthTexturePass;
-    std::optional<ClearColorTexturePass> clearColorTexturePass;
-    std::optional<ClearGrabbedColorTexturePass> clearGrabbedColorTexturePass;
+    std::optional<GrabColorTexturePass> _grabColorTexturePass;
+    std::optional<GrabDepthTexturePass> _grabDepthTexturePass;
+    std::optional<ClearColorTexturePass> _clearColorTexturePass;
+    std::optional<ClearGrabbedColorTexturePass> _clearGrabbedColorTexturePass;
 };
 
 }  // namespace ORP

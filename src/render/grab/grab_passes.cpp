@@ -5,7 +5,7 @@
 namespace ORP {
 namespace {
 
-constexpr int DepthBufferBits = 32;
+constexpr int kDepthBufferBits = 32;
 
 void Wipe(std::string_view listName, const engine::RenderTexture& texture) {
     engine::CommandList commands(listName);
@@ -34,48 +34,48 @@ engine::TextureDescription Scaled(engine::TextureDescription description, float 
 }
 
 void GrabColorTexturePass::Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
-    context.GetTemporary(grabbedTextureHandle, Scaled(cameraTarget, renderScale));
+    context.GetTemporary(_grabbedTextureHandle, Scaled(cameraTarget, _renderScale));
 }
 
 void GrabColorTexturePass::Execute(engine::RenderContext& context) {
-    if (const auto source = cameraColorTarget.lock()) {
-        engine::CommandList("GrabColorTexturePass").Blit(source.get(), context.Temporary(grabbedTextureHandle).get());
+    if (const auto source = _cameraColorTarget.lock()) {
+        engine::CommandList("GrabColorTexturePass").Blit(source.get(), context.Temporary(_grabbedTextureHandle).get());
     }
 }
 
 void GrabColorTexturePass::Cleanup(engine::RenderContext& context, engine::CommandList*) {
-    context.ReleaseTemporary(grabbedTextureHandle);
+    context.ReleaseTemporary(_grabbedTextureHandle);
 }
 
 GrabDepthTexturePass::GrabDepthTexturePass(GrabTiming timing, std::string name, std::span<const std::string> otherTags,
                                            engine::LayerMask layerMask)
     : RenderPass(OrderOf(timing)),
-      grabbedTextureName(std::move(name)),
-      grabbedTextureHandle(grabbedTextureName),
-      layerMask(layerMask) {
+      _grabbedTextureName(std::move(name)),
+      _grabbedTextureHandle(_grabbedTextureName),
+      _layerMask(layerMask) {
     for (const std::string& tag : otherTags) {
         if (!tag.empty()) tags.emplace_back(tag);
     }
 }
 
 void GrabDepthTexturePass::BeforeEnqueue(const engine::TextureDescription& baseDescriptor) {
-    depthAttachmentHandle = grabbedTextureHandle;
+    depthAttachmentHandle = _grabbedTextureHandle;
     descriptor = {.size = baseDescriptor.size,
                   .format = engine::TextureFormat::Depth,
-                  .depthBits = DepthBufferBits,
+                  .depthBits = kDepthBufferBits,
                   .filter = engine::TextureFilter::Point};
 }
 
 void GrabDepthTexturePass::Configure(engine::RenderContext& context, const engine::TextureDescription&) {
-    context.GetTemporary(grabbedTextureHandle, descriptor);
+    context.GetTemporary(_grabbedTextureHandle, descriptor);
 }
 
 void GrabDepthTexturePass::Execute(engine::RenderContext& context) {
-    engine::CommandList commands(grabbedTextureName);
-    commands.SetRenderTarget(*context.Temporary(grabbedTextureHandle));
+    engine::CommandList commands(_grabbedTextureName);
+    commands.SetRenderTarget(*context.Temporary(_grabbedTextureHandle));
     commands.Clear(std::nullopt, true);
     context.DrawRenderers(
-        {.tags = tags, .layers = layerMask, .state = {.depth = engine::DepthState{true, engine::Compare::Less}}});
+        {.tags = tags, .layers = _layerMask, .state = {.depth = engine::DepthState{true, engine::Compare::Less}}});
 }
 
 void GrabDepthTexturePass::Cleanup(engine::RenderContext& context, engine::CommandList* cmd) {
@@ -84,11 +84,11 @@ void GrabDepthTexturePass::Cleanup(engine::RenderContext& context, engine::Comma
 }
 
 void ClearColorTexturePass::Execute(engine::RenderContext&) {
-    if (const auto target = cameraColorTarget.lock()) Wipe("ClearColorTexturePass", *target);
+    if (const auto target = _cameraColorTarget.lock()) Wipe("ClearColorTexturePass", *target);
 }
 
 void ClearGrabbedColorTexturePass::Execute(engine::RenderContext& context) {
-    Wipe("ClearGrabbedColorTexturePass", *context.Temporary(grabbedTextureHandle));
+    Wipe("ClearGrabbedColorTexturePass", *context.Temporary(_grabbedTextureHandle));
 }
 
 }  // namespace ORP

@@ -19,18 +19,18 @@ engine::TextureDescription Scaled(engine::TextureDescription description, float 
 class GrabColorTexturePass final : public engine::RenderPass {
 public:
     GrabColorTexturePass(GrabTiming timing, const std::string& grabbedTextureName, float renderScale)
-        : RenderPass(OrderOf(timing)), grabbedTextureHandle(grabbedTextureName), renderScale(renderScale) {}
+        : RenderPass(OrderOf(timing)), _grabbedTextureHandle(grabbedTextureName), _renderScale(renderScale) {}
 
-    void BeforeEnqueue(const std::shared_ptr<engine::RenderTexture>& target) { cameraColorTarget = target; }
+    void BeforeEnqueue(const std::shared_ptr<engine::RenderTexture>& target) { _cameraColorTarget = target; }
 
     void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
     void Execute(engine::RenderContext& context) override;
     void Cleanup(engine::RenderContext& context, engine::CommandList* cmd) override;
 
 private:
-    engine::ShaderId grabbedTextureHandle;
-    float renderScale;
-    std::weak_ptr<engine::RenderTexture> cameraColorTarget;
+    engine::ShaderId _grabbedTextureHandle;
+    float _renderScale;
+    std::weak_ptr<engine::RenderTexture> _cameraColorTarget;
 };
 
 /// Draws the depth of chosen objects into a global texture.
@@ -51,10 +51,10 @@ public:
     engine::TextureDescription descriptor;
 
 private:
-    std::string grabbedTextureName;
-    engine::ShaderId grabbedTextureHandle;
+    std::string _grabbedTextureName;
+    engine::ShaderId _grabbedTextureHandle;
     std::vector<engine::ShaderId> tags{"CustomGrabDepth"};
-    engine::LayerMask layerMask;
+    engine::LayerMask _layerMask;
 };
 
 /// Wipes the camera's target, its background included.
@@ -62,22 +62,22 @@ class ClearColorTexturePass final : public engine::RenderPass {
 public:
     explicit ClearColorTexturePass(GrabTiming timing) : RenderPass(OrderOf(timing)) {}
 
-    void BeforeEnqueue(const std::shared_ptr<engine::RenderTexture>& target) { cameraColorTarget = target; }
+    void BeforeEnqueue(const std::shared_ptr<engine::RenderTexture>& target) { _cameraColorTarget = target; }
     void Execute(engine::RenderContext& context) override;
 
 private:
-    std::weak_ptr<engine::RenderTexture> cameraColorTarget;
+    std::weak_ptr<engine::RenderTexture> _cameraColorTarget;
 };
 
 class ClearGrabbedColorTexturePass final : public engine::RenderPass {
 public:
     ClearGrabbedColorTexturePass(GrabTiming timing, const std::string& grabbedColorTextureName)
-        : RenderPass(OrderOf(timing)), grabbedTextureHandle(grabbedColorTextureName) {}
+        : RenderPass(OrderOf(timing)), _grabbedTextureHandle(grabbedColorTextureName) {}
 
     void Execute(engine::RenderContext& context) override;
 
 private:
-    engine::ShaderId grabbedTextureHandle;
+    engine::ShaderId _grabbedTextureHandle;
 };
 
 }  // namespace ORP

@@ -8,25 +8,28 @@ namespace {
 
 const engine::RegisterAssets<ThicknessMapRenderFeature> registration;
 
-constexpr engine::ShaderId ThicknessMapId = "_ThicknessMap";
+/// The names of the map and of the frame's section that draws it.
+constexpr const char* _thicknessMapName = "_ThicknessMap";
+constexpr const char* m_ProfilerTag = "Thickness Map";
+constexpr engine::ShaderId thicknessMapId = _thicknessMapName;
 constexpr std::array<engine::ShaderId, 2> Tags = {"ThicknessBack", "ThicknessFront"};
 constexpr engine::Color Yellow{1, 0.92156863f, 0.015686275f, 1};
 
 }  // namespace
 
 void ThicknessMapPass::Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
-    context.GetTemporary(ThicknessMapId, Scaled(cameraTarget, thickMapRatio));
+    context.GetTemporary(thicknessMapId, Scaled(cameraTarget, ThickMapRatio));
 }
 
 void ThicknessMapPass::Execute(engine::RenderContext& context) {
-    engine::CommandList commands("Thickness Map");
-    commands.SetRenderTarget(*context.Temporary(ThicknessMapId));
+    engine::CommandList commands(m_ProfilerTag);
+    commands.SetRenderTarget(*context.Temporary(thicknessMapId));
     commands.ClearColor(Yellow);
     context.DrawRenderers({Tags, context.RedrawOrder()});
 }
 
 void ThicknessMapRenderFeature::AddRenderPasses(engine::RenderContext& context) {
-    if (thicknessMapPass) context.Enqueue(*thicknessMapPass);
+    if (_thicknessMapPass) context.Enqueue(*_thicknessMapPass);
 }
 
 }  // namespace ORP

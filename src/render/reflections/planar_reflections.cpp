@@ -14,17 +14,17 @@ bool ScreenSpacePlanarReflections::CanSupportSSPR(const engine::RenderContext& c
 }
 
 void ScreenSpacePlanarReflections::Create() {
-    stencilPass.emplace(settings);
-    reflectionsPass.emplace(settings);
-    drawReflectivePass.emplace(settings);
+    m_StencilPass.emplace(settings);
+    m_ReflectionsPass.emplace(settings);
+    m_DrawReflectivePass.emplace(settings);
 }
 
 void ScreenSpacePlanarReflections::AddRenderPasses(engine::RenderContext& context) {
     if (!CanSupportSSPR(context)) return;
-    settings.EnqueuedStencilPass = settings.NeedsStencilPass() && stencilPass->Setup(context);
-    if (settings.EnqueuedStencilPass) context.Enqueue(*stencilPass);
-    context.Enqueue(*reflectionsPass);
-    if (settings.NeedsRenderReflective()) context.Enqueue(*drawReflectivePass);
+    settings.EnqueuedStencilPass = settings.NeedsStencilPass() && m_StencilPass->Setup(context);
+    if (settings.EnqueuedStencilPass) context.Enqueue(*m_StencilPass);
+    context.Enqueue(*m_ReflectionsPass);
+    if (settings.NeedsRenderReflective()) context.Enqueue(*m_DrawReflectivePass);
 }
 
 }  // namespace torvane

@@ -20,9 +20,9 @@ public:
     ScreenSpacePlanarReflectionsSettings settings;
 
 private:
-    std::optional<StencilRenderPass> stencilPass;
-    std::optional<ReflectionsRenderPass> reflectionsPass;
-    std::optional<DrawReflectiveLayerRenderPass> drawReflectivePass;
+    std::optional<StencilRenderPass> m_StencilPass;
+    std::optional<ReflectionsRenderPass> m_ReflectionsPass;
+    std::optional<DrawReflectiveLayerRenderPass> m_DrawReflectivePass;
 };
 
 }  // namespace torvane

@@ -6,11 +6,11 @@ namespace {
 using engine::ShaderId;
 using engine::Vec4;
 
-constexpr ShaderId ReflectionId = "_ScreenSpacePlanarReflectionTexture";
-constexpr ShaderId BufferId = "_ScreenSpacePlanarReflectionBuffer";
+constexpr ShaderId m_ScreenSpacePlanarReflection = "_ScreenSpacePlanarReflectionTexture";
+constexpr ShaderId m_ScreenSpacePlanarReflectionBuffer = "_ScreenSpacePlanarReflectionBuffer";
 constexpr ShaderId BufferRangeId = "_SSPRBufferRange";
 constexpr ShaderId BufferStrideId = "_SSPRBufferStride";
-constexpr ShaderId TempId = "_SSPRTempA";
+constexpr ShaderId m_Temp = "_SSPRTempA";
 constexpr ShaderId ResultId = "Result";
 
 constexpr std::array StencilTags = {engine::PassTag::DepthOnly};
@@ -74,79 +74,80 @@ void StencilRenderPass::Execute(engine::RenderContext& context) {
 }
 
 void ReflectionsRenderPass::Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
-    size = cameraTarget.size;
-    context.GetTemporary(ReflectionId, {.size = size});
+    m_Size = cameraTarget.size;
+    context.GetTemporary(m_ScreenSpacePlanarReflection, {.size = m_Size});
     if (IsMetal()) {
-        const engine::Vec2i tiles = CountOf(TileSide, size);
-        bufferStride = TileSide * TileSide * tiles.x;
-        if (!metalBuffer || metalBuffer->Count() < bufferStride * tiles.y) {
-            metalBuffer = std::make_shared<engine::ComputeBuffer>(bufferStride * tiles.y);
+        const engine::Vec2i tiles = CountOf(TileSide, m_Size);
+        m_BufferStride = TileSide * TileSide * tiles.x;
+        if (!m_MetalBuffer || m_MetalBuffer->Count() < m_BufferStride * tiles.y) {
+            m_MetalBuffer = std::make_shared<engine::ComputeBuffer>(m_BufferStride * tiles.y);
         }
     } else {
-        context.GetTemporary(BufferId, {.size = size, .format = engine::TextureFormat::Integer, .randomWrite = true});
+        context.GetTemporary(m_ScreenSpacePlanarReflectionBuffer,
+                             {.size = m_Size, .format = engine::TextureFormat::Integer, .randomWrite = true});
     }
-    if (settings.ApplyBlur) context.GetTemporary(TempId, {.size = size});
-    threadSize = CountOf(GroupSide, size);
+    if (settings.ApplyBlur) context.GetTemporary(m_Temp, {.size = m_Size});
+    m_ThreadSize = CountOf(GroupSide, m_Size);
     AdoptShaders();
 }
 
 void ReflectionsRenderPass::AdoptShaders() {
-    if (std::exchange(kernels, settings.reflectionCS) != settings.reflectionCS && kernels) {
-        clearKernel = kernels->FindKernel("CSClear");
-        renderKernel = kernels->FindKernel("CSMain");
-        renderStretchKernel = kernels->FindKernel("CSMain_Stretch");
+    if (std::exchange(m_ReflectionShaderCS, settings.reflectionCS) != settings.reflectionCS && m_ReflectionShaderCS) {
+        m_ClearKernal = m_ReflectionShaderCS->FindKernel("CSClear");
+        m_RenderKernal = m_ReflectionShaderCS->FindKernel("CSMain");
+        m_RenderStretchKernal = m_ReflectionShaderCS->FindKernel("CSMain_Stretch");
     }
     if (!settings.reflectionShader) {
-        reflectionMaterial.reset();
-    } else if (!reflectionMaterial || reflectionMaterial->GetShader() != settings.reflectionShader) {
-        reflectionMaterial.emplace(settings.reflectionShader);
+        m_ReflectionMaterial.reset();
+    } else if (!m_ReflectionMaterial || m_ReflectionMaterial->GetShader() != settings.reflectionShader) {
+        m_ReflectionMaterial.emplace(settings.reflectionShader);
     }
 }
 
 void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
     SetTargets(context);
     // Only the projecting kernel that the settings choose need be there.
-    const bool projects = settings.ApplyEdgeStretch ? renderStretchKernel.has_value() : renderKernel.has_value();
-    if (!kernels || !clearKernel || !projects || !reflectionMaterial) return;
+    const bool projects = settings.ApplyEdgeStretch ? m_RenderStretchKernal.has_value() : m_RenderKernal.has_value();
+    if (!m_ReflectionShaderCS || !m_ClearKernal || !projects || !m_ReflectionMaterial) return;
     engine::CommandList commands("ReflectionsFeature_Render");
     Project(context, commands);
 
     // Surfaces take the range as the sign that there is a reflection.
-    engine::GlobalProperties().SetVector(BufferRangeId, Vec4(size, 0, 0));
+    engine::GlobalProperties().SetVector(BufferRangeId, Vec4(m_Size, 0, 0));
     if (IsMetal()) {
-        engine::GlobalProperties().SetBuffer(BufferId, metalBuffer);
-        engine::GlobalProperties().SetInt(BufferStrideId, bufferStride);
+        engine::GlobalProperties().SetBuffer(m_ScreenSpacePlanarReflectionBuffer, m_MetalBuffer);
+        engine::GlobalProperties().SetInt(BufferStrideId, m_BufferStride);
     }
-    reflectionMaterial->SetInt("_StencilRef", settings.StencilValue);
-    const engine::RenderTexture& reflection = *context.Temporary(ReflectionId);
-    const engine::RenderTexture& resolved = settings.ApplyBlur ? *context.Temporary(TempId) : reflection;
-    Cover(context, commands, *cameraTarget, resolved, ResolvePass);
+    m_ReflectionMaterial->SetInt("_StencilRef", settings.StencilValue);
+    const engine::RenderTexture& reflection = *context.Temporary(m_ScreenSpacePlanarReflection);
+    const engine::RenderTexture& resolved = settings.ApplyBlur ? *context.Temporary(m_Temp) : reflection;
+    Cover(context, commands, *m_CameraColorTarget, resolved, ResolvePass);
     if (settings.ApplyBlur) Cover(context, commands, resolved, reflection, BlurPass);
 }
 
 void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::CommandList& commands) {
     const engine::Camera& camera = context.GetCamera();
     const engine::Vec3 normal = settings.PlaneNormal();
-    const engine::Vec2 pixel = 1.0f / engine::Vec2(size);
+    const engine::Vec2 pixel = 1.0f / engine::Vec2(m_Size);
     const std::array reflectionData = {
         Vec4(normal, -glm::dot(normal, settings.PlaneLocation)),
         Vec4(pixel, pixel / 2.0f),
         Vec4(camera.GetTransform().Forward().z, settings.StretchThreshold, settings.StretchIntensity, 0),
     };
     const engine::Mat4 viewProjection = camera.Projection() * camera.WorldToCamera();
-    kernelProperties.SetVector("ResultSize", Vec4(size, 0, 0));
+    kernelProperties.SetVector("ResultSize", Vec4(m_Size, 0, 0));
     kernelProperties.SetMatrix("ViewProjection", viewProjection);
     kernelProperties.SetMatrix("InverseViewProjection", glm::inverse(viewProjection));
     kernelProperties.SetVectorArray("ReflectionData", reflectionData);
     if (IsMetal()) {
-        kernelProperties.SetBuffer(ResultId, metalBuffer);
-        kernelProperties.SetInt(BufferStrideId, bufferStride);
+        kernelProperties.SetBuffer(ResultId, m_MetalBuffer);
+        kernelProperties.SetInt(BufferStrideId, m_BufferStride);
     } else {
-        kernelProperties.SetTexture(ResultId, context.Temporary(BufferId));
+        kernelProperties.SetTexture(ResultId, context.Temporary(m_ScreenSpacePlanarReflectionBuffer));
     }
-    commands.Dispatch(*kernels, *clearKernel, kernelProperties, threadSize);
-    commands.Dispatch(*kernels, settings.ApplyEdgeStretch ? *renderStretchKernel : *renderKernel, kernelProperties,
-                      threadSize);
+    commands.Dispatch(*m_ReflectionShaderCS, *m_ClearKernal, kernelProperties, m_ThreadSize);
+    commands.Dispatch(*m_ReflectionShaderCS, settings.ApplyEdgeStretch ? *m_RenderStretchKernal : *m_RenderKernal,
+                      kernelProperties, m_ThreadSize);
     commands.WaitForKernels();
     kernelProperties.Remove(ResultId);
 }
@@ -157,14 +158,15 @@ void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::Comman
     const bool masked = settings.EnqueuedStencilPass;
     commands.SetRenderTarget({&destination, masked ? context.Temporary(engine::CameraDepthTextureId).get() : nullptr});
     commands.ClearColor(engine::Colors::Black);
-    commands.DrawFullScreen(*reflectionMaterial, masked ? pass + WithStencil : pass, &source);
+    commands.DrawFullScreen(*m_ReflectionMaterial, masked ? pass + WithStencil : pass, &source);
 }
 
 void ReflectionsRenderPass::Cleanup(engine::RenderContext& context, engine::CommandList* cmd) {
     if (!cmd) throw std::invalid_argument("cmd is null");
-    for (const ShaderId id : {ReflectionId, BufferId, TempId}) context.ReleaseTemporary(id);
+    for (const ShaderId id : {m_ScreenSpacePlanarReflection, m_ScreenSpacePlanarReflectionBuffer, m_Temp})
+        context.ReleaseTemporary(id);
     engine::GlobalProperties().Remove(BufferRangeId);
-    cameraTarget = nullptr;
+    m_CameraColorTarget = nullptr;
 }
 
 void DrawReflectiveLayerRenderPass::Execute(engine::RenderContext& context) {

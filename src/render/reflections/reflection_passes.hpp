@@ -59,7 +59,7 @@ public:
     void Cleanup(engine::RenderContext& context, engine::CommandList* cmd) override;
 
     /// Keeps the camera's target of this frame, which holds both its colour and its depth.
-    void SetTargets(const engine::RenderContext& context) { cameraTarget = context.CameraTarget(); }
+    void SetTargets(const engine::RenderContext& context) { m_CameraColorTarget = context.CameraTarget(); }
 
 private:
     void AdoptShaders();
@@ -69,18 +69,19 @@ private:
                const engine::RenderTexture& destination, int pass) const;
 
     const ScreenSpacePlanarReflectionsSettings& settings;
-    std::shared_ptr<engine::ComputeShader> kernels;
-    std::optional<int> clearKernel;
-    std::optional<int> renderKernel;
-    std::optional<int> renderStretchKernel;
-    std::optional<engine::Material> reflectionMaterial;
+    std::shared_ptr<engine::ComputeShader> m_ReflectionShaderCS;
+    std::optional<int> m_ClearKernal;
+    std::optional<int> m_RenderKernal;
+    std::optional<int> m_RenderStretchKernal;
+    std::optional<engine::Material> m_ReflectionMaterial;
     engine::PropertyBlock kernelProperties;
-    engine::Vec2i size{0};
-    engine::Vec2i threadSize{0};
+    engine::Vec2i m_Size{0};
+    engine::Vec2i m_ThreadSize{0};
     /// In place of the integer texture on Metal, in tiles of four by four pixels. It only grows.
-    std::shared_ptr<engine::ComputeBuffer> metalBuffer;
-    int bufferStride = 0;
-    std::shared_ptr<engine::RenderTexture> cameraTarget;
+    std::shared_ptr<engine::ComputeBuffer> m_MetalBuffer;
+    int m_BufferStride = 0;
+    /// The camera's target of this frame, which holds its depth as well as its colour.
+    std::shared_ptr<engine::RenderTexture> m_CameraColorTarget;
 };
 
 /// Draws the reflective surfaces again, now that there is a reflection for them to show.

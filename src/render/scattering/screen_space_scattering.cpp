@@ -9,6 +9,7 @@ namespace {
 
 const engine::RegisterAssets<ScreenSpaceSubsurfaceScattering> registration;
 
+constexpr const char* m_ProfilerTag = "ScreenSpaceSSS";
 constexpr engine::ShaderId BlurTextureId = "_BlurTex";
 enum ScatteringPass { BlurAcrossPass, BlurUpPass, CompositePass };
 
@@ -22,39 +23,39 @@ void ScreenSpaceSubsurfaceScattering::PassParameters::Describe(engine::Fields<Pa
 }
 
 void ScreenSpaceSubsurfaceScattering::AddRenderPasses(engine::RenderContext& context) {
-    if (screenSpaceSSSPass) context.Enqueue(*screenSpaceSSSPass);
+    if (_screenSpaceSSSPass) context.Enqueue(*_screenSpaceSSSPass);
 }
 
 void ScreenSpaceSubsurfaceScattering::ScreenSpaceSubsurfaceScatteringPass::Configure(
     engine::RenderContext& context, const engine::TextureDescription&) {
     if (!purecolorMaterial) purecolorMaterial = engine::Material::Create("Hidden/ORVIK/VertexColor");
-    if (!material) material = engine::Material::Create("Hidden/ORVIK/RP/ScreenSpaceSSS");
+    if (!_material) _material = engine::Material::Create("Hidden/ORVIK/RP/ScreenSpaceSSS");
     ConfigureScatteringMask(context);
 }
 
 void ScreenSpaceSubsurfaceScattering::ScreenSpaceSubsurfaceScatteringPass::Execute(engine::RenderContext& context) {
-    if (!purecolorMaterial || !material) return;
-    engine::CommandList commands("ScreenSpaceSSS");
-    DrawScatteringMask(context, commands, parameters.layerMask, *purecolorMaterial, 0);
+    if (!purecolorMaterial || !_material) return;
+    engine::CommandList commands(m_ProfilerTag);
+    DrawScatteringMask(context, commands, _parameters.layerMask, *purecolorMaterial, 0);
 
     const engine::RenderTexture* picture = context.CameraTarget().get();
-    const engine::Vec2i reduced = picture->Size() >> std::clamp(parameters.downSample, 0, 30);
+    const engine::Vec2i reduced = picture->Size() >> std::clamp(_parameters.downSample, 0, 30);
     const auto blurred = engine::PooledTextures().Take({.size = reduced});
     const auto halfBlurred = engine::PooledTextures().Take({.size = reduced});
     const auto sharp = engine::PooledTextures().Take({.size = picture->Size()});
     commands.Blit(picture, sharp.get());
     commands.Blit(picture, blurred.get());
-    for (int i = 0; i < parameters.iteration; ++i) {
-        material->SetFloat("_BlurSize", parameters.blurRadius * i + 1);
-        commands.Blit(*blurred, halfBlurred.get(), *material, BlurAcrossPass);
-        commands.Blit(*halfBlurred, blurred.get(), *material, BlurUpPass);
+    for (int i = 0; i < _parameters.iteration; ++i) {
+        _material->SetFloat("_BlurSize", _parameters.blurRadius * i + 1);
+        commands.Blit(*blurred, halfBlurred.get(), *_material, BlurAcrossPass);
+        commands.Blit(*halfBlurred, blurred.get(), *_material, BlurUpPass);
     }
 
-    material->SetTexture(BlurTextureId, blurred);
-    material->SetFloat("_ScatteringStrength", parameters.scatteringStrength);
-    material->SetColor("_SSSColor", parameters.sssColor);
-    commands.Blit(*sharp, picture, *material, CompositePass);
-    material->Remove(BlurTextureId);
+    _material->SetTexture(BlurTextureId, blurred);
+    _material->SetFloat("_ScatteringStrength", _parameters.scatteringStrength);
+    _material->SetColor("_SSSColor", _parameters.sssColor);
+    commands.Blit(*sharp, picture, *_material, CompositePass);
+    _material->Remove(BlurTextureId);
 }
 
 }  // namespace torvane

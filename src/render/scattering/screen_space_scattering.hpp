@@ -27,7 +27,7 @@ public:
 
     void Read(const engine::Value& authored) { engine::ReadValue(parameters, authored); }
 
-    void Create() override { screenSpaceSSSPass.emplace(parameters); }
+    void Create() override { _screenSpaceSSSPass.emplace(parameters); }
     void AddRenderPasses(engine::RenderContext& context) override;
 
     PassParameters parameters;
@@ -36,18 +36,18 @@ private:
     class ScreenSpaceSubsurfaceScatteringPass final : public engine::RenderPass {
     public:
         explicit ScreenSpaceSubsurfaceScatteringPass(const PassParameters& paras)
-            : RenderPass(engine::PassOrder::AfterTransparents), parameters(paras) {}
+            : RenderPass(engine::PassOrder::AfterTransparents), _parameters(paras) {}
 
         void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
         void Execute(engine::RenderContext& context) override;
 
     private:
-        PassParameters parameters;
+        PassParameters _parameters;
         std::shared_ptr<engine::Material> purecolorMaterial;
-        std::shared_ptr<engine::Material> material;
+        std::shared_ptr<engine::Material> _material;
     };
 
-    std::optional<ScreenSpaceSubsurfaceScatteringPass> screenSpaceSSSPass;
+    std::optional<ScreenSpaceSubsurfaceScatteringPass> _screenSpaceSSSPass;
 };
 
 }  // namespace torvane

@@ -9,7 +9,6 @@ namespace {
 
 const engine::RegisterAssets<SeparableSubsurfaceScattering> registration;
 
-constexpr engine::ShaderId SceneId = "_SceneID";
 enum FilterPass { AcrossPass, UpPass, MaskPass };
 
 engine::Vec3 Proportions(engine::Color color) {
@@ -25,30 +24,30 @@ void SeparableSubsurfaceScattering::PassParameters::Describe(engine::Fields<Pass
 }
 
 void SeparableSubsurfaceScattering::AddRenderPasses(engine::RenderContext& context) {
-    if (screenSpaceSSSSPass) context.Enqueue(*screenSpaceSSSSPass);
+    if (_screenSpaceSSSSPass) context.Enqueue(*_screenSpaceSSSSPass);
 }
 
 void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Configure(
     engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
     if (!scatterMat) scatterMat = engine::Material::Create("Hidden/ORVIK/Separable SSS");
     if (!scatterMat) return;
-    const auto& kernel = KernelCalculator::CalculateKernel(parameters.nSamples, Proportions(parameters.strength),
-                                                           Proportions(parameters.falloff));
-    scatterMat->SetInt("_Samples", static_cast<int>(kernel.size()));
-    scatterMat->SetVectorArray("_Kernel", kernel);
-    scatterMat->SetFloat("_SSSScaler", parameters.scaler);
+    const auto& kernel = KernelCalculator::CalculateKernel(_parameters.nSamples, Proportions(_parameters.strength),
+                                                           Proportions(_parameters.falloff));
+    scatterMat->SetInt(SSSSamples, static_cast<int>(kernel.size()));
+    scatterMat->SetVectorArray(SSSKernel, kernel);
+    scatterMat->SetFloat(SSSScaler, _parameters.scaler);
     context.GetTemporary(
-        SceneId,
+        SceneID,
         {.size = cameraTarget.size, .format = engine::TextureFormat::Hdr, .filter = engine::TextureFilter::Trilinear});
     ConfigureScatteringMask(context);
 }
 
 void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Execute(engine::RenderContext& context) {
     if (!scatterMat) return;
-    engine::CommandList commands("Separable Subsurface Scatter");
-    DrawScatteringMask(context, commands, parameters.layerMask, *scatterMat, MaskPass);
+    engine::CommandList commands(m_ProfilerTag);
+    DrawScatteringMask(context, commands, _parameters.layerMask, *scatterMat, MaskPass);
     const engine::RenderTexture& picture = *context.CameraTarget();
-    const engine::RenderTexture& halfFiltered = *context.Temporary(SceneId);
+    const engine::RenderTexture& halfFiltered = *context.Temporary(SceneID);
     BlitStencil(commands, picture, halfFiltered, &picture, *scatterMat, AcrossPass);
     BlitSRT(commands, halfFiltered, picture, *scatterMat, UpPass);
     ExecuteBuffer(commands, context);

@@ -26,7 +26,7 @@ public:
 
     void Read(const engine::Value& authored) { engine::ReadValue(parameters, authored); }
 
-    void Create() override { screenSpaceSSSSPass.emplace(parameters); }
+    void Create() override { _screenSpaceSSSSPass.emplace(parameters); }
     void AddRenderPasses(engine::RenderContext& context) override;
 
     PassParameters parameters;
@@ -35,12 +35,19 @@ private:
     class SeparableSubsurfaceScatteringPass final : public engine::RenderPass {
     public:
         explicit SeparableSubsurfaceScatteringPass(const PassParameters& paras)
-            : RenderPass(engine::PassOrder::AfterTransparents), parameters(paras) {}
+            : RenderPass(engine::PassOrder::AfterTransparents), _parameters(paras) {}
 
         void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
         void Execute(engine::RenderContext& context) override;
 
     private:
+        static constexpr const char* m_ProfilerTag = "Separable Subsurface Scatter";
+        /// The picture filtered across, and the filter's width, weights and their count.
+        static constexpr engine::ShaderId SceneID = "_SceneID";
+        static constexpr engine::ShaderId SSSScaler = "_SSSScaler";
+        static constexpr engine::ShaderId SSSKernel = "_Kernel";
+        static constexpr engine::ShaderId SSSSamples = "_Samples";
+
         static void BlitStencil(engine::CommandList& buffer, const engine::Texture& colorSrc,
                                 const engine::RenderTexture& colorBuffer,
                                 const engine::RenderTexture* depthStencilBuffer, const engine::Material& material,
@@ -50,11 +57,11 @@ private:
         /// Nothing: a command list runs each command as it is given.
         static void ExecuteBuffer(engine::CommandList& cmd, engine::RenderContext& context);
 
-        PassParameters parameters;
+        PassParameters _parameters;
         std::shared_ptr<engine::Material> scatterMat;
     };
 
-    std::optional<SeparableSubsurfaceScatteringPass> screenSpaceSSSSPass;
+    std::optional<SeparableSubsurfaceScatteringPass> _screenSpaceSSSSPass;
 };
 
 }  // namespace torvane

@@ -24,19 +24,19 @@ public:
 template <class Target>
 class BaseAdapter : public IAdapter {
 public:
-    BaseAdapter(DynamicTextureHolder& hoster, std::string_view nameId) : mainTextureId(nameId), holder(hoster) {}
+    BaseAdapter(DynamicTextureHolder& hoster, std::string_view nameId) : mainTextureId(nameId), dynamicScript(hoster) {}
 
     Target& DataTarget() {
-        if (!target) target = holder->Owner().template GetComponent<Target>();
-        return *target;
+        if (!_dataTarget) _dataTarget = dynamicScript->Owner().template GetComponent<Target>();
+        return *_dataTarget;
     }
 
 protected:
     engine::ShaderId mainTextureId;
-    engine::Ref<DynamicTextureHolder> holder;
+    engine::Ref<DynamicTextureHolder> dynamicScript;
 
 private:
-    engine::Ref<Target> target;
+    engine::Ref<Target> _dataTarget;
 };
 
 class ImageAdapter : public BaseAdapter<engine::Image> {

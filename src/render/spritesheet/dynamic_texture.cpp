@@ -23,7 +23,7 @@ void SpriteInfo::Describe(engine::Fields<SpriteInfo>& fields) {
     fields.Add("pivot", &SpriteInfo::pivot).Add("pixelsPerUnit", &SpriteInfo::pixelsPerUnit);
     fields.Add("spriteOutline", &SpriteInfo::spriteOutline).Add("scaleRatio", &SpriteInfo::scaleRatio);
     fields.Add("originWidth", &SpriteInfo::originWidth).Add("originHeight", &SpriteInfo::originHeight);
-    fields.Add("spriteId", &SpriteInfo::spriteId).Add("alignment", &SpriteInfo::alignment);
+    fields.Add("m_SpriteID", &SpriteInfo::m_SpriteID).Add("alignment", &SpriteInfo::alignment);
 }
 
 std::shared_ptr<engine::Sprite> SpriteInfo::CreateSprite(const std::shared_ptr<engine::Texture>& source,

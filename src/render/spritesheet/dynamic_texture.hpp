@@ -34,7 +34,7 @@ struct SpriteInfo {
     int originHeight = 0;
     float scaleRatio = 1;
     std::shared_ptr<engine::Sprite> sprite;
-    std::string spriteId;
+    std::string m_SpriteID;
     int alignment = 0;
     bool isDirty = false;
     /// The texture that it was added from.

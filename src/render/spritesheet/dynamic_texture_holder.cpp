@@ -18,7 +18,7 @@ const engine::RegisterComponents<Holder> registration;
 }  // namespace
 
 void Holder::Describe(engine::Fields<Holder>& fields) {
-    fields.Add("dynamicTexture", &Holder::dynamicTexture).Add("spriteName", &Holder::spriteName);
+    fields.Add("dynamicTexture", &Holder::dynamicTexture).Add("spriteName", &Holder::_spriteName);
     fields.Add("materialIndex", &Holder::materialIndex).Add("nameId", &Holder::nameId);
     fields.Add("isAutoNativeSize", &Holder::isAutoNativeSize).Add("useOriginSize", &Holder::useOriginSize);
     fields.Add("isForPreview", &Holder::isForPreview).Add("dynAssetPath", &Holder::dynAssetPath);
@@ -30,7 +30,7 @@ void Holder::Describe(engine::Fields<Holder>& fields) {
 }
 
 void Holder::NormalChildOffsetInfo::Describe(engine::Fields<NormalChildOffsetInfo>& fields) {
-    fields.Add("child", &NormalChildOffsetInfo::child)
+    fields.Add("child", &NormalChildOffsetInfo::transform)
         .Add("originalPosition", &NormalChildOffsetInfo::originalPosition);
 }
 
@@ -44,7 +44,7 @@ Holder::~DynamicTextureHolder() = default;
 void Holder::OnObjectCreated() {
     if (DynamicTextureSettings::Instance().enableSetByGivenAssetOnAwake && !ignoreSetByGivenAssetOnAwake) {
         const Loader& load = SetByGivenAssetOnAwake();
-        SetContent(load ? load(dynAssetPath, *this) : nullptr, spriteName);
+        SetContent(load ? load(dynAssetPath, *this) : nullptr, _spriteName);
     }
     if (!HoldsSinglePicture()) return;
     if (offsetMode == EOffsetMode::Complex) {
@@ -58,18 +58,18 @@ void Holder::OnObjectCreated() {
 
 void Holder::SetDynamicTextureAsset(std::shared_ptr<DynamicTexture> sheet) {
     if (sheet != dynamicTexture) {
-        spriteName.clear();
+        _spriteName.clear();
         spriteInfo = nullptr;
     }
     dynamicTexture = std::move(sheet);
-    if (dynamicTexture && CurrentAdapter() && MainTexture()) adapter->SetTexture(MainTexture(), isAutoNativeSize);
+    if (dynamicTexture && CurrentAdapter() && MainTexture()) _adapter->SetTexture(MainTexture(), isAutoNativeSize);
 }
 
 void Holder::SetSpriteName(std::string name) {
-    spriteName = std::move(name);
+    _spriteName = std::move(name);
     if (!dynamicTexture || !CurrentAdapter()) return;
-    const auto entry = dynamicTexture->GetSpriteInfo(spriteName);
-    adapter->SetSprite(entry ? entry->sprite : nullptr, isAutoNativeSize);
+    const auto entry = dynamicTexture->GetSpriteInfo(_spriteName);
+    _adapter->SetSprite(entry ? entry->sprite : nullptr, isAutoNativeSize);
 }
 
 void Holder::SetContent(std::shared_ptr<DynamicTexture> dt, std::string setSpriteName) {
@@ -79,21 +79,21 @@ void Holder::SetContent(std::shared_ptr<DynamicTexture> dt, std::string setSprit
 }
 
 IAdapter* Holder::CurrentAdapter() {
-    const auto& create = DynamicTextureSettings::Instance().createAdapterDelegate;
-    if (!adapter && create) adapter = create(*this);
-    return adapter.get();
+    const auto& create = DynamicTextureSettings::Instance().CreateAdapterDelegate;
+    if (!_adapter && create) _adapter = create(*this);
+    return _adapter.get();
 }
 
 void Holder::ResetAdapter() {
-    adapter = nullptr;
+    _adapter = nullptr;
     CurrentAdapter();
     SetDynamicTextureAsset(dynamicTexture);
-    SetSpriteName(spriteName);
+    SetSpriteName(_spriteName);
 }
 
 engine::Rect Holder::Rect() {
-    if (!spriteInfo || spriteInfo->name != spriteName) {
-        spriteInfo = dynamicTexture && !spriteName.empty() ? dynamicTexture->GetSpriteInfo(spriteName) : nullptr;
+    if (!spriteInfo || spriteInfo->name != _spriteName) {
+        spriteInfo = dynamicTexture && !_spriteName.empty() ? dynamicTexture->GetSpriteInfo(_spriteName) : nullptr;
     }
     return spriteInfo ? spriteInfo->rect : engine::Rect();
 }
@@ -101,7 +101,7 @@ engine::Rect Holder::Rect() {
 Vec2 Holder::Offset() const {
     if (!dynamicTexture) return Vec2(0);
     // The whole texture's view is measured against the first entry; a sheet without entries has only its offset.
-    const bool wholeTexture = dynamic_cast<TextureViewAdapter*>(adapter.get()) && dynamicTexture->SpriteCount() > 0;
+    const bool wholeTexture = dynamic_cast<TextureViewAdapter*>(_adapter.get()) && dynamicTexture->SpriteCount() > 0;
     return dynamicTexture->GetCenterOffset(wholeTexture);
 }
 
@@ -138,8 +138,9 @@ void Holder::UpdateOriginalPositionComplex(bool updateOriginalPosition) {
 
     auto& records = normalChildOffsetInfos;
     records.resize(std::min(records.size(), Owner().Children().size()));
-    std::erase_if(records,
-                  [](const auto& record) { return !record.child || record.child->template GetComponent<Holder>(); });
+    std::erase_if(records, [](const auto& record) {
+        return !record.transform || record.transform->template GetComponent<Holder>();
+    });
     for (SceneObject* child : Owner().Children()) {
         if (child->GetComponent<Holder>()) continue;
         const Vec3 position = child->GetTransform().LocalPosition();
@@ -186,8 +187,8 @@ void Holder::RevertChild(SceneObject& child, const NormalChildOffsetInfo& record
 }
 
 Holder::NormalChildOffsetInfo* Holder::RecordOf(const SceneObject& child) {
-    const auto found =
-        std::ranges::find_if(normalChildOffsetInfos, [&](const auto& record) { return record.child.Get() == &child; });
+    const auto found = std::ranges::find_if(normalChildOffsetInfos,
+                                            [&](const auto& record) { return record.transform.Get() == &child; });
     return found == normalChildOffsetInfos.end() ? nullptr : &*found;
 }
 

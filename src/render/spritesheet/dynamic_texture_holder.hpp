@@ -33,14 +33,14 @@ public:
     const std::shared_ptr<DynamicTexture>& DynamicTextureAsset() const { return dynamicTexture; }
     /// Another sheet clears the entry's name.
     void SetDynamicTextureAsset(std::shared_ptr<DynamicTexture> sheet);
-    const std::string& SpriteName() const { return spriteName; }
+    const std::string& SpriteName() const { return _spriteName; }
     void SetSpriteName(std::string name);
     /// An empty name stands for the sheet's own.
     void SetContent(std::shared_ptr<DynamicTexture> dt, std::string setSpriteName);
 
     /// Made when it is first needed; null when nothing on the object draws.
     IAdapter* CurrentAdapter();
-    IAdapter* Adapter() const { return adapter.get(); }
+    IAdapter* Adapter() const { return _adapter.get(); }
     void ResetAdapter();
 
     /// Of the shown entry; zero without one.
@@ -80,7 +80,7 @@ private:
     struct NormalChildOffsetInfo {
         static void Describe(engine::Fields<NormalChildOffsetInfo>& fields);
 
-        engine::Ref<engine::SceneObject> child;
+        engine::Ref<engine::SceneObject> transform;
         engine::Vec3 originalPosition;
     };
 
@@ -97,9 +97,9 @@ private:
     void RevertChild(engine::SceneObject& child, const NormalChildOffsetInfo& record);
 
     std::shared_ptr<DynamicTexture> dynamicTexture;
-    std::string spriteName;
+    std::string _spriteName;
     std::shared_ptr<SpriteInfo> spriteInfo;
-    std::unique_ptr<IAdapter> adapter;
+    std::unique_ptr<IAdapter> _adapter;
     std::optional<engine::Vec3> originalPosition;
     std::vector<NormalChildOffsetInfo> normalChildOffsetInfos;
     engine::Vec2 calculateOffset{0};

@@ -25,7 +25,7 @@ std::unique_ptr<IAdapter> DynamicTextureSettings::CreateAdapterDefault(DynamicTe
 }
 
 void DynamicTextureSettings::Initialize() {
-    if (!createAdapterDelegate) createAdapterDelegate = CreateAdapterDefault;
+    if (!CreateAdapterDelegate) CreateAdapterDelegate = CreateAdapterDefault;
 }
 
 }  // namespace OVLibraryDynamicTexture

@@ -18,7 +18,7 @@ public:
 
     void Initialize() override;
 
-    std::function<std::unique_ptr<IAdapter>(DynamicTextureHolder&)> createAdapterDelegate;
+    std::function<std::unique_ptr<IAdapter>(DynamicTextureHolder&)> CreateAdapterDelegate;
     /// These two are for authoring tools.
     bool showTextureThumbnailInHolder = true;
     bool showSpriteDetailInHolder = true;
