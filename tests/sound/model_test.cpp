@@ -1,3 +1,4 @@
+#include "engine/resources/resources.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/authoring/edit_commands.hpp"
 #include "sound/model/authoring/tool_support.hpp"
@@ -116,6 +117,14 @@ TEST_F(SoundModel, AxesGlideByFrames) {
     axis.ModifyCurValue(80);
     Tick(3);
     EXPECT_EQ(axis.CurValue(), 80);
+    // A value that is no number is ignored, rather than glided towards for ever.
+    axis.ModifyCurValue(std::numeric_limits<float>::quiet_NaN());
+    Tick(3);
+    EXPECT_EQ(axis.CurValue(), 80);
+    axis.ModifyCurValue(76);
+    EXPECT_EQ(axis.CurValue(), 79);
+    Tick(4);
+    EXPECT_EQ(axis.CurValue(), 76);
     axis.minValue = axis.maxValue;
     EXPECT_EQ(axis.CurValueRatio(), 0);
 }
@@ -135,6 +144,32 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
                                    "Event Finished:"));
     EXPECT_TRUE(lines[2].IsMatchTextFilter("stepsa"));
     EXPECT_FALSE(lines[0].IsMatchLayer(CaptureLogLayerChanged(5).layerMaskList));
+
+    // Reports that name no element are dropped.
+    const auto chain = std::make_shared<const PropagationChainArg>();
+    MySendEvent(RegisterOneCaptureLogData{chain, 1});
+    MySendEvent(SendCaptureLogPlayingEvent{chain, nullptr});
+    MySendEvent(SendCaptureLogContinueEvent{chain, nullptr, true});
+    EXPECT_EQ(lines.size(), texts.size());
+}
+
+TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstReader) {
+    engine::Resources().Release(*OVSoundResources::Instance());
+    engine::Resources().Release(*OVSoundResources::Tree());
+    engine::Resources().Release(*OVSoundResources::Instance()->mixerListAsset());
+    OVSoundResources::ResetOvSoundResources();
+    OVSoundResources& project = *OVSoundResources::Instance();
+    MixerListAsset& mixers = *project.mixerListAsset();
+    EXPECT_EQ(mixers.elements.at(1)->Parent(), nullptr);
+    ASSERT_TRUE(project.GetSoundEventByName("Long"));
+
+    mixers.elements.back()->depth = 9;
+    EXPECT_THROW(project.eventListAsset(), std::invalid_argument);
+    EXPECT_NO_THROW(project.treeAsset());
+    EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
+    mixers.elements.back()->depth = 2;
+    project.UpdateSerialize();
+    EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
 }
 
 TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {

@@ -7,9 +7,25 @@ void CaptureLogUtility::SendEvent(const CaptureLogArg& arg) {
 }
 
 void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description,
+                                         const ContainerNode& element, bool inDelay, std::string_view addition) {
+    if (!Runtime().isMonitored) return;
+    CaptureLogArg arg{chainArg, inDelay ? CaptureLogType::ActionDelayed : CaptureLogType::Notification, description};
+    arg.addition = addition;
+    if (element) {
+        arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType);
+        arg.bindName = element->name;
+    }
+    SendEvent(arg);
+}
+
+void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description,
+                                         std::string_view soundEventName, ExecuteSoundType soundType,
                                          const ContainerNode& element) {
     if (!Runtime().isMonitored) return;
     CaptureLogArg arg{chainArg, CaptureLogType::Notification, description};
+    arg.addition = CaptureDescription::GetDescription(soundType);
+    arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(soundType);
+    arg.bindName = soundEventName;
     if (element) {
         arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType);
         arg.bindName = element->name;
@@ -46,14 +62,15 @@ void CaptureLogModel::ReduceTargetChainArgDataCount(const ExecutionTag& chainArg
 
 void CaptureLogModel::PlayingEvent(const ExecutionTag& chainArg, const ContainerNode& element) {
     CaptureLogData* data = Find(chainArg);
-    if (!data || std::erase(data->continueElementName, element->name) > 0) return;
+    // A report without an element names nothing that could be logged.
+    if (!data || !element || std::erase(data->continueElementName, element->name) > 0) return;
     data->lastPlayElement = element;
     CaptureLogUtility::SendNotification(chainArg, CaptureDescription::Playing, element);
 }
 
 void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
     CaptureLogData* data = Find(event.ChainArg);
-    if (!data) return;
+    if (!data || !event.Element) return;
     if (event.IsContinue && event.Element->HasChildren()) {
         data->needSendContinueEvent = true;
     } else if (event.IsContinue || std::exchange(data->needSendContinueEvent, false)) {

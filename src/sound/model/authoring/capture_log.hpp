@@ -12,7 +12,12 @@ namespace OVLibrarySound {
 namespace CaptureLogUtility {
 
 void SendEvent(const CaptureLogArg& arg);
-void SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element);
+/// A line about a container. One made while the container waits out its delay is filed with the delayed actions.
+void SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element,
+                      bool inDelay = false, std::string_view addition = {});
+/// A line about an action of an event: it names the container when there is one, and the event when not.
+void SendNotification(const ExecutionTag& chainArg, std::string_view description, std::string_view soundEventName,
+                      ExecuteSoundType soundType, const ContainerNode& element);
 
 }  // namespace CaptureLogUtility
 

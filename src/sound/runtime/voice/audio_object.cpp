@@ -1,5 +1,6 @@
 #include "sound/runtime/voice/audio_object.hpp"
 
+#include "engine/scene/destruction.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
@@ -99,6 +100,12 @@ void AudioObject::PlayFade() {
 
 void AudioObject::OnUpdate() {
     if (!timeline) return;
+    // Its source may have been removed from under it. Such a voice is of no more use: its object goes, and its player
+    // is told, as when the object is destroyed.
+    if (!emitter) {
+        if (endOfLifeTrigger) engine::Destroy(endOfLifeTrigger->Owner());
+        return ReleaseAudioObject(true);
+    }
     const bool wasInDelay = timeline->InDelay();
     timeline->OnUpdate();
     if (wasInDelay && !timeline->InDelay())
@@ -198,6 +205,9 @@ void AudioObject::ReleaseAudioObject(bool isDestroy) {
         emitter->Stop();
         emitter->settings = {};
         emitter->Owner().SetName(IdleName);
+    }
+    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()), static_cast<engine::Component*>(highPassFilter.Get())}) {
+        if (filter) filter->SetEnabled(false);
     }
     // It goes back last, so that whatever its player starts next gets another voice.
     onPlayOver(finished, isDestroy);
