@@ -41,8 +41,8 @@ TEST_F(SoundModel, NewNamesAreNumbered) {
 }
 
 TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
-    Node("Parent")->ReferenceContainer()->source.priority = 10;
-    SoundSourceConfig& own = Node("Long")->ReferenceContainer()->source;
+    Node("Parent")->ReferenceContainer()->mSoundSourceConfig.priority = 10;
+    SoundSourceConfig& own = Node("Long")->ReferenceContainer()->mSoundSourceConfig;
     own.priority = 20;
     EXPECT_EQ(Node("Long")->GetPriority(), 10);
     own.priorityOverrideParent = true;
@@ -81,8 +81,8 @@ TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
         EXPECT_EQ(fmt::to_string(fmt::join(list.PlayList(), "")), order);
     }
 
-    Node("PingPong")->ContainerAs<SequenceContainer>()->playListBox =
-        Node("Steps")->ContainerAs<SequenceContainer>()->playListBox.Clone();
+    Node("PingPong")->ContainerAs<SequenceContainer>()->_sequencePlayListBox =
+        Node("Steps")->ContainerAs<SequenceContainer>()->_sequencePlayListBox.Clone();
     OVSoundArchitecture::Interface().SendCommand(CopyContainerPostProcessCommand(Node("PingPong")));
     Do("PingPong");
     EXPECT_EQ(Heard(), "cabac");

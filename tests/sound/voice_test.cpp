@@ -1,6 +1,6 @@
 #include "base/settings/setting_asset.hpp"
-#include "engine/resources/resources.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scenes.hpp"
 #include "sound/model/project/sound_resources.hpp"

@@ -12,17 +12,19 @@ enum class PlayModeType { Step, Continue };
 class ContainerBase : public engine::Asset {
 public:
     static void Describe(engine::Fields<ContainerBase>& fields) {
-        fields.Add("source", &ContainerBase::source)
+        fields.Add("source", &ContainerBase::mSoundSourceConfig)
             .Add("rtpcBox", &ContainerBase::rtpcBox)
             .Add("targetStates", &ContainerBase::targetStates);
     }
 
-    ContainerType GetContainerType() const { return containerType; }
+    ContainerType GetContainerType() const { return mContainerType; }
     virtual PlayModeType GetPlayMode() const { return PlayModeType::Step; }
 
-    std::shared_ptr<engine::AudioMixerGroup> GetMixerGroup() const { return source.output.AudioGroup(); }
-    const std::string& GetMixerGroupName() const { return source.output.audioGroupName; }
-    void SetMixerGroup(std::string_view name) { source.output.audioGroupName = name; }
+    std::shared_ptr<engine::AudioMixerGroup> GetMixerGroup() const {
+        return mSoundSourceConfig.mAudioMixerGroupBox.AudioGroup();
+    }
+    const std::string& GetMixerGroupName() const { return mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName; }
+    void SetMixerGroup(std::string_view name) { mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName = name; }
     void SetMixerGroup(const engine::AudioMixerGroup& group) { SetMixerGroup(group.Name()); }
     void RefreshMixerName(std::string_view name) { SetMixerGroup(name); }
 
@@ -30,15 +32,15 @@ public:
     const StatesBox* GetStateBox() const { return targetStates.groupData.empty() ? nullptr : &targetStates; }
     void MarkDirty() const { engine::LogInfo("这里也冒泡"); }
 
-    SoundSourceConfig source;
+    SoundSourceConfig mSoundSourceConfig;
     RTPCBox rtpcBox;
     StatesBox targetStates;
 
 protected:
-    explicit ContainerBase(ContainerType type) : containerType(type) {}
+    explicit ContainerBase(ContainerType type) : mContainerType(type) {}
 
 private:
-    ContainerType containerType;
+    ContainerType mContainerType;
 };
 
 }  // namespace OVLibrarySound

@@ -12,32 +12,33 @@ const engine::RegisterAssets<MixerContainer, BlendContainer, RandomContainer, Se
 }  // namespace
 
 void GroupContainer::Describe(engine::Fields<GroupContainer>& fields) {
-    fields.Inherit<ContainerBase>().Add("playModeType", &GroupContainer::playModeType);
+    fields.Inherit<ContainerBase>().Add("playModeType", &GroupContainer::mPlayModeType);
 }
 
 void RandomContainer::Describe(engine::Fields<RandomContainer>& fields) {
     fields.Inherit<GroupContainer>();
-    fields.Add("randomMode", &RandomContainer::randomMode)
+    fields.Add("randomMode", &RandomContainer::mRandomMode)
         .Add("avoidRepeatingLast", &RandomContainer::avoidRepeatingLast)
         .Add("lastCount", &RandomContainer::lastCount)
-        .Add("loop", &RandomContainer::loop);
+        .Add("loop", &RandomContainer::mLoopModeBox);
 }
 
 void SequenceContainer::Describe(engine::Fields<SequenceContainer>& fields) {
     fields.Inherit<GroupContainer>();
-    fields.Add("sequenceMode", &SequenceContainer::sequenceMode)
-        .Add("loop", &SequenceContainer::loop)
-        .Add("playListBox", &SequenceContainer::playListBox);
+    fields.Add("sequenceMode", &SequenceContainer::mSequenceMode)
+        .Add("loop", &SequenceContainer::mLoopModeBox)
+        .Add("playListBox", &SequenceContainer::_sequencePlayListBox);
 }
 
 int SequenceContainer::GetStepIndex() {
     const int index = GetPlayIndex();
-    playListBox.NextIndex(sequenceMode);
+    _sequencePlayListBox.NextIndex(mSequenceMode);
     return index;
 }
 
 int SequenceContainer::ModifyPlayIconIndex() {
-    return sequenceMode == SequenceMode::Restart ? playListBox.GetIndexRestartMode() : playListBox.ReverseIndex();
+    return mSequenceMode == SequenceMode::Restart ? _sequencePlayListBox.GetIndexRestartMode()
+                                                  : _sequencePlayListBox.ReverseIndex();
 }
 
 void AssignedObjectsBoxData::Describe(engine::Fields<AssignedObjectsBoxData>& fields) {

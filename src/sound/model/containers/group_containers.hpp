@@ -17,9 +17,9 @@ class GroupContainer : public ContainerBase {
 public:
     static void Describe(engine::Fields<GroupContainer>& fields);
 
-    PlayModeType GetPlayMode() const override { return playModeType; }
+    PlayModeType GetPlayMode() const override { return mPlayModeType; }
 
-    PlayModeType playModeType = PlayModeType::Step;
+    PlayModeType mPlayModeType = PlayModeType::Step;
 
 protected:
     using ContainerBase::ContainerBase;
@@ -40,10 +40,10 @@ public:
 
     void ResetRandomIndex() { stepPicker = {}; }
 
-    RandomMode randomMode = RandomMode::Standard;
+    RandomMode mRandomMode = RandomMode::Standard;
     bool avoidRepeatingLast = false;
     int lastCount = 1;
-    LoopModeBox loop;
+    LoopModeBox mLoopModeBox;
     /// Shared by the steps; a play that continues has its own.
     RandomPicker stepPicker;
 };
@@ -55,15 +55,15 @@ public:
 
     SequenceContainer() : GroupContainer(ContainerType::SequenceContainer) {}
 
-    int GetPlayIndex() const { return playListBox.PlayStepIndex(); }
+    int GetPlayIndex() const { return _sequencePlayListBox.PlayStepIndex(); }
     /// Answers the entry of this step, and moves on to the next.
     int GetStepIndex();
-    void ResetIndex() { playListBox.ResetPlayStepIndex(); }
+    void ResetIndex() { _sequencePlayListBox.ResetPlayStepIndex(); }
     int ModifyPlayIconIndex();
 
-    SequenceMode sequenceMode = SequenceMode::Restart;
-    LoopModeBox loop;
-    SequencePlayListBox playListBox;
+    SequenceMode mSequenceMode = SequenceMode::Restart;
+    LoopModeBox mLoopModeBox;
+    SequencePlayListBox _sequencePlayListBox;
 };
 
 /// The children that play for one switch or state.
@@ -75,7 +75,7 @@ struct AssignedObjectsBoxData {
     std::string switchOrStateGuid;
     std::vector<std::string> containerGuid;
     /// In the authoring tool.
-    bool expand = true;
+    bool Expand = true;
 };
 
 /// How one child of a switch container behaves when the selection changes.
@@ -107,7 +107,7 @@ public:
     std::string selectMinUnitGuid;
     std::vector<AssignedObjectsBoxData> assignedObjects;
     std::vector<SwitchContainerChildState> childStates;
-    std::optional<std::string> preStateOrSwitchUid;
+    std::optional<std::string> PreStateOrSwitchUid;
 };
 
 }  // namespace OVLibrarySound

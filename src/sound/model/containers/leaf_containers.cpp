@@ -15,7 +15,7 @@ const engine::RegisterAssets<SoundSfxContainer, BGMContainer, SoundVoiceContaine
 
 void OVSoundConfig::Describe(engine::Fields<OVSoundConfig>& fields) {
     fields.Inherit<ContainerBase>();
-    fields.Add("source3D", &OVSoundConfig::source3D).Add("loop", &OVSoundConfig::loop);
+    fields.Add("source3D", &OVSoundConfig::mSoundSourceConfig3D).Add("loop", &OVSoundConfig::mLoopModeBox);
 }
 
 ReferenceAudioClipItemInfo* OVSoundConfig::GetAudioClipItemInfo(int index) {
@@ -39,28 +39,28 @@ std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip() {
 }
 
 void SoundSfxContainer::Describe(engine::Fields<SoundSfxContainer>& fields) {
-    fields.Inherit<OVSoundConfig>().Add("clips", &SoundSfxContainer::clips);
+    fields.Inherit<OVSoundConfig>().Add("clips", &SoundSfxContainer::mReferenceAudioClipBox);
 }
 
 BGMContainer::BGMContainer() : SoundSfxContainer(ContainerType::BGM) {
-    source.limit.limitSound = true;
+    mSoundSourceConfig.mAudioLimitBox.limitSound = true;
     InitBGMLoop();
 }
 
 void SoundVoiceContainer::Describe(engine::Fields<SoundVoiceContainer>& fields) {
-    fields.Inherit<OVSoundConfig>().Add("languages", &SoundVoiceContainer::languages);
+    fields.Inherit<OVSoundConfig>().Add("languages", &SoundVoiceContainer::mReferenceMultiAudioClipBox);
 }
 
 SoundVoiceContainer::SoundVoiceContainer() : OVSoundConfig(ContainerType::SoundVoice) {
-    source.limit.limitSound = true;
+    mSoundSourceConfig.mAudioLimitBox.limitSound = true;
 }
 
 bool SoundVoiceContainer::HasUseEnglishVoice() {
-    if (const OVLanguage language = RuntimeUtils::GetNowLanguage(); language != lastSeenLanguage) {
-        lastSeenLanguage = Runtime().voiceLanguage = language;
-        useEnglishVoice = false;
+    if (const OVLanguage language = RuntimeUtils::GetNowLanguage(); language != _currentUseLanguage) {
+        _currentUseLanguage = Runtime().voiceLanguage = language;
+        _useEnglishVoice = false;
     }
-    return useEnglishVoice;
+    return _useEnglishVoice;
 }
 
 OVLanguage SoundVoiceContainer::GetVoiceLanguage() {
@@ -68,7 +68,7 @@ OVLanguage SoundVoiceContainer::GetVoiceLanguage() {
 }
 
 void SoundEmptyContainer::Describe(engine::Fields<SoundEmptyContainer>& fields) {
-    fields.Inherit<OVSoundConfig>().Add("emptyLength", &SoundEmptyContainer::emptyLength);
+    fields.Inherit<OVSoundConfig>().Add("emptyLength", &SoundEmptyContainer::mEmptyLength);
 }
 
 bool RuntimeUtils::HasEnglishVoice(std::string_view elementName, OVSoundConfig& soundConfig) {

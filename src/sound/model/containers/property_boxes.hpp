@@ -53,7 +53,7 @@ struct AudioMixerGroupBox {
     bool isNoParentMixer = false;
     bool overrideParent = false;
     std::string audioGroupName = "Master";
-    mutable std::shared_ptr<engine::AudioMixerGroup> cachedGroup;
+    mutable std::shared_ptr<engine::AudioMixerGroup> mAudioGroup;
 };
 
 /// The low- and high-pass filters of a container, as shares, with their random additions.
@@ -79,24 +79,24 @@ struct SoundSourceConfig {
 
     static void Describe(engine::Fields<SoundSourceConfig>& fields);
 
-    void SetBasicVolume(float value) { volume = std::clamp(value, MINVOLUME, MAXVOLUME); }
-    void SetBasicPitch(float value) { pitch = std::clamp(value, MINPITCH, MAXPITCH); }
+    void SetBasicVolume(float value) { mVolume = std::clamp(value, MINVOLUME, MAXVOLUME); }
+    void SetBasicPitch(float value) { mPitch = std::clamp(value, MINPITCH, MAXPITCH); }
 
     float Authored(SoundProperty property) const;
     const AdditionBasicData& Addition(SoundProperty property) const;
 
     /// In seconds; the delays of a sound and its ancestors add up.
-    float delay = 0;
+    float mDelay = 0;
     bool priorityOverrideParent = false;
     int priority = 128;
-    float volume = 0;
-    float pitch = 1;
+    float mVolume = 0;
+    float mPitch = 1;
     AdditionBasicData volumeAdd;
     AdditionBasicData pitchAdd;
     AdditionBasicData delayAdd;
-    AudioMixerGroupBox output;
-    AudioLimitBox limit;
-    AudioPassFilter passFilter;
+    AudioMixerGroupBox mAudioMixerGroupBox;
+    AudioLimitBox mAudioLimitBox;
+    AudioPassFilter mAudioPassFilter;
 };
 
 /// How a container's sound fades and spreads with distance.
@@ -111,11 +111,11 @@ struct SoundSourceConfig3D {
     void SetMinDistance(float value);
     void SetMaxDistance(float value);
 
-    float minDistance = DEFAULTMIN;
-    float maxDistance = DEFAULTMAX;
-    bool isSound3D = false;
-    float spread = DEFAULTSPERAD;
-    int customRolloff = 0;
+    float mMinDistance = DEFAULTMIN;
+    float mMaxDistance = DEFAULTMAX;
+    bool mIsSound3D = false;
+    float mSpread = DEFAULTSPERAD;
+    int mCustomRolloff = 0;
 };
 
 enum class LoopsType { Inifinite, NoOfLoops };
@@ -127,10 +127,10 @@ struct LoopModeBox {
     /// Asked after each pass, which it counts: whether another follows.
     bool GetIsLoop(int& passesPlayed) const;
 
-    bool isLoop = false;
-    LoopsType loopsType = LoopsType::Inifinite;
+    bool mIsLoop = false;
+    LoopsType mLoopsType = LoopsType::Inifinite;
     /// The passes in all, for `NoOfLoops`.
-    int loopsCount = 0;
+    int mLoopsCount = 0;
 };
 
 /// What one state adds to a container's properties.
@@ -149,16 +149,21 @@ struct ContainerStateData {
     float hpf = 0;
 };
 
+enum class ExpandType { Expand, Hide };
+
 /// The offsets that one state group gives a container, one set for each of its states.
 struct ContainerStateGroup {
     static void Describe(engine::Fields<ContainerStateGroup>& fields);
 
     const ContainerStateData* GetStateData(std::string_view childGuid) const;
 
+    /// Folded or not in the authoring tool.
+    bool IsExpand() const { return _expandType == ExpandType::Expand; }
+    void SetExpand(bool value) { _expandType = value ? ExpandType::Expand : ExpandType::Hide; }
+
     std::string stateGroupGuid;
     std::vector<ContainerStateData> statesData;
-    /// In the authoring tool.
-    bool isExpand = true;
+    ExpandType _expandType = ExpandType::Expand;
 };
 
 /// The offsets that a container takes on in each state of each group.

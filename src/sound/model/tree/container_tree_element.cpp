@@ -65,7 +65,7 @@ ContainerNode ContainerTreeElement::ChildContainer(int index) const {
 
 bool ContainerTreeElement::HasLogicChildren() const {
     const auto* sequence = ContainerAs<SequenceContainer>();
-    return sequence ? sequence->playListBox.HasPlayList() : HasChildren();
+    return sequence ? sequence->_sequencePlayListBox.HasPlayList() : HasChildren();
 }
 
 bool ContainerTreeElement::HasChildrenInSequencePlayList() const {
@@ -74,17 +74,17 @@ bool ContainerTreeElement::HasChildrenInSequencePlayList() const {
 
 const SoundSourceConfig& ContainerTreeElement::Source() const {
     static const SoundSourceConfig neutral;
-    return ReferenceContainer() ? container->source : neutral;
+    return ReferenceContainer() ? container->mSoundSourceConfig : neutral;
 }
 
 const AudioLimitBox* ContainerTreeElement::GetAudioLimitBox() const {
-    return ReferenceContainer() ? &container->source.limit : nullptr;
+    return ReferenceContainer() ? &container->mSoundSourceConfig.mAudioLimitBox : nullptr;
 }
 
 int ContainerTreeElement::GetPriority() const {
     const SoundSourceConfig& source = Source();
     const ContainerNode above =
-        source.priorityOverrideParent || source.output.isNoParentMixer ? nullptr : ParentContainer();
+        source.priorityOverrideParent || source.mAudioMixerGroupBox.isNoParentMixer ? nullptr : ParentContainer();
     return above && above->ReferenceContainer() ? above->GetPriority() : source.priority;
 }
 

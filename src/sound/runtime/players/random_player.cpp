@@ -11,7 +11,7 @@ ContainerNode RandomContainerPlayer::GetAChild() {
         return nullptr;
     }
     RandomPicker& inUse = random->GetPlayMode() == PlayModeType::Step ? random->stepPicker : picker;
-    const int index = inUse.Pick(static_cast<int>(element->children.size()), random->randomMode,
+    const int index = inUse.Pick(static_cast<int>(element->children.size()), random->mRandomMode,
                                  random->avoidRepeatingLast ? random->lastCount : 0);
     played.insert(index);
     return element->ChildContainer(index);
@@ -22,7 +22,7 @@ bool RandomContainerPlayer::IsContinuePlay() {
     if (!random || random->GetPlayMode() == PlayModeType::Step) return false;
     if (played.size() < element->children.size()) return true;
     played.clear();
-    return random->loop.GetIsLoop(cycles);
+    return random->mLoopModeBox.GetIsLoop(cycles);
 }
 
 }  // namespace OVLibrarySound

@@ -39,7 +39,7 @@ float GameSaveCacheModel::GetEffective(const ContainerTreeElement& element, Soun
 
 float GameSaveCacheModel::GetDelay(const ContainerTreeElement& element, float delayOffset) {
     const auto& container = element.ReferenceContainer();
-    const float total = std::max(delayOffset, 0.0f) + (container ? container->source.delay : 0);
+    const float total = std::max(delayOffset, 0.0f) + (container ? container->mSoundSourceConfig.mDelay : 0);
     const ContainerNode parent = element.ParentContainer();
     return parent ? GetDelay(*parent, total) : total;
 }

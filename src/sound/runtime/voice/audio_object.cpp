@@ -19,8 +19,8 @@ std::string PauseName(std::string_view playerName, int id) {
 
 std::optional<int> PassCountOf(const OVSoundConfig& container) {
     if (!container.IsLoop() || container.GetContainerType() == ContainerType::SoundEmpty) return std::nullopt;
-    return container.loop.loopsType == LoopsType::Inifinite ? std::numeric_limits<int>::max()
-                                                            : std::max(container.loop.loopsCount, 1);
+    return container.mLoopModeBox.mLoopsType == LoopsType::Inifinite ? std::numeric_limits<int>::max()
+                                                                     : std::max(container.mLoopModeBox.mLoopsCount, 1);
 }
 
 template <class Filter>
@@ -189,7 +189,7 @@ void AudioObject::BreakLoop() {
 }
 
 float AudioObject::GetAudioPlayLengthRemain() const {
-    return timeline ? static_cast<float>(timeline->GetTimer()) - play->container->source.delay : 0;
+    return timeline ? static_cast<float>(timeline->GetTimer()) - play->container->mSoundSourceConfig.mDelay : 0;
 }
 
 void AudioObject::ReleaseAudioObject(bool isDestroy) {
@@ -206,7 +206,8 @@ void AudioObject::ReleaseAudioObject(bool isDestroy) {
         emitter->settings = {};
         emitter->Owner().SetName(IdleName);
     }
-    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()), static_cast<engine::Component*>(highPassFilter.Get())}) {
+    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()),
+                                      static_cast<engine::Component*>(highPassFilter.Get())}) {
         if (filter) filter->SetEnabled(false);
     }
     // It goes back last, so that whatever its player starts next gets another voice.
