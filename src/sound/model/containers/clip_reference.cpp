@@ -124,6 +124,45 @@ std::string ReferenceMultiAudioClipBox::GetClipName(OVLanguage language) {
     return box ? box->GetAudioClipName() : "";
 }
 
+float ReferenceMultiAudioClipBox::GetClipLength(OVLanguage language) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? box->GetAudioClipLength() : 0;
+}
+
+std::optional<std::vector<std::string>> ReferenceMultiAudioClipBox::GetAllReferenceAudioClipNameList(
+    OVLanguage language) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? std::optional(box->GetAllReferenceAudioClipNameList()) : std::nullopt;
+}
+
+std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetAudioClipByIndex(OVLanguage language, int index) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? box->GetAudioClipByIndex(index) : nullptr;
+}
+
+std::string ReferenceMultiAudioClipBox::GetAudioClipName(OVLanguage language, int index) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? box->GetAudioClipName(index) : "";
+}
+
+int ReferenceMultiAudioClipBox::GetUseIndex(OVLanguage language) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? box->useIndex : 0;
+}
+
+void ReferenceMultiAudioClipBox::SetUseIndex(OVLanguage language, int index) {
+    if (auto* box = GetReferenceAudioClipBoxByLanguage(language)) box->SetUseIndex(index);
+}
+
+void ReferenceMultiAudioClipBox::RemoveByIndex(OVLanguage language, int index) {
+    if (auto* box = GetReferenceAudioClipBoxByLanguage(language)) box->RemoveByIndex(index);
+}
+
+bool ReferenceMultiAudioClipBox::HasSetAudioClip(OVLanguage language) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box && box->HasSetAudioClip();
+}
+
 bool ReferenceMultiAudioClipBox::RefreshClipIfSame(std::string_view audioGuid) const {
     return std::ranges::any_of(clipInfoList,
                                [&](const auto& entry) { return entry.infoBox.RefreshClipIfSame(audioGuid); });

@@ -37,6 +37,8 @@ struct ReferenceAudioClipItemInfo {
     static void Describe(engine::Fields<ReferenceAudioClipItemInfo>& fields);
 
     void Clear() { *this = {}; }
+    void Init() { Clear(); }
+    void SetAudioClipInfo(const AudioClipInfo& info) { audioClipInfo = info; }
     std::shared_ptr<engine::AudioClip> GetReferenceClip() const;
     float GetAudioClipLength() const;
     /// Fills in the ends that were left at 0. `forceRefresh` first drops what was authored.
@@ -56,9 +58,11 @@ struct ReferenceAudioClipBox {
 
     static void Describe(engine::Fields<ReferenceAudioClipBox>& fields);
 
+    void Init() { *this = {}; }
     bool CanGetAudioData(int index) const;
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo(int index = InUse);
     std::shared_ptr<engine::AudioClip> GetClip() const { return GetAudioClipByIndex(useIndex); }
+    std::shared_ptr<engine::AudioClip> GetAudioClip() const { return GetClip(); }
     std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(int index) const;
     std::string GetAudioClipName() const { return GetAudioClipName(useIndex); }
     std::string GetAudioClipName(int index) const;
@@ -98,6 +102,21 @@ struct ReferenceMultiAudioClipBox {
     std::shared_ptr<engine::AudioClip> GetClip(ORVIK::OVLanguage language);
     std::string GetClipName(ORVIK::OVLanguage language);
     bool RefreshClipIfSame(std::string_view audioGuid) const;
+
+    /// The boxes are made with the container, or by `Init(language)`.
+    void Init() {}
+    void Init(ORVIK::OVLanguage language) { clipInfoList = {{language}}; }
+
+    /// These act on the box of exactly that language, and answer nothing without one.
+    float GetClipLength(ORVIK::OVLanguage language);
+    std::optional<std::vector<std::string>> GetAllReferenceAudioClipNameList(ORVIK::OVLanguage language);
+    std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(ORVIK::OVLanguage language, int index);
+    std::string GetAudioClipName(ORVIK::OVLanguage language, int index);
+    int GetUseIndex(ORVIK::OVLanguage language);
+    void SetUseIndex(ORVIK::OVLanguage language, int index);
+    void RemoveByIndex(ORVIK::OVLanguage language, int index);
+    bool HasSetAudioClip(ORVIK::OVLanguage language);
+    void AddAudioClip(ORVIK::OVLanguage language) { GetOrAddBox(language).AddEmpty(); }
 
     std::vector<ReferenceMultiAudioClipInfo> clipInfoList;
 };

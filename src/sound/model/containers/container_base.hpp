@@ -20,6 +20,34 @@ public:
     ContainerType GetContainerType() const { return mContainerType; }
     virtual PlayModeType GetPlayMode() const { return PlayModeType::Step; }
 
+    /// What a new container of the authoring tool gets: empty curves and states, then the settings of its kind.
+    virtual void Init() {
+        rtpcBox = {};
+        targetStates = {};
+    }
+    virtual void Init(ContainerType type) {
+        mSoundSourceConfig = {};
+        mSoundSourceConfig.Init(type);
+        mContainerType = type;
+    }
+    /// Repairs a renamed mixer group in the authoring tool; a loaded project has nothing to repair.
+    virtual void FixMixerName() {}
+
+    float ContainerDelay() const { return mSoundSourceConfig.Delay(); }
+    void SetContainerDelay(float value) { mSoundSourceConfig.SetDelay(value); }
+    int ContainerPriority() const { return mSoundSourceConfig.Priority(); }
+    void SetContainerPriority(int value) { mSoundSourceConfig.SetPriority(value); }
+    float BasicContainerVolume() const { return mSoundSourceConfig.GetBasicVolume(); }
+    void SetBasicContainerVolume(float value) { mSoundSourceConfig.SetBasicVolume(value); }
+    float BasicContainerPitch() const { return mSoundSourceConfig.GetBasicPitch(); }
+    void SetBasicContainerPitch(float value) { mSoundSourceConfig.SetBasicPitch(value); }
+    /// Every container has a source config here, so these answer its values.
+    float GetVolumeNew() const { return mSoundSourceConfig.GetBasicVolume(); }
+    float GetPitchNew() const { return mSoundSourceConfig.GetBasicPitch(); }
+    const AdditionBasicData* GetVolumeAdd() const { return &mSoundSourceConfig.volumeAdd; }
+    const AdditionBasicData* GetPitchAdd() const { return &mSoundSourceConfig.pitchAdd; }
+    bool GetAudioMixerGroupOverrideParent() const { return mSoundSourceConfig.mAudioMixerGroupBox.overrideParent; }
+
     std::shared_ptr<engine::AudioMixerGroup> GetMixerGroup() const {
         return mSoundSourceConfig.mAudioMixerGroupBox.AudioGroup();
     }

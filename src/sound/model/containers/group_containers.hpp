@@ -38,6 +38,18 @@ public:
 
     RandomContainer() : GroupContainer(ContainerType::RandomContainer) {}
 
+    using ContainerBase::Init;
+    void Init(ContainerType type) override {
+        GroupContainer::Init(type);
+        mRandomMode = RandomMode::Standard;
+        mPlayModeType = PlayModeType::Step;
+        mLoopModeBox = {};
+    }
+    RandomMode GetRandomMode() const { return mRandomMode; }
+    void SetRandomMode(RandomMode mode) { mRandomMode = mode; }
+    const LoopModeBox& getLoopModeBox() const { return mLoopModeBox; }
+    bool GetIsLoop(int& loopsCount) const { return mLoopModeBox.GetIsLoop(loopsCount); }
+
     void ResetRandomIndex() { stepPicker = {}; }
 
     RandomMode mRandomMode = RandomMode::Standard;
@@ -54,6 +66,17 @@ public:
     static void Describe(engine::Fields<SequenceContainer>& fields);
 
     SequenceContainer() : GroupContainer(ContainerType::SequenceContainer) {}
+
+    using ContainerBase::Init;
+    void Init(ContainerType type) override {
+        GroupContainer::Init(type);
+        mLoopModeBox = {};
+        _sequencePlayListBox = {};
+    }
+    const LoopModeBox& GetLoopModeBox() const { return mLoopModeBox; }
+    SequencePlayListBox& GetSequencePlayListBox() { return _sequencePlayListBox; }
+    SequenceMode GetSequenceMode() const { return mSequenceMode; }
+    bool GetIsLoop(int& loopsCount) const { return mLoopModeBox.GetIsLoop(loopsCount); }
 
     int GetPlayIndex() const { return _sequencePlayListBox.PlayStepIndex(); }
     /// Answers the entry of this step, and moves on to the next.
@@ -96,6 +119,12 @@ public:
     static void Describe(engine::Fields<SwitchContainer>& fields);
 
     SwitchContainer() : GroupContainer(ContainerType::SwitchContainer) {}
+
+    using ContainerBase::Init;
+    void Init(ContainerType type) override {
+        GroupContainer::Init(type);
+        assignedObjects.clear();
+    }
 
     const AssignedObjectsBoxData* GetBoxData(std::string_view switchOrStateGuid) const;
     const SwitchContainerChildState* GetTargetChildState(std::string_view childUid) const;

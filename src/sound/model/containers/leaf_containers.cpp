@@ -38,6 +38,60 @@ std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip() {
     return reference ? reference->GetReferenceClip() : nullptr;
 }
 
+void OVSoundConfig::Init(ContainerType type) {
+    ContainerBase::Init(type);
+    mSoundSourceConfig3D = {};
+    mLoopModeBox = {};
+}
+
+std::vector<std::string> OVSoundConfig::GetAllReferenceAudioClipNameList() {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->GetAllReferenceAudioClipNameList() : std::vector<std::string>{};
+}
+
+std::shared_ptr<engine::AudioClip> OVSoundConfig::GetAudioClipByIndex(int index) {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->GetAudioClipByIndex(index) : nullptr;
+}
+
+std::string OVSoundConfig::GetAudioClipName(int index) {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->GetAudioClipName(index) : "";
+}
+
+int OVSoundConfig::GetUseIndex() {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->useIndex : 0;
+}
+
+void OVSoundConfig::SetUseIndex(int index) {
+    if (ReferenceAudioClipBox* box = AudioClipBox()) box->SetUseIndex(index);
+}
+
+void OVSoundConfig::RemoveByIndex(int index) {
+    if (ReferenceAudioClipBox* box = AudioClipBox()) box->RemoveByIndex(index);
+}
+
+bool OVSoundConfig::HasSetAudioClip() {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box && box->HasSetAudioClip();
+}
+
+bool OVSoundConfig::HasThisAudioClip(std::string_view audioName) {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box && box->HasThisAudioClip(audioName);
+}
+
+bool OVSoundConfig::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box && box->RefreshClipIfSame(audioGuid);
+}
+
+void SoundSfxContainer::Init(ContainerType type) {
+    OVSoundConfig::Init(type);
+    mReferenceAudioClipBox.Init();
+}
+
 void SoundSfxContainer::Describe(engine::Fields<SoundSfxContainer>& fields) {
     fields.Inherit<OVSoundConfig>().Add("clips", &SoundSfxContainer::mReferenceAudioClipBox);
 }
@@ -45,6 +99,21 @@ void SoundSfxContainer::Describe(engine::Fields<SoundSfxContainer>& fields) {
 BGMContainer::BGMContainer() : SoundSfxContainer(ContainerType::BGM) {
     mSoundSourceConfig.mAudioLimitBox.limitSound = true;
     InitBGMLoop();
+}
+
+void BGMContainer::Init(ContainerType type) {
+    SoundSfxContainer::Init(type);
+    InitBGMLoop();
+}
+
+void SoundVoiceContainer::Init(ContainerType type) {
+    OVSoundConfig::Init(type);
+    _currentUseLanguage = RuntimeUtils::GetNowLanguage();
+    mReferenceMultiAudioClipBox.Init(*_currentUseLanguage);
+}
+
+bool SoundVoiceContainer::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) {
+    return mReferenceMultiAudioClipBox.RefreshClipIfSame(audioGuid);
 }
 
 void SoundVoiceContainer::Describe(engine::Fields<SoundVoiceContainer>& fields) {

@@ -19,6 +19,30 @@ public:
     virtual float GetClipLength();
     virtual std::shared_ptr<engine::AudioClip> GetClip();
 
+    using ContainerBase::Init;
+    void Init(ContainerType type) override;
+
+    /// The clip references of the box in use, for the authoring tool and the checks before a play. Without a box they
+    /// answer nothing, and change nothing.
+    std::vector<std::string> GetAllReferenceAudioClipNameList();
+    std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(int index);
+    std::string GetAudioClipName(int index);
+    int GetUseIndex();
+    void SetUseIndex(int index);
+    void RemoveByIndex(int index);
+    bool HasSetAudioClip();
+    bool HasThisAudioClip(std::string_view audioName);
+    /// Pointing a reference to another clip is the authoring tool's step.
+    void SetAudioClipByIndex(int /*index*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
+    /// Whether a reference has that guid; the authoring tool then points it to the new one.
+    virtual bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid);
+    /// Repairs the references' names in the authoring tool; a loaded project has nothing to repair.
+    void FixAudioClipName() {}
+
+    const LoopModeBox& getLoopModeBox() const { return mLoopModeBox; }
+    bool IsSound3D() const { return GetIs3DSound(); }
+    void SetMinDistance(float value) { mSoundSourceConfig3D.SetMinDistance(value); }
+    void SetMaxDistance(float value) { mSoundSourceConfig3D.SetMaxDistance(value); }
     bool GetIs3DSound() const { return mSoundSourceConfig3D.mIsSound3D; }
     float GetMinDistance() const {
         return GetIs3DSound() ? mSoundSourceConfig3D.mMinDistance : SoundSourceConfig3D::DEFAULTMIN;
@@ -46,6 +70,9 @@ public:
     explicit SoundSfxContainer(ContainerType type = ContainerType::SoundSFX) : OVSoundConfig(type) {}
 
     ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
+    void Init(ContainerType type) override;
+    void AddEmptyAudioClip() { mReferenceAudioClipBox.AddEmpty(); }
+    void AddAudioClip() { mReferenceAudioClipBox.AddAudioClip(); }
 
     ReferenceAudioClipBox mReferenceAudioClipBox;
 };
@@ -54,6 +81,8 @@ public:
 class BGMContainer final : public SoundSfxContainer {
 public:
     BGMContainer();
+
+    void Init(ContainerType type) override;
 
     void InitBGMLoop() { mLoopModeBox = {true, LoopsType::Inifinite, mLoopModeBox.mLoopsCount}; }
 };
@@ -64,6 +93,9 @@ public:
     static void Describe(engine::Fields<SoundVoiceContainer>& fields);
 
     SoundVoiceContainer();
+
+    void Init(ContainerType type) override;
+    bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid) override;
 
     ReferenceAudioClipBox* AudioClipBox() override {
         return mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());

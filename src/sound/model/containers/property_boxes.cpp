@@ -59,6 +59,16 @@ void SoundSourceConfig::Describe(engine::Fields<SoundSourceConfig>& fields) {
         .Add("passFilter", &SoundSourceConfig::mAudioPassFilter);
 }
 
+void SoundSourceConfig::Init(ContainerType containerType) {
+    mAudioMixerGroupBox = {};
+    mAudioLimitBox = {};
+    mAudioPassFilter = {};
+    if (containerType == ContainerType::BGM || containerType == ContainerType::SoundVoice) {
+        mAudioLimitBox.limitSound = true;
+        mAudioLimitBox.discardType = DiscardType::DiscardOldest;
+    }
+}
+
 float SoundSourceConfig::Authored(SoundProperty property) const {
     return PerProperty<float>{{mVolume, mPitch, mAudioPassFilter.lpfPercent, mAudioPassFilter.hpfPercent}}[property];
 }

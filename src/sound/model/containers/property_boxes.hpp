@@ -79,8 +79,28 @@ struct SoundSourceConfig {
 
     static void Describe(engine::Fields<SoundSourceConfig>& fields);
 
+    /// New boxes; music and speech are limited to one play at a time, the newest stopping the one before.
+    void Init(ContainerType containerType);
+
+    float Delay() const { return mDelay; }
+    void SetDelay(float value) { mDelay = value; }
+    bool PriorityOverrideParent() const { return priorityOverrideParent; }
+    int Priority() const { return priority; }
+    void SetPriority(int value) { priority = value; }
+    AudioMixerGroupBox& GetAudioMixerGroupBox() { return mAudioMixerGroupBox; }
+    void SetAudioMixerGroupBox(AudioMixerGroupBox box) { mAudioMixerGroupBox = std::move(box); }
+    const AudioLimitBox& GetAudioLimitBox() const { return mAudioLimitBox; }
+    void SetAudioLimitBox(AudioLimitBox box) { mAudioLimitBox = box; }
+
+    float GetBasicVolume() const { return mVolume; }
+    float GetBasicPitch() const { return mPitch; }
     void SetBasicVolume(float value) { mVolume = std::clamp(value, MINVOLUME, MAXVOLUME); }
     void SetBasicPitch(float value) { mPitch = std::clamp(value, MINPITCH, MAXPITCH); }
+
+    /// Fresh draws of the random additions.
+    float GetVolumeAdd() const { return volumeAdd.GetAddition(); }
+    float GetPitchAdd() const { return pitchAdd.GetAddition(); }
+    bool IsRandomPitch() const { return pitchAdd.isRandom; }
 
     float Authored(SoundProperty property) const;
     const AdditionBasicData& Addition(SoundProperty property) const;

@@ -64,7 +64,12 @@ void TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list, const 
 std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type) {
     // A container's default name is that of its class.
     const engine::AssetType* assetType = engine::FindAssetType(SoundFileUtil::GetContainerName(type));
-    return assetType ? std::dynamic_pointer_cast<ContainerBase>(assetType->create()) : nullptr;
+    auto container = assetType ? std::dynamic_pointer_cast<ContainerBase>(assetType->create()) : nullptr;
+    if (container) {
+        container->Init();
+        container->Init(type);
+    }
+    return container;
 }
 
 ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {

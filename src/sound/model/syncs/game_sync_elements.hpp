@@ -19,6 +19,8 @@ public:
     const std::string& UniqueID() const { return uniqueID; }
     void SetUniqueID(std::string id) { uniqueID = std::move(id); }
 
+    std::shared_ptr<TreeElement> Clone() const override { return CloneWithNewId(*this); }
+
     GameSyncsElementType elementType = GameSyncsElementType::Root;
 
 protected:

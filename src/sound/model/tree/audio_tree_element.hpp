@@ -14,6 +14,8 @@ public:
         : TreeElement(std::move(name), depth), audioTreeType(type) {}
 
     std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+    /// The asset that the node stands for; only a container node has one.
+    virtual std::shared_ptr<engine::Asset> GetReferenceObject() const { return nullptr; }
 
     AudioTreeType audioTreeType;
     /// In the authoring tool.

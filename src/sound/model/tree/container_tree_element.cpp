@@ -19,14 +19,15 @@ float StateBoxProperty::Blend(SoundProperty property, const CurrentState& state,
 
 void ContainerTreeElement::Describe(engine::Fields<ContainerTreeElement>& fields) {
     fields.Inherit<TreeElement>();
-    fields.Add("containerType", &ContainerTreeElement::containerType).Add("uniqueID", &ContainerTreeElement::uniqueID);
+    fields.Add("containerType", &ContainerTreeElement::containerType)
+        .Add("uniqueID", &ContainerTreeElement::uniqueIDBox);
 }
 
 ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth,
                                            ContainerType type)
     : AudioTreeElement(std::move(name), depth, AudioTreeType::Containers),
       containerType(type),
-      uniqueID(IDHelper::CreateUniqueID()),
+      uniqueIDBox(IDHelper::CreateUniqueID()),
       container(std::move(container)) {}
 
 bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
@@ -79,6 +80,10 @@ const SoundSourceConfig& ContainerTreeElement::Source() const {
 
 const AudioLimitBox* ContainerTreeElement::GetAudioLimitBox() const {
     return ReferenceContainer() ? &container->mSoundSourceConfig.mAudioLimitBox : nullptr;
+}
+
+const AudioPassFilter* ContainerTreeElement::TarGetPassFilter() const {
+    return container ? &container->mSoundSourceConfig.mAudioPassFilter : nullptr;
 }
 
 int ContainerTreeElement::GetPriority() const {

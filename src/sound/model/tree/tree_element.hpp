@@ -44,11 +44,12 @@ public:
     void AddChild(std::shared_ptr<TreeElement> child, bool orderByName = false);
     void ChildrenOrderByName();
     void LeaveParent();
-    /// A clone finds its original.
+    /// A clone finds its original. It compares the ids as they stand, and draws none.
     std::optional<int> TryGetChildIndex(const TreeElement& child) const;
 
-    /// Has the same `TreeTempID`, but no parent, children or cached assets.
-    virtual std::shared_ptr<TreeElement> Clone() const { return CloneOf(*this); }
+    /// Has the same `TreeTempID`, but no parent, children or cached assets. Each kind of node clones itself; a node of
+    /// no kind answers null.
+    virtual std::shared_ptr<TreeElement> Clone() const { return nullptr; }
 
     std::string name;
     int depth = 0;

@@ -22,7 +22,7 @@ bool RandomContainerPlayer::IsContinuePlay() {
     if (!random || random->GetPlayMode() == PlayModeType::Step) return false;
     if (played.size() < element->children.size()) return true;
     played.clear();
-    return random->mLoopModeBox.GetIsLoop(cycles);
+    return random->GetIsLoop(cycles);
 }
 
 }  // namespace OVLibrarySound

@@ -24,8 +24,7 @@ ContainerNode SequenceContainerPlayer::GetAChild() {
 }
 
 bool SequenceContainerPlayer::IsContinuePlay() {
-    return sequence->GetPlayMode() == PlayModeType::Continue &&
-           (!isCycleComplete || sequence->mLoopModeBox.GetIsLoop(cycles));
+    return sequence->GetPlayMode() == PlayModeType::Continue && (!isCycleComplete || sequence->GetIsLoop(cycles));
 }
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {
