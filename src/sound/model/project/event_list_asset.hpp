@@ -13,6 +13,8 @@ public:
     /// Leaves only a root.
     void Init();
 
+    NodeList<EventElement>& soundEventList() { return elements; }
+
     std::shared_ptr<SoundEvent> GetDefaultSoundEventByName(std::string_view eventName) const;
     /// Among those of the tree.
     std::shared_ptr<SoundEvent> GetSoundEventByName(std::string_view eventName) const;

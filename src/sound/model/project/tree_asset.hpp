@@ -11,6 +11,13 @@ public:
     /// Leaves only a root.
     void Init();
 
+    NodeList<ContainerTreeElement>& treeElements() { return elements; }
+    /// Links the stored list, when it holds anything.
+    void SerializeTreeAssetStruct() { ListToTree(); }
+    void RefreshContainer() const { OnDataChangeNeedBroadcast(); }
+    /// A deleted container's asset is the authoring tool's to remove; the loaded project keeps its assets.
+    void RemoveContainerReference(std::string_view /*name*/) const {}
+
     /// A missing one is logged.
     ContainerNode GetElementByUniqueID(std::string_view uniqueID) const;
     ContainerNode GetContainerTreeElementByName(std::string_view nameStr) const { return GetElementByName(nameStr); }

@@ -33,6 +33,15 @@ std::span<const CurveYAxisType> CurveYAxisType::MenuItems() {
     return std::span(YAxisTypes).subspan(1);
 }
 
+void CurveYAxisType::FillGenericMenu(const std::function<void(std::string_view, std::function<void()>)>& addItem,
+                                     const std::function<void(const CurveYAxisType&)>& clickCallBack) {
+    for (const CurveYAxisType& kind : MenuItems()) {
+        addItem(kind.editorShowName, [&kind, clickCallBack] {
+            if (clickCallBack) clickCallBack(kind);
+        });
+    }
+}
+
 Kind CurveYAxisType::KindOf(SoundProperty property) {
     return PerProperty<Kind>{{Kind::Volume, Kind::Pitch, Kind::LowPassFilter, Kind::HighPassFilter}}[property];
 }

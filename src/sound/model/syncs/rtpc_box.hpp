@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,6 +22,9 @@ struct CurveYAxisType {
     static const CurveYAxisType& ConvertToCurveYAxisType(Kind index);
     /// All but `None`, as the authoring tool's menu lists them.
     static std::span<const CurveYAxisType> MenuItems();
+    /// Adds those kinds to a menu by their names, through `addItem`; choosing one hands it to `clickCallBack`.
+    static void FillGenericMenu(const std::function<void(std::string_view, std::function<void()>)>& addItem,
+                                const std::function<void(const CurveYAxisType&)>& clickCallBack);
     static Kind KindOf(SoundProperty property);
 
     float NormalizeToValue(float normalized) const { return engine::Lerp(minValue, maxValue, normalized); }
@@ -44,6 +48,13 @@ public:
     /// The offset for that kind: 0 unless it is the item's own, and there is a curve and a parameter. Panning comes
     /// out from -1 to 1.
     float GetValue(CurveYAxisType::Kind kind) const;
+    float GetDelay() const { return GetValue(CurveYAxisType::Kind::InitialDelay); }
+    float GetPriority() const { return GetValue(CurveYAxisType::Kind::Priority); }
+    float GetSpeakerPanning() const { return GetValue(CurveYAxisType::Kind::SpeakerPanning); }
+    float GetHighPassFilter() const { return GetValue(CurveYAxisType::Kind::HighPassFilter); }
+    float GetLowPassFilter() const { return GetValue(CurveYAxisType::Kind::LowPassFilter); }
+    float GetPitch() const { return GetValue(CurveYAxisType::Kind::Pitch); }
+    float GetVolume() const { return GetValue(CurveYAxisType::Kind::Volume); }
     /// Looked up until it is found, and then kept.
     std::shared_ptr<RTPCXAxis> CurveXAxis() const;
     float Evaluate(float time) const { return animationCurve.Evaluate(time); }
@@ -94,6 +105,13 @@ public:
     static void Describe(engine::Fields<RTPCBox>& fields);
 
     float GetValue(CurveYAxisType::Kind kind) const;
+    float GetDelay() const { return GetValue(CurveYAxisType::Kind::InitialDelay); }
+    float GetPriority() const { return GetValue(CurveYAxisType::Kind::Priority); }
+    float GetSpeakerPanning() const { return GetValue(CurveYAxisType::Kind::SpeakerPanning); }
+    float GetHighPassFilter() const { return GetValue(CurveYAxisType::Kind::HighPassFilter); }
+    float GetLowPassFilter() const { return GetValue(CurveYAxisType::Kind::LowPassFilter); }
+    float GetPitch() const { return GetValue(CurveYAxisType::Kind::Pitch); }
+    float GetVolume() const { return GetValue(CurveYAxisType::Kind::Volume); }
     bool HasRTPC() const { return !curveDataList.empty(); }
 
     RTPCItem& CreateCurveData();
