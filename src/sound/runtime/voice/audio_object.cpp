@@ -3,6 +3,7 @@
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/capture_log.hpp"
+#include "sound/runtime/properties/audio_state_cache_model.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 
 namespace OVLibrarySound {
@@ -144,16 +145,18 @@ float AudioObject::Combined(SoundProperty property) const {
 
 void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName, int id) {
     const std::string name = PauseName(playerName, id);
-    if (!timeline || pauseTween.Name() == name) return;
-    pauseTween.Start(
-        name, timeline->resumePercent, 0, arg, [this](float value) { timeline->resumePercent = value; },
-        [this] {
-            timeline->PauseAudio();
-            timeline->resumePercent = 0;
-            stopTween.PauseTween();
-            Notify(CaptureDescription::Paused);
-            MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
-        });
+    if (!timeline || SoundTween::IsTargetName(&pauseTween, name)) return;
+    SubEventDataArg fade = arg;
+    fade.FadeStartValue = timeline->resumePercent;
+    AudioTweenData::PlayAudioState([this](float value) { timeline->resumePercent = value; },
+                                   [this] {
+                                       timeline->PauseAudio();
+                                       timeline->resumePercent = 0;
+                                       stopTween.PauseTween();
+                                       Notify(CaptureDescription::Paused);
+                                       MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
+                                   },
+                                   pauseTween, fade, name);
 }
 
 void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName, int id) {
@@ -163,7 +166,10 @@ void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName
     Notify(CaptureDescription::Resumed);
     MySendEditorEvent(ChangeAudioPauseState{play->instanceId, false});
     const auto set = [this](float value) { timeline->resumePercent = value; };
-    pauseTween.Start("Resume", timeline->resumePercent, 1, arg, set, std::bind_front(set, 1.0f));
+    SubEventDataArg fade = arg;
+    fade.FadeStartValue = timeline->resumePercent;
+    fade.FadeEndValue = 1;
+    AudioTweenData::PlayAudioState(set, std::bind_front(set, 1.0f), pauseTween, fade, "Resume");
 }
 
 void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
@@ -173,7 +179,10 @@ void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
         timeline->playPercent = value;
         if (value <= StopThreshold) stopTween.OnComplete();
     };
-    stopTween.Start(name, 1, 0, arg, step, [this, byLimit] { StopSound(byLimit); });
+    SubEventDataArg fade = arg;
+    fade.FadeStartValue = 1;
+    AudioTweenData::PlayAudioState(
+        step, [this, byLimit] { StopSound(byLimit); }, stopTween, fade, name);
 }
 
 void AudioObject::StopSound(bool byLimit) {
