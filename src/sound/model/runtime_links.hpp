@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -61,5 +62,47 @@ template <class Model>
 engine::Ref<Model> MyEditorGetModel() {
     return Runtime().isMonitored ? MyGetModel<Model>() : nullptr;
 }
+
+/// The architecture, and its log, for a class that is no member of it. The library logs through `SoundLog`, so the log
+/// methods are left to a subclass that wants them, and throw until one gives them.
+class ArchitectureUser {
+public:
+    virtual ~ArchitectureUser() = default;
+
+    virtual Velmora::IArchitecture& GetArchitecture() const { return Velmora::GameArchitecture::Interface(); }
+    virtual const std::string& logTag() const {
+        static const std::string none;
+        return none;
+    }
+    virtual void Log(std::string_view /*msg*/) const { throw std::logic_error("Log is not implemented"); }
+    virtual void LogWarning(std::string_view /*msg*/) const { throw std::logic_error("LogWarning is not implemented"); }
+    virtual void LogError(std::string_view /*msg*/) const { throw std::logic_error("LogError is not implemented"); }
+};
+
+/// The base of the players, which take models from the architecture.
+class GetModelBase : public ArchitectureUser {
+public:
+    template <class Model>
+    static engine::Ref<Model> MyGetModel() {
+        return OVLibrarySound::MyGetModel<Model>();
+    }
+    template <class Model>
+    static engine::Ref<Model> MyEditorGetModel() {
+        return OVLibrarySound::MyEditorGetModel<Model>();
+    }
+};
+
+/// The base of the tree's nodes, which send events through the architecture.
+class SendEventBase : public ArchitectureUser {
+public:
+    template <class Event>
+    static void MySendEvent(const Event& event = {}) {
+        OVLibrarySound::MySendEvent(event);
+    }
+    template <class Event>
+    static void MySendEditorEvent(const Event& event = {}) {
+        OVLibrarySound::MySendEditorEvent(event);
+    }
+};
 
 }  // namespace OVLibrarySound

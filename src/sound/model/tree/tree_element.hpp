@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/model/runtime_links.hpp"
 #include "sound/model/util/id_helper.hpp"
 #include "sound/model/util/shared_record.hpp"
 
@@ -23,7 +24,7 @@ struct SearchData {
 
 /// A node of one of the project's trees. They are stored flat, depth first, and linked by their depths after a load.
 /// Nodes are shared, since a sound that is playing outlives a reload of the project; it then finds no parent.
-class TreeElement : public SharedRecord, public std::enable_shared_from_this<TreeElement> {
+class TreeElement : public SharedRecord, public SendEventBase, public std::enable_shared_from_this<TreeElement> {
 public:
     /// That of a root which is never shown.
     static constexpr int HiddenRootDepth = -1;

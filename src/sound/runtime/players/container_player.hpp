@@ -27,7 +27,7 @@ struct PlayContext {
 ///
 /// Each reports its end exactly once, first to the system and then to its parent, and may do so inside any of its own
 /// operations, so whoever calls one holds it. This base plays nothing, and ends as soon as it is started.
-class ContainerPlayerBase : public std::enable_shared_from_this<ContainerPlayerBase> {
+class ContainerPlayerBase : public GetModelBase, public std::enable_shared_from_this<ContainerPlayerBase> {
 public:
     /// The parent is null for the root of a play.
     ContainerPlayerBase(PlayContext context, ContainerNode element, const PlayerPtr& parent);

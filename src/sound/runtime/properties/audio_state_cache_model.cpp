@@ -21,7 +21,12 @@ void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::func
 void AudioTweenData::SetState(SoundProperty property, const SubEventDataArg& arg) {
     const SoundTween& tween = propertyTweens[property];
     if (tween.Name() == SetNames[property] && tween.GetEndValue() == arg.setData) return;
-    MySendEditorEvent(SetVoiceProperty{element, property, arg.setData});
+    switch (property) {
+        case SoundProperty::Volume: MySendEditorEvent(SetVoiceVolume{element, arg.setData}); break;
+        case SoundProperty::Pitch: MySendEditorEvent(SetVoicePitch{element, arg.setData}); break;
+        case SoundProperty::Lpf: MySendEditorEvent(SetVoiceLpf{element, arg.setData}); break;
+        case SoundProperty::Hpf: MySendEditorEvent(SetVoiceHpf{element, arg.setData}); break;
+    }
     FadeProperty(property, SetNames[property], arg.setData, arg);
 }
 
