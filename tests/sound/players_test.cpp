@@ -120,6 +120,22 @@ TEST_F(Players, StatesAndParametersActOnWhatIsPlaying) {
     EXPECT_LT(glm::distance(Record(0.3f).back(), engine::Vec2(0, 0.5)), 0.001);
 }
 
+TEST_F(Players, AStateChangeGlidesFromTheStateBeforeThoughTheSoundMissedThatOne) {
+    SoundManager::ModifyStateChange("Mood", "Alarm");
+    Do("Steered");
+    EXPECT_NEAR(Level().x, 0.005, 0.001);
+    Do("StopSteered");
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    Tick(2);
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    Do("Steered");
+    // From Calm's 0 dB on the way to -20 dB, and not from the -40 dB that it last played at.
+    EXPECT_GT(Level().x, 0.2);
+    EXPECT_NEAR(Record(0.5f).back().x, 0.05, 0.001);
+    Do("StopSteered");
+    SoundManager::ModifyStateChange("Mood", "None");
+}
+
 TEST_F(Players, WaitingActionsAreCancelledOrHeldUp) {
     Do("Cancelled");
     Do("Never");

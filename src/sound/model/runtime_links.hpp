@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace OVLibrarySound {
 
 /// Where a state group stands.
 struct CurrentState {
+    /// The state before; nothing until the group has changed once. Empty for no state.
+    std::optional<std::string> PreUid;
     /// Empty for no state.
     std::string CurrentUid;
     /// How far the transition into it has come, from 0 to 1.

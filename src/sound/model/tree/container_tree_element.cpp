@@ -9,10 +9,14 @@
 
 namespace OVLibrarySound {
 
-float StateBoxProperty::Blend(SoundProperty property, const CurrentState& state, float target) {
+float StateBoxProperty::Blend(SoundProperty property, const CurrentState& state, float target,
+                              const ContainerStateData* previous) {
     if (stateUid != state.CurrentUid) {
+        // One that wasn't asked while the group was in the state before holds a value of some older state.
+        const bool followedChange = !state.PreUid || stateUid == state.PreUid;
         stateUid = state.CurrentUid;
-        start = last;
+        for (const SoundProperty each : SoundProperties)
+            start[each] = followedChange ? last[each] : previous ? previous->Offset(each) : 0;
     }
     return last[property] = state.Percent >= 1 ? target : engine::Lerp(start[property], target, state.Percent);
 }
@@ -114,7 +118,9 @@ float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
         if (!state) continue;
         const ContainerStateData* entry = group.GetStateData(state->CurrentUid);
         if (!entry && !state->CurrentUid.empty()) continue;
-        sum += stateBoxProperties[group.stateGroupGuid].Blend(property, *state, entry ? entry->Offset(property) : 0);
+        const ContainerStateData* previous = state->PreUid ? group.GetStateData(*state->PreUid) : nullptr;
+        sum += stateBoxProperties[group.stateGroupGuid].Blend(property, *state, entry ? entry->Offset(property) : 0,
+                                                              previous);
     }
     return sum;
 }

@@ -25,8 +25,9 @@ struct UniqueIDBox {
 /// What one state group adds to one node, which it remembers so that a transition starts from where the last stood.
 class StateBoxProperty {
 public:
-    /// The offset on the way to `target`, that of the group's current state.
-    float Blend(SoundProperty property, const CurrentState& state, float target);
+    /// The offset on the way to `target`, that of the group's current state, from `previous`, that of the state
+    /// before. A node that followed the group's last change glides on from where it stood.
+    float Blend(SoundProperty property, const CurrentState& state, float target, const ContainerStateData* previous);
 
 private:
     std::optional<std::string> stateUid;
