@@ -1,3 +1,4 @@
+#include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound_test.hpp"
@@ -133,6 +134,22 @@ TEST_F(Players, AStateChangeGlidesFromTheStateBeforeThoughTheSoundMissedThatOne)
     EXPECT_GT(Level().x, 0.2);
     EXPECT_NEAR(Record(0.5f).back().x, 0.05, 0.001);
     Do("StopSteered");
+    SoundManager::ModifyStateChange("Mood", "None");
+}
+
+TEST_F(Players, ContainersOfOneNameShareTheFiltersOfTheFirst) {
+    SoundManager::ModifyStateChange("Mood", "Alarm");
+    const ContainerNode steered = OVSoundResources::Tree()->GetElementByName("Steered");
+    auto plain = std::make_shared<SoundSfxContainer>();
+    plain->SetName("Steered");
+    const auto twin = std::make_shared<ContainerTreeElement>(plain, "Steered", 1, ContainerType::SoundSFX);
+    const auto values = MyGetModel<GameSaveCacheModel>();
+    EXPECT_EQ(values->GetLpf(*steered, 0), 30);
+    EXPECT_EQ(values->GetLpf(*twin, 0), 30);
+    values->SetElementLpf(*twin, 10, true);
+    EXPECT_EQ(values->GetLpf(*steered, 5), 45);
+    // Their volumes are their own.
+    EXPECT_NE(values->GetVolume(*steered, 0), values->GetVolume(*twin, 0));
     SoundManager::ModifyStateChange("Mood", "None");
 }
 
