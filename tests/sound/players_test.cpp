@@ -140,6 +140,7 @@ TEST_F(Players, AStateChangeGlidesFromTheStateBeforeThoughTheSoundMissedThatOne)
 TEST_F(Players, ContainersOfOneNameShareTheFiltersOfTheFirst) {
     SoundManager::ModifyStateChange("Mood", "Alarm");
     const ContainerNode steered = OVSoundResources::Tree()->GetElementByName("Steered");
+    ASSERT_TRUE(steered->ReferenceContainer());
     auto plain = std::make_shared<SoundSfxContainer>();
     plain->SetName("Steered");
     const auto twin = std::make_shared<ContainerTreeElement>(plain, "Steered", 1, ContainerType::SoundSFX);
