@@ -14,7 +14,7 @@ bool HasItsTarget(const std::string& eventName, const SubSoundEvent& action) {
 
 bool WinsItsChance(const SubSoundEvent& action) {
     if (action.executeSoundType != ExecuteSoundType::Play || action.IsProbability()) return true;
-    SoundLog::Log(LogTag::EventLog, "{} 没有触发,触发的概率为{}%", action.GetContainerName(), action.probability);
+    SoundLog::Log(LogTag::EventLog, "{} 没有触发,触发的概率为{}%", action.GetContainerName(), action.mProbability);
     return false;
 }
 
@@ -50,7 +50,7 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(co
                                                                               const ReturnData* earlier) {
     if (!HasItsTarget(eventName, action)) return std::nullopt;
     SubSoundEvent unconditional = action;
-    unconditional.mutexList.clear();
+    unconditional.mMutexList.clear();
     ReturnData result;
     const auto chainArg = std::make_shared<PropagationChainArg>();
     MySendEditorEvent(RegisterOneCaptureLogData{chainArg, 1});

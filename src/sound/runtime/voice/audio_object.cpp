@@ -3,6 +3,8 @@
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/capture_log.hpp"
+#include "sound/model/project/sound_loaders.hpp"
+#include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/properties/audio_state_cache_model.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 
@@ -222,6 +224,22 @@ void AudioObject::ReleaseAudioObject(bool isDestroy) {
     // It goes back last, so that whatever its player starts next gets another voice.
     onPlayOver(finished, isDestroy);
     if (const auto pool = MyGetModel<AudioObjectPoolModel>()) pool->UnSpawn(self);
+}
+
+float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db) {
+    if (!group || !mixer) return 0;
+    float volume = group->volume + db;
+    const auto project = OVSoundResources::Instance();
+    const MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr;
+    auto node = mixers ? mixers->GetElementByName(group->Name()) : nullptr;
+    while (node && node->audioMixerType == AudioMixerType::Group) {
+        const auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->Parent());
+        if (!parentNode) break;
+        if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(mixer, parentNode->name))
+            volume += parentGroup->volume;
+        node = parentNode;
+    }
+    return volume;
 }
 
 void AudioObject::Notify(std::string_view description) const {
