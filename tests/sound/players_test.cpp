@@ -182,9 +182,18 @@ TEST_F(Players, AFullStopDropsEverythingAndUnmutes) {
     EXPECT_FALSE(SoundManager::IsVoMute());
 }
 
-TEST(InstanceIds, WrapAndPassOverThoseInUse) {
+TEST(InstanceIds, WrapAndPassOverThoseInUseOrStillHeld) {
     TempPlayContainerID ids(std::numeric_limits<int>::max());
-    EXPECT_EQ(ids.GetTempID([](int id) { return id < 300; }), 300);
+    const auto inUse = [](int id) { return id < 300; };
+    EXPECT_EQ(ids.GetTempID(inUse), 300);
+    TempPlayContainerID held(299);
+    EXPECT_EQ(held.GetTempID(inUse), 300);
+    EXPECT_EQ(held.GetTempID(inUse), 301);
+    EXPECT_EQ(held.HasSetToList(), "id:\n300 |301 |");
+    held.ReleaseID(300);
+    EXPECT_EQ(held.HasSetToList(), "id:\n301 |");
+    held.Clear();
+    EXPECT_EQ(held.HasSetToList(), "id:\n");
 }
 
 }  // namespace

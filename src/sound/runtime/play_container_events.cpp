@@ -79,6 +79,7 @@ bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, con
     const bool needsTarget = !RuntimeUtils::IsControlAll(type);
     if (needsTarget && !target->ReferenceContainer()) {
         SoundLog::LogError(LogTag::EventLog, "容器不允许选择根节点Audio_mixer");
+        if (type == ExecuteSoundType::Play) instanceIds.ReleaseID(context.instanceId);
         return false;
     }
 
@@ -90,6 +91,8 @@ bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, con
         SoundLog::Log(LogTag::SubEventLog, "{}{}子事件正式触发", engine::EnumName(action.executeSoundType),
                       shownTarget);
         context.system->ExecuteSoundByType(action, context);
+        // From here on its players, if it has any, hold its id.
+        if (action.executeSoundType == ExecuteSoundType::Play) context.system->instanceIds.ReleaseID(context.instanceId);
     };
     SendEvent(AddSubEventUnit{context.chainArg, target, context.instanceId, type, delay, run, eventName});
     return true;
