@@ -172,6 +172,48 @@ TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstRea
     EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
 }
 
+TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
+    struct Case {
+        ContainerType type;
+        bool limited;
+        bool loops;
+    };
+    for (const auto& [type, limited, loops] :
+         {Case{ContainerType::SoundSFX, false, false}, Case{ContainerType::BGM, true, true},
+          Case{ContainerType::SoundVoice, true, false}}) {
+        const auto container = std::dynamic_pointer_cast<OVSoundConfig>(TreeAsset::CreateProjectAsset(type));
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container->GetContainerType(), type);
+        EXPECT_EQ(container->mSoundSourceConfig.GetAudioLimitBox().limitSound, limited) << engine::EnumName(type);
+        EXPECT_EQ(container->IsLoop(), loops) << engine::EnumName(type);
+        container->SetBasicContainerVolume(-120);
+        container->SetBasicContainerPitch(4);
+        EXPECT_EQ(container->GetVolumeNew(), -96);
+        EXPECT_EQ(container->GetPitchNew(), 3);
+    }
+    const auto voice =
+        std::dynamic_pointer_cast<SoundVoiceContainer>(TreeAsset::CreateProjectAsset(ContainerType::SoundVoice));
+    EXPECT_EQ(voice->mReferenceMultiAudioClipBox.clipInfoList.size(), 1);
+    EXPECT_EQ(voice->mReferenceMultiAudioClipBox.GetUseIndex(ORVIK::OVLanguage::Korean), 0);
+}
+
+TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
+    const ContainerNode parent = Node("Parent");
+    const ContainerNode child = Node("Tone");
+    const int before = IDHelper::TreeElementTempID();
+    EXPECT_EQ(parent->TryGetChildIndex(*child), 1);
+    EXPECT_EQ(IDHelper::TreeElementTempID(), before + 1);
+    EXPECT_EQ(parent->TryGetChildIndex(*Node("Slope")), std::nullopt);
+
+    SoundGlobalSetting::Instance().audioLog = true;
+    EXPECT_EQ(TreeElement("plain", 0).Clone(), nullptr);
+    EXPECT_EQ(TreeElementExtension::GetCloneTreeElement(TreeElement("plain", 0)), nullptr);
+    EXPECT_TRUE(log.Contains("clone 节点无效!"));
+    const auto clone = TreeElementExtension::GetCloneTreeElement(*child);
+    EXPECT_EQ(clone->GetUniqueID(), child->GetUniqueID());
+    EXPECT_EQ(clone->TreeTempID(), child->TreeTempID());
+}
+
 TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {
     const auto node = OVSoundResources::Events()->GetElementByName("StopLong");
     MySendEvent(CurrentSelectElement{node});

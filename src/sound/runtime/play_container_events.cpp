@@ -92,7 +92,8 @@ bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, con
                       shownTarget);
         context.system->ExecuteSoundByType(action, context);
         // From here on its players, if it has any, hold its id.
-        if (action.executeSoundType == ExecuteSoundType::Play) context.system->instanceIds.ReleaseID(context.instanceId);
+        if (action.executeSoundType == ExecuteSoundType::Play)
+            context.system->instanceIds.ReleaseID(context.instanceId);
     };
     SendEvent(AddSubEventUnit{context.chainArg, target, context.instanceId, type, delay, run, eventName});
     return true;
