@@ -33,7 +33,7 @@ public:
 
     TreeElement() = default;
     TreeElement(std::string name, int depth) : name(std::move(name)), depth(depth) {}
-    virtual ~TreeElement() = default;
+    ~TreeElement() override = default;
 
     /// Tells nodes apart within one run; drawn when it is first asked for.
     int TreeTempID() const;

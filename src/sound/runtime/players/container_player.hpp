@@ -32,7 +32,7 @@ class ContainerPlayerBase : public GetModelBase, public std::enable_shared_from_
 public:
     /// The parent is null for the root of a play.
     ContainerPlayerBase(PlayContext context, ContainerNode element, const PlayerPtr& parent);
-    virtual ~ContainerPlayerBase() = default;
+    ~ContainerPlayerBase() override = default;
 
     virtual void PlayContainer() { CurPlayOver(); }
     virtual void OnUpdate() {}
