@@ -114,8 +114,8 @@ TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
 TEST_F(SoundModel, ClipBoxesKeepTheirChoiceAndForgiveABadIndex) {
     ReferenceAudioClipBox& box = *Node("Long")->ContainerAs<OVSoundConfig>()->AudioClipBox();
     EXPECT_EQ(box.GetAudioClipItemInfo()->GetActualLength(), 2);
-    box.AddAudioClip();
-    box.AddAudioClip();
+    box.AddAudioClip("Long", nullptr);
+    box.AddAudioClip("Long", nullptr);
     box.RemoveByIndex(1);
     EXPECT_EQ(box.useIndex, 1);
     box.useIndex = 7;
@@ -218,6 +218,18 @@ TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
         std::dynamic_pointer_cast<SoundVoiceContainer>(TreeAsset::CreateProjectAsset(ContainerType::SoundVoice));
     EXPECT_EQ(voice->mReferenceMultiAudioClipBox.clipInfoList.size(), 1);
     EXPECT_EQ(voice->mReferenceMultiAudioClipBox.GetUseIndex(ORVIK::OVLanguage::Korean), 0);
+
+    // Adding a clip for a language makes its box and puts the new reference in use; other languages stay without one.
+    ReferenceMultiAudioClipBox& languages = voice->mReferenceMultiAudioClipBox;
+    languages.AddAudioClip(ORVIK::OVLanguage::French, "Line", nullptr);
+    languages.AddAudioClip(ORVIK::OVLanguage::French, "Line", nullptr);
+    languages.SetAudioClipByIndex(ORVIK::OVLanguage::German, "Line", 0, nullptr);
+    EXPECT_EQ(languages.clipInfoList.size(), 2);
+    EXPECT_EQ(languages.GetAllReferenceAudioClipNameList(ORVIK::OVLanguage::French)->size(), 2);
+    EXPECT_EQ(languages.GetUseIndex(ORVIK::OVLanguage::French), 1);
+    EXPECT_EQ(languages.GetClipName(ORVIK::OVLanguage::French), "null");
+    EXPECT_EQ(languages.GetClipName(ORVIK::OVLanguage::German), std::nullopt);
+    EXPECT_EQ(languages.GetAudioClipName(ORVIK::OVLanguage::German, 0), "");
 }
 
 TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {

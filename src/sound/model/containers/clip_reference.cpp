@@ -79,11 +79,12 @@ bool ReferenceAudioClipBox::HasThisAudioClip(std::string_view audioName) const {
     return FindBy(clipInfoList, audioName, &ReferenceAudioClipItemInfo::nameStr) != nullptr;
 }
 
-bool ReferenceAudioClipBox::RefreshClipIfSame(std::string_view audioGuid) const {
+bool ReferenceAudioClipBox::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) const {
     return FindBy(clipInfoList, audioGuid, &ReferenceAudioClipItemInfo::audioClipGuid) != nullptr;
 }
 
-void ReferenceAudioClipBox::AddAudioClip() {
+void ReferenceAudioClipBox::AddAudioClip(std::string_view /*elementName*/,
+                                         const std::shared_ptr<engine::AudioClip>& /*clip*/) {
     useIndex = static_cast<int>(clipInfoList.size());
     AddEmpty();
 }
@@ -119,9 +120,9 @@ std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetClip(OVLanguag
     return box ? box->GetClip() : nullptr;
 }
 
-std::string ReferenceMultiAudioClipBox::GetClipName(OVLanguage language) {
+std::optional<std::string> ReferenceMultiAudioClipBox::GetClipName(OVLanguage language) {
     const auto* box = GetReferenceAudioClipBoxByLanguage(language);
-    return box ? box->GetAudioClipName() : "";
+    return box ? std::optional(box->GetAudioClipName()) : std::nullopt;
 }
 
 float ReferenceMultiAudioClipBox::GetClipLength(OVLanguage language) {
@@ -163,12 +164,14 @@ bool ReferenceMultiAudioClipBox::HasSetAudioClip(OVLanguage language) {
     return box && box->HasSetAudioClip();
 }
 
-bool ReferenceMultiAudioClipBox::RefreshClipIfSame(std::string_view audioGuid) const {
+bool ReferenceMultiAudioClipBox::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) const {
     return std::ranges::any_of(clipInfoList,
                                [&](const auto& entry) { return entry.infoBox.RefreshClipIfSame(audioGuid); });
 }
 
-MultiLanguageConfig::MultiLanguageConfig() : clips(RuntimeUtils::GetSoundLanguageCount()) {}
+void MultiLanguageConfig::Init() {
+    clips.assign(RuntimeUtils::GetSoundLanguageCount(), nullptr);
+}
 
 std::shared_ptr<engine::AudioClip> MultiLanguageConfig::GetAudioClip(OVLanguage language) const {
     const int index = static_cast<int>(language);

@@ -38,6 +38,14 @@ struct ReferenceAudioClipItemInfo {
 
     void Clear() { *this = {}; }
     void Init() { Clear(); }
+    void Init(std::string_view /*elementName*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) { Clear(); }
+    /// Recording a clip's name, path and guid needs the authoring tool's asset index; a loaded project keeps what was
+    /// recorded there.
+    void RefreshInfo(std::string_view /*elementName*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
+    void RefreshInfo(std::string_view /*elementName*/, std::string_view /*audioGuid*/, std::string_view /*audioName*/) {
+    }
+    void RefreshAudioName() {}
+    void RefreshAudioName(std::string_view /*newGuid*/) {}
     void SetAudioClipInfo(const AudioClipInfo& info) { audioClipInfo = info; }
     std::shared_ptr<engine::AudioClip> GetReferenceClip() const;
     float GetAudioClipLength() const;
@@ -71,12 +79,15 @@ struct ReferenceAudioClipBox {
     bool HasSetAudioClip() const { return GetAudioClipLength() > 0; }
     bool HasThisAudioClip(std::string_view audioName) const;
     /// Whether a reference has that guid, and so wants the authoring tool to point it to the new one.
-    bool RefreshClipIfSame(std::string_view audioGuid) const;
+    bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid = {}) const;
 
     void SetUseIndex(int index) { useIndex = CanGetAudioData(index) ? index : 0; }
     void AddEmpty() { clipInfoList.emplace_back(); }
     /// Adds a cleared reference for the authoring tool to fill in, and puts it in use.
-    void AddAudioClip();
+    void AddAudioClip(std::string_view elementName, const std::shared_ptr<engine::AudioClip>& clip);
+    /// Pointing a reference to another clip is the authoring tool's step.
+    void SetAudioClipByIndex(std::string_view /*elementName*/, int /*index*/,
+                             const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
     void RemoveByIndex(int index);
 
     std::vector<ReferenceAudioClipItemInfo> clipInfoList;
@@ -100,8 +111,9 @@ struct ReferenceMultiAudioClipBox {
     ReferenceAudioClipBox& GetOrAddBox(ORVIK::OVLanguage language);
     /// The English one for a language without a box.
     std::shared_ptr<engine::AudioClip> GetClip(ORVIK::OVLanguage language);
-    std::string GetClipName(ORVIK::OVLanguage language);
-    bool RefreshClipIfSame(std::string_view audioGuid) const;
+    /// Nothing when the language has no box.
+    std::optional<std::string> GetClipName(ORVIK::OVLanguage language);
+    bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid = {}) const;
 
     /// The boxes are made with the container, or by `Init(language)`.
     void Init() {}
@@ -117,6 +129,14 @@ struct ReferenceMultiAudioClipBox {
     void RemoveByIndex(ORVIK::OVLanguage language, int index);
     bool HasSetAudioClip(ORVIK::OVLanguage language);
     void AddAudioClip(ORVIK::OVLanguage language) { GetOrAddBox(language).AddEmpty(); }
+    /// Makes the language's box when it has none, and adds to it as the box's own `AddAudioClip` does.
+    void AddAudioClip(ORVIK::OVLanguage language, std::string_view elementName,
+                      const std::shared_ptr<engine::AudioClip>& clip) {
+        GetOrAddBox(language).AddAudioClip(elementName, clip);
+    }
+    /// Pointing a reference to another clip is the authoring tool's step.
+    void SetAudioClipByIndex(ORVIK::OVLanguage /*language*/, std::string_view /*elementName*/, int /*index*/,
+                             const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
 
     std::vector<ReferenceMultiAudioClipInfo> clipInfoList;
 };
@@ -124,8 +144,10 @@ struct ReferenceMultiAudioClipBox {
 /// One clip for each language.
 class MultiLanguageConfig {
 public:
-    MultiLanguageConfig();
+    MultiLanguageConfig() { Init(); }
 
+    /// One unset clip for each language.
+    void Init();
     std::shared_ptr<engine::AudioClip> GetAudioClip(ORVIK::OVLanguage language) const;
     void SetAudioClip(ORVIK::OVLanguage language, std::shared_ptr<engine::AudioClip> clip);
 

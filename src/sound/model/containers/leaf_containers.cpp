@@ -153,7 +153,7 @@ bool RuntimeUtils::HasEnglishVoice(std::string_view elementName, OVSoundConfig& 
     }
     SoundLog::LogWarning(LogTag::SystemLog, "未找到容器 {} 当前{}版本的配音资源,将尝试寻找English版本的配音资源",
                          elementName, engine::EnumName(GetNowLanguage()));
-    if (voice->GetEnglishClipName().empty()) {
+    if (voice->GetEnglishClipName().value_or("").empty()) {
         SoundLog::LogError(LogTag::SystemLog, "未找到容器 {} English版本的配音资源", elementName);
         return false;
     }

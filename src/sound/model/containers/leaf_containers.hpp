@@ -72,7 +72,9 @@ public:
     ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
     void Init(ContainerType type) override;
     void AddEmptyAudioClip() { mReferenceAudioClipBox.AddEmpty(); }
-    void AddAudioClip() { mReferenceAudioClipBox.AddAudioClip(); }
+    void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
+        mReferenceAudioClipBox.AddAudioClip(Name(), clip);
+    }
 
     ReferenceAudioClipBox mReferenceAudioClipBox;
 };
@@ -103,15 +105,19 @@ public:
     std::shared_ptr<engine::AudioClip> GetClip() override {
         return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage());
     }
-    std::string GetEnglishClipName() { return mReferenceMultiAudioClipBox.GetClipName(ORVIK::OVLanguage::English); }
+    std::optional<std::string> GetEnglishClipName() {
+        return mReferenceMultiAudioClipBox.GetClipName(ORVIK::OVLanguage::English);
+    }
 
     /// The fallback to English lasts until the game's language changes.
     bool HasUseEnglishVoice();
     void SetUseEnglishVoice() { _useEnglishVoice = true; }
     ORVIK::OVLanguage GetVoiceLanguage();
 
-    void AddEmptyAudioClip() { mReferenceMultiAudioClipBox.GetOrAddBox(GetVoiceLanguage()).AddEmpty(); }
-    void AddAudioClip() { mReferenceMultiAudioClipBox.GetOrAddBox(GetVoiceLanguage()).AddAudioClip(); }
+    void AddEmptyAudioClip() { mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage()); }
+    void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
+        mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage(), Name(), clip);
+    }
 
     ReferenceMultiAudioClipBox mReferenceMultiAudioClipBox;
 

@@ -18,15 +18,15 @@ struct AdditionBasicData {
     float GetAddition() const;
 
     /// The range of the authoring tool's slider.
-    void SetValueArea(float min, float max) { std::tie(minValue, maxValue) = std::pair(min, max); }
-    float GetMinMaxOffset() const { return maxValue - minValue; }
+    void SetValueArea(float min, float max) { std::tie(MinValue, MaxValue) = std::pair(min, max); }
+    float GetMinMaxOffset() const { return MaxValue - MinValue; }
     AdditionBasicData Clone() const { return {addMin, addMax, isRandom}; }
 
     float addMin = 0;
     float addMax = 0;
     bool isRandom = false;
-    float minValue = 0;
-    float maxValue = 0;
+    float MinValue = 0;
+    float MaxValue = 0;
 };
 
 enum class DiscardType { DiscardOldest, DiscardNewest };
@@ -130,6 +130,10 @@ struct SoundSourceConfig3D {
     /// These two warn of distances in the wrong order, and store them all the same.
     void SetMinDistance(float value);
     void SetMaxDistance(float value);
+    float MinDistance() const { return mMinDistance; }
+    float MaxDistance() const { return mMaxDistance; }
+    float Spread() const { return mSpread; }
+    int CustomRolloff() const { return mCustomRolloff; }
 
     float mMinDistance = DEFAULTMIN;
     float mMaxDistance = DEFAULTMAX;
@@ -190,6 +194,7 @@ struct ContainerStateGroup {
 struct StatesBox {
     static void Describe(engine::Fields<StatesBox>& fields);
 
+    const std::vector<ContainerStateGroup>& GroupData() const { return groupData; }
     const ContainerStateGroup* GetGroupData(std::string_view groupGuid) const;
     const ContainerStateData* GetContainerStateData(std::string_view parentGuid, std::string_view childGuid) const;
 

@@ -50,6 +50,8 @@ public:
     /// -1 for an empty list.
     int PlayStepIndex() const { return HasPlayList() ? playStepIndex : -1; }
     void NextIndex(SequenceMode mode);
+    void NextIndexRestartMode() { NextIndex(SequenceMode::Restart); }
+    void NextIndexReserveMode() { NextIndex(SequenceMode::Reverse); }
     void ResetPlayStepIndex();
     void ZeroPlayListIndex();
     bool TryChangePlayIndex(int index);

@@ -32,7 +32,7 @@ struct CurveYAxisType {
     engine::Vec2 GetNormalizeDefaultYExtremum() const;
     bool operator==(const CurveYAxisType& other) const { return index == other.index; }
 
-    std::string_view editorShowName;
+    std::string_view EditorShowName;
     Kind index;
     float minValue;
     float maxValue;
@@ -57,6 +57,13 @@ public:
     float GetVolume() const { return GetValue(CurveYAxisType::Kind::Volume); }
     /// Looked up until it is found, and then kept.
     std::shared_ptr<RTPCXAxis> CurveXAxis() const;
+    /// Looked up anew; null when the parameter is gone.
+    std::shared_ptr<RTPCXAxis> GetCurveXAxis() const;
+    const engine::Curve& GetAnimationCurve() const { return animationCurve; }
+    const std::string& NoteUniqueID() const { return notesUniqueID; }
+    void SetNoteUniqueID(std::string id) { notesUniqueID = std::move(id); }
+    bool IsCheck() const { return isCheck; }
+    void SetIsCheck(bool check) { isCheck = check; }
     float Evaluate(float time) const { return animationCurve.Evaluate(time); }
     float EvaluateByCurXAxis() const;
 
@@ -64,6 +71,7 @@ public:
     std::string GetXAxisName() const;
     engine::Color Color() const;
     bool IsInit() const { return !animationCurve.Keys().empty(); }
+    bool IsCanSelect() const { return IsInit(); }
     /// Whether both the parameter and the property have been chosen.
     bool IsBoth() const;
 
@@ -99,7 +107,7 @@ private:
 /// The curves of one container. Those for the same property add up.
 class RTPCBox {
 public:
-    static constexpr engine::Color ColorArray[] = {
+    static constexpr engine::Color colorArray[] = {
         {1, 0, 0, 1}, {0.6627f, 0.2705f, 0.2705f, 1}, {0.8316f, 0.6431f, 0.467f, 1}};
 
     static void Describe(engine::Fields<RTPCBox>& fields);

@@ -14,11 +14,17 @@ float StateBoxProperty::Blend(SoundProperty property, const CurrentState& state,
     if (stateUid != state.CurrentUid) {
         // One that wasn't asked while the group was in the state before holds a value of some older state.
         const bool followedChange = !state.PreUid || stateUid == state.PreUid;
-        stateUid = state.CurrentUid;
-        for (const SoundProperty each : SoundProperties)
-            start[each] = followedChange ? last[each] : previous ? previous->Offset(each) : 0;
+        ChangeState(state.CurrentUid);
+        if (!followedChange)
+            for (const SoundProperty each : SoundProperties) start[each] = previous ? previous->Offset(each) : 0;
     }
     return last[property] = state.Percent >= 1 ? target : engine::Lerp(start[property], target, state.Percent);
+}
+
+void StateBoxProperty::ChangeState(std::string_view uid) {
+    if (stateUid == uid) return;
+    stateUid = std::string(uid);
+    start = last;
 }
 
 void ContainerTreeElement::Describe(engine::Fields<ContainerTreeElement>& fields) {

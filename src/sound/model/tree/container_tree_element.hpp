@@ -28,6 +28,17 @@ public:
     /// The offset on the way to `target`, that of the group's current state, from `previous`, that of the state
     /// before. A node that followed the group's last change glides on from where it stood.
     float Blend(SoundProperty property, const CurrentState& state, float target, const ContainerStateData* previous);
+    /// Follows another state from now on, starting each transition from the value last handed out.
+    void ChangeState(std::string_view uid);
+    /// Where the transition into `uid` starts.
+    float GetBase(SoundProperty property, std::string_view uid) {
+        ChangeState(uid);
+        return start[property];
+    }
+    float GetVolume(std::string_view uid) { return GetBase(SoundProperty::Volume, uid); }
+    float GetPitch(std::string_view uid) { return GetBase(SoundProperty::Pitch, uid); }
+    float GetLpf(std::string_view uid) { return GetBase(SoundProperty::Lpf, uid); }
+    float GetHpf(std::string_view uid) { return GetBase(SoundProperty::Hpf, uid); }
 
 private:
     std::optional<std::string> stateUid;
