@@ -57,16 +57,17 @@ void SwitchContainer::Describe(engine::Fields<SwitchContainer>& fields) {
     fields.Add("selectElementType", &SwitchContainer::selectElementType)
         .Add("selectGroupGuid", &SwitchContainer::selectGroupGuid)
         .Add("selectMinUnitGuid", &SwitchContainer::selectMinUnitGuid)
-        .Add("assignedObjects", &SwitchContainer::assignedObjects)
-        .Add("childStates", &SwitchContainer::childStates);
+        .Add("assignedObjects", &SwitchContainer::assignedObjectsBox)
+        .Add("childStates", &SwitchContainer::switchContainerChildStateBox);
 }
 
 const AssignedObjectsBoxData* SwitchContainer::GetBoxData(std::string_view switchOrStateGuid) const {
-    return FindBy(assignedObjects, switchOrStateGuid, &AssignedObjectsBoxData::switchOrStateGuid);
+    return FindBy(assignedObjectsBox.assignedObjectsBoxData, switchOrStateGuid,
+                  &AssignedObjectsBoxData::switchOrStateGuid);
 }
 
 const SwitchContainerChildState* SwitchContainer::GetTargetChildState(std::string_view childUid) const {
-    return FindBy(childStates, childUid, &SwitchContainerChildState::childContainerUid);
+    return FindBy(switchContainerChildStateBox.childStateBox, childUid, &SwitchContainerChildState::childContainerUid);
 }
 
 }  // namespace OVLibrarySound

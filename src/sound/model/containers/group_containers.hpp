@@ -112,6 +112,16 @@ struct SwitchContainerChildState {
     bool continuePlay = false;
 };
 
+/// The children of a switch container for each switch or state.
+struct SwitchAssignedObjectsBox {
+    std::vector<AssignedObjectsBoxData> assignedObjectsBoxData;
+};
+
+/// The per-child settings of a switch container.
+struct SwitchContainerChildStateBox {
+    std::vector<SwitchContainerChildState> childStateBox;
+};
+
 /// Plays the children that are assigned to the current switch or state of a group. One that continues selects anew
 /// whenever that changes.
 class SwitchContainer final : public GroupContainer {
@@ -123,7 +133,7 @@ public:
     using ContainerBase::Init;
     void Init(ContainerType type) override {
         GroupContainer::Init(type);
-        assignedObjects.clear();
+        assignedObjectsBox = {};
     }
 
     const AssignedObjectsBoxData* GetBoxData(std::string_view switchOrStateGuid) const;
@@ -134,9 +144,26 @@ public:
     std::string selectGroupGuid;
     /// Selected while the group has never been set.
     std::string selectMinUnitGuid;
-    std::vector<AssignedObjectsBoxData> assignedObjects;
-    std::vector<SwitchContainerChildState> childStates;
+    SwitchAssignedObjectsBox assignedObjectsBox;
+    SwitchContainerChildStateBox switchContainerChildStateBox;
     std::optional<std::string> PreStateOrSwitchUid;
 };
 
 }  // namespace OVLibrarySound
+
+/// Both boxes are stored as their lists alone.
+template <>
+struct engine::FieldCodec<OVLibrarySound::SwitchAssignedObjectsBox> {
+    static void Read(OVLibrarySound::SwitchAssignedObjectsBox& target, const Value& value, const ReadContext& context) {
+        FieldCodec<std::vector<OVLibrarySound::AssignedObjectsBoxData>>::Read(target.assignedObjectsBoxData, value,
+                                                                              context);
+    }
+};
+
+template <>
+struct engine::FieldCodec<OVLibrarySound::SwitchContainerChildStateBox> {
+    static void Read(OVLibrarySound::SwitchContainerChildStateBox& target, const Value& value,
+                     const ReadContext& context) {
+        FieldCodec<std::vector<OVLibrarySound::SwitchContainerChildState>>::Read(target.childStateBox, value, context);
+    }
+};
