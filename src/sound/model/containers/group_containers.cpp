@@ -61,13 +61,12 @@ void SwitchContainer::Describe(engine::Fields<SwitchContainer>& fields) {
         .Add("childStates", &SwitchContainer::switchContainerChildStateBox);
 }
 
-const AssignedObjectsBoxData* SwitchContainer::GetBoxData(std::string_view switchOrStateGuid) const {
-    return FindBy(assignedObjectsBox.assignedObjectsBoxData, switchOrStateGuid,
-                  &AssignedObjectsBoxData::switchOrStateGuid);
+const AssignedObjectsBoxData* SwitchAssignedObjectsBox::GetBoxData(std::string_view guid) const {
+    return FindBy(assignedObjectsBoxData, guid, &AssignedObjectsBoxData::switchOrStateGuid);
 }
 
-const SwitchContainerChildState* SwitchContainer::GetTargetChildState(std::string_view childUid) const {
-    return FindBy(switchContainerChildStateBox.childStateBox, childUid, &SwitchContainerChildState::childContainerUid);
+const SwitchContainerChildState* SwitchContainerChildStateBox::GetTargetChildState(std::string_view uid) const {
+    return FindBy(childStateBox, uid, &SwitchContainerChildState::childContainerUid);
 }
 
 }  // namespace OVLibrarySound

@@ -50,6 +50,9 @@ public:
     const LoopModeBox& getLoopModeBox() const { return mLoopModeBox; }
     bool GetIsLoop(int& loopsCount) const { return mLoopModeBox.GetIsLoop(loopsCount); }
 
+    /// The picking state that the steps share.
+    std::vector<int>& ChildIndexData() { return stepPicker._childIndexData; }
+    std::vector<OVLibrarySound::ChildElementData>& ChildElementData() { return stepPicker._childElementData; }
     void ResetRandomIndex() { stepPicker = {}; }
 
     RandomMode mRandomMode = RandomMode::Standard;
@@ -93,6 +96,10 @@ public:
 struct AssignedObjectsBoxData {
     static void Describe(engine::Fields<AssignedObjectsBoxData>& fields);
 
+    AssignedObjectsBoxData() = default;
+    explicit AssignedObjectsBoxData(std::string gameSyncsElementGuid)
+        : switchOrStateGuid(std::move(gameSyncsElementGuid)) {}
+
     bool HadContainer() const { return !containerGuid.empty(); }
 
     std::string switchOrStateGuid;
@@ -105,6 +112,9 @@ struct AssignedObjectsBoxData {
 struct SwitchContainerChildState {
     static void Describe(engine::Fields<SwitchContainerChildState>& fields);
 
+    SwitchContainerChildState() = default;
+    explicit SwitchContainerChildState(std::string uid) : childContainerUid(std::move(uid)) {}
+
     std::string childContainerUid;
     /// It doesn't start again until the selection has changed.
     bool playFirstOnly = false;
@@ -114,11 +124,15 @@ struct SwitchContainerChildState {
 
 /// The children of a switch container for each switch or state.
 struct SwitchAssignedObjectsBox {
+    const AssignedObjectsBoxData* GetBoxData(std::string_view guid) const;
+
     std::vector<AssignedObjectsBoxData> assignedObjectsBoxData;
 };
 
 /// The per-child settings of a switch container.
 struct SwitchContainerChildStateBox {
+    const SwitchContainerChildState* GetTargetChildState(std::string_view uid) const;
+
     std::vector<SwitchContainerChildState> childStateBox;
 };
 
@@ -136,8 +150,14 @@ public:
         assignedObjectsBox = {};
     }
 
-    const AssignedObjectsBoxData* GetBoxData(std::string_view switchOrStateGuid) const;
-    const SwitchContainerChildState* GetTargetChildState(std::string_view childUid) const;
+    const SwitchAssignedObjectsBox& AssignedObjectsBox() const { return assignedObjectsBox; }
+    const SwitchContainerChildStateBox& ChildStateBox() const { return switchContainerChildStateBox; }
+    const AssignedObjectsBoxData* GetBoxData(std::string_view switchOrStateGuid) const {
+        return assignedObjectsBox.GetBoxData(switchOrStateGuid);
+    }
+    const SwitchContainerChildState* GetTargetChildState(std::string_view childUid) const {
+        return switchContainerChildStateBox.GetTargetChildState(childUid);
+    }
 
     /// "Switch" or "State".
     std::string selectElementType;

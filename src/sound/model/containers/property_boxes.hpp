@@ -35,6 +35,8 @@ enum class DiscardType { DiscardOldest, DiscardNewest };
 struct AudioLimitBox {
     static void Describe(engine::Fields<AudioLimitBox>& fields);
 
+    AudioLimitBox Clone() const { return *this; }
+
     /// The limits of the ancestors neither apply to it nor count it.
     bool ignoreParent = false;
     bool limitSound = false;
@@ -150,6 +152,7 @@ struct LoopModeBox {
 
     /// Asked after each pass, which it counts: whether another follows.
     bool GetIsLoop(int& passesPlayed) const;
+    void Copy(const LoopModeBox& src) { *this = src; }
 
     bool mIsLoop = false;
     LoopsType mLoopsType = LoopsType::Inifinite;
