@@ -44,27 +44,27 @@ void CaptureLogModel::CleanData() {
 }
 
 void CaptureLogModel::RegisterCaptureLogData(const ExecutionTag& chainArg, int count) {
-    if (!executions.emplace(chainArg, CaptureLogData{count}).second) {
+    if (!_captureLogData.emplace(chainArg, CaptureLogData{count}).second) {
         SoundLog::LogError(LogTag::SystemLog, "重复使用了PropagationChainArg进行字典存储");
     }
 }
 
 void CaptureLogModel::AddTargetChainArgDataCount(const ExecutionTag& chainArg) {
-    if (CaptureLogData* data = Find(chainArg)) ++data->count;
+    if (CaptureLogData* data = Find(chainArg)) ++data->Count;
 }
 
 void CaptureLogModel::ReduceTargetChainArgDataCount(const ExecutionTag& chainArg) {
     CaptureLogData* data = Find(chainArg);
-    if (!data || --data->count > 0) return;
-    executions.erase(chainArg);
+    if (!data || --data->Count > 0) return;
+    _captureLogData.erase(chainArg);
     CaptureLogUtility::SendNotification(chainArg, CaptureDescription::EventFinished, nullptr);
 }
 
 void CaptureLogModel::PlayingEvent(const ExecutionTag& chainArg, const ContainerNode& element) {
     CaptureLogData* data = Find(chainArg);
     // A report without an element names nothing that could be logged.
-    if (!data || !element || std::erase(data->continueElementName, element->name) > 0) return;
-    data->lastPlayElement = element;
+    if (!data || !element || std::erase(data->ContinueElementName, element->name) > 0) return;
+    data->LastPlayElement = element;
     CaptureLogUtility::SendNotification(chainArg, CaptureDescription::Playing, element);
 }
 
@@ -72,10 +72,10 @@ void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
     CaptureLogData* data = Find(event.ChainArg);
     if (!data || !event.Element) return;
     if (event.IsContinue && event.Element->HasChildren()) {
-        data->needSendContinueEvent = true;
-    } else if (event.IsContinue || std::exchange(data->needSendContinueEvent, false)) {
-        data->continueElementName.push_back(event.Element->name);
-        data->lastPlayElement = event.Element;
+        data->NeedSendContinueEvent = true;
+    } else if (event.IsContinue || std::exchange(data->NeedSendContinueEvent, false)) {
+        data->ContinueElementName.push_back(event.Element->name);
+        data->LastPlayElement = event.Element;
         CaptureLogUtility::SendNotification(event.ChainArg, CaptureDescription::PlayContinue, event.Element);
     }
 }
@@ -84,17 +84,17 @@ void CaptureLogModel::EndReachedEvent(const ExecutionTag& chainArg, bool continu
     if (const CaptureLogData* data = Find(chainArg)) {
         const auto description =
             continuePlay ? CaptureDescription::EndReachedAndContinue : CaptureDescription::EndReached;
-        CaptureLogUtility::SendNotification(chainArg, description, data->lastPlayElement);
+        CaptureLogUtility::SendNotification(chainArg, description, data->LastPlayElement);
     }
 }
 
 void CaptureLogModel::OnReset() {
     dataList.clear();
-    executions.clear();
+    _captureLogData.clear();
 }
 
 CaptureLogModel::CaptureLogData* CaptureLogModel::Find(const ExecutionTag& chainArg) {
-    if (const auto found = executions.find(chainArg); found != executions.end()) return &found->second;
+    if (const auto found = _captureLogData.find(chainArg); found != _captureLogData.end()) return &found->second;
     SoundLog::LogWarning(LogTag::SystemLog, "当前的guid : {}没有在字典中注册过", chainArg->soundEventTempID.ToString());
     return nullptr;
 }

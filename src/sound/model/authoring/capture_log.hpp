@@ -41,11 +41,13 @@ private:
     /// What the log keeps of one chain of actions while it is under way.
     struct CaptureLogData {
         /// The actions that are still to finish.
-        int count = 0;
+        int Count = 0;
         /// Already announced as continuing, and so not again as playing.
-        std::vector<std::string> continueElementName;
-        ContainerNode lastPlayElement;
-        bool needSendContinueEvent = false;
+        std::vector<std::string> ContinueElementName;
+        /// Nothing reads it.
+        int CanPlayingCount = 0;
+        ContainerNode LastPlayElement;
+        bool NeedSendContinueEvent = false;
     };
 
     void OnInit() override {}
@@ -53,7 +55,7 @@ private:
     CaptureLogData* Find(const ExecutionTag& chainArg);
 
     std::vector<CaptureLogItem> dataList;
-    std::map<ExecutionTag, CaptureLogData> executions;
+    std::map<ExecutionTag, CaptureLogData> _captureLogData;
 };
 
 /// Hands the runtime's reports to the model.
