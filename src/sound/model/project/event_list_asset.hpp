@@ -14,6 +14,7 @@ public:
     void Init();
 
     NodeList<EventElement>& soundEventList() { return elements; }
+    static int GetEventsDepth(const TreeElement* parent) { return GetChildDepth(parent); }
 
     std::shared_ptr<SoundEvent> GetDefaultSoundEventByName(std::string_view eventName) const;
     /// Among those of the tree.
@@ -24,6 +25,8 @@ public:
     NodePtr AddSoundEvent(EventElement& parent, std::string_view nameDefault = {});
     void AddEventToNoEnterTree(std::shared_ptr<SoundEvent> event);
     void DeleteAllEventAssets();
+    /// An event's asset is the authoring tool's to remove; the loaded project keeps its assets.
+    void DeleteElement(const EventElement& /*eventElement*/) const {}
 
     std::vector<std::shared_ptr<SoundEvent>> noEnterTreeList;
 };

@@ -9,6 +9,7 @@ namespace OVLibrarySound {
 class MixerListAsset final : public ListAsset<MixerTreeElement, CodeEventType::OnDataChange_MixerListAsset> {
 public:
     NodeList<MixerTreeElement>& mixerList() { return elements; }
+    static int GetContainerDepth(const TreeElement* parent) { return GetChildDepth(parent); }
     /// The list mirrors the mixer, which the authoring tool makes.
     void Init() const {}
 

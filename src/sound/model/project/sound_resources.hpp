@@ -23,7 +23,10 @@ public:
     /// Drops the project and loads it again, from the bundles that there are now.
     static void ResetOvSoundResources();
 
-    void OnLoaded(engine::ByteSpan /*payload*/) override { isNeedSerialize = true; }
+    void OnLoaded(engine::ByteSpan /*payload*/) override { OnAfterDeserialize(); }
+    void OnAfterDeserialize() { isNeedSerialize = true; }
+    /// The game never writes the project, so there is nothing to prepare.
+    void OnBeforeSerialize() const {}
     /// Links the trees if a load has left them unlinked. Throws, once, for depths that make no tree.
     void UpdateSerialize();
     void OnUpdate() { UpdateSerialize(); }

@@ -12,6 +12,8 @@ public:
     void Init();
 
     NodeList<ContainerTreeElement>& treeElements() { return elements; }
+    ContainerNode RootItem() const { return GetRootItem(); }
+    static int GetContainerDepth(const TreeElement* parent) { return GetChildDepth(parent); }
     /// Links the stored list, when it holds anything.
     void SerializeTreeAssetStruct() { ListToTree(); }
     void RefreshContainer() const { OnDataChangeNeedBroadcast(); }
