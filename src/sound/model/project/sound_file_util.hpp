@@ -14,17 +14,42 @@ namespace SoundFileUtil {
 inline constexpr std::string_view SoundEventName = "SoundEvent";
 inline constexpr std::string_view AudioMixerName = "AudioMixer";
 inline constexpr std::string_view DefaultMixerMasterName = "Master";
+inline constexpr std::string_view masterGroupName = DefaultMixerMasterName;
 inline constexpr std::string_view AudioMixerGroupNameArray[] = {"BGM", "SFX", "VO"};
-inline constexpr std::string_view AssetSuffix = ".asset";
+inline constexpr std::string_view assetSuffix = ".asset";
+
+/// The default names of new containers, by kind.
+inline constexpr std::string_view containerNameArray[] = {
+    "Root",
+    "MixerContainer",
+    "SwitchContainer",
+    "RandomContainer",
+    "SequenceContainer",
+    "BlendContainer",
+    "SoundSfxContainer",
+    "SoundVoiceContainer",
+    "SoundEmptyContainer",
+    "BGMContainer",
+    "",
+    "New Virtual Folder",
+};
 
 /// The names of the top nodes of the container tree and the event list.
 inline constexpr std::string_view ContainerRootName = "Audio_Mixer";
 inline constexpr std::string_view EventRootName = "Event";
 
+/// A built-in event: its file, and the one action it runs.
+struct DefaultEventData {
+    std::string_view defaultName;
+    ExecuteSoundType defaultType;
+};
+
 /// Every project has an event for each of these actions, named like it.
-inline constexpr ExecuteSoundType DefaultEventTypes[] = {
-    ExecuteSoundType::MuteBGM, ExecuteSoundType::UnMuteBGM, ExecuteSoundType::MuteOther, ExecuteSoundType::UnMuteOther,
-    ExecuteSoundType::MuteSFX, ExecuteSoundType::UnMuteSFX, ExecuteSoundType::MuteVO,    ExecuteSoundType::UnMuteVO,
+inline constexpr DefaultEventData defaultEventAssetArray[] = {
+    {"MuteBGM.asset", ExecuteSoundType::MuteBGM},     {"UnMuteBGM.asset", ExecuteSoundType::UnMuteBGM},
+    {"MuteOther.asset", ExecuteSoundType::MuteOther}, {"UnMuteOther.asset", ExecuteSoundType::UnMuteOther},
+    {"MuteSFX.asset", ExecuteSoundType::MuteSFX},     {"UnMuteSFX.asset", ExecuteSoundType::UnMuteSFX},
+    {"MuteVO.asset", ExecuteSoundType::MuteVO},       {"UnMuteVO.asset", ExecuteSoundType::UnMuteVO},
 };
 
 inline constexpr std::string_view ContainerFolder = "OVSound/Containers/";
