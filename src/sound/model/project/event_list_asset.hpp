@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/model/project/list_asset.hpp"
+#include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/tree/event_element.hpp"
 
 namespace OVLibrarySound {
@@ -30,5 +31,12 @@ public:
 
     std::vector<std::shared_ptr<SoundEvent>> noEnterTreeList;
 };
+
+namespace SoundFileUtil {
+
+/// Only an event has a file; a folder or the root gets an empty path and name.
+PathAndName GetSoundEventPath(std::string_view nameDefault, SoundEventType type);
+
+}  // namespace SoundFileUtil
 
 }  // namespace OVLibrarySound

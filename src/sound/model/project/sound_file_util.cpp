@@ -68,7 +68,11 @@ PathAndName GetSoundEventPath(std::string_view nameDefault) {
 }
 
 PathAndName GetMixerPath(std::string_view nameDefault) {
-    return RecursionName(0, SoundMixerPath(), nameDefault.empty() ? AudioMixerName : nameDefault, ".mixer");
+    return GetMixerPath(SoundMixerPath(), nameDefault.empty() ? AudioMixerName : nameDefault, ".mixer");
+}
+
+PathAndName GetMixerPath(std::string_view parentFolder, std::string_view name, std::string_view suffix) {
+    return RecursionName(0, parentFolder, name, suffix);
 }
 
 PathAndName RecursionName(long long index, std::string_view folder, std::string_view nameStr, std::string_view suffix) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_mixer.hpp"
 #include "sound/model/containers/container_type.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
 
@@ -81,6 +82,11 @@ PathAndName GetContainerPath(ContainerType type, std::string_view nameDefault);
 PathAndName GetContainerPath(std::string_view parentFolder, std::string_view containerName);
 PathAndName GetSoundEventPath(std::string_view nameDefault);
 PathAndName GetMixerPath(std::string_view nameDefault);
+PathAndName GetMixerPath(std::string_view parentFolder, std::string_view name, std::string_view suffix);
+/// Events are named through `GetSoundEventPath`; this has nothing to add.
+inline std::string GetEventPathAndName(std::string_view /*name*/) {
+    return {};
+}
 PathAndName RecursionName(long long index, std::string_view folder, std::string_view nameStr, std::string_view suffix);
 
 /// Raises the number after the first "_", or else appends "_0".
@@ -92,6 +98,23 @@ std::string GetNoRepeatingName(std::string name, IsTaken isTaken) {
     while (isTaken(name)) name = GetNotRepeatingName(name);
     return name;
 }
+
+/// The authoring tool's own mixer and lists, which a running game doesn't have: it reaches the project through the
+/// root asset alone.
+inline std::shared_ptr<engine::AudioMixer> LoadDefaultMixer() {
+    return nullptr;
+}
+inline std::shared_ptr<engine::AudioMixerGroup> GetAudioMixerGroupInDefaultMixer(std::string_view /*name*/) {
+    return nullptr;
+}
+inline std::shared_ptr<engine::AudioMixerGroup> LoadDefaultMasterGroup() {
+    return nullptr;
+}
+inline std::shared_ptr<engine::AudioMixerGroup> LoadDefaultMixerGroupByName(std::string_view /*name*/) {
+    return nullptr;
+}
+/// Keeping the default events and the mixers of new containers in step is the authoring tool's.
+inline void RefreshDefaultInEventListAsset() {}
 
 }  // namespace SoundFileUtil
 

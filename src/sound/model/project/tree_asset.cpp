@@ -75,8 +75,7 @@ std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type)
 ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {
     std::string name = SoundFileUtil::GetContainerPath(type, nameStr).name;
     if (type == ContainerType::VirtualFolder) {
-        name =
-            SoundFileUtil::GetNoRepeatingName(name, [this](const std::string& tried) { return IsRepeatName(tried); });
+        name = SoundFileUtil::GetGetNotRepeatingFolderName(*this, name);
     }
     const auto container = CreateProjectAsset(type);
     if (container) container->SetName(name);
@@ -112,6 +111,12 @@ void TreeAsset::DeleteElement(const TreeElement& element) {
 void TreeAsset::DeleteAllContainerAssets() {
     Init();
     RefreshModel();
+}
+
+std::string SoundFileUtil::GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name) {
+    return GetNoRepeatingName(std::string(name), [&](const std::string& tried) {
+        return treeAsset.GetContainerTreeElementByName(tried) != nullptr;
+    });
 }
 
 }  // namespace OVLibrarySound

@@ -47,4 +47,11 @@ public:
     void DeleteAllContainerAssets();
 };
 
+namespace SoundFileUtil {
+
+/// Bumped for as long as the tree has a node of that name.
+std::string GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name);
+
+}  // namespace SoundFileUtil
+
 }  // namespace OVLibrarySound
