@@ -116,7 +116,7 @@ float ContainerTreeElement::GetRTPC(CurveYAxisType::Kind kind) const {
 }
 
 float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
-    const ICurrentStates* states = Runtime().states.Get();
+    const ICurrentStates* states = GameSyncsModel();
     if (!container || !states) return 0;
     float sum = 0;
     for (const ContainerStateGroup& group : container->targetStates.groupData) {
@@ -125,10 +125,14 @@ float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
         const ContainerStateData* entry = group.GetStateData(state->CurrentUid);
         if (!entry && !state->CurrentUid.empty()) continue;
         const ContainerStateData* previous = state->PreUid ? group.GetStateData(*state->PreUid) : nullptr;
-        sum += stateBoxProperties[group.stateGroupGuid].Blend(property, *state, entry ? entry->Offset(property) : 0,
-                                                              previous);
+        sum += GetTargetStateBoxProperty(group.stateGroupGuid)
+                   .Blend(property, *state, entry ? entry->Offset(property) : 0, previous);
     }
     return sum;
+}
+
+StateBoxProperty& ContainerTreeElement::GetTargetStateBoxProperty(std::string_view groupUid) const {
+    return stateBoxProperties[std::string(groupUid)];
 }
 
 ReferenceAudioClipItemInfo* ContainerTreeElement::GetAudioClipItemInfo() const {

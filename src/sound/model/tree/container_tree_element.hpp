@@ -95,6 +95,11 @@ public:
     float GetRTPC(CurveYAxisType::Kind kind) const;
     /// The sum over the state groups, each as far as its transition has come.
     float GetStateBoxOffset(SoundProperty property) const;
+    /// What the node remembers of each state group's transitions, by the group's unique id.
+    engine::StringMap<StateBoxProperty>& StateBoxProperties() const { return stateBoxProperties; }
+    StateBoxProperty& GetTargetStateBoxProperty(std::string_view groupUid) const;
+    /// Null while the runtime hasn't been built.
+    const ICurrentStates* GameSyncsModel() const { return Runtime().states.Get(); }
     /// The reference in use.
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo() const;
 

@@ -52,6 +52,11 @@ public:
     /// no kind answers null.
     virtual std::shared_ptr<TreeElement> Clone() const { return nullptr; }
 
+    /// Hooks of the authoring tool's tree views, which a running game doesn't have.
+    virtual bool IsShowRed() const { return false; }
+    virtual void OnChildRemove(const TreeElement& /*element*/) {}
+    const NodeList<TreeElement>& logicChildren() const { return children; }
+
     std::string name;
     int depth = 0;
     std::string iconName;
