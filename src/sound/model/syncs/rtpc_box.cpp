@@ -119,7 +119,7 @@ bool RTPCItem::AddNormalizePos(float key) {
     return IsInit();
 }
 
-int RTPCItem::AddNormalizePos(engine::Vec2 pos) {
+int RTPCItem::AddNormalizePos(engine::Vec2 pos, bool /*isCreate*/) {
     if (!IsInit()) return 0;
     auto keys = animationCurve.Keys();
     const auto place = keys.insert(std::ranges::upper_bound(keys, pos.x, {}, &engine::Keyframe::time), {pos.x, pos.y});

@@ -62,8 +62,8 @@ public:
     const engine::Curve& GetAnimationCurve() const { return animationCurve; }
     const std::string& NoteUniqueID() const { return notesUniqueID; }
     void SetNoteUniqueID(std::string id) { notesUniqueID = std::move(id); }
-    bool IsCheck() const { return isCheck; }
-    void SetIsCheck(bool check) { isCheck = check; }
+    bool IsCheck() const { return _isCheck; }
+    void SetIsCheck(bool check) { _isCheck = check; }
     float Evaluate(float time) const { return animationCurve.Evaluate(time); }
     float EvaluateByCurXAxis() const;
 
@@ -83,7 +83,7 @@ public:
     /// Adds a point on the curve; false without a curve.
     bool AddNormalizePos(float key);
     /// Answers the new point's position; 0 without a curve.
-    int AddNormalizePos(engine::Vec2 pos);
+    int AddNormalizePos(engine::Vec2 pos, bool isCreate = false);
     /// The two ends can't be removed.
     bool RemoveNormalizePointPos(int index);
     RTPCItem Clone() const;
@@ -93,7 +93,7 @@ public:
     std::string notesUniqueID;
     engine::Curve animationCurve;
     int colorIndex = 0;
-    bool isCheck = false;
+    bool _isCheck = false;
 
 private:
     void SetKeys(std::vector<engine::Keyframe> keys);
@@ -121,6 +121,9 @@ public:
     float GetPitch() const { return GetValue(CurveYAxisType::Kind::Pitch); }
     float GetVolume() const { return GetValue(CurveYAxisType::Kind::Volume); }
     bool HasRTPC() const { return !curveDataList.empty(); }
+    int Count() const { return static_cast<int>(curveDataList.size()); }
+    std::vector<RTPCItem>& DataList() { return curveDataList; }
+    static void InitCurveIfNeed(RTPCItem& item) { item.InitCurveIfNeed(); }
 
     RTPCItem& CreateCurveData();
     RTPCItem* GetDataItemByIndex(int index);
