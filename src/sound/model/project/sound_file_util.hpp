@@ -9,6 +9,12 @@
 
 namespace OVLibrarySound {
 
+class OVSoundResources;
+class TreeAsset;
+class EventListAsset;
+class MixerListAsset;
+class ContainerBase;
+
 /// Where the project's assets lie below the audio root, and what new ones are called.
 namespace SoundFileUtil {
 
@@ -113,10 +119,31 @@ inline std::shared_ptr<engine::AudioMixerGroup> LoadDefaultMasterGroup() {
 inline std::shared_ptr<engine::AudioMixerGroup> LoadDefaultMixerGroupByName(std::string_view /*name*/) {
     return nullptr;
 }
+inline std::shared_ptr<OVSoundResources> LoadOVResourceAsset() {
+    return nullptr;
+}
+inline std::shared_ptr<TreeAsset> LoadTreeAsset() {
+    return nullptr;
+}
+inline std::shared_ptr<EventListAsset> LoadEventListAsset() {
+    return nullptr;
+}
+inline std::shared_ptr<MixerListAsset> LoadMixerListAsset() {
+    return nullptr;
+}
 /// Keeping the default events and the mixers of new containers in step is the authoring tool's.
 inline void RefreshDefaultInEventListAsset() {}
+inline void UpdateAudioMixerByParent(const ContainerBase& /*container*/, const ContainerBase& /*parent*/) {}
 
 }  // namespace SoundFileUtil
+
+/// The authoring tool marks and saves the assets it changes; the game never writes the project.
+namespace AssetObjectExtension {
+
+inline void OnDataChange(const engine::Asset& /*asset*/, bool /*isJustTag*/ = false) {}
+inline void OnDataChangeAndSave(const engine::Asset& /*asset*/) {}
+
+}  // namespace AssetObjectExtension
 
 namespace RuntimeUtils {
 

@@ -51,6 +51,10 @@ namespace SoundFileUtil {
 
 /// Bumped for as long as the tree has a node of that name.
 std::string GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name);
+/// Only loads the node's container: new containers keep their own mixer group here.
+inline void UpdateAudioMixerByParent(const ContainerTreeElement& element, const ContainerTreeElement& /*parent*/) {
+    element.ReferenceContainer();
+}
 
 }  // namespace SoundFileUtil
 
