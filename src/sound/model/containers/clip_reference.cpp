@@ -170,16 +170,17 @@ bool ReferenceMultiAudioClipBox::RefreshClipIfSame(std::string_view audioGuid, s
 }
 
 void MultiLanguageConfig::Init() {
-    clips.assign(RuntimeUtils::GetSoundLanguageCount(), nullptr);
+    lazyAudioClipList.assign(RuntimeUtils::GetSoundLanguageCount(), nullptr);
 }
 
 std::shared_ptr<engine::AudioClip> MultiLanguageConfig::GetAudioClip(OVLanguage language) const {
     const int index = static_cast<int>(language);
-    return HasIndex(clips, index) ? clips[index] : nullptr;
+    return HasIndex(lazyAudioClipList, index) ? lazyAudioClipList[index] : nullptr;
 }
 
 void MultiLanguageConfig::SetAudioClip(OVLanguage language, std::shared_ptr<engine::AudioClip> clip) {
-    if (const int index = static_cast<int>(language); HasIndex(clips, index)) clips[index] = std::move(clip);
+    if (const int index = static_cast<int>(language); HasIndex(lazyAudioClipList, index))
+        lazyAudioClipList[index] = std::move(clip);
 }
 
 OVLanguage RuntimeUtils::GetNowLanguage() {

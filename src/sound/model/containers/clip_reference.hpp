@@ -152,7 +152,7 @@ public:
     void SetAudioClip(ORVIK::OVLanguage language, std::shared_ptr<engine::AudioClip> clip);
 
 private:
-    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    std::vector<std::shared_ptr<engine::AudioClip>> lazyAudioClipList;
 };
 
 namespace RuntimeUtils {
