@@ -1,3 +1,4 @@
+#include "engine/resources/resources.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/authoring/edit_commands.hpp"
 #include "sound/model/authoring/tool_support.hpp"
@@ -30,6 +31,29 @@ TEST(SoundMath, CurvesAndConversions) {
     EXPECT_FLOAT_EQ(PercentToCutOffLowFrequency(50), 2758.75);
 }
 
+TEST(RandomPicks, AvoidTheLatestAndShuffleWholeCycles) {
+    const auto picks = [](RandomMode mode, int avoidLast, int childCount = 3) {
+        RandomPicker picker;
+        std::vector<int> drawn;
+        for (int i = 0; i < 60; ++i) drawn.push_back(picker.Pick(childCount, mode, avoidLast));
+        return drawn;
+    };
+    const auto avoidOne = picks(RandomMode::Standard, 1);
+    EXPECT_EQ(std::ranges::adjacent_find(avoidOne), avoidOne.end());
+    // Five is capped at two of three, so every pick repeats the one three before it.
+    const auto avoidAll = picks(RandomMode::Standard, 5);
+    for (std::size_t i = 3; i < avoidAll.size(); ++i) EXPECT_EQ(avoidAll[i], avoidAll[i - 3]) << i;
+    const auto shuffled = picks(RandomMode::Shuffle, 0);
+    EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end());
+    for (std::size_t i = 0; i < shuffled.size(); i += 3)
+        EXPECT_TRUE(std::ranges::is_permutation(std::span(shuffled).subspan(i, 3), std::vector{0, 1, 2})) << i;
+
+    RandomPicker single;
+    EXPECT_EQ(single.Pick(1, RandomMode::Shuffle, 1), 0);
+    EXPECT_TRUE(single._childIndexData.empty());
+    EXPECT_EQ(single.LastIndex, -1);
+}
+
 TEST_F(SoundModel, NewNamesAreNumbered) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "SoundSfxContainer0"}, {"Step7", "Step08"}, {"Step12", "Step13"}, {"S99999999999", "S999999999990"}};
@@ -40,8 +64,8 @@ TEST_F(SoundModel, NewNamesAreNumbered) {
 }
 
 TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
-    Node("Parent")->ReferenceContainer()->source.priority = 10;
-    SoundSourceConfig& own = Node("Long")->ReferenceContainer()->source;
+    Node("Parent")->ReferenceContainer()->mSoundSourceConfig.priority = 10;
+    SoundSourceConfig& own = Node("Long")->ReferenceContainer()->mSoundSourceConfig;
     own.priority = 20;
     EXPECT_EQ(Node("Long")->GetPriority(), 10);
     own.priorityOverrideParent = true;
@@ -80,8 +104,8 @@ TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
         EXPECT_EQ(fmt::to_string(fmt::join(list.PlayList(), "")), order);
     }
 
-    Node("PingPong")->ContainerAs<SequenceContainer>()->playListBox =
-        Node("Steps")->ContainerAs<SequenceContainer>()->playListBox.Clone();
+    Node("PingPong")->ContainerAs<SequenceContainer>()->_sequencePlayListBox =
+        Node("Steps")->ContainerAs<SequenceContainer>()->_sequencePlayListBox.Clone();
     OVSoundArchitecture::Interface().SendCommand(CopyContainerPostProcessCommand(Node("PingPong")));
     Do("PingPong");
     EXPECT_EQ(Heard(), "cabac");
@@ -90,8 +114,8 @@ TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
 TEST_F(SoundModel, ClipBoxesKeepTheirChoiceAndForgiveABadIndex) {
     ReferenceAudioClipBox& box = *Node("Long")->ContainerAs<OVSoundConfig>()->AudioClipBox();
     EXPECT_EQ(box.GetAudioClipItemInfo()->GetActualLength(), 2);
-    box.AddAudioClip();
-    box.AddAudioClip();
+    box.AddAudioClip("Long", nullptr);
+    box.AddAudioClip("Long", nullptr);
     box.RemoveByIndex(1);
     EXPECT_EQ(box.useIndex, 1);
     box.useIndex = 7;
@@ -116,6 +140,14 @@ TEST_F(SoundModel, AxesGlideByFrames) {
     axis.ModifyCurValue(80);
     Tick(3);
     EXPECT_EQ(axis.CurValue(), 80);
+    // A value that is no number is ignored, rather than glided towards for ever.
+    axis.ModifyCurValue(std::numeric_limits<float>::quiet_NaN());
+    Tick(3);
+    EXPECT_EQ(axis.CurValue(), 80);
+    axis.ModifyCurValue(76);
+    EXPECT_EQ(axis.CurValue(), 79);
+    Tick(4);
+    EXPECT_EQ(axis.CurValue(), 76);
     axis.minValue = axis.maxValue;
     EXPECT_EQ(axis.CurValueRatio(), 0);
 }
@@ -135,6 +167,86 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
                                    "Event Finished:"));
     EXPECT_TRUE(lines[2].IsMatchTextFilter("stepsa"));
     EXPECT_FALSE(lines[0].IsMatchLayer(CaptureLogLayerChanged(5).layerMaskList));
+
+    // Reports that name no element are dropped.
+    const auto chain = std::make_shared<const PropagationChainArg>();
+    MySendEvent(RegisterOneCaptureLogData{chain, 1});
+    MySendEvent(SendCaptureLogPlayingEvent{chain, nullptr});
+    MySendEvent(SendCaptureLogContinueEvent{chain, nullptr, true});
+    EXPECT_EQ(lines.size(), texts.size());
+}
+
+TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstReader) {
+    engine::Resources().Release(*OVSoundResources::Instance());
+    engine::Resources().Release(*OVSoundResources::Tree());
+    engine::Resources().Release(*OVSoundResources::Instance()->mixerListAsset());
+    OVSoundResources::ResetOvSoundResources();
+    OVSoundResources& project = *OVSoundResources::Instance();
+    MixerListAsset& mixers = *project.mixerListAsset();
+    EXPECT_EQ(mixers.elements.at(1)->Parent(), nullptr);
+    ASSERT_TRUE(project.GetSoundEventByName("Long"));
+
+    mixers.elements.back()->depth = 9;
+    EXPECT_THROW(project.eventListAsset(), std::invalid_argument);
+    EXPECT_NO_THROW(project.treeAsset());
+    EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
+    mixers.elements.back()->depth = 2;
+    project.UpdateSerialize();
+    EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
+}
+
+TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
+    struct Case {
+        ContainerType type;
+        bool limited;
+        bool loops;
+    };
+    for (const auto& [type, limited, loops] :
+         {Case{ContainerType::SoundSFX, false, false}, Case{ContainerType::BGM, true, true},
+          Case{ContainerType::SoundVoice, true, false}}) {
+        const auto container = std::dynamic_pointer_cast<OVSoundConfig>(TreeAsset::CreateProjectAsset(type));
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container->GetContainerType(), type);
+        EXPECT_EQ(container->mSoundSourceConfig.GetAudioLimitBox().limitSound, limited) << engine::EnumName(type);
+        EXPECT_EQ(container->IsLoop(), loops) << engine::EnumName(type);
+        container->SetBasicContainerVolume(-120);
+        container->SetBasicContainerPitch(4);
+        EXPECT_EQ(container->GetVolumeNew(), -96);
+        EXPECT_EQ(container->GetPitchNew(), 3);
+    }
+    const auto voice =
+        std::dynamic_pointer_cast<SoundVoiceContainer>(TreeAsset::CreateProjectAsset(ContainerType::SoundVoice));
+    EXPECT_EQ(voice->mReferenceMultiAudioClipBox.clipInfoList.size(), 1);
+    EXPECT_EQ(voice->mReferenceMultiAudioClipBox.GetUseIndex(ORVIK::OVLanguage::Korean), 0);
+
+    // Adding a clip for a language makes its box and puts the new reference in use; other languages stay without one.
+    ReferenceMultiAudioClipBox& languages = voice->mReferenceMultiAudioClipBox;
+    languages.AddAudioClip(ORVIK::OVLanguage::French, "Line", nullptr);
+    languages.AddAudioClip(ORVIK::OVLanguage::French, "Line", nullptr);
+    languages.SetAudioClipByIndex(ORVIK::OVLanguage::German, "Line", 0, nullptr);
+    EXPECT_EQ(languages.clipInfoList.size(), 2);
+    EXPECT_EQ(languages.GetAllReferenceAudioClipNameList(ORVIK::OVLanguage::French)->size(), 2);
+    EXPECT_EQ(languages.GetUseIndex(ORVIK::OVLanguage::French), 1);
+    EXPECT_EQ(languages.GetClipName(ORVIK::OVLanguage::French), "null");
+    EXPECT_EQ(languages.GetClipName(ORVIK::OVLanguage::German), std::nullopt);
+    EXPECT_EQ(languages.GetAudioClipName(ORVIK::OVLanguage::German, 0), "");
+}
+
+TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
+    const ContainerNode parent = Node("Parent");
+    const ContainerNode child = Node("Tone");
+    const int before = IDHelper::TreeElementTempID();
+    EXPECT_EQ(parent->TryGetChildIndex(*child), 1);
+    EXPECT_EQ(IDHelper::TreeElementTempID(), before + 1);
+    EXPECT_EQ(parent->TryGetChildIndex(*Node("Slope")), std::nullopt);
+
+    SoundGlobalSetting::Instance().audioLog = true;
+    EXPECT_EQ(TreeElement("plain", 0).Clone(), nullptr);
+    EXPECT_EQ(TreeElementExtension::GetCloneTreeElement(TreeElement("plain", 0)), nullptr);
+    EXPECT_TRUE(log.Contains("clone 节点无效!"));
+    const auto clone = TreeElementExtension::GetCloneTreeElement(*child);
+    EXPECT_EQ(clone->GetUniqueID(), child->GetUniqueID());
+    EXPECT_EQ(clone->TreeTempID(), child->TreeTempID());
 }
 
 TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {

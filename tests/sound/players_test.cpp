@@ -1,3 +1,4 @@
+#include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound_test.hpp"
@@ -120,6 +121,39 @@ TEST_F(Players, StatesAndParametersActOnWhatIsPlaying) {
     EXPECT_LT(glm::distance(Record(0.3f).back(), engine::Vec2(0, 0.5)), 0.001);
 }
 
+TEST_F(Players, AStateChangeGlidesFromTheStateBeforeThoughTheSoundMissedThatOne) {
+    SoundManager::ModifyStateChange("Mood", "Alarm");
+    Do("Steered");
+    EXPECT_NEAR(Level().x, 0.005, 0.001);
+    Do("StopSteered");
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    Tick(2);
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    Do("Steered");
+    // From Calm's 0 dB on the way to -20 dB, and not from the -40 dB that it last played at.
+    EXPECT_GT(Level().x, 0.2);
+    EXPECT_NEAR(Record(0.5f).back().x, 0.05, 0.001);
+    Do("StopSteered");
+    SoundManager::ModifyStateChange("Mood", "None");
+}
+
+TEST_F(Players, ContainersOfOneNameShareTheFiltersOfTheFirst) {
+    SoundManager::ModifyStateChange("Mood", "Alarm");
+    const ContainerNode steered = OVSoundResources::Tree()->GetElementByName("Steered");
+    ASSERT_TRUE(steered->ReferenceContainer());
+    auto plain = std::make_shared<SoundSfxContainer>();
+    plain->SetName("Steered");
+    const auto twin = std::make_shared<ContainerTreeElement>(plain, "Steered", 1, ContainerType::SoundSFX);
+    const auto values = MyGetModel<GameSaveCacheModel>();
+    EXPECT_EQ(values->GetLpf(*steered, 0), 30);
+    EXPECT_EQ(values->GetLpf(*twin, 0), 30);
+    values->SetElementLpf(*twin, 10, true);
+    EXPECT_EQ(values->GetLpf(*steered, 5), 45);
+    // Their volumes are their own.
+    EXPECT_NE(values->GetVolume(*steered, 0), values->GetVolume(*twin, 0));
+    SoundManager::ModifyStateChange("Mood", "None");
+}
+
 TEST_F(Players, WaitingActionsAreCancelledOrHeldUp) {
     Do("Cancelled");
     Do("Never");
@@ -148,9 +182,18 @@ TEST_F(Players, AFullStopDropsEverythingAndUnmutes) {
     EXPECT_FALSE(SoundManager::IsVoMute());
 }
 
-TEST(InstanceIds, WrapAndPassOverThoseInUse) {
+TEST(InstanceIds, WrapAndPassOverThoseInUseOrStillHeld) {
     TempPlayContainerID ids(std::numeric_limits<int>::max());
-    EXPECT_EQ(ids.GetTempID([](int id) { return id < 300; }), 300);
+    const auto inUse = [](int id) { return id < 300; };
+    EXPECT_EQ(ids.GetTempID(inUse), 300);
+    TempPlayContainerID held(299);
+    EXPECT_EQ(held.GetTempID(inUse), 300);
+    EXPECT_EQ(held.GetTempID(inUse), 301);
+    EXPECT_EQ(held.HasSetToList(), "id:\n300 |301 |");
+    held.ReleaseID(300);
+    EXPECT_EQ(held.HasSetToList(), "id:\n301 |");
+    held.Clear();
+    EXPECT_EQ(held.HasSetToList(), "id:\n");
 }
 
 }  // namespace

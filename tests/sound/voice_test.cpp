@@ -1,6 +1,8 @@
 #include "base/settings/setting_asset.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/destruction.hpp"
+#include "engine/scene/scenes.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound_test.hpp"
 
@@ -146,12 +148,25 @@ TEST_F(Voices, ASoundWithAPlaceIsHeardFromItsObjectAndEndsWithIt) {
     EXPECT_GT(Level().x, 0.5);
 }
 
+TEST_F(Voices, AVoiceWhoseSourceIsRemovedEndsItsPlay) {
+    Do("Long");
+    Tick(2);
+    engine::SceneObject* voice = engine::Scenes().FindObject("long");
+    ASSERT_TRUE(voice);
+    engine::DestroyImmediate(*voice->GetComponent<engine::AudioSource>());
+    Tick(2);
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_FALSE(engine::Scenes().FindObject("long"));
+    Do("Slope");
+    EXPECT_GT(Level().x, 0.5);
+}
+
 TEST_F(Voices, ASoundOutlivesAReloadOfTheProject) {
     Do("Long");
     Tick(2);
     engine::Resources().Release(*OVSoundResources::Instance());
     engine::Resources().Release(*OVSoundResources::Tree());
-    const std::weak_ptr before = OVSoundResources::Instance()->treeAsset;
+    const std::weak_ptr before = OVSoundResources::Instance()->treeAsset();
     OVSoundResources::ResetOvSoundResources();
     EXPECT_TRUE(before.expired());
     EXPECT_NEAR(Level().x, 0.5, 0.001);

@@ -60,7 +60,7 @@ void SoundProject::Import(Packing& packing, const Value& project) {
         events.Items().push_back(Node(name, 1, "soundEventType", "SoundEvent"));
     }
     Value defaultEvents;
-    for (const auto type : DefaultEventTypes) {
+    for (const auto& [defaultName, type] : defaultEventAssetArray) {
         const std::string name(engine::EnumName(type));
         defaultEvents.Items().push_back(self.ImportEvent(name, Value::List({Value::Map({{"action", name}})})));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,8 @@ namespace OVLibrarySound {
 
 /// Where a state group stands.
 struct CurrentState {
+    /// The state before; nothing until the group has changed once. Empty for no state.
+    std::optional<std::string> PreUid;
     /// Empty for no state.
     std::string CurrentUid;
     /// How far the transition into it has come, from 0 to 1.
@@ -61,5 +65,47 @@ template <class Model>
 engine::Ref<Model> MyEditorGetModel() {
     return Runtime().isMonitored ? MyGetModel<Model>() : nullptr;
 }
+
+/// The architecture, and its log, for a class that is no member of it. The library logs through `SoundLog`, so the log
+/// methods are left to a subclass that wants them, and throw until one gives them.
+class ArchitectureUser {
+public:
+    virtual ~ArchitectureUser() = default;
+
+    virtual Velmora::IArchitecture& GetArchitecture() const { return Velmora::GameArchitecture::Interface(); }
+    virtual const std::string& logTag() const {
+        static const std::string none;
+        return none;
+    }
+    virtual void Log(std::string_view /*msg*/) const { throw std::logic_error("Log is not implemented"); }
+    virtual void LogWarning(std::string_view /*msg*/) const { throw std::logic_error("LogWarning is not implemented"); }
+    virtual void LogError(std::string_view /*msg*/) const { throw std::logic_error("LogError is not implemented"); }
+};
+
+/// The base of the players, which take models from the architecture.
+class GetModelBase : public ArchitectureUser {
+public:
+    template <class Model>
+    static engine::Ref<Model> MyGetModel() {
+        return OVLibrarySound::MyGetModel<Model>();
+    }
+    template <class Model>
+    static engine::Ref<Model> MyEditorGetModel() {
+        return OVLibrarySound::MyEditorGetModel<Model>();
+    }
+};
+
+/// The base of the tree's nodes, which send events through the architecture.
+class SendEventBase : public ArchitectureUser {
+public:
+    template <class Event>
+    static void MySendEvent(const Event& event = {}) {
+        OVLibrarySound::MySendEvent(event);
+    }
+    template <class Event>
+    static void MySendEditorEvent(const Event& event = {}) {
+        OVLibrarySound::MySendEditorEvent(event);
+    }
+};
 
 }  // namespace OVLibrarySound

@@ -7,8 +7,15 @@ namespace OVLibrarySound {
 int TempPlayContainerID::GetTempID(const std::function<bool(int)>& isInUse) {
     do {
         lastId = lastId == std::numeric_limits<int>::max() ? 0 : lastId + 1;
-    } while (isInUse(lastId));
+    } while (m_ContainerKeyHashSet.contains(lastId) || isInUse(lastId));
+    m_ContainerKeyHashSet.insert(lastId);
     return lastId;
+}
+
+std::string TempPlayContainerID::HasSetToList() const {
+    std::string text = "id:\n";
+    for (const int id : m_ContainerKeyHashSet) text += fmt::format("{} |", id);
+    return text;
 }
 
 void ExecuteSoundEventReturnData::AddItem(const std::string& containerName, int id) {

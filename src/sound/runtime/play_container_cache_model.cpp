@@ -74,12 +74,50 @@ std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindF
             return IsLeaf(player) && CountsTowards(*node, player->Element());
         });
         if (std::ssize(counted) < std::max(box->limitCount, 1)) continue;
-        std::ranges::stable_sort(counted, {}, [](const PlayerPtr& player) {
-            return std::pair(player->StartPlayTime(), player->ContainerCacheID());
-        });
-        return FullLimit{*box, std::move(counted)};
+        return FullLimit{*box, std::move(SortData(counted))};
     }
     return std::nullopt;
+}
+
+PlayContainerCacheModel::Players& PlayContainerCacheModel::SortData(Players& list) {
+    std::ranges::stable_sort(list, {}, [](const PlayerPtr& player) {
+        return std::pair(player->StartPlayTime(), player->ContainerCacheID());
+    });
+    return list;
+}
+
+void PlayContainerCacheModel::ForeachPlayContainerList(const std::function<void(const Players&)>& call) const {
+    std::vector<std::string> names;
+    for (const PlayerPtr& player : players) {
+        if (std::ranges::find(names, player->ContainerName()) == names.end()) names.push_back(player->ContainerName());
+    }
+    for (const std::string& name : names) call(GetContainerCache(name));
+}
+
+PlayContainerCacheModel::Players PlayContainerCacheModel::GetTruePlayContainer() const {
+    Players leaves;
+    std::ranges::copy_if(players, std::back_inserter(leaves), IsLeaf);
+    return leaves;
+}
+
+PlayContainerCacheModel::Players PlayContainerCacheModel::SwitchContainerList() const {
+    Players switches;
+    std::ranges::copy_if(players, std::back_inserter(switches), [](const PlayerPtr& player) {
+        return player->Element()->containerType == ContainerType::SwitchContainer;
+    });
+    return switches;
+}
+
+std::string PlayContainerCacheModel::GetLimitStopKey(const ContainerPlayerBase& player) {
+    return fmt::format("{}_{}", player.ContainerName(), player.ContainerCacheID());
+}
+
+void PlayContainerCacheModel::ContainerLimitStop(const std::string& key) {
+    if (std::ranges::find(limitStopContainers, key) == limitStopContainers.end()) limitStopContainers.push_back(key);
+}
+
+bool PlayContainerCacheModel::IsLimitStop(const std::string& key) {
+    return std::erase(limitStopContainers, key) > 0;
 }
 
 void PlayContainerCacheModel::OnUpdate() {
@@ -106,7 +144,8 @@ void PlayContainerCacheModel::StopAll(const SubEventDataArg& arg) {
 }
 
 void PlayContainerCacheModel::StopByLimit(const PlayerPtr& player) {
-    player->stopByLimit = player->hasLimitMark = true;
+    player->stopByLimit = true;
+    ContainerLimitStop(GetLimitStopKey(*player));
     SendEvent(RemovePlayerFromPool{player});
     player->StopContainer({}, player->ContainerCacheID(), nullptr);
 }

@@ -23,7 +23,10 @@ public:
 
     void AddContainerCache(PlayerPtr player) { players.push_back(std::move(player)); }
     void RemoveContainer(const ContainerPlayerBase& player);
-    void Clear() { players.clear(); }
+    void Clear() {
+        players.clear();
+        limitStopContainers.clear();
+    }
 
     const Players& All() const { return players; }
     Players GetContainerCache(std::string_view name) const;
@@ -36,6 +39,19 @@ public:
     bool HasMutex(std::string_view name, float mutexLength) const;
     /// The nearest of the limits that apply to the node which has no room for one more sound.
     std::optional<FullLimit> FindFullLimit(const ContainerNode& element) const;
+
+    /// The earliest start first, and of two that started together the lower id.
+    static Players& SortData(Players& list);
+    /// The instances of each container, the containers in the order in which they began to play. Each list is a copy.
+    void ForeachPlayContainerList(const std::function<void(const Players&)>& call) const;
+    /// The instances of the leaves, and those of the switch containers.
+    Players GetTruePlayContainer() const;
+    Players SwitchContainerList() const;
+
+    /// A mark that a playback limit ended an instance, for its parent to count; reading it takes it away.
+    static std::string GetLimitStopKey(const ContainerPlayerBase& player);
+    void ContainerLimitStop(const std::string& key);
+    bool IsLimitStop(const std::string& key);
 
     void OnUpdate();
     /// The newest first.
@@ -53,6 +69,7 @@ private:
     void OnReset() override { Clear(); }
 
     Players players;
+    std::vector<std::string> limitStopContainers;
     bool isStopAll = false;
 };
 

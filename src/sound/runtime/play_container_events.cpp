@@ -14,7 +14,7 @@ bool HasItsTarget(const std::string& eventName, const SubSoundEvent& action) {
 
 bool WinsItsChance(const SubSoundEvent& action) {
     if (action.executeSoundType != ExecuteSoundType::Play || action.IsProbability()) return true;
-    SoundLog::Log(LogTag::EventLog, "{} 没有触发,触发的概率为{}%", action.GetContainerName(), action.probability);
+    SoundLog::Log(LogTag::EventLog, "{} 没有触发,触发的概率为{}%", action.GetContainerName(), action.mProbability);
     return false;
 }
 
@@ -50,7 +50,7 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(co
                                                                               const ReturnData* earlier) {
     if (!HasItsTarget(eventName, action)) return std::nullopt;
     SubSoundEvent unconditional = action;
-    unconditional.mutexList.clear();
+    unconditional.mMutexList.clear();
     ReturnData result;
     const auto chainArg = std::make_shared<PropagationChainArg>();
     MySendEditorEvent(RegisterOneCaptureLogData{chainArg, 1});
@@ -79,6 +79,7 @@ bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, con
     const bool needsTarget = !RuntimeUtils::IsControlAll(type);
     if (needsTarget && !target->ReferenceContainer()) {
         SoundLog::LogError(LogTag::EventLog, "容器不允许选择根节点Audio_mixer");
+        if (type == ExecuteSoundType::Play) instanceIds.ReleaseID(context.instanceId);
         return false;
     }
 
@@ -90,6 +91,9 @@ bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, con
         SoundLog::Log(LogTag::SubEventLog, "{}{}子事件正式触发", engine::EnumName(action.executeSoundType),
                       shownTarget);
         context.system->ExecuteSoundByType(action, context);
+        // From here on its players, if it has any, hold its id.
+        if (action.executeSoundType == ExecuteSoundType::Play)
+            context.system->instanceIds.ReleaseID(context.instanceId);
     };
     SendEvent(AddSubEventUnit{context.chainArg, target, context.instanceId, type, delay, run, eventName});
     return true;

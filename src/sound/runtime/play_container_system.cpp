@@ -97,8 +97,8 @@ PlayContainerSystem::Admission PlayContainerSystem::CheckLimits(const ExecutionT
 }
 
 bool PlayContainerSystem::HasMutex(const SubSoundEvent& action, bool isRandomContainer) const {
-    return std::ranges::any_of(action.mutexList, [&](const MutexContainerElement& entry) {
-        const ContainerNode node = entry.target.GetContainerTreeElement();
+    return std::ranges::any_of(action.mMutexList, [&](const MutexContainerElement& entry) {
+        const ContainerNode node = entry.referenceContainerBox.GetContainerTreeElement();
         return node && IsBlocking(*node, entry.mutexLength, isRandomContainer);
     });
 }

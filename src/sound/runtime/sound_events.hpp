@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/timer_tasks.hpp"
 #include "sound/model/events/execution_tag.hpp"
 #include "sound/model/events/sound_event.hpp"
 
@@ -65,6 +66,15 @@ struct ResetGameSyncsSetting {};
 struct SequencePlayListNextPlayIndexEvent {
     std::string uniqueID;
     int playIndex = 0;
+};
+
+/// Records that the runtime declares but neither sends nor handles.
+struct SequencePlayListCurPlayIndexEvent {
+    std::string uniqueID;
+};
+
+struct RemoveDelayTask {
+    Velmora::TaskHandle<Velmora::DelayTask> NeedRemoveTask;
 };
 
 }  // namespace OVLibrarySound

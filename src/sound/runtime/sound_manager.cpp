@@ -11,11 +11,18 @@ namespace {
 
 std::shared_ptr<SoundEvent> FindEvent(std::string_view name) {
     auto& known = engine::Global<engine::StringMap<std::weak_ptr<SoundEvent>>>();
-    if (const auto found = known.find(name); found != known.end() && !found->second.expired())
-        return found->second.lock();
+    const auto found = known.find(name);
+    if (found != known.end()) {
+        if (auto event = found->second.lock()) return event;
+    }
     const auto project = OVSoundResources::Instance();
     auto event = project ? project->GetSoundEventByName(name) : nullptr;
-    if (event) known[std::string(name)] = event;
+    if (event) {
+        known[std::string(name)] = event;
+    } else if (found != known.end()) {
+        // The event's asset has gone, and the project no longer has it.
+        known.erase(found);
+    }
     return event;
 }
 

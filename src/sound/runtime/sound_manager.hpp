@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/audio/audio_source.hpp"
 #include "sound/model/project/sound_loaders.hpp"
 #include "sound/runtime/instance_ids.hpp"
 
@@ -19,6 +21,12 @@ void SoundInit();
 std::optional<ExecuteSoundEventReturnData> ExecuteEvent(std::string_view eventName,
                                                         engine::SceneObject* parent = nullptr,
                                                         const ExecuteSoundEventReturnData* data = nullptr);
+
+/// A lookup of the sources that an event's speech plays from, kept for an authoring tool. The runtime keeps no such
+/// list, so it answers null for every name.
+inline const std::vector<engine::AudioSource*>* GetVoiceAudioSourcesByEventName(std::string_view /*eventName*/) {
+    return nullptr;
+}
 
 void ModifyGameParameter(const std::string& gpName, float value);
 void ModifyStateChange(const std::string& groupName, const std::string& stateName);

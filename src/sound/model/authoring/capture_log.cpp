@@ -7,9 +7,25 @@ void CaptureLogUtility::SendEvent(const CaptureLogArg& arg) {
 }
 
 void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description,
+                                         const ContainerNode& element, bool inDelay, std::string_view addition) {
+    if (!Runtime().isMonitored) return;
+    CaptureLogArg arg{chainArg, inDelay ? CaptureLogType::ActionDelayed : CaptureLogType::Notification, description};
+    arg.addition = addition;
+    if (element) {
+        arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType);
+        arg.bindName = element->name;
+    }
+    SendEvent(arg);
+}
+
+void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description,
+                                         std::string_view soundEventName, ExecuteSoundType soundType,
                                          const ContainerNode& element) {
     if (!Runtime().isMonitored) return;
     CaptureLogArg arg{chainArg, CaptureLogType::Notification, description};
+    arg.addition = CaptureDescription::GetDescription(soundType);
+    arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(soundType);
+    arg.bindName = soundEventName;
     if (element) {
         arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType);
         arg.bindName = element->name;
@@ -28,37 +44,38 @@ void CaptureLogModel::CleanData() {
 }
 
 void CaptureLogModel::RegisterCaptureLogData(const ExecutionTag& chainArg, int count) {
-    if (!executions.emplace(chainArg, CaptureLogData{count}).second) {
+    if (!_captureLogData.emplace(chainArg, CaptureLogData{count}).second) {
         SoundLog::LogError(LogTag::SystemLog, "重复使用了PropagationChainArg进行字典存储");
     }
 }
 
 void CaptureLogModel::AddTargetChainArgDataCount(const ExecutionTag& chainArg) {
-    if (CaptureLogData* data = Find(chainArg)) ++data->count;
+    if (CaptureLogData* data = Find(chainArg)) ++data->Count;
 }
 
 void CaptureLogModel::ReduceTargetChainArgDataCount(const ExecutionTag& chainArg) {
     CaptureLogData* data = Find(chainArg);
-    if (!data || --data->count > 0) return;
-    executions.erase(chainArg);
+    if (!data || --data->Count > 0) return;
+    _captureLogData.erase(chainArg);
     CaptureLogUtility::SendNotification(chainArg, CaptureDescription::EventFinished, nullptr);
 }
 
 void CaptureLogModel::PlayingEvent(const ExecutionTag& chainArg, const ContainerNode& element) {
     CaptureLogData* data = Find(chainArg);
-    if (!data || std::erase(data->continueElementName, element->name) > 0) return;
-    data->lastPlayElement = element;
+    // A report without an element names nothing that could be logged.
+    if (!data || !element || std::erase(data->ContinueElementName, element->name) > 0) return;
+    data->LastPlayElement = element;
     CaptureLogUtility::SendNotification(chainArg, CaptureDescription::Playing, element);
 }
 
 void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
     CaptureLogData* data = Find(event.ChainArg);
-    if (!data) return;
+    if (!data || !event.Element) return;
     if (event.IsContinue && event.Element->HasChildren()) {
-        data->needSendContinueEvent = true;
-    } else if (event.IsContinue || std::exchange(data->needSendContinueEvent, false)) {
-        data->continueElementName.push_back(event.Element->name);
-        data->lastPlayElement = event.Element;
+        data->NeedSendContinueEvent = true;
+    } else if (event.IsContinue || std::exchange(data->NeedSendContinueEvent, false)) {
+        data->ContinueElementName.push_back(event.Element->name);
+        data->LastPlayElement = event.Element;
         CaptureLogUtility::SendNotification(event.ChainArg, CaptureDescription::PlayContinue, event.Element);
     }
 }
@@ -67,17 +84,17 @@ void CaptureLogModel::EndReachedEvent(const ExecutionTag& chainArg, bool continu
     if (const CaptureLogData* data = Find(chainArg)) {
         const auto description =
             continuePlay ? CaptureDescription::EndReachedAndContinue : CaptureDescription::EndReached;
-        CaptureLogUtility::SendNotification(chainArg, description, data->lastPlayElement);
+        CaptureLogUtility::SendNotification(chainArg, description, data->LastPlayElement);
     }
 }
 
 void CaptureLogModel::OnReset() {
     dataList.clear();
-    executions.clear();
+    _captureLogData.clear();
 }
 
 CaptureLogModel::CaptureLogData* CaptureLogModel::Find(const ExecutionTag& chainArg) {
-    if (const auto found = executions.find(chainArg); found != executions.end()) return &found->second;
+    if (const auto found = _captureLogData.find(chainArg); found != _captureLogData.end()) return &found->second;
     SoundLog::LogWarning(LogTag::SystemLog, "当前的guid : {}没有在字典中注册过", chainArg->soundEventTempID.ToString());
     return nullptr;
 }

@@ -12,7 +12,12 @@ namespace OVLibrarySound {
 namespace CaptureLogUtility {
 
 void SendEvent(const CaptureLogArg& arg);
-void SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element);
+/// A line about a container. One made while the container waits out its delay is filed with the delayed actions.
+void SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element,
+                      bool inDelay = false, std::string_view addition = {});
+/// A line about an action of an event: it names the container when there is one, and the event when not.
+void SendNotification(const ExecutionTag& chainArg, std::string_view description, std::string_view soundEventName,
+                      ExecuteSoundType soundType, const ContainerNode& element);
 
 }  // namespace CaptureLogUtility
 
@@ -36,11 +41,13 @@ private:
     /// What the log keeps of one chain of actions while it is under way.
     struct CaptureLogData {
         /// The actions that are still to finish.
-        int count = 0;
+        int Count = 0;
         /// Already announced as continuing, and so not again as playing.
-        std::vector<std::string> continueElementName;
-        ContainerNode lastPlayElement;
-        bool needSendContinueEvent = false;
+        std::vector<std::string> ContinueElementName;
+        /// Nothing reads it.
+        int CanPlayingCount = 0;
+        ContainerNode LastPlayElement;
+        bool NeedSendContinueEvent = false;
     };
 
     void OnInit() override {}
@@ -48,7 +55,7 @@ private:
     CaptureLogData* Find(const ExecutionTag& chainArg);
 
     std::vector<CaptureLogItem> dataList;
-    std::map<ExecutionTag, CaptureLogData> executions;
+    std::map<ExecutionTag, CaptureLogData> _captureLogData;
 };
 
 /// Hands the runtime's reports to the model.

@@ -23,9 +23,9 @@ void DeleteContainerCommand::OnExecute() {
 void CopyContainerPostProcessCommand::OnExecute() {
     auto* sequence = pasted->ContainerAs<SequenceContainer>();
     if (!sequence) return;
-    if (!sequence->playListBox.TryParseCloneIndexToPlayList(*pasted))
+    if (!sequence->_sequencePlayListBox.TryParseCloneIndexToPlayList(*pasted))
         return LogError("复制顺序容器后,PlayList解析失败");
-    sequence->playListBox.cloneChildIndexList.clear();
+    sequence->_sequencePlayListBox.cloneChildIndexList.clear();
 }
 
 }  // namespace OVLibrarySound

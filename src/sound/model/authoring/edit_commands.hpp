@@ -2,6 +2,7 @@
 
 #include "framework/core/command.hpp"
 #include "sound/model/authoring/code_event_manager.hpp"
+#include "sound/model/authoring/tool_support.hpp"
 #include "sound/model/tree/container_tree_element.hpp"
 
 namespace OVLibrarySound {
@@ -54,6 +55,44 @@ private:
     void OnExecute() override;
 
     ContainerNode pasted;
+};
+
+class IRefreshCommand {
+public:
+    virtual ~IRefreshCommand() = default;
+    virtual void Execute() = 0;
+};
+
+/// Refreshes the authoring tool's windows, which a running game doesn't have.
+class RefreshAudioElementCommand final : public IRefreshCommand {
+public:
+    RefreshAudioElementCommand(std::string targetName, RefreshContainerBoxArgs args)
+        : targetName(std::move(targetName)), args(std::move(args)) {}
+
+    void Execute() override {}
+
+private:
+    std::string targetName;
+    RefreshContainerBoxArgs args;
+};
+
+/// Follows a clip that the authoring tool renames, deletes or replaces into the containers that use it. A running game
+/// is always playing and never changes its clips, so none of it applies there.
+class RefreshAudioClipCommand final : public GetModelBase {
+public:
+    explicit RefreshAudioClipCommand(std::string_view /*audioPath*/ = {})
+        : _containerAudioClipModel(MyGetModel<ContainerAudioClipModel>()) {}
+
+    bool CanRefresh() const { return false; }
+    void AudioRename() {}
+    void AudioDelete() {}
+    void ChangeAudio(std::string_view /*elementName*/, std::string_view /*preGuid*/, std::string_view /*nowGuid*/) {}
+    void ChangeAudio(std::string_view /*preGuid*/, std::string_view /*nowGuid*/) {}
+    void ChangeAudioInfo(std::string_view /*path*/) {}
+
+private:
+    std::string _audioGuid;
+    engine::Ref<ContainerAudioClipModel> _containerAudioClipModel;
 };
 
 template <CodeEventType Type>

@@ -72,9 +72,23 @@ struct ChangeAudioPauseState {
 };
 
 /// A property of a playing voice was set from the tool.
-struct SetVoiceProperty {
+struct SetVoiceVolume {
     ContainerNode Element;
-    SoundProperty Property = SoundProperty::Volume;
+    float Value = 0;
+};
+
+struct SetVoicePitch {
+    ContainerNode Element;
+    float Value = 0;
+};
+
+struct SetVoiceLpf {
+    ContainerNode Element;
+    float Value = 0;
+};
+
+struct SetVoiceHpf {
+    ContainerNode Element;
     float Value = 0;
 };
 

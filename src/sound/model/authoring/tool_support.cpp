@@ -15,9 +15,9 @@ void ContainerAudioClipModel::InitAudioData() {
                     AddContainerAudioData(reference.audioClipGuid, node);
             }
         };
-        if (const auto* sound = node->ContainerAs<SoundSfxContainer>()) addBox(sound->clips);
+        if (const auto* sound = node->ContainerAs<SoundSfxContainer>()) addBox(sound->mReferenceAudioClipBox);
         if (const auto* voice = node->ContainerAs<SoundVoiceContainer>()) {
-            for (const auto& language : voice->languages.clipInfoList) addBox(language.infoBox);
+            for (const auto& language : voice->mReferenceMultiAudioClipBox.clipInfoList) addBox(language.infoBox);
         }
     }
 }

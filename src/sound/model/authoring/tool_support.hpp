@@ -35,12 +35,15 @@ class EventElementSystem final : public ListeningSystem {
 
 /// Whether the project has assets that the tool hasn't saved.
 struct EditorPerfSave {
-    static constexpr std::string_view HasAssetDontSaveStr = "SoundHasAssetDontSave";
+    static constexpr std::string_view hasAssetDontSaveStr = "SoundHasAssetDontSave";
 
-    static void SetHasAssetDontSave(bool hasNoSave) { engine::Global<EditorPerfSave>().hasAssetDontSave = hasNoSave; }
-    static bool GetHasAssetDontSave() { return engine::Global<EditorPerfSave>().hasAssetDontSave; }
+    static void SetHasAssetDontSave(bool hasNoSave) {
+        engine::Global<EditorPerfSave>().hasAssetDontSave = hasNoSave ? 1 : 2;
+    }
+    static bool GetHasAssetDontSave() { return engine::Global<EditorPerfSave>().hasAssetDontSave == 1; }
 
-    bool hasAssetDontSave = false;
+    /// 0 until it is first set, then 1 while assets are unsaved and 2 when none are.
+    int hasAssetDontSave = 0;
 };
 
 /// Holds the two distances of a sound while the tool shows them in a scene.

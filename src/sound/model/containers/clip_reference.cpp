@@ -79,11 +79,12 @@ bool ReferenceAudioClipBox::HasThisAudioClip(std::string_view audioName) const {
     return FindBy(clipInfoList, audioName, &ReferenceAudioClipItemInfo::nameStr) != nullptr;
 }
 
-bool ReferenceAudioClipBox::RefreshClipIfSame(std::string_view audioGuid) const {
+bool ReferenceAudioClipBox::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) const {
     return FindBy(clipInfoList, audioGuid, &ReferenceAudioClipItemInfo::audioClipGuid) != nullptr;
 }
 
-void ReferenceAudioClipBox::AddAudioClip() {
+void ReferenceAudioClipBox::AddAudioClip(std::string_view /*elementName*/,
+                                         const std::shared_ptr<engine::AudioClip>& /*clip*/) {
     useIndex = static_cast<int>(clipInfoList.size());
     AddEmpty();
 }
@@ -119,25 +120,67 @@ std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetClip(OVLanguag
     return box ? box->GetClip() : nullptr;
 }
 
-std::string ReferenceMultiAudioClipBox::GetClipName(OVLanguage language) {
+std::optional<std::string> ReferenceMultiAudioClipBox::GetClipName(OVLanguage language) {
     const auto* box = GetReferenceAudioClipBoxByLanguage(language);
-    return box ? box->GetAudioClipName() : "";
+    return box ? std::optional(box->GetAudioClipName()) : std::nullopt;
 }
 
-bool ReferenceMultiAudioClipBox::RefreshClipIfSame(std::string_view audioGuid) const {
+float ReferenceMultiAudioClipBox::GetClipLength(OVLanguage language) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? box->GetAudioClipLength() : 0;
+}
+
+std::optional<std::vector<std::string>> ReferenceMultiAudioClipBox::GetAllReferenceAudioClipNameList(
+    OVLanguage language) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? std::optional(box->GetAllReferenceAudioClipNameList()) : std::nullopt;
+}
+
+std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetAudioClipByIndex(OVLanguage language, int index) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? box->GetAudioClipByIndex(index) : nullptr;
+}
+
+std::string ReferenceMultiAudioClipBox::GetAudioClipName(OVLanguage language, int index) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? box->GetAudioClipName(index) : "";
+}
+
+int ReferenceMultiAudioClipBox::GetUseIndex(OVLanguage language) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box ? box->useIndex : 0;
+}
+
+void ReferenceMultiAudioClipBox::SetUseIndex(OVLanguage language, int index) {
+    if (auto* box = GetReferenceAudioClipBoxByLanguage(language)) box->SetUseIndex(index);
+}
+
+void ReferenceMultiAudioClipBox::RemoveByIndex(OVLanguage language, int index) {
+    if (auto* box = GetReferenceAudioClipBoxByLanguage(language)) box->RemoveByIndex(index);
+}
+
+bool ReferenceMultiAudioClipBox::HasSetAudioClip(OVLanguage language) {
+    const auto* box = GetReferenceAudioClipBoxByLanguage(language);
+    return box && box->HasSetAudioClip();
+}
+
+bool ReferenceMultiAudioClipBox::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) const {
     return std::ranges::any_of(clipInfoList,
                                [&](const auto& entry) { return entry.infoBox.RefreshClipIfSame(audioGuid); });
 }
 
-MultiLanguageConfig::MultiLanguageConfig() : clips(RuntimeUtils::GetSoundLanguageCount()) {}
+void MultiLanguageConfig::Init() {
+    lazyAudioClipList.assign(RuntimeUtils::GetSoundLanguageCount(), nullptr);
+}
 
 std::shared_ptr<engine::AudioClip> MultiLanguageConfig::GetAudioClip(OVLanguage language) const {
     const int index = static_cast<int>(language);
-    return HasIndex(clips, index) ? clips[index] : nullptr;
+    return HasIndex(lazyAudioClipList, index) ? lazyAudioClipList[index] : nullptr;
 }
 
 void MultiLanguageConfig::SetAudioClip(OVLanguage language, std::shared_ptr<engine::AudioClip> clip) {
-    if (const int index = static_cast<int>(language); HasIndex(clips, index)) clips[index] = std::move(clip);
+    if (const int index = static_cast<int>(language); HasIndex(lazyAudioClipList, index))
+        lazyAudioClipList[index] = std::move(clip);
 }
 
 OVLanguage RuntimeUtils::GetNowLanguage() {

@@ -37,6 +37,16 @@ struct ReferenceAudioClipItemInfo {
     static void Describe(engine::Fields<ReferenceAudioClipItemInfo>& fields);
 
     void Clear() { *this = {}; }
+    void Init() { Clear(); }
+    void Init(std::string_view /*elementName*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) { Clear(); }
+    /// Recording a clip's name, path and guid needs the authoring tool's asset index; a loaded project keeps what was
+    /// recorded there.
+    void RefreshInfo(std::string_view /*elementName*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
+    void RefreshInfo(std::string_view /*elementName*/, std::string_view /*audioGuid*/, std::string_view /*audioName*/) {
+    }
+    void RefreshAudioName() {}
+    void RefreshAudioName(std::string_view /*newGuid*/) {}
+    void SetAudioClipInfo(const AudioClipInfo& info) { audioClipInfo = info; }
     std::shared_ptr<engine::AudioClip> GetReferenceClip() const;
     float GetAudioClipLength() const;
     /// Fills in the ends that were left at 0. `forceRefresh` first drops what was authored.
@@ -56,9 +66,11 @@ struct ReferenceAudioClipBox {
 
     static void Describe(engine::Fields<ReferenceAudioClipBox>& fields);
 
+    void Init() { *this = {}; }
     bool CanGetAudioData(int index) const;
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo(int index = InUse);
     std::shared_ptr<engine::AudioClip> GetClip() const { return GetAudioClipByIndex(useIndex); }
+    std::shared_ptr<engine::AudioClip> GetAudioClip() const { return GetClip(); }
     std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(int index) const;
     std::string GetAudioClipName() const { return GetAudioClipName(useIndex); }
     std::string GetAudioClipName(int index) const;
@@ -67,12 +79,15 @@ struct ReferenceAudioClipBox {
     bool HasSetAudioClip() const { return GetAudioClipLength() > 0; }
     bool HasThisAudioClip(std::string_view audioName) const;
     /// Whether a reference has that guid, and so wants the authoring tool to point it to the new one.
-    bool RefreshClipIfSame(std::string_view audioGuid) const;
+    bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid = {}) const;
 
     void SetUseIndex(int index) { useIndex = CanGetAudioData(index) ? index : 0; }
     void AddEmpty() { clipInfoList.emplace_back(); }
     /// Adds a cleared reference for the authoring tool to fill in, and puts it in use.
-    void AddAudioClip();
+    void AddAudioClip(std::string_view elementName, const std::shared_ptr<engine::AudioClip>& clip);
+    /// Pointing a reference to another clip is the authoring tool's step.
+    void SetAudioClipByIndex(std::string_view /*elementName*/, int /*index*/,
+                             const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
     void RemoveByIndex(int index);
 
     std::vector<ReferenceAudioClipItemInfo> clipInfoList;
@@ -96,8 +111,32 @@ struct ReferenceMultiAudioClipBox {
     ReferenceAudioClipBox& GetOrAddBox(ORVIK::OVLanguage language);
     /// The English one for a language without a box.
     std::shared_ptr<engine::AudioClip> GetClip(ORVIK::OVLanguage language);
-    std::string GetClipName(ORVIK::OVLanguage language);
-    bool RefreshClipIfSame(std::string_view audioGuid) const;
+    /// Nothing when the language has no box.
+    std::optional<std::string> GetClipName(ORVIK::OVLanguage language);
+    bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid = {}) const;
+
+    /// The boxes are made with the container, or by `Init(language)`.
+    void Init() {}
+    void Init(ORVIK::OVLanguage language) { clipInfoList = {{language}}; }
+
+    /// These act on the box of exactly that language, and answer nothing without one.
+    float GetClipLength(ORVIK::OVLanguage language);
+    std::optional<std::vector<std::string>> GetAllReferenceAudioClipNameList(ORVIK::OVLanguage language);
+    std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(ORVIK::OVLanguage language, int index);
+    std::string GetAudioClipName(ORVIK::OVLanguage language, int index);
+    int GetUseIndex(ORVIK::OVLanguage language);
+    void SetUseIndex(ORVIK::OVLanguage language, int index);
+    void RemoveByIndex(ORVIK::OVLanguage language, int index);
+    bool HasSetAudioClip(ORVIK::OVLanguage language);
+    void AddAudioClip(ORVIK::OVLanguage language) { GetOrAddBox(language).AddEmpty(); }
+    /// Makes the language's box when it has none, and adds to it as the box's own `AddAudioClip` does.
+    void AddAudioClip(ORVIK::OVLanguage language, std::string_view elementName,
+                      const std::shared_ptr<engine::AudioClip>& clip) {
+        GetOrAddBox(language).AddAudioClip(elementName, clip);
+    }
+    /// Pointing a reference to another clip is the authoring tool's step.
+    void SetAudioClipByIndex(ORVIK::OVLanguage /*language*/, std::string_view /*elementName*/, int /*index*/,
+                             const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
 
     std::vector<ReferenceMultiAudioClipInfo> clipInfoList;
 };
@@ -105,13 +144,15 @@ struct ReferenceMultiAudioClipBox {
 /// One clip for each language.
 class MultiLanguageConfig {
 public:
-    MultiLanguageConfig();
+    MultiLanguageConfig() { Init(); }
 
+    /// One unset clip for each language.
+    void Init();
     std::shared_ptr<engine::AudioClip> GetAudioClip(ORVIK::OVLanguage language) const;
     void SetAudioClip(ORVIK::OVLanguage language, std::shared_ptr<engine::AudioClip> clip);
 
 private:
-    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    std::vector<std::shared_ptr<engine::AudioClip>> lazyAudioClipList;
 };
 
 namespace RuntimeUtils {

@@ -12,32 +12,33 @@ const engine::RegisterAssets<MixerContainer, BlendContainer, RandomContainer, Se
 }  // namespace
 
 void GroupContainer::Describe(engine::Fields<GroupContainer>& fields) {
-    fields.Inherit<ContainerBase>().Add("playModeType", &GroupContainer::playModeType);
+    fields.Inherit<ContainerBase>().Add("playModeType", &GroupContainer::mPlayModeType);
 }
 
 void RandomContainer::Describe(engine::Fields<RandomContainer>& fields) {
     fields.Inherit<GroupContainer>();
-    fields.Add("randomMode", &RandomContainer::randomMode)
+    fields.Add("randomMode", &RandomContainer::mRandomMode)
         .Add("avoidRepeatingLast", &RandomContainer::avoidRepeatingLast)
         .Add("lastCount", &RandomContainer::lastCount)
-        .Add("loop", &RandomContainer::loop);
+        .Add("loop", &RandomContainer::mLoopModeBox);
 }
 
 void SequenceContainer::Describe(engine::Fields<SequenceContainer>& fields) {
     fields.Inherit<GroupContainer>();
-    fields.Add("sequenceMode", &SequenceContainer::sequenceMode)
-        .Add("loop", &SequenceContainer::loop)
-        .Add("playListBox", &SequenceContainer::playListBox);
+    fields.Add("sequenceMode", &SequenceContainer::mSequenceMode)
+        .Add("loop", &SequenceContainer::mLoopModeBox)
+        .Add("playListBox", &SequenceContainer::_sequencePlayListBox);
 }
 
 int SequenceContainer::GetStepIndex() {
     const int index = GetPlayIndex();
-    playListBox.NextIndex(sequenceMode);
+    _sequencePlayListBox.NextIndex(mSequenceMode);
     return index;
 }
 
 int SequenceContainer::ModifyPlayIconIndex() {
-    return sequenceMode == SequenceMode::Restart ? playListBox.GetIndexRestartMode() : playListBox.ReverseIndex();
+    return mSequenceMode == SequenceMode::Restart ? _sequencePlayListBox.GetIndexRestartMode()
+                                                  : _sequencePlayListBox.ReverseIndex();
 }
 
 void AssignedObjectsBoxData::Describe(engine::Fields<AssignedObjectsBoxData>& fields) {
@@ -56,16 +57,16 @@ void SwitchContainer::Describe(engine::Fields<SwitchContainer>& fields) {
     fields.Add("selectElementType", &SwitchContainer::selectElementType)
         .Add("selectGroupGuid", &SwitchContainer::selectGroupGuid)
         .Add("selectMinUnitGuid", &SwitchContainer::selectMinUnitGuid)
-        .Add("assignedObjects", &SwitchContainer::assignedObjects)
-        .Add("childStates", &SwitchContainer::childStates);
+        .Add("assignedObjects", &SwitchContainer::assignedObjectsBox)
+        .Add("childStates", &SwitchContainer::switchContainerChildStateBox);
 }
 
-const AssignedObjectsBoxData* SwitchContainer::GetBoxData(std::string_view switchOrStateGuid) const {
-    return FindBy(assignedObjects, switchOrStateGuid, &AssignedObjectsBoxData::switchOrStateGuid);
+const AssignedObjectsBoxData* SwitchAssignedObjectsBox::GetBoxData(std::string_view guid) const {
+    return FindBy(assignedObjectsBoxData, guid, &AssignedObjectsBoxData::switchOrStateGuid);
 }
 
-const SwitchContainerChildState* SwitchContainer::GetTargetChildState(std::string_view childUid) const {
-    return FindBy(childStates, childUid, &SwitchContainerChildState::childContainerUid);
+const SwitchContainerChildState* SwitchContainerChildStateBox::GetTargetChildState(std::string_view uid) const {
+    return FindBy(childStateBox, uid, &SwitchContainerChildState::childContainerUid);
 }
 
 }  // namespace OVLibrarySound

@@ -17,9 +17,9 @@ class GroupContainer : public ContainerBase {
 public:
     static void Describe(engine::Fields<GroupContainer>& fields);
 
-    PlayModeType GetPlayMode() const override { return playModeType; }
+    PlayModeType GetPlayMode() const override { return mPlayModeType; }
 
-    PlayModeType playModeType = PlayModeType::Step;
+    PlayModeType mPlayModeType = PlayModeType::Step;
 
 protected:
     using ContainerBase::ContainerBase;
@@ -38,12 +38,27 @@ public:
 
     RandomContainer() : GroupContainer(ContainerType::RandomContainer) {}
 
+    using ContainerBase::Init;
+    void Init(ContainerType type) override {
+        GroupContainer::Init(type);
+        mRandomMode = RandomMode::Standard;
+        mPlayModeType = PlayModeType::Step;
+        mLoopModeBox = {};
+    }
+    RandomMode GetRandomMode() const { return mRandomMode; }
+    void SetRandomMode(RandomMode mode) { mRandomMode = mode; }
+    const LoopModeBox& getLoopModeBox() const { return mLoopModeBox; }
+    bool GetIsLoop(int& loopsCount) const { return mLoopModeBox.GetIsLoop(loopsCount); }
+
+    /// The picking state that the steps share.
+    std::vector<int>& ChildIndexData() { return stepPicker._childIndexData; }
+    std::vector<OVLibrarySound::ChildElementData>& ChildElementData() { return stepPicker._childElementData; }
     void ResetRandomIndex() { stepPicker = {}; }
 
-    RandomMode randomMode = RandomMode::Standard;
+    RandomMode mRandomMode = RandomMode::Standard;
     bool avoidRepeatingLast = false;
     int lastCount = 1;
-    LoopModeBox loop;
+    LoopModeBox mLoopModeBox;
     /// Shared by the steps; a play that continues has its own.
     RandomPicker stepPicker;
 };
@@ -55,38 +70,70 @@ public:
 
     SequenceContainer() : GroupContainer(ContainerType::SequenceContainer) {}
 
-    int GetPlayIndex() const { return playListBox.PlayStepIndex(); }
+    using ContainerBase::Init;
+    void Init(ContainerType type) override {
+        GroupContainer::Init(type);
+        mLoopModeBox = {};
+        _sequencePlayListBox = {};
+    }
+    const LoopModeBox& GetLoopModeBox() const { return mLoopModeBox; }
+    SequencePlayListBox& GetSequencePlayListBox() { return _sequencePlayListBox; }
+    SequenceMode GetSequenceMode() const { return mSequenceMode; }
+    bool GetIsLoop(int& loopsCount) const { return mLoopModeBox.GetIsLoop(loopsCount); }
+
+    int GetPlayIndex() const { return _sequencePlayListBox.PlayStepIndex(); }
     /// Answers the entry of this step, and moves on to the next.
     int GetStepIndex();
-    void ResetIndex() { playListBox.ResetPlayStepIndex(); }
+    void ResetIndex() { _sequencePlayListBox.ResetPlayStepIndex(); }
     int ModifyPlayIconIndex();
 
-    SequenceMode sequenceMode = SequenceMode::Restart;
-    LoopModeBox loop;
-    SequencePlayListBox playListBox;
+    SequenceMode mSequenceMode = SequenceMode::Restart;
+    LoopModeBox mLoopModeBox;
+    SequencePlayListBox _sequencePlayListBox;
 };
 
 /// The children that play for one switch or state.
 struct AssignedObjectsBoxData {
     static void Describe(engine::Fields<AssignedObjectsBoxData>& fields);
 
+    AssignedObjectsBoxData() = default;
+    explicit AssignedObjectsBoxData(std::string gameSyncsElementGuid)
+        : switchOrStateGuid(std::move(gameSyncsElementGuid)) {}
+
     bool HadContainer() const { return !containerGuid.empty(); }
 
     std::string switchOrStateGuid;
     std::vector<std::string> containerGuid;
     /// In the authoring tool.
-    bool expand = true;
+    bool Expand = true;
 };
 
 /// How one child of a switch container behaves when the selection changes.
 struct SwitchContainerChildState {
     static void Describe(engine::Fields<SwitchContainerChildState>& fields);
 
+    SwitchContainerChildState() = default;
+    explicit SwitchContainerChildState(std::string uid) : childContainerUid(std::move(uid)) {}
+
     std::string childContainerUid;
     /// It doesn't start again until the selection has changed.
     bool playFirstOnly = false;
     /// It plays on through a change to a selection that also has it.
     bool continuePlay = false;
+};
+
+/// The children of a switch container for each switch or state.
+struct SwitchAssignedObjectsBox {
+    const AssignedObjectsBoxData* GetBoxData(std::string_view guid) const;
+
+    std::vector<AssignedObjectsBoxData> assignedObjectsBoxData;
+};
+
+/// The per-child settings of a switch container.
+struct SwitchContainerChildStateBox {
+    const SwitchContainerChildState* GetTargetChildState(std::string_view uid) const;
+
+    std::vector<SwitchContainerChildState> childStateBox;
 };
 
 /// Plays the children that are assigned to the current switch or state of a group. One that continues selects anew
@@ -97,17 +144,46 @@ public:
 
     SwitchContainer() : GroupContainer(ContainerType::SwitchContainer) {}
 
-    const AssignedObjectsBoxData* GetBoxData(std::string_view switchOrStateGuid) const;
-    const SwitchContainerChildState* GetTargetChildState(std::string_view childUid) const;
+    using ContainerBase::Init;
+    void Init(ContainerType type) override {
+        GroupContainer::Init(type);
+        assignedObjectsBox = {};
+    }
+
+    const SwitchAssignedObjectsBox& AssignedObjectsBox() const { return assignedObjectsBox; }
+    const SwitchContainerChildStateBox& ChildStateBox() const { return switchContainerChildStateBox; }
+    const AssignedObjectsBoxData* GetBoxData(std::string_view switchOrStateGuid) const {
+        return assignedObjectsBox.GetBoxData(switchOrStateGuid);
+    }
+    const SwitchContainerChildState* GetTargetChildState(std::string_view childUid) const {
+        return switchContainerChildStateBox.GetTargetChildState(childUid);
+    }
 
     /// "Switch" or "State".
     std::string selectElementType;
     std::string selectGroupGuid;
     /// Selected while the group has never been set.
     std::string selectMinUnitGuid;
-    std::vector<AssignedObjectsBoxData> assignedObjects;
-    std::vector<SwitchContainerChildState> childStates;
-    std::optional<std::string> preStateOrSwitchUid;
+    SwitchAssignedObjectsBox assignedObjectsBox;
+    SwitchContainerChildStateBox switchContainerChildStateBox;
+    std::optional<std::string> PreStateOrSwitchUid;
 };
 
 }  // namespace OVLibrarySound
+
+/// Both boxes are stored as their lists alone.
+template <>
+struct engine::FieldCodec<OVLibrarySound::SwitchAssignedObjectsBox> {
+    static void Read(OVLibrarySound::SwitchAssignedObjectsBox& target, const Value& value, const ReadContext& context) {
+        FieldCodec<std::vector<OVLibrarySound::AssignedObjectsBoxData>>::Read(target.assignedObjectsBoxData, value,
+                                                                              context);
+    }
+};
+
+template <>
+struct engine::FieldCodec<OVLibrarySound::SwitchContainerChildStateBox> {
+    static void Read(OVLibrarySound::SwitchContainerChildStateBox& target, const Value& value,
+                     const ReadContext& context) {
+        FieldCodec<std::vector<OVLibrarySound::SwitchContainerChildState>>::Read(target.childStateBox, value, context);
+    }
+};

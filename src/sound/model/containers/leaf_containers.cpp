@@ -15,7 +15,7 @@ const engine::RegisterAssets<SoundSfxContainer, BGMContainer, SoundVoiceContaine
 
 void OVSoundConfig::Describe(engine::Fields<OVSoundConfig>& fields) {
     fields.Inherit<ContainerBase>();
-    fields.Add("source3D", &OVSoundConfig::source3D).Add("loop", &OVSoundConfig::loop);
+    fields.Add("source3D", &OVSoundConfig::mSoundSourceConfig3D).Add("loop", &OVSoundConfig::mLoopModeBox);
 }
 
 ReferenceAudioClipItemInfo* OVSoundConfig::GetAudioClipItemInfo(int index) {
@@ -38,29 +38,98 @@ std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip() {
     return reference ? reference->GetReferenceClip() : nullptr;
 }
 
+void OVSoundConfig::Init(ContainerType type) {
+    ContainerBase::Init(type);
+    mSoundSourceConfig3D = {};
+    mLoopModeBox = {};
+}
+
+std::vector<std::string> OVSoundConfig::GetAllReferenceAudioClipNameList() {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->GetAllReferenceAudioClipNameList() : std::vector<std::string>{};
+}
+
+std::shared_ptr<engine::AudioClip> OVSoundConfig::GetAudioClipByIndex(int index) {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->GetAudioClipByIndex(index) : nullptr;
+}
+
+std::string OVSoundConfig::GetAudioClipName(int index) {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->GetAudioClipName(index) : "";
+}
+
+int OVSoundConfig::GetUseIndex() {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box ? box->useIndex : 0;
+}
+
+void OVSoundConfig::SetUseIndex(int index) {
+    if (ReferenceAudioClipBox* box = AudioClipBox()) box->SetUseIndex(index);
+}
+
+void OVSoundConfig::RemoveByIndex(int index) {
+    if (ReferenceAudioClipBox* box = AudioClipBox()) box->RemoveByIndex(index);
+}
+
+bool OVSoundConfig::HasSetAudioClip() {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box && box->HasSetAudioClip();
+}
+
+bool OVSoundConfig::HasThisAudioClip(std::string_view audioName) {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box && box->HasThisAudioClip(audioName);
+}
+
+bool OVSoundConfig::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) {
+    const ReferenceAudioClipBox* box = AudioClipBox();
+    return box && box->RefreshClipIfSame(audioGuid);
+}
+
+void SoundSfxContainer::Init(ContainerType type) {
+    OVSoundConfig::Init(type);
+    mReferenceAudioClipBox.Init();
+}
+
 void SoundSfxContainer::Describe(engine::Fields<SoundSfxContainer>& fields) {
-    fields.Inherit<OVSoundConfig>().Add("clips", &SoundSfxContainer::clips);
+    fields.Inherit<OVSoundConfig>().Add("clips", &SoundSfxContainer::mReferenceAudioClipBox);
 }
 
 BGMContainer::BGMContainer() : SoundSfxContainer(ContainerType::BGM) {
-    source.limit.limitSound = true;
+    mSoundSourceConfig.mAudioLimitBox.limitSound = true;
     InitBGMLoop();
 }
 
+void BGMContainer::Init(ContainerType type) {
+    SoundSfxContainer::Init(type);
+    InitBGMLoop();
+}
+
+void SoundVoiceContainer::Init(ContainerType type) {
+    OVSoundConfig::Init(type);
+    _currentUseLanguage = RuntimeUtils::GetNowLanguage();
+    mReferenceMultiAudioClipBox.Init(*_currentUseLanguage);
+}
+
+bool SoundVoiceContainer::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) {
+    return mReferenceMultiAudioClipBox.RefreshClipIfSame(audioGuid);
+}
+
 void SoundVoiceContainer::Describe(engine::Fields<SoundVoiceContainer>& fields) {
-    fields.Inherit<OVSoundConfig>().Add("languages", &SoundVoiceContainer::languages);
+    fields.Inherit<OVSoundConfig>().Add("languages", &SoundVoiceContainer::mReferenceMultiAudioClipBox);
 }
 
 SoundVoiceContainer::SoundVoiceContainer() : OVSoundConfig(ContainerType::SoundVoice) {
-    source.limit.limitSound = true;
+    mSoundSourceConfig.mAudioLimitBox.limitSound = true;
 }
 
 bool SoundVoiceContainer::HasUseEnglishVoice() {
-    if (const OVLanguage language = RuntimeUtils::GetNowLanguage(); language != lastSeenLanguage) {
-        lastSeenLanguage = Runtime().voiceLanguage = language;
-        useEnglishVoice = false;
+    if (const OVLanguage language = RuntimeUtils::GetNowLanguage(); language != _currentUseLanguage) {
+        _currentUseLanguage = Runtime().voiceLanguage = language;
+        _useEnglishVoice = false;
     }
-    return useEnglishVoice;
+    return _useEnglishVoice;
 }
 
 OVLanguage SoundVoiceContainer::GetVoiceLanguage() {
@@ -68,7 +137,7 @@ OVLanguage SoundVoiceContainer::GetVoiceLanguage() {
 }
 
 void SoundEmptyContainer::Describe(engine::Fields<SoundEmptyContainer>& fields) {
-    fields.Inherit<OVSoundConfig>().Add("emptyLength", &SoundEmptyContainer::emptyLength);
+    fields.Inherit<OVSoundConfig>().Add("emptyLength", &SoundEmptyContainer::mEmptyLength);
 }
 
 bool RuntimeUtils::HasEnglishVoice(std::string_view elementName, OVSoundConfig& soundConfig) {
@@ -84,7 +153,7 @@ bool RuntimeUtils::HasEnglishVoice(std::string_view elementName, OVSoundConfig& 
     }
     SoundLog::LogWarning(LogTag::SystemLog, "未找到容器 {} 当前{}版本的配音资源,将尝试寻找English版本的配音资源",
                          elementName, engine::EnumName(GetNowLanguage()));
-    if (voice->GetEnglishClipName().empty()) {
+    if (voice->GetEnglishClipName().value_or("").empty()) {
         SoundLog::LogError(LogTag::SystemLog, "未找到容器 {} English版本的配音资源", elementName);
         return false;
     }

@@ -19,17 +19,45 @@ public:
     virtual float GetClipLength();
     virtual std::shared_ptr<engine::AudioClip> GetClip();
 
-    bool GetIs3DSound() const { return source3D.isSound3D; }
-    float GetMinDistance() const { return GetIs3DSound() ? source3D.minDistance : SoundSourceConfig3D::DEFAULTMIN; }
-    float GetMaxDistance() const { return GetIs3DSound() ? source3D.maxDistance : SoundSourceConfig3D::DEFAULTMAX; }
-    float GetSpread() const { return GetIs3DSound() ? source3D.spread : 0; }
+    using ContainerBase::Init;
+    void Init(ContainerType type) override;
+
+    /// The clip references of the box in use, for the authoring tool and the checks before a play. Without a box they
+    /// answer nothing, and change nothing.
+    std::vector<std::string> GetAllReferenceAudioClipNameList();
+    std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(int index);
+    std::string GetAudioClipName(int index);
+    int GetUseIndex();
+    void SetUseIndex(int index);
+    void RemoveByIndex(int index);
+    bool HasSetAudioClip();
+    bool HasThisAudioClip(std::string_view audioName);
+    /// Pointing a reference to another clip is the authoring tool's step.
+    void SetAudioClipByIndex(int /*index*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
+    /// Whether a reference has that guid; the authoring tool then points it to the new one.
+    virtual bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid);
+    /// Repairs the references' names in the authoring tool; a loaded project has nothing to repair.
+    void FixAudioClipName() {}
+
+    const LoopModeBox& getLoopModeBox() const { return mLoopModeBox; }
+    bool IsSound3D() const { return GetIs3DSound(); }
+    void SetMinDistance(float value) { mSoundSourceConfig3D.SetMinDistance(value); }
+    void SetMaxDistance(float value) { mSoundSourceConfig3D.SetMaxDistance(value); }
+    bool GetIs3DSound() const { return mSoundSourceConfig3D.mIsSound3D; }
+    float GetMinDistance() const {
+        return GetIs3DSound() ? mSoundSourceConfig3D.mMinDistance : SoundSourceConfig3D::DEFAULTMIN;
+    }
+    float GetMaxDistance() const {
+        return GetIs3DSound() ? mSoundSourceConfig3D.mMaxDistance : SoundSourceConfig3D::DEFAULTMAX;
+    }
+    float GetSpread() const { return GetIs3DSound() ? mSoundSourceConfig3D.mSpread : 0; }
     float GetStereoPan() const { return 0; }
 
-    bool IsLoop() const { return loop.isLoop; }
-    virtual bool GetIsLoop(int& passesPlayed) const { return loop.GetIsLoop(passesPlayed); }
+    bool IsLoop() const { return mLoopModeBox.mIsLoop; }
+    virtual bool GetIsLoop(int& passesPlayed) const { return mLoopModeBox.GetIsLoop(passesPlayed); }
 
-    SoundSourceConfig3D source3D;
-    LoopModeBox loop;
+    SoundSourceConfig3D mSoundSourceConfig3D;
+    LoopModeBox mLoopModeBox;
 
 protected:
     using ContainerBase::ContainerBase;
@@ -41,9 +69,14 @@ public:
 
     explicit SoundSfxContainer(ContainerType type = ContainerType::SoundSFX) : OVSoundConfig(type) {}
 
-    ReferenceAudioClipBox* AudioClipBox() override { return &clips; }
+    ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
+    void Init(ContainerType type) override;
+    void AddEmptyAudioClip() { mReferenceAudioClipBox.AddEmpty(); }
+    void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
+        mReferenceAudioClipBox.AddAudioClip(Name(), clip);
+    }
 
-    ReferenceAudioClipBox clips;
+    ReferenceAudioClipBox mReferenceAudioClipBox;
 };
 
 /// Unless authored otherwise it loops without end, and a second play stops the first.
@@ -51,7 +84,9 @@ class BGMContainer final : public SoundSfxContainer {
 public:
     BGMContainer();
 
-    void InitBGMLoop() { loop = {true, LoopsType::Inifinite, loop.loopsCount}; }
+    void Init(ContainerType type) override;
+
+    void InitBGMLoop() { mLoopModeBox = {true, LoopsType::Inifinite, mLoopModeBox.mLoopsCount}; }
 };
 
 /// Speech, with clips for each language. Unless authored otherwise, a second play stops the first.
@@ -61,25 +96,35 @@ public:
 
     SoundVoiceContainer();
 
+    void Init(ContainerType type) override;
+    bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid) override;
+
     ReferenceAudioClipBox* AudioClipBox() override {
-        return languages.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
+        return mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
     }
-    std::shared_ptr<engine::AudioClip> GetClip() override { return languages.GetClip(GetVoiceLanguage()); }
-    std::string GetEnglishClipName() { return languages.GetClipName(ORVIK::OVLanguage::English); }
+    std::shared_ptr<engine::AudioClip> GetClip() override {
+        return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage());
+    }
+    std::optional<std::string> GetEnglishClipName() {
+        return mReferenceMultiAudioClipBox.GetClipName(ORVIK::OVLanguage::English);
+    }
 
     /// The fallback to English lasts until the game's language changes.
     bool HasUseEnglishVoice();
-    void SetUseEnglishVoice() { useEnglishVoice = true; }
+    void SetUseEnglishVoice() { _useEnglishVoice = true; }
     ORVIK::OVLanguage GetVoiceLanguage();
 
-    void AddEmptyAudioClip() { languages.GetOrAddBox(GetVoiceLanguage()).AddEmpty(); }
-    void AddAudioClip() { languages.GetOrAddBox(GetVoiceLanguage()).AddAudioClip(); }
+    void AddEmptyAudioClip() { mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage()); }
+    void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
+        mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage(), Name(), clip);
+    }
 
-    ReferenceMultiAudioClipBox languages;
+    ReferenceMultiAudioClipBox mReferenceMultiAudioClipBox;
 
 private:
-    bool useEnglishVoice = false;
-    std::optional<ORVIK::OVLanguage> lastSeenLanguage;
+    bool _useEnglishVoice = false;
+    /// Nothing until the first query after a load, which therefore always counts as a change of language.
+    std::optional<ORVIK::OVLanguage> _currentUseLanguage;
 };
 
 /// Silence of a set length, which never loops.
@@ -90,10 +135,10 @@ public:
     SoundEmptyContainer() : OVSoundConfig(ContainerType::SoundEmpty) {}
 
     std::string GetClipName() override { return "Empty Sound"; }
-    float GetClipLength() override { return emptyLength = std::max(emptyLength, 0.0f); }
+    float GetClipLength() override { return mEmptyLength = std::max(mEmptyLength, 0.0f); }
     bool GetIsLoop(int&) const override { return false; }
 
-    float emptyLength = 0;
+    float mEmptyLength = 0;
 };
 
 namespace RuntimeUtils {

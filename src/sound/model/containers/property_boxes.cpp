@@ -33,7 +33,7 @@ void AudioMixerGroupBox::Describe(engine::Fields<AudioMixerGroupBox>& fields) {
 }
 
 std::shared_ptr<engine::AudioMixerGroup> AudioMixerGroupBox::AudioGroup() const {
-    return SoundLoaders::MixerGroup(cachedGroup, audioGroupName);
+    return SoundLoaders::MixerGroup(mAudioGroup, audioGroupName);
 }
 
 void AudioPassFilter::Describe(engine::Fields<AudioPassFilter>& fields) {
@@ -46,56 +46,66 @@ void AudioPassFilter::Describe(engine::Fields<AudioPassFilter>& fields) {
 }
 
 void SoundSourceConfig::Describe(engine::Fields<SoundSourceConfig>& fields) {
-    fields.Add("delay", &SoundSourceConfig::delay)
+    fields.Add("delay", &SoundSourceConfig::mDelay)
         .Add("priorityOverrideParent", &SoundSourceConfig::priorityOverrideParent)
         .Add("priority", &SoundSourceConfig::priority)
-        .Add("volume", &SoundSourceConfig::volume)
-        .Add("pitch", &SoundSourceConfig::pitch)
+        .Add("volume", &SoundSourceConfig::mVolume)
+        .Add("pitch", &SoundSourceConfig::mPitch)
         .Add("volumeAdd", &SoundSourceConfig::volumeAdd)
         .Add("pitchAdd", &SoundSourceConfig::pitchAdd)
         .Add("delayAdd", &SoundSourceConfig::delayAdd)
-        .Add("output", &SoundSourceConfig::output)
-        .Add("limit", &SoundSourceConfig::limit)
-        .Add("passFilter", &SoundSourceConfig::passFilter);
+        .Add("output", &SoundSourceConfig::mAudioMixerGroupBox)
+        .Add("limit", &SoundSourceConfig::mAudioLimitBox)
+        .Add("passFilter", &SoundSourceConfig::mAudioPassFilter);
+}
+
+void SoundSourceConfig::Init(ContainerType containerType) {
+    mAudioMixerGroupBox = {};
+    mAudioLimitBox = {};
+    mAudioPassFilter = {};
+    if (containerType == ContainerType::BGM || containerType == ContainerType::SoundVoice) {
+        mAudioLimitBox.limitSound = true;
+        mAudioLimitBox.discardType = DiscardType::DiscardOldest;
+    }
 }
 
 float SoundSourceConfig::Authored(SoundProperty property) const {
-    return PerProperty<float>{{volume, pitch, passFilter.lpfPercent, passFilter.hpfPercent}}[property];
+    return PerProperty<float>{{mVolume, mPitch, mAudioPassFilter.lpfPercent, mAudioPassFilter.hpfPercent}}[property];
 }
 
 const AdditionBasicData& SoundSourceConfig::Addition(SoundProperty property) const {
     return *PerProperty<const AdditionBasicData*>{
-        {&volumeAdd, &pitchAdd, &passFilter.lpfAdd, &passFilter.hpfAdd}}[property];
+        {&volumeAdd, &pitchAdd, &mAudioPassFilter.lpfAdd, &mAudioPassFilter.hpfAdd}}[property];
 }
 
 void SoundSourceConfig3D::Describe(engine::Fields<SoundSourceConfig3D>& fields) {
-    fields.Add("minDistance", &SoundSourceConfig3D::minDistance)
-        .Add("maxDistance", &SoundSourceConfig3D::maxDistance)
-        .Add("isSound3D", &SoundSourceConfig3D::isSound3D)
-        .Add("spread", &SoundSourceConfig3D::spread)
-        .Add("customRolloff", &SoundSourceConfig3D::customRolloff);
+    fields.Add("minDistance", &SoundSourceConfig3D::mMinDistance)
+        .Add("maxDistance", &SoundSourceConfig3D::mMaxDistance)
+        .Add("isSound3D", &SoundSourceConfig3D::mIsSound3D)
+        .Add("spread", &SoundSourceConfig3D::mSpread)
+        .Add("customRolloff", &SoundSourceConfig3D::mCustomRolloff);
 }
 
 void SoundSourceConfig3D::SetMinDistance(float value) {
-    if (value >= maxDistance) SoundLog::LogWarning(LogTag::SystemLog, "设置音效3d属性时,最小距离的值必须小于最大距离");
-    minDistance = value;
+    if (value >= mMaxDistance) SoundLog::LogWarning(LogTag::SystemLog, "设置音效3d属性时,最小距离的值必须小于最大距离");
+    mMinDistance = value;
 }
 
 void SoundSourceConfig3D::SetMaxDistance(float value) {
-    if (value <= minDistance) SoundLog::LogWarning(LogTag::SystemLog, "设置音效3d属性时,最大距离的值必须大于最小距离");
-    maxDistance = value;
+    if (value <= mMinDistance) SoundLog::LogWarning(LogTag::SystemLog, "设置音效3d属性时,最大距离的值必须大于最小距离");
+    mMaxDistance = value;
 }
 
 void LoopModeBox::Describe(engine::Fields<LoopModeBox>& fields) {
-    fields.Add("isLoop", &LoopModeBox::isLoop)
-        .Add("loopsType", &LoopModeBox::loopsType)
-        .Add("loopsCount", &LoopModeBox::loopsCount);
+    fields.Add("isLoop", &LoopModeBox::mIsLoop)
+        .Add("loopsType", &LoopModeBox::mLoopsType)
+        .Add("loopsCount", &LoopModeBox::mLoopsCount);
 }
 
 bool LoopModeBox::GetIsLoop(int& passesPlayed) const {
-    if (!isLoop) return false;
+    if (!mIsLoop) return false;
     ++passesPlayed;
-    return loopsType == LoopsType::Inifinite || (loopsType == LoopsType::NoOfLoops && passesPlayed < loopsCount);
+    return mLoopsType == LoopsType::Inifinite || (mLoopsType == LoopsType::NoOfLoops && passesPlayed < mLoopsCount);
 }
 
 void ContainerStateData::Describe(engine::Fields<ContainerStateData>& fields) {

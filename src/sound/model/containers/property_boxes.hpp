@@ -18,15 +18,15 @@ struct AdditionBasicData {
     float GetAddition() const;
 
     /// The range of the authoring tool's slider.
-    void SetValueArea(float min, float max) { std::tie(minValue, maxValue) = std::pair(min, max); }
-    float GetMinMaxOffset() const { return maxValue - minValue; }
+    void SetValueArea(float min, float max) { std::tie(MinValue, MaxValue) = std::pair(min, max); }
+    float GetMinMaxOffset() const { return MaxValue - MinValue; }
     AdditionBasicData Clone() const { return {addMin, addMax, isRandom}; }
 
     float addMin = 0;
     float addMax = 0;
     bool isRandom = false;
-    float minValue = 0;
-    float maxValue = 0;
+    float MinValue = 0;
+    float MaxValue = 0;
 };
 
 enum class DiscardType { DiscardOldest, DiscardNewest };
@@ -34,6 +34,8 @@ enum class DiscardType { DiscardOldest, DiscardNewest };
 /// How many sounds may play at once at and below a container.
 struct AudioLimitBox {
     static void Describe(engine::Fields<AudioLimitBox>& fields);
+
+    AudioLimitBox Clone() const { return *this; }
 
     /// The limits of the ancestors neither apply to it nor count it.
     bool ignoreParent = false;
@@ -53,7 +55,7 @@ struct AudioMixerGroupBox {
     bool isNoParentMixer = false;
     bool overrideParent = false;
     std::string audioGroupName = "Master";
-    mutable std::shared_ptr<engine::AudioMixerGroup> cachedGroup;
+    mutable std::shared_ptr<engine::AudioMixerGroup> mAudioGroup;
 };
 
 /// The low- and high-pass filters of a container, as shares, with their random additions.
@@ -79,24 +81,44 @@ struct SoundSourceConfig {
 
     static void Describe(engine::Fields<SoundSourceConfig>& fields);
 
-    void SetBasicVolume(float value) { volume = std::clamp(value, MINVOLUME, MAXVOLUME); }
-    void SetBasicPitch(float value) { pitch = std::clamp(value, MINPITCH, MAXPITCH); }
+    /// New boxes; music and speech are limited to one play at a time, the newest stopping the one before.
+    void Init(ContainerType containerType);
+
+    float Delay() const { return mDelay; }
+    void SetDelay(float value) { mDelay = value; }
+    bool PriorityOverrideParent() const { return priorityOverrideParent; }
+    int Priority() const { return priority; }
+    void SetPriority(int value) { priority = value; }
+    AudioMixerGroupBox& GetAudioMixerGroupBox() { return mAudioMixerGroupBox; }
+    void SetAudioMixerGroupBox(AudioMixerGroupBox box) { mAudioMixerGroupBox = std::move(box); }
+    const AudioLimitBox& GetAudioLimitBox() const { return mAudioLimitBox; }
+    void SetAudioLimitBox(AudioLimitBox box) { mAudioLimitBox = box; }
+
+    float GetBasicVolume() const { return mVolume; }
+    float GetBasicPitch() const { return mPitch; }
+    void SetBasicVolume(float value) { mVolume = std::clamp(value, MINVOLUME, MAXVOLUME); }
+    void SetBasicPitch(float value) { mPitch = std::clamp(value, MINPITCH, MAXPITCH); }
+
+    /// Fresh draws of the random additions.
+    float GetVolumeAdd() const { return volumeAdd.GetAddition(); }
+    float GetPitchAdd() const { return pitchAdd.GetAddition(); }
+    bool IsRandomPitch() const { return pitchAdd.isRandom; }
 
     float Authored(SoundProperty property) const;
     const AdditionBasicData& Addition(SoundProperty property) const;
 
     /// In seconds; the delays of a sound and its ancestors add up.
-    float delay = 0;
+    float mDelay = 0;
     bool priorityOverrideParent = false;
     int priority = 128;
-    float volume = 0;
-    float pitch = 1;
+    float mVolume = 0;
+    float mPitch = 1;
     AdditionBasicData volumeAdd;
     AdditionBasicData pitchAdd;
     AdditionBasicData delayAdd;
-    AudioMixerGroupBox output;
-    AudioLimitBox limit;
-    AudioPassFilter passFilter;
+    AudioMixerGroupBox mAudioMixerGroupBox;
+    AudioLimitBox mAudioLimitBox;
+    AudioPassFilter mAudioPassFilter;
 };
 
 /// How a container's sound fades and spreads with distance.
@@ -110,12 +132,16 @@ struct SoundSourceConfig3D {
     /// These two warn of distances in the wrong order, and store them all the same.
     void SetMinDistance(float value);
     void SetMaxDistance(float value);
+    float MinDistance() const { return mMinDistance; }
+    float MaxDistance() const { return mMaxDistance; }
+    float Spread() const { return mSpread; }
+    int CustomRolloff() const { return mCustomRolloff; }
 
-    float minDistance = DEFAULTMIN;
-    float maxDistance = DEFAULTMAX;
-    bool isSound3D = false;
-    float spread = DEFAULTSPERAD;
-    int customRolloff = 0;
+    float mMinDistance = DEFAULTMIN;
+    float mMaxDistance = DEFAULTMAX;
+    bool mIsSound3D = false;
+    float mSpread = DEFAULTSPERAD;
+    int mCustomRolloff = 0;
 };
 
 enum class LoopsType { Inifinite, NoOfLoops };
@@ -126,11 +152,12 @@ struct LoopModeBox {
 
     /// Asked after each pass, which it counts: whether another follows.
     bool GetIsLoop(int& passesPlayed) const;
+    void Copy(const LoopModeBox& src) { *this = src; }
 
-    bool isLoop = false;
-    LoopsType loopsType = LoopsType::Inifinite;
+    bool mIsLoop = false;
+    LoopsType mLoopsType = LoopsType::Inifinite;
     /// The passes in all, for `NoOfLoops`.
-    int loopsCount = 0;
+    int mLoopsCount = 0;
 };
 
 /// What one state adds to a container's properties.
@@ -149,22 +176,28 @@ struct ContainerStateData {
     float hpf = 0;
 };
 
+enum class ExpandType { Expand, Hide };
+
 /// The offsets that one state group gives a container, one set for each of its states.
 struct ContainerStateGroup {
     static void Describe(engine::Fields<ContainerStateGroup>& fields);
 
     const ContainerStateData* GetStateData(std::string_view childGuid) const;
 
+    /// Folded or not in the authoring tool.
+    bool IsExpand() const { return _expandType == ExpandType::Expand; }
+    void SetExpand(bool value) { _expandType = value ? ExpandType::Expand : ExpandType::Hide; }
+
     std::string stateGroupGuid;
     std::vector<ContainerStateData> statesData;
-    /// In the authoring tool.
-    bool isExpand = true;
+    ExpandType _expandType = ExpandType::Expand;
 };
 
 /// The offsets that a container takes on in each state of each group.
 struct StatesBox {
     static void Describe(engine::Fields<StatesBox>& fields);
 
+    const std::vector<ContainerStateGroup>& GroupData() const { return groupData; }
     const ContainerStateGroup* GetGroupData(std::string_view groupGuid) const;
     const ContainerStateData* GetContainerStateData(std::string_view parentGuid, std::string_view childGuid) const;
 

@@ -6,17 +6,27 @@ namespace OVLibrarySound {
 
 enum class RandomMode { Standard, Shuffle };
 
-/// Draws the children of a random container, and remembers what it has drawn.
-class RandomPicker {
-public:
-    /// A position below `childCount`, other than the `avoidLast` latest picks. `Shuffle` gives every child its turn
-    /// before any has another, and never the same one twice in a row.
+/// How many picks of other children there have been since this child was picked.
+struct ChildElementData {
+    int Index = 0;
+    int OtherChildPlayCount = 0;
+};
+
+/// What a random container has picked: the positions still to pick from, a count for each child that has been picked,
+/// and the last pick. A step-mode container keeps one for all its plays, a play that continues one of its own.
+struct RandomPicker {
+    /// A position below `childCount`. `Shuffle` gives every child its turn before any has another, and never picks the
+    /// last one again; with `avoidLast` above 0, none of that many latest picks is picked (at most all but one).
     int Pick(int childCount, RandomMode mode, int avoidLast);
 
+    std::vector<int> _childIndexData;
+    std::vector<ChildElementData> _childElementData;
+    int LastIndex = -1;
+
 private:
-    std::vector<int> candidates;
-    /// Every child that has been picked, the latest last, with repeats, as far back as any is avoided.
-    std::vector<int> history;
+    int GetIndex(int childCount, bool shuffle, int needLastCount);
+    void RefreshChildElementData(int index);
+    const ChildElementData* GetChildElementData(int index) const;
 };
 
 }  // namespace OVLibrarySound

@@ -18,6 +18,14 @@ struct ResetPlayStepIndexEvent {};
 
 /// A place in a play list, and the way that it is going.
 struct PlayListCursor {
+    /// The plays of one container keep no count of one another: there is none to lower, and none is the first.
+    template <class Container>
+    static void ReduceAllSequencePlayerCount(const Container& /*container*/) {}
+    template <class Container>
+    static bool IsFirstPlayer(const Container& /*container*/) {
+        return false;
+    }
+
     /// `Reverse` goes back and forth without repeating the ends. True when the entry that was left ended a cycle.
     bool Advance(SequenceMode mode, int count);
 
@@ -42,6 +50,8 @@ public:
     /// -1 for an empty list.
     int PlayStepIndex() const { return HasPlayList() ? playStepIndex : -1; }
     void NextIndex(SequenceMode mode);
+    void NextIndexRestartMode() { NextIndex(SequenceMode::Restart); }
+    void NextIndexReserveMode() { NextIndex(SequenceMode::Reverse); }
     void ResetPlayStepIndex();
     void ZeroPlayListIndex();
     bool TryChangePlayIndex(int index);

@@ -27,7 +27,8 @@ ContainerNode ReferenceContainerBox::GetContainerTreeElement() const {
 }
 
 void MutexContainerElement::Describe(engine::Fields<MutexContainerElement>& fields) {
-    fields.Add("target", &MutexContainerElement::target).Add("mutexLength", &MutexContainerElement::mutexLength);
+    fields.Add("target", &MutexContainerElement::referenceContainerBox)
+        .Add("mutexLength", &MutexContainerElement::mutexLength);
 }
 
 MutexContainerElement MutexContainerElement::Of(const ContainerNode& node) {
@@ -36,7 +37,7 @@ MutexContainerElement MutexContainerElement::Of(const ContainerNode& node) {
 }
 
 void IgnoreContainerElement::Describe(engine::Fields<IgnoreContainerElement>& fields) {
-    fields.Add("target", &IgnoreContainerElement::target);
+    fields.Add("target", &IgnoreContainerElement::referenceContainerBox);
 }
 
 }  // namespace OVLibrarySound

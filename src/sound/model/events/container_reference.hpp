@@ -39,7 +39,7 @@ struct MutexContainerElement {
     /// For the length of the node's clip, if it has one.
     static MutexContainerElement Of(const ContainerNode& node);
 
-    ReferenceContainerBox target;
+    ReferenceContainerBox referenceContainerBox;
     /// It blocks for the first so many seconds; all the while when this isn't above 0.
     float mutexLength = -1;
 };
@@ -48,7 +48,7 @@ struct MutexContainerElement {
 struct IgnoreContainerElement {
     static void Describe(engine::Fields<IgnoreContainerElement>& fields);
 
-    ReferenceContainerBox target;
+    ReferenceContainerBox referenceContainerBox;
 };
 
 }  // namespace OVLibrarySound

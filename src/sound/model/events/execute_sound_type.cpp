@@ -13,7 +13,8 @@ bool RuntimeUtils::IsExecuteAllSound(ExecuteSoundType type) {
 }
 
 bool RuntimeUtils::IsControlAll(ExecuteSoundType type) {
-    return IsExecuteAllSound(type) || std::ranges::count(SoundFileUtil::DefaultEventTypes, type) > 0;
+    return IsExecuteAllSound(type) || std::ranges::count(SoundFileUtil::defaultEventAssetArray, type,
+                                                         &SoundFileUtil::DefaultEventData::defaultType) > 0;
 }
 
 ExecuteSoundType RuntimeUtils::CreateEventByContainerTypeToExecuteSoundType(CreateEventByContainerType type) {

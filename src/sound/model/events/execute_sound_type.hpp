@@ -68,6 +68,9 @@ struct SubEventDataArg {
     float timeLength = 0;
     float setData = 0;
     SetValueType valueType = SetValueType::Relative;
+    /// Where a fade of this action starts and ends; each fade sets them before it runs.
+    float FadeStartValue = 0;
+    float FadeEndValue = 0;
 };
 
 namespace RuntimeUtils {

@@ -34,56 +34,56 @@ bool HoldsName(const TreeElement& top, std::string_view name) {
 
 void SubSoundEvent::Describe(engine::Fields<SubSoundEvent>& fields) {
     fields.Add("executeSoundType", &SubSoundEvent::executeSoundType)
-        .Add("target", &SubSoundEvent::target)
+        .Add("target", &SubSoundEvent::referenceContainerBox)
         .Add("enableSelf", &SubSoundEvent::enableSelf)
-        .Add("delay", &SubSoundEvent::delay)
-        .Add("fade", &SubSoundEvent::fade)
+        .Add("delay", &SubSoundEvent::mSubEventDelay)
+        .Add("fade", &SubSoundEvent::mFade)
         .Add("delayAdd", &SubSoundEvent::delayAdd)
         .Add("fadeAdd", &SubSoundEvent::fadeAdd)
-        .Add("setData", &SubSoundEvent::setData)
+        .Add("setData", &SubSoundEvent::mSetData)
         .Add("valueType", &SubSoundEvent::valueType)
-        .Add("probability", &SubSoundEvent::probability)
-        .Add("mutexList", &SubSoundEvent::mutexList)
-        .Add("ignoreList", &SubSoundEvent::ignoreList);
+        .Add("probability", &SubSoundEvent::mProbability)
+        .Add("mutexList", &SubSoundEvent::mMutexList)
+        .Add("ignoreList", &SubSoundEvent::mIgnoreList);
 }
 
 bool SubSoundEvent::IsProbability() const {
-    return engine::Random().Range(0, 100) < probability;
+    return engine::Random().Range(0, 100) < mProbability;
 }
 
 bool SubSoundEvent::TraverseAllElementCheckIsIgnore(const TreeElement& node) const {
-    return std::ranges::any_of(ignoreList, [&](const IgnoreContainerElement& entry) {
-        const ContainerNode ignored = entry.target.GetContainerTreeElement();
+    return std::ranges::any_of(mIgnoreList, [&](const IgnoreContainerElement& entry) {
+        const ContainerNode ignored = entry.referenceContainerBox.GetContainerTreeElement();
         if (!ignored) SoundLog::LogWarning(LogTag::EventLog, "忽略列表中添加了忽略元素,但没有为其选择要忽略的容器");
         return ignored && HoldsName(*ignored, node.name);
     });
 }
 
 bool SubSoundEvent::RefreshReferenceContainer(std::string_view containerName, const RefreshContainerBoxArgs& args) {
-    if (target.referenceName != containerName) return false;
-    target = args;
+    if (referenceContainerBox.referenceName != containerName) return false;
+    referenceContainerBox = args;
     return true;
 }
 
 void SubSoundEvent::RemoveMutex(int index) {
-    RemoveAt(mutexList, index);
+    RemoveAt(mMutexList, index);
 }
 
 void SubSoundEvent::RemoveIgnore(int index) {
-    RemoveAt(ignoreList, index);
+    RemoveAt(mIgnoreList, index);
 }
 
 void SubSoundEvent::SetMutex(int index, const ContainerNode& node) {
-    ReplaceAt(mutexList, index, MutexContainerElement::Of(node));
+    ReplaceAt(mMutexList, index, MutexContainerElement::Of(node));
 }
 
 void SubSoundEvent::SetIgnore(int index, const ContainerNode& node) {
-    ReplaceAt(ignoreList, index, {ReferenceContainerBox::To(node)});
+    ReplaceAt(mIgnoreList, index, {ReferenceContainerBox::To(node)});
 }
 
 void SubSoundEvent::OnRemoveSelf() const {
     // The callback destroys this action, and so itself.
-    if (const auto remove = removeFromList) remove(*this);
+    if (const auto remove = mRemoveFromList) remove(*this);
 }
 
 void SoundEvent::Describe(engine::Fields<SoundEvent>& fields) {
@@ -92,27 +92,30 @@ void SoundEvent::Describe(engine::Fields<SoundEvent>& fields) {
 
 void SoundEvent::OnContainerDelete(std::string_view uniqueID) {
     for (SubSoundEvent& action : elementList) {
-        if (action.target.containerTreeElementUniqueID == uniqueID) action.target = {};
+        if (action.referenceContainerBox.containerTreeElementUniqueID == uniqueID) action.referenceContainerBox = {};
     }
 }
 
 void SoundEvent::ReferenceContainerDelete(std::string_view uniqueID) {
     OnContainerDelete(uniqueID);
-    const auto isDeleted = [&](const auto& entry) { return entry.target.containerTreeElementUniqueID == uniqueID; };
+    const auto isDeleted = [&](const auto& entry) {
+        return entry.referenceContainerBox.containerTreeElementUniqueID == uniqueID;
+    };
     for (SubSoundEvent& action : elementList) {
-        std::erase_if(action.mutexList, isDeleted);
-        std::erase_if(action.ignoreList, isDeleted);
+        std::erase_if(action.mMutexList, isDeleted);
+        std::erase_if(action.mIgnoreList, isDeleted);
     }
 }
 
 void SoundEvent::ReferenceContainerRename(std::string_view uniqueID, const std::string& newName) {
     const auto rename = [&](auto& entry) {
-        if (entry.target.containerTreeElementUniqueID == uniqueID) entry.target.referenceName = newName;
+        if (entry.referenceContainerBox.containerTreeElementUniqueID == uniqueID)
+            entry.referenceContainerBox.referenceName = newName;
     };
     for (SubSoundEvent& action : elementList) {
         rename(action);
-        std::ranges::for_each(action.mutexList, rename);
-        std::ranges::for_each(action.ignoreList, rename);
+        std::ranges::for_each(action.mMutexList, rename);
+        std::ranges::for_each(action.mIgnoreList, rename);
     }
 }
 

@@ -14,22 +14,39 @@ class EventElement;
 struct SubSoundEvent {
     static void Describe(engine::Fields<SubSoundEvent>& fields);
 
-    /// In seconds. These three, and the argument's fade, are drawn anew at every call.
-    float DelayTime() const { return std::max(delay + delayAdd.GetAddition(), 0.0f); }
-    float FadeTime() const { return std::max(fade + fadeAdd.GetAddition(), 0.0f); }
-    bool IsProbability() const;
-    SubEventDataArg GetSubEventDataArg() const { return {CurveEase::Linear, FadeTime(), setData, valueType}; }
+    SubSoundEvent() = default;
+    /// Aimed at the node, or at nothing without one.
+    SubSoundEvent(ExecuteSoundType type, const ContainerNode& node)
+        : executeSoundType(type), referenceContainerBox(ReferenceContainerBox::To(node)) {}
+    /// Without a target, for the authoring tool's list, which it leaves through `OnRemoveSelf`.
+    explicit SubSoundEvent(std::function<void(const SubSoundEvent&)> removeFromList)
+        : mRemoveFromList(std::move(removeFromList)) {}
+    SubSoundEvent(bool enable, ExecuteSoundType type, float delay, float fade, float setValue,
+                  SetValueType setValueType, int probability)
+        : executeSoundType(type),
+          enableSelf(enable),
+          mSubEventDelay(delay),
+          mFade(fade),
+          mSetData(setValue),
+          valueType(setValueType),
+          mProbability(probability) {}
 
-    ContainerNode GetContainerTreeElement() const { return target.GetContainerTreeElement(); }
-    const std::string& GetContainerName() const { return target.referenceName; }
+    /// In seconds. These three, and the argument's fade, are drawn anew at every call.
+    float DelayTime() const { return std::max(mSubEventDelay + delayAdd.GetAddition(), 0.0f); }
+    float FadeTime() const { return std::max(mFade + fadeAdd.GetAddition(), 0.0f); }
+    bool IsProbability() const;
+    SubEventDataArg GetSubEventDataArg() const { return {CurveEase::Linear, FadeTime(), mSetData, valueType}; }
+
+    ContainerNode GetContainerTreeElement() const { return referenceContainerBox.GetContainerTreeElement(); }
+    const std::string& GetContainerName() const { return referenceContainerBox.referenceName; }
     /// Whether the node is on the ignore list, or below one that is.
     bool TraverseAllElementCheckIsIgnore(const TreeElement& node) const;
 
-    void SetReferenceBox(const ContainerNode& node) { target = ReferenceContainerBox::To(node); }
+    void SetReferenceBox(const ContainerNode& node) { referenceContainerBox = ReferenceContainerBox::To(node); }
     /// Only if its target has that name; says whether.
     bool RefreshReferenceContainer(std::string_view containerName, const RefreshContainerBoxArgs& args);
-    void AddMutex() { mutexList.emplace_back(); }
-    void AddIgnore() { ignoreList.emplace_back(); }
+    void AddMutex() { mMutexList.emplace_back(); }
+    void AddIgnore() { mIgnoreList.emplace_back(); }
     /// These four log a position outside the list, and change nothing then.
     void RemoveMutex(int index);
     void RemoveIgnore(int index);
@@ -38,21 +55,35 @@ struct SubSoundEvent {
     void OnRemoveSelf() const;
 
     ExecuteSoundType executeSoundType = ExecuteSoundType::Play;
-    ReferenceContainerBox target;
+    ReferenceContainerBox referenceContainerBox;
     bool enableSelf = true;
-    float delay = 0;
-    float fade = 0;
+    float mSubEventDelay = 0;
+    float mFade = 0;
     AdditionBasicData delayAdd;
     AdditionBasicData fadeAdd;
-    float setData = 0;
+    float mSetData = 0;
     SetValueType valueType = SetValueType::Relative;
     /// In percent; only a `Play` is left to chance.
-    int probability = 100;
-    std::vector<MutexContainerElement> mutexList;
-    std::vector<IgnoreContainerElement> ignoreList;
+    int mProbability = 100;
+    std::vector<MutexContainerElement> mMutexList;
+    std::vector<IgnoreContainerElement> mIgnoreList;
     /// The authoring tool's.
-    std::function<void(const SubSoundEvent&)> removeFromList;
+    std::function<void(const SubSoundEvent&)> mRemoveFromList;
 };
+
+/// The mutual exclusions by container name, which the authoring tool would keep measured. The game measures them as it
+/// plays, so the book holds nothing, and each of these does nothing.
+namespace EventMutexLengthManager {
+
+inline void AddMutexElement(std::string_view /*containerName*/, const MutexContainerElement& /*element*/) {}
+inline void RemoveMutexElement(std::string_view /*containerName*/, const MutexContainerElement& /*element*/) {}
+inline void RefreshMutexLength(std::string_view /*containerName*/, float /*length*/) {}
+/// Null, for none.
+inline const std::vector<MutexContainerElement>* GetElements(std::string_view /*containerName*/) {
+    return nullptr;
+}
+
+}  // namespace EventMutexLengthManager
 
 /// What the game asks for by name: a list of actions.
 class SoundEvent final : public engine::Asset {

@@ -33,7 +33,7 @@ EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent&
 
 EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {
     const auto event = std::make_shared<SoundEvent>();
-    event->SetName(SoundFileUtil::GetSoundEventPath(nameDefault).name);
+    event->SetName(SoundFileUtil::GetSoundEventPath(nameDefault, SoundEventType::SoundEvent).name);
     return Adopt(parent, std::make_shared<EventElement>(event->Name(), GetChildDepth(&parent),
                                                         SoundEventType::SoundEvent, event));
 }
@@ -45,6 +45,10 @@ void EventListAsset::AddEventToNoEnterTree(std::shared_ptr<SoundEvent> event) {
 void EventListAsset::DeleteAllEventAssets() {
     Init();
     RefreshModel();
+}
+
+SoundFileUtil::PathAndName SoundFileUtil::GetSoundEventPath(std::string_view nameDefault, SoundEventType type) {
+    return type == SoundEventType::SoundEvent ? GetSoundEventPath(nameDefault) : PathAndName{};
 }
 
 }  // namespace OVLibrarySound

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/model/project/list_asset.hpp"
+#include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/tree/event_element.hpp"
 
 namespace OVLibrarySound {
@@ -13,6 +14,9 @@ public:
     /// Leaves only a root.
     void Init();
 
+    NodeList<EventElement>& soundEventList() { return elements; }
+    static int GetEventsDepth(const TreeElement* parent) { return GetChildDepth(parent); }
+
     std::shared_ptr<SoundEvent> GetDefaultSoundEventByName(std::string_view eventName) const;
     /// Among those of the tree.
     std::shared_ptr<SoundEvent> GetSoundEventByName(std::string_view eventName) const;
@@ -22,8 +26,17 @@ public:
     NodePtr AddSoundEvent(EventElement& parent, std::string_view nameDefault = {});
     void AddEventToNoEnterTree(std::shared_ptr<SoundEvent> event);
     void DeleteAllEventAssets();
+    /// An event's asset is the authoring tool's to remove; the loaded project keeps its assets.
+    void DeleteElement(const EventElement& /*eventElement*/) const {}
 
     std::vector<std::shared_ptr<SoundEvent>> noEnterTreeList;
 };
+
+namespace SoundFileUtil {
+
+/// Only an event has a file; a folder or the root gets an empty path and name.
+PathAndName GetSoundEventPath(std::string_view nameDefault, SoundEventType type);
+
+}  // namespace SoundFileUtil
 
 }  // namespace OVLibrarySound

@@ -44,6 +44,8 @@ public:
     }
 
     void OnDataChangeNeedBroadcast() const { CodeEventManager::Instance().ExecuteCodeEvent(ChangeEvent); }
+    /// Saving is the authoring tool's; the game never writes the project.
+    void SaveAssetIfDirty() const {}
 
     /// After the linked tree has been edited.
     void RefreshModel() {

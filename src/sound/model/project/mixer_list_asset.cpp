@@ -2,6 +2,7 @@
 
 #include "engine/resources/asset_type.hpp"
 #include "sound/model/project/sound_file_util.hpp"
+#include "sound/model/project/sound_loaders.hpp"
 #include "sound/model/util/sound_log.hpp"
 
 namespace OVLibrarySound {
@@ -29,7 +30,7 @@ void MixerListAsset::DeleteMixerElement(MixerTreeElement& mixers) {
 }
 
 void SoundFileUtil::CreateAudioGroups(engine::AudioMixer& mixer) {
-    const auto master = mixer.FindGroup(DefaultMixerMasterName);
+    const auto master = AudioMixerExtension::GetAudioMixerMasterGroup(&mixer);
     if (!master) return SoundLog::LogError(LogTag::SystemLog, "未在mixer中找到materGroup");
     for (const std::string_view name : AudioMixerGroupNameArray) mixer.AddGroup(std::string(name), master);
 }

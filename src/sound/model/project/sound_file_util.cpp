@@ -4,25 +4,6 @@
 #include "sound/model/util/sound_log.hpp"
 
 namespace OVLibrarySound::SoundFileUtil {
-namespace {
-
-constexpr std::string_view ContainerNames[] = {
-    "Root",
-    "MixerContainer",
-    "SwitchContainer",
-    "RandomContainer",
-    "SequenceContainer",
-    "BlendContainer",
-    "SoundSfxContainer",
-    "SoundVoiceContainer",
-    "SoundEmptyContainer",
-    "BGMContainer",
-    "",
-    "New Virtual Folder",
-};
-
-}  // namespace
-
 std::string GetAudioClipFolder() {
     return SoundGlobalSetting::Instance().rootPath;
 }
@@ -61,14 +42,14 @@ std::string MixerListAssetPath() {
 
 std::string AssetPathBelowRoot(std::string_view folder, std::string_view name) {
     const std::string root = GetAudioClipFolder();
-    if (!root.empty()) return fmt::format("{}{}{}{}", root, folder, name, AssetSuffix);
+    if (!root.empty()) return fmt::format("{}{}{}{}", root, folder, name, assetSuffix);
     SoundLog::LogError(LogTag::SystemLog, "没有获取到音效模块有效根路径");
     return "";
 }
 
 std::string_view GetContainerName(ContainerType type) {
     const auto index = static_cast<std::size_t>(type);
-    return index < std::size(ContainerNames) ? ContainerNames[index] : "";
+    return index < std::size(containerNameArray) ? containerNameArray[index] : "";
 }
 
 PathAndName GetContainerPath(ContainerType type, std::string_view nameDefault) {
@@ -78,8 +59,8 @@ PathAndName GetContainerPath(ContainerType type, std::string_view nameDefault) {
 PathAndName GetContainerPath(std::string_view parentFolder, std::string_view containerName) {
     const std::size_t digits = containerName.find_last_not_of("0123456789") + 1;
     const auto number = engine::ParseNumber<int>(containerName.substr(digits));
-    return number ? RecursionName(*number + 1LL, parentFolder, containerName.substr(0, digits), AssetSuffix)
-                  : RecursionName(0, parentFolder, containerName, AssetSuffix);
+    return number ? RecursionName(*number + 1LL, parentFolder, containerName.substr(0, digits), assetSuffix)
+                  : RecursionName(0, parentFolder, containerName, assetSuffix);
 }
 
 PathAndName GetSoundEventPath(std::string_view nameDefault) {
@@ -87,7 +68,11 @@ PathAndName GetSoundEventPath(std::string_view nameDefault) {
 }
 
 PathAndName GetMixerPath(std::string_view nameDefault) {
-    return RecursionName(0, SoundMixerPath(), nameDefault.empty() ? AudioMixerName : nameDefault, ".mixer");
+    return GetMixerPath(SoundMixerPath(), nameDefault.empty() ? AudioMixerName : nameDefault, ".mixer");
+}
+
+PathAndName GetMixerPath(std::string_view parentFolder, std::string_view name, std::string_view suffix) {
+    return RecursionName(0, parentFolder, name, suffix);
 }
 
 PathAndName RecursionName(long long index, std::string_view folder, std::string_view nameStr, std::string_view suffix) {

@@ -3,10 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_mixer.hpp"
 #include "sound/model/containers/container_type.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
 
 namespace OVLibrarySound {
+
+class OVSoundResources;
+class TreeAsset;
+class EventListAsset;
+class MixerListAsset;
+class ContainerBase;
 
 /// Where the project's assets lie below the audio root, and what new ones are called.
 namespace SoundFileUtil {
@@ -14,17 +21,42 @@ namespace SoundFileUtil {
 inline constexpr std::string_view SoundEventName = "SoundEvent";
 inline constexpr std::string_view AudioMixerName = "AudioMixer";
 inline constexpr std::string_view DefaultMixerMasterName = "Master";
+inline constexpr std::string_view masterGroupName = DefaultMixerMasterName;
 inline constexpr std::string_view AudioMixerGroupNameArray[] = {"BGM", "SFX", "VO"};
-inline constexpr std::string_view AssetSuffix = ".asset";
+inline constexpr std::string_view assetSuffix = ".asset";
+
+/// The default names of new containers, by kind.
+inline constexpr std::string_view containerNameArray[] = {
+    "Root",
+    "MixerContainer",
+    "SwitchContainer",
+    "RandomContainer",
+    "SequenceContainer",
+    "BlendContainer",
+    "SoundSfxContainer",
+    "SoundVoiceContainer",
+    "SoundEmptyContainer",
+    "BGMContainer",
+    "",
+    "New Virtual Folder",
+};
 
 /// The names of the top nodes of the container tree and the event list.
 inline constexpr std::string_view ContainerRootName = "Audio_Mixer";
 inline constexpr std::string_view EventRootName = "Event";
 
+/// A built-in event: its file, and the one action it runs.
+struct DefaultEventData {
+    std::string_view defaultName;
+    ExecuteSoundType defaultType;
+};
+
 /// Every project has an event for each of these actions, named like it.
-inline constexpr ExecuteSoundType DefaultEventTypes[] = {
-    ExecuteSoundType::MuteBGM, ExecuteSoundType::UnMuteBGM, ExecuteSoundType::MuteOther, ExecuteSoundType::UnMuteOther,
-    ExecuteSoundType::MuteSFX, ExecuteSoundType::UnMuteSFX, ExecuteSoundType::MuteVO,    ExecuteSoundType::UnMuteVO,
+inline constexpr DefaultEventData defaultEventAssetArray[] = {
+    {"MuteBGM.asset", ExecuteSoundType::MuteBGM},     {"UnMuteBGM.asset", ExecuteSoundType::UnMuteBGM},
+    {"MuteOther.asset", ExecuteSoundType::MuteOther}, {"UnMuteOther.asset", ExecuteSoundType::UnMuteOther},
+    {"MuteSFX.asset", ExecuteSoundType::MuteSFX},     {"UnMuteSFX.asset", ExecuteSoundType::UnMuteSFX},
+    {"MuteVO.asset", ExecuteSoundType::MuteVO},       {"UnMuteVO.asset", ExecuteSoundType::UnMuteVO},
 };
 
 inline constexpr std::string_view ContainerFolder = "OVSound/Containers/";
@@ -56,6 +88,11 @@ PathAndName GetContainerPath(ContainerType type, std::string_view nameDefault);
 PathAndName GetContainerPath(std::string_view parentFolder, std::string_view containerName);
 PathAndName GetSoundEventPath(std::string_view nameDefault);
 PathAndName GetMixerPath(std::string_view nameDefault);
+PathAndName GetMixerPath(std::string_view parentFolder, std::string_view name, std::string_view suffix);
+/// Events are named through `GetSoundEventPath`; this has nothing to add.
+inline std::string GetEventPathAndName(std::string_view /*name*/) {
+    return {};
+}
 PathAndName RecursionName(long long index, std::string_view folder, std::string_view nameStr, std::string_view suffix);
 
 /// Raises the number after the first "_", or else appends "_0".
@@ -68,7 +105,45 @@ std::string GetNoRepeatingName(std::string name, IsTaken isTaken) {
     return name;
 }
 
+/// The authoring tool's own mixer and lists, which a running game doesn't have: it reaches the project through the
+/// root asset alone.
+inline std::shared_ptr<engine::AudioMixer> LoadDefaultMixer() {
+    return nullptr;
+}
+inline std::shared_ptr<engine::AudioMixerGroup> GetAudioMixerGroupInDefaultMixer(std::string_view /*name*/) {
+    return nullptr;
+}
+inline std::shared_ptr<engine::AudioMixerGroup> LoadDefaultMasterGroup() {
+    return nullptr;
+}
+inline std::shared_ptr<engine::AudioMixerGroup> LoadDefaultMixerGroupByName(std::string_view /*name*/) {
+    return nullptr;
+}
+inline std::shared_ptr<OVSoundResources> LoadOVResourceAsset() {
+    return nullptr;
+}
+inline std::shared_ptr<TreeAsset> LoadTreeAsset() {
+    return nullptr;
+}
+inline std::shared_ptr<EventListAsset> LoadEventListAsset() {
+    return nullptr;
+}
+inline std::shared_ptr<MixerListAsset> LoadMixerListAsset() {
+    return nullptr;
+}
+/// Keeping the default events and the mixers of new containers in step is the authoring tool's.
+inline void RefreshDefaultInEventListAsset() {}
+inline void UpdateAudioMixerByParent(const ContainerBase& /*container*/, const ContainerBase& /*parent*/) {}
+
 }  // namespace SoundFileUtil
+
+/// The authoring tool marks and saves the assets it changes; the game never writes the project.
+namespace AssetObjectExtension {
+
+inline void OnDataChange(const engine::Asset& /*asset*/, bool /*isJustTag*/ = false) {}
+inline void OnDataChangeAndSave(const engine::Asset& /*asset*/) {}
+
+}  // namespace AssetObjectExtension
 
 namespace RuntimeUtils {
 

@@ -14,6 +14,9 @@ public:
     /// When the store has none, that is logged once and the defaults serve.
     static SoundGlobalSetting& Instance();
 
+    const std::string& RootPath() const { return rootPath; }
+    /// A loaded setting has nothing to set up.
+    void Init() {}
     /// Makes it the setting of a new project.
     void Reset();
     void DefaultInit(std::string path) { rootPath = std::move(path); }

@@ -26,4 +26,17 @@ std::shared_ptr<engine::AudioMixerGroup> MixerGroup(std::shared_ptr<engine::Audi
 
 }  // namespace SoundLoaders
 
+namespace AudioMixerExtension {
+
+inline std::shared_ptr<engine::AudioMixerGroup> GetAudioMixerGroupByName(const engine::AudioMixer* mixer,
+                                                                         std::string_view name) {
+    return mixer ? mixer->FindGroup(name) : nullptr;
+}
+
+inline std::shared_ptr<engine::AudioMixerGroup> GetAudioMixerMasterGroup(const engine::AudioMixer* mixer) {
+    return GetAudioMixerGroupByName(mixer, "Master");
+}
+
+}  // namespace AudioMixerExtension
+
 }  // namespace OVLibrarySound

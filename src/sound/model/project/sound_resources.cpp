@@ -16,9 +16,9 @@ std::shared_ptr<OVSoundResources>& Held() {
 }  // namespace
 
 void OVSoundResources::Describe(engine::Fields<OVSoundResources>& fields) {
-    fields.Add("treeAsset", &OVSoundResources::treeAsset)
-        .Add("eventListAsset", &OVSoundResources::eventListAsset)
-        .Add("mixerListAsset", &OVSoundResources::mixerListAsset);
+    fields.Add("treeAsset", &OVSoundResources::mTreeAsset)
+        .Add("eventListAsset", &OVSoundResources::mEventListAsset)
+        .Add("mixerListAsset", &OVSoundResources::mMixerListAsset);
 }
 
 std::shared_ptr<OVSoundResources> OVSoundResources::Instance() {
@@ -27,11 +27,11 @@ std::shared_ptr<OVSoundResources> OVSoundResources::Instance() {
 }
 
 TreeAsset* OVSoundResources::Tree() {
-    return Instance() ? Held()->treeAsset.get() : nullptr;
+    return Instance() ? Held()->treeAsset().get() : nullptr;
 }
 
 EventListAsset* OVSoundResources::Events() {
-    return Instance() ? Held()->eventListAsset.get() : nullptr;
+    return Instance() ? Held()->eventListAsset().get() : nullptr;
 }
 
 ContainerNode OVSoundResources::FindContainer(std::string_view uniqueID) {
@@ -45,30 +45,51 @@ void OVSoundResources::ResetOvSoundResources() {
     Instance();
 }
 
+void OVSoundResources::InitDefault(std::shared_ptr<TreeAsset> p_TreeAsset,
+                                   std::shared_ptr<EventListAsset> p_EventListAsset,
+                                   std::shared_ptr<MixerListAsset> p_MixerListAsset) {
+    mTreeAsset = std::move(p_TreeAsset);
+    mEventListAsset = std::move(p_EventListAsset);
+    mMixerListAsset = std::move(p_MixerListAsset);
+}
+
+const std::shared_ptr<TreeAsset>& OVSoundResources::treeAsset() {
+    UpdateSerialize();
+    return mTreeAsset;
+}
+
+const std::shared_ptr<EventListAsset>& OVSoundResources::eventListAsset() {
+    UpdateSerialize();
+    return mEventListAsset;
+}
+
 void OVSoundResources::UpdateSerialize() {
+    // Cleared first, so that a list that makes no tree is reported once and then read as it is.
+    if (!std::exchange(isNeedSerialize, false)) return;
     for (const auto& list : {GetAudioFullTreeData(), GetEventFullData()}) {
         if (!list.empty()) TreeElementUtility::ListToTree(list);
     }
 }
 
 std::shared_ptr<SoundEvent> OVSoundResources::GetSoundEventByName(std::string_view eventName) const {
-    if (!eventListAsset) return nullptr;
-    const auto event = eventListAsset->GetDefaultSoundEventByName(eventName);
-    return event ? event : eventListAsset->GetSoundEventByName(eventName);
+    // It reads the stored reference, and so links nothing.
+    if (!mEventListAsset) return nullptr;
+    const auto event = mEventListAsset->GetDefaultSoundEventByName(eventName);
+    return event ? event : mEventListAsset->GetSoundEventByName(eventName);
 }
 
 NodeList<TreeElement> OVSoundResources::GetAudioFullTreeData() const {
-    if (!mixerListAsset || !treeAsset) return {};
+    if (!mMixerListAsset || !mTreeAsset) return {};
     NodeList<TreeElement> list{audioRoot};
-    std::ranges::copy(mixerListAsset->elements, std::back_inserter(list));
-    std::ranges::copy(treeAsset->elements, std::back_inserter(list));
+    std::ranges::copy(mMixerListAsset->elements, std::back_inserter(list));
+    std::ranges::copy(mTreeAsset->elements, std::back_inserter(list));
     return list;
 }
 
 NodeList<TreeElement> OVSoundResources::GetEventFullData() const {
-    if (!eventListAsset) return {};
+    if (!mEventListAsset) return {};
     NodeList<TreeElement> list{eventRoot};
-    std::ranges::copy(eventListAsset->elements, std::back_inserter(list));
+    std::ranges::copy(mEventListAsset->elements, std::back_inserter(list));
     return list;
 }
 

@@ -7,7 +7,9 @@
 namespace OVLibrarySound {
 
 /// The root of the sound project, and the one asset of it that is loaded by a fixed path. It brings the three lists
-/// along, and links their trees when it is loaded.
+/// along. Their trees are linked when the container tree or the event list is first read after a load, not at the load
+/// itself: a list whose depths make no tree then throws to that first reader, and later readers get the lists as they
+/// were stored, unlinked.
 class OVSoundResources final : public engine::Asset {
 public:
     static void Describe(engine::Fields<OVSoundResources>& fields);
@@ -21,9 +23,26 @@ public:
     /// Drops the project and loads it again, from the bundles that there are now.
     static void ResetOvSoundResources();
 
-    void OnLoaded(engine::ByteSpan /*payload*/) override { UpdateSerialize(); }
-    /// Throws for depths that make no tree.
+    void OnLoaded(engine::ByteSpan /*payload*/) override { OnAfterDeserialize(); }
+    void OnAfterDeserialize() { isNeedSerialize = true; }
+    /// The game never writes the project, so there is nothing to prepare.
+    void OnBeforeSerialize() const {}
+    /// Links the trees if a load has left them unlinked. Throws, once, for depths that make no tree.
     void UpdateSerialize();
+    void OnUpdate() { UpdateSerialize(); }
+    /// The root asset has nothing of its own to set up after a reload, and the game never writes it back.
+    void Init() {}
+    void SaveOvSoundResource() {}
+    void InitDefault(std::shared_ptr<TreeAsset> p_TreeAsset, std::shared_ptr<EventListAsset> p_EventListAsset,
+                     std::shared_ptr<MixerListAsset> p_MixerListAsset);
+
+    /// These two link the trees first, if a load has left them unlinked; the mixer list never does.
+    const std::shared_ptr<TreeAsset>& treeAsset();
+    const std::shared_ptr<EventListAsset>& eventListAsset();
+    const std::shared_ptr<MixerListAsset>& mixerListAsset() const { return mMixerListAsset; }
+    void SetTreeAsset(std::shared_ptr<TreeAsset> value) { mTreeAsset = std::move(value); }
+    void SetEventListAsset(std::shared_ptr<EventListAsset> value) { mEventListAsset = std::move(value); }
+    void SetMixerListAsset(std::shared_ptr<MixerListAsset> value) { mMixerListAsset = std::move(value); }
 
     /// A default event goes before one of the tree.
     std::shared_ptr<SoundEvent> GetSoundEventByName(std::string_view eventName) const;
@@ -32,11 +51,12 @@ public:
     NodeList<TreeElement> GetAudioFullTreeData() const;
     NodeList<TreeElement> GetEventFullData() const;
 
-    std::shared_ptr<TreeAsset> treeAsset;
-    std::shared_ptr<EventListAsset> eventListAsset;
-    std::shared_ptr<MixerListAsset> mixerListAsset;
-
 private:
+    std::shared_ptr<TreeAsset> mTreeAsset;
+    std::shared_ptr<EventListAsset> mEventListAsset;
+    std::shared_ptr<MixerListAsset> mMixerListAsset;
+    /// Set by every load: the trees are still to be linked.
+    bool isNeedSerialize = false;
     std::shared_ptr<TreeElement> audioRoot = std::make_shared<AudioTreeElement>("Root", TreeElement::HiddenRootDepth);
     std::shared_ptr<TreeElement> eventRoot = std::make_shared<EventElement>("Root", TreeElement::HiddenRootDepth);
 };

@@ -64,14 +64,18 @@ void TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list, const 
 std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type) {
     // A container's default name is that of its class.
     const engine::AssetType* assetType = engine::FindAssetType(SoundFileUtil::GetContainerName(type));
-    return assetType ? std::dynamic_pointer_cast<ContainerBase>(assetType->create()) : nullptr;
+    auto container = assetType ? std::dynamic_pointer_cast<ContainerBase>(assetType->create()) : nullptr;
+    if (container) {
+        container->Init();
+        container->Init(type);
+    }
+    return container;
 }
 
 ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {
     std::string name = SoundFileUtil::GetContainerPath(type, nameStr).name;
     if (type == ContainerType::VirtualFolder) {
-        name =
-            SoundFileUtil::GetNoRepeatingName(name, [this](const std::string& tried) { return IsRepeatName(tried); });
+        name = SoundFileUtil::GetGetNotRepeatingFolderName(*this, name);
     }
     const auto container = CreateProjectAsset(type);
     if (container) container->SetName(name);
@@ -107,6 +111,12 @@ void TreeAsset::DeleteElement(const TreeElement& element) {
 void TreeAsset::DeleteAllContainerAssets() {
     Init();
     RefreshModel();
+}
+
+std::string SoundFileUtil::GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name) {
+    return GetNoRepeatingName(std::string(name), [&](const std::string& tried) {
+        return treeAsset.GetContainerTreeElementByName(tried) != nullptr;
+    });
 }
 
 }  // namespace OVLibrarySound

@@ -11,6 +11,15 @@ public:
     /// Leaves only a root.
     void Init();
 
+    NodeList<ContainerTreeElement>& treeElements() { return elements; }
+    ContainerNode RootItem() const { return GetRootItem(); }
+    static int GetContainerDepth(const TreeElement* parent) { return GetChildDepth(parent); }
+    /// Links the stored list, when it holds anything.
+    void SerializeTreeAssetStruct() { ListToTree(); }
+    void RefreshContainer() const { OnDataChangeNeedBroadcast(); }
+    /// A deleted container's asset is the authoring tool's to remove; the loaded project keeps its assets.
+    void RemoveContainerReference(std::string_view /*name*/) const {}
+
     /// A missing one is logged.
     ContainerNode GetElementByUniqueID(std::string_view uniqueID) const;
     ContainerNode GetContainerTreeElementByName(std::string_view nameStr) const { return GetElementByName(nameStr); }
@@ -37,5 +46,16 @@ public:
     void DeleteElement(const TreeElement& element);
     void DeleteAllContainerAssets();
 };
+
+namespace SoundFileUtil {
+
+/// Bumped for as long as the tree has a node of that name.
+std::string GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name);
+/// Only loads the node's container: new containers keep their own mixer group here.
+inline void UpdateAudioMixerByParent(const ContainerTreeElement& element, const ContainerTreeElement& /*parent*/) {
+    element.ReferenceContainer();
+}
+
+}  // namespace SoundFileUtil
 
 }  // namespace OVLibrarySound

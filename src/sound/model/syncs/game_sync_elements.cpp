@@ -1,20 +1,21 @@
 #include "sound/model/syncs/game_sync_elements.hpp"
 
 #include "sound/model/authoring/icon_utils.hpp"
+#include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/model/util/sound_log.hpp"
 
 namespace OVLibrarySound {
 
 void GameSyncsTreeElement::Describe(engine::Fields<GameSyncsTreeElement>& fields) {
     fields.Inherit<TreeElement>();
-    fields.Add("elementType", &GameSyncsTreeElement::elementType).Add("uniqueID", &GameSyncsTreeElement::uniqueID);
+    fields.Add("elementType", &GameSyncsTreeElement::ElementType).Add("uniqueID", &GameSyncsTreeElement::_uniqueID);
 }
 
 GameSyncsTreeElement::GameSyncsTreeElement(std::string name, int depth, GameSyncsElementType type)
-    : TreeElement(std::move(name), depth), elementType(type), uniqueID(IDHelper::CreateUniqueID()) {}
+    : TreeElement(std::move(name), depth), ElementType(type), _uniqueID(IDHelper::CreateUniqueID()) {}
 
 std::string_view GameSyncsTreeElement::IconName(std::string_view ofGroup, std::string_view ofUnit) const {
-    switch (elementType) {
+    switch (ElementType) {
         case GameSyncsElementType::Root: return IconUtils::Root_Icon;
         case GameSyncsElementType::VirtualFolder: return IconUtils::VirtualFolder_Icon;
         case GameSyncsElementType::Group: return ofGroup;
@@ -85,6 +86,12 @@ std::shared_ptr<TreeElement> GameParameterElement::Clone() const {
     const auto copy = CloneWithNewId(*this);
     copy->xAxis = std::make_shared<RTPCXAxis>();
     return copy;
+}
+
+StateGroupTransition& StateElement::TransitionData() {
+    stateGroupTransition._stateElement = this;
+    if (!stateGroupTransition._gameSyncsAsset) stateGroupTransition._gameSyncsAsset = &GameSyncsAsset::Instance();
+    return stateGroupTransition;
 }
 
 }  // namespace OVLibrarySound

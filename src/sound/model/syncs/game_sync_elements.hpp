@@ -16,10 +16,12 @@ public:
     GameSyncsTreeElement() = default;
     GameSyncsTreeElement(std::string name, int depth, GameSyncsElementType type);
 
-    const std::string& UniqueID() const { return uniqueID; }
-    void SetUniqueID(std::string id) { uniqueID = std::move(id); }
+    const std::string& UniqueID() const { return _uniqueID; }
+    void SetUniqueID(std::string id) { _uniqueID = std::move(id); }
 
-    GameSyncsElementType elementType = GameSyncsElementType::Root;
+    std::shared_ptr<TreeElement> Clone() const override { return CloneWithNewId(*this); }
+
+    GameSyncsElementType ElementType = GameSyncsElementType::Root;
 
 protected:
     /// Empty for a kind that has none.
@@ -34,12 +36,19 @@ protected:
     }
 
 private:
-    std::string uniqueID;
+    std::string _uniqueID;
 };
+
+class StateElement;
+class GameSyncsAsset;
 
 /// How long a state group takes to go from one state to another, by their names; "None" is no state.
 struct TransitionData {
     static void Describe(engine::Fields<TransitionData>& fields);
+
+    TransitionData() = default;
+    TransitionData(std::string from, float seconds, std::string to)
+        : fromName(std::move(from)), time(seconds), toName(std::move(to)) {}
 
     std::string fromName;
     float time = 0;
@@ -56,6 +65,9 @@ struct StateGroupTransition {
     /// For new entries in the authoring tool. A change without an entry takes no time.
     float defaultTransitionTime = 1;
     std::vector<TransitionData> transitionList;
+    /// Whose transitions these are, as last fetched through `StateElement::TransitionData`.
+    const StateElement* _stateElement = nullptr;
+    const GameSyncsAsset* _gameSyncsAsset = nullptr;
 };
 
 class StateElement final : public GameSyncsTreeElement {
@@ -65,6 +77,7 @@ public:
 
     std::string_view GetIconName() const;
     std::shared_ptr<TreeElement> Clone() const override { return CloneWithNewId(*this); }
+    StateGroupTransition& TransitionData();
 
     StateGroupTransition stateGroupTransition;
 };
@@ -72,6 +85,10 @@ public:
 /// The values of a game parameter that select a switch.
 struct SwitchUseGameParameterData {
     static void Describe(engine::Fields<SwitchUseGameParameterData>& fields);
+
+    SwitchUseGameParameterData() = default;
+    SwitchUseGameParameterData(std::string switchId, std::vector<engine::Vec2> ranges)
+        : switchGuid(std::move(switchId)), valueArea(std::move(ranges)) {}
 
     std::string switchGuid;
     /// Each from its x up to but not including its y.
@@ -85,6 +102,7 @@ public:
 
     std::string_view GetIconName() const;
     std::shared_ptr<TreeElement> Clone() const override { return CloneWithNewId(*this); }
+    const std::vector<SwitchUseGameParameterData>& UseGameParameterData() const { return useGameParameterData; }
 
     /// The group's switch follows that parameter, and can't be set by name.
     bool useGameParameter = false;
@@ -98,6 +116,7 @@ public:
     using GameSyncsTreeElement::GameSyncsTreeElement;
 
     std::string_view GetIconName() const;
+    const std::string& Name() const { return name; }
     bool IsSame(std::string_view id) const { return UniqueID() == id; }
     /// The clone's axis has the defaults.
     std::shared_ptr<TreeElement> Clone() const override;

@@ -17,6 +17,8 @@ public:
     /// While the project has none, that is logged once and an empty one serves.
     static const GameSyncsAsset& Instance();
     static std::string GetAssetPath();
+    /// A new asset's lists are already empty.
+    void Init() {}
 
     /// Links the trees; throws for depths that make none.
     void OnLoaded(engine::ByteSpan payload) override;

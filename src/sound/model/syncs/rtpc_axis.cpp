@@ -1,6 +1,7 @@
 #include "sound/model/syncs/rtpc_axis.hpp"
 
 #include "sound/model/runtime_links.hpp"
+#include "sound/model/util/sound_log.hpp"
 #include "sound/model/util/sound_math.hpp"
 
 namespace OVLibrarySound {
@@ -30,6 +31,11 @@ float RTPCXAxis::Clamp(float value) const {
 }
 
 void RTPCXAxis::ModifyCurValue(float value) {
+    // No range holds it, and a glide towards it would never end.
+    if (std::isnan(value)) {
+        SoundLog::LogWarning(LogTag::SystemLog, "游戏参数的值不是数字,已忽略");
+        return;
+    }
     const float from = CurValue();
     if (CustomEquals(value, from)) return;
     const float target = Clamp(value);
@@ -55,10 +61,13 @@ engine::Routine RTPCXAxis::SlewRate(float from, float target, float time) {
 }
 
 engine::Routine RTPCXAxis::FilteringOverTime(float target, float delta) {
-    while (CurValue() != target) {
-        current = std::clamp(target, CurValue() - delta, CurValue() + delta);
+    const bool rising = CurValue() < target;
+    // Each step compares in the direction of travel, so the glide ends even on a value that compares with nothing.
+    while (rising ? CurValue() < target : CurValue() > target) {
+        current = rising ? std::min(CurValue() + delta, target) : std::max(CurValue() - delta, target);
         co_await engine::NextFrame();
     }
+    current = target;
 }
 
 }  // namespace OVLibrarySound

@@ -29,6 +29,21 @@ public:
 
     void ModifyCurValue(float value);
 
+    float MinValue() const { return minValue; }
+    void SetMinValue(float value) { minValue = value; }
+    float MaxValue() const { return maxValue; }
+    void SetMaxValue(float value) { maxValue = value; }
+    float DefaultValue() const { return defaultValue; }
+    void SetDefaultValue(float value) { defaultValue = value; }
+    InterpolationMode GetInterpolationMode() const { return interpolationMode; }
+    void SetInterpolationMode(InterpolationMode mode) { interpolationMode = mode; }
+    float SlewRateAttack() const { return slewRateAttack; }
+    float SlewRateRelease() const { return slewRateRelease; }
+    float FilteringAttack() const { return filteringAttack; }
+    float FilteringRelease() const { return filteringRelease; }
+    /// Marks the asset changed for the authoring tool; a loaded project is never saved.
+    void SetCustomDirty() {}
+
     void SetSlewRateAttack(float rate) { slewRateAttack = ClampRate(rate); }
     void SetSlewRateRelease(float rate) { slewRateRelease = ClampRate(rate); }
     void SetFilteringAttack(float rate) { filteringAttack = ClampRate(rate); }

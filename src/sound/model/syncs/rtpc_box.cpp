@@ -20,7 +20,7 @@ constexpr CurveYAxisType YAxisTypes[] = {
     {"Voice Volume", Kind::Volume, -96, 96, 0, 0},
 };
 
-constexpr int ColorCount = std::ssize(RTPCBox::ColorArray);
+constexpr int ColorCount = std::ssize(RTPCBox::colorArray);
 
 }  // namespace
 
@@ -31,6 +31,15 @@ const CurveYAxisType& CurveYAxisType::ConvertToCurveYAxisType(Kind index) {
 
 std::span<const CurveYAxisType> CurveYAxisType::MenuItems() {
     return std::span(YAxisTypes).subspan(1);
+}
+
+void CurveYAxisType::FillGenericMenu(const std::function<void(std::string_view, std::function<void()>)>& addItem,
+                                     const std::function<void(const CurveYAxisType&)>& clickCallBack) {
+    for (const CurveYAxisType& kind : MenuItems()) {
+        addItem(kind.EditorShowName, [&kind, clickCallBack] {
+            if (clickCallBack) clickCallBack(kind);
+        });
+    }
 }
 
 Kind CurveYAxisType::KindOf(SoundProperty property) {
@@ -61,8 +70,12 @@ float RTPCItem::GetValue(Kind kind) const {
 }
 
 std::shared_ptr<RTPCXAxis> RTPCItem::CurveXAxis() const {
-    if (!axis) axis = GameSyncsAsset::Instance().TryGetXAxisByUniqueID(xAxisUniqueID);
+    if (!axis) axis = GetCurveXAxis();
     return axis;
+}
+
+std::shared_ptr<RTPCXAxis> RTPCItem::GetCurveXAxis() const {
+    return GameSyncsAsset::Instance().TryGetXAxisByUniqueID(xAxisUniqueID);
 }
 
 float RTPCItem::EvaluateByCurXAxis() const {
@@ -74,7 +87,7 @@ std::string RTPCItem::GetXAxisName() const {
 }
 
 engine::Color RTPCItem::Color() const {
-    return RTPCBox::ColorArray[std::clamp(colorIndex, 0, ColorCount - 1)];
+    return RTPCBox::colorArray[std::clamp(colorIndex, 0, ColorCount - 1)];
 }
 
 bool RTPCItem::IsBoth() const {
@@ -106,7 +119,7 @@ bool RTPCItem::AddNormalizePos(float key) {
     return IsInit();
 }
 
-int RTPCItem::AddNormalizePos(engine::Vec2 pos) {
+int RTPCItem::AddNormalizePos(engine::Vec2 pos, bool /*isCreate*/) {
     if (!IsInit()) return 0;
     auto keys = animationCurve.Keys();
     const auto place = keys.insert(std::ranges::upper_bound(keys, pos.x, {}, &engine::Keyframe::time), {pos.x, pos.y});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,6 +22,9 @@ struct CurveYAxisType {
     static const CurveYAxisType& ConvertToCurveYAxisType(Kind index);
     /// All but `None`, as the authoring tool's menu lists them.
     static std::span<const CurveYAxisType> MenuItems();
+    /// Adds those kinds to a menu by their names, through `addItem`; choosing one hands it to `clickCallBack`.
+    static void FillGenericMenu(const std::function<void(std::string_view, std::function<void()>)>& addItem,
+                                const std::function<void(const CurveYAxisType&)>& clickCallBack);
     static Kind KindOf(SoundProperty property);
 
     float NormalizeToValue(float normalized) const { return engine::Lerp(minValue, maxValue, normalized); }
@@ -28,7 +32,7 @@ struct CurveYAxisType {
     engine::Vec2 GetNormalizeDefaultYExtremum() const;
     bool operator==(const CurveYAxisType& other) const { return index == other.index; }
 
-    std::string_view editorShowName;
+    std::string_view EditorShowName;
     Kind index;
     float minValue;
     float maxValue;
@@ -44,8 +48,22 @@ public:
     /// The offset for that kind: 0 unless it is the item's own, and there is a curve and a parameter. Panning comes
     /// out from -1 to 1.
     float GetValue(CurveYAxisType::Kind kind) const;
+    float GetDelay() const { return GetValue(CurveYAxisType::Kind::InitialDelay); }
+    float GetPriority() const { return GetValue(CurveYAxisType::Kind::Priority); }
+    float GetSpeakerPanning() const { return GetValue(CurveYAxisType::Kind::SpeakerPanning); }
+    float GetHighPassFilter() const { return GetValue(CurveYAxisType::Kind::HighPassFilter); }
+    float GetLowPassFilter() const { return GetValue(CurveYAxisType::Kind::LowPassFilter); }
+    float GetPitch() const { return GetValue(CurveYAxisType::Kind::Pitch); }
+    float GetVolume() const { return GetValue(CurveYAxisType::Kind::Volume); }
     /// Looked up until it is found, and then kept.
     std::shared_ptr<RTPCXAxis> CurveXAxis() const;
+    /// Looked up anew; null when the parameter is gone.
+    std::shared_ptr<RTPCXAxis> GetCurveXAxis() const;
+    const engine::Curve& GetAnimationCurve() const { return animationCurve; }
+    const std::string& NoteUniqueID() const { return notesUniqueID; }
+    void SetNoteUniqueID(std::string id) { notesUniqueID = std::move(id); }
+    bool IsCheck() const { return _isCheck; }
+    void SetIsCheck(bool check) { _isCheck = check; }
     float Evaluate(float time) const { return animationCurve.Evaluate(time); }
     float EvaluateByCurXAxis() const;
 
@@ -53,6 +71,7 @@ public:
     std::string GetXAxisName() const;
     engine::Color Color() const;
     bool IsInit() const { return !animationCurve.Keys().empty(); }
+    bool IsCanSelect() const { return IsInit(); }
     /// Whether both the parameter and the property have been chosen.
     bool IsBoth() const;
 
@@ -64,7 +83,7 @@ public:
     /// Adds a point on the curve; false without a curve.
     bool AddNormalizePos(float key);
     /// Answers the new point's position; 0 without a curve.
-    int AddNormalizePos(engine::Vec2 pos);
+    int AddNormalizePos(engine::Vec2 pos, bool isCreate = false);
     /// The two ends can't be removed.
     bool RemoveNormalizePointPos(int index);
     RTPCItem Clone() const;
@@ -74,7 +93,7 @@ public:
     std::string notesUniqueID;
     engine::Curve animationCurve;
     int colorIndex = 0;
-    bool isCheck = false;
+    bool _isCheck = false;
 
 private:
     void SetKeys(std::vector<engine::Keyframe> keys);
@@ -88,13 +107,23 @@ private:
 /// The curves of one container. Those for the same property add up.
 class RTPCBox {
 public:
-    static constexpr engine::Color ColorArray[] = {
+    static constexpr engine::Color colorArray[] = {
         {1, 0, 0, 1}, {0.6627f, 0.2705f, 0.2705f, 1}, {0.8316f, 0.6431f, 0.467f, 1}};
 
     static void Describe(engine::Fields<RTPCBox>& fields);
 
     float GetValue(CurveYAxisType::Kind kind) const;
+    float GetDelay() const { return GetValue(CurveYAxisType::Kind::InitialDelay); }
+    float GetPriority() const { return GetValue(CurveYAxisType::Kind::Priority); }
+    float GetSpeakerPanning() const { return GetValue(CurveYAxisType::Kind::SpeakerPanning); }
+    float GetHighPassFilter() const { return GetValue(CurveYAxisType::Kind::HighPassFilter); }
+    float GetLowPassFilter() const { return GetValue(CurveYAxisType::Kind::LowPassFilter); }
+    float GetPitch() const { return GetValue(CurveYAxisType::Kind::Pitch); }
+    float GetVolume() const { return GetValue(CurveYAxisType::Kind::Volume); }
     bool HasRTPC() const { return !curveDataList.empty(); }
+    int Count() const { return static_cast<int>(curveDataList.size()); }
+    std::vector<RTPCItem>& DataList() { return curveDataList; }
+    static void InitCurveIfNeed(RTPCItem& item) { item.InitCurveIfNeed(); }
 
     RTPCItem& CreateCurveData();
     RTPCItem* GetDataItemByIndex(int index);

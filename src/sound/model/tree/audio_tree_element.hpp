@@ -14,10 +14,16 @@ public:
         : TreeElement(std::move(name), depth), audioTreeType(type) {}
 
     std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+    /// The asset that the node stands for; only a container node has one.
+    virtual std::shared_ptr<engine::Asset> GetReferenceObject() const { return nullptr; }
+    /// Hooks of the authoring tool's tree views: a node is renamed through its list, and any may be dragged.
+    virtual void Rename(std::string_view /*newName*/) {}
+    virtual bool CanStartDrag() const { return true; }
+    virtual bool CanDragEndSuccess(const TreeElement* /*parent*/) const { return true; }
 
     AudioTreeType audioTreeType;
     /// In the authoring tool.
-    bool canSelect = true;
+    bool CanSelect = true;
 };
 
 enum class AudioMixerType { Root, Mixer, GroupMaster, Group };

@@ -9,24 +9,35 @@
 
 namespace OVLibrarySound {
 
-float StateBoxProperty::Blend(SoundProperty property, const CurrentState& state, float target) {
+float StateBoxProperty::Blend(SoundProperty property, const CurrentState& state, float target,
+                              const ContainerStateData* previous) {
     if (stateUid != state.CurrentUid) {
-        stateUid = state.CurrentUid;
-        start = last;
+        // One that wasn't asked while the group was in the state before holds a value of some older state.
+        const bool followedChange = !state.PreUid || stateUid == state.PreUid;
+        ChangeState(state.CurrentUid);
+        if (!followedChange)
+            for (const SoundProperty each : SoundProperties) start[each] = previous ? previous->Offset(each) : 0;
     }
     return last[property] = state.Percent >= 1 ? target : engine::Lerp(start[property], target, state.Percent);
 }
 
+void StateBoxProperty::ChangeState(std::string_view uid) {
+    if (stateUid == uid) return;
+    stateUid = std::string(uid);
+    start = last;
+}
+
 void ContainerTreeElement::Describe(engine::Fields<ContainerTreeElement>& fields) {
     fields.Inherit<TreeElement>();
-    fields.Add("containerType", &ContainerTreeElement::containerType).Add("uniqueID", &ContainerTreeElement::uniqueID);
+    fields.Add("containerType", &ContainerTreeElement::containerType)
+        .Add("uniqueID", &ContainerTreeElement::uniqueIDBox);
 }
 
 ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth,
                                            ContainerType type)
     : AudioTreeElement(std::move(name), depth, AudioTreeType::Containers),
       containerType(type),
-      uniqueID(IDHelper::CreateUniqueID()),
+      uniqueIDBox(IDHelper::CreateUniqueID()),
       container(std::move(container)) {}
 
 bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
@@ -65,7 +76,7 @@ ContainerNode ContainerTreeElement::ChildContainer(int index) const {
 
 bool ContainerTreeElement::HasLogicChildren() const {
     const auto* sequence = ContainerAs<SequenceContainer>();
-    return sequence ? sequence->playListBox.HasPlayList() : HasChildren();
+    return sequence ? sequence->_sequencePlayListBox.HasPlayList() : HasChildren();
 }
 
 bool ContainerTreeElement::HasChildrenInSequencePlayList() const {
@@ -74,17 +85,21 @@ bool ContainerTreeElement::HasChildrenInSequencePlayList() const {
 
 const SoundSourceConfig& ContainerTreeElement::Source() const {
     static const SoundSourceConfig neutral;
-    return ReferenceContainer() ? container->source : neutral;
+    return ReferenceContainer() ? container->mSoundSourceConfig : neutral;
 }
 
 const AudioLimitBox* ContainerTreeElement::GetAudioLimitBox() const {
-    return ReferenceContainer() ? &container->source.limit : nullptr;
+    return ReferenceContainer() ? &container->mSoundSourceConfig.mAudioLimitBox : nullptr;
+}
+
+const AudioPassFilter* ContainerTreeElement::TarGetPassFilter() const {
+    return container ? &container->mSoundSourceConfig.mAudioPassFilter : nullptr;
 }
 
 int ContainerTreeElement::GetPriority() const {
     const SoundSourceConfig& source = Source();
     const ContainerNode above =
-        source.priorityOverrideParent || source.output.isNoParentMixer ? nullptr : ParentContainer();
+        source.priorityOverrideParent || source.mAudioMixerGroupBox.isNoParentMixer ? nullptr : ParentContainer();
     return above && above->ReferenceContainer() ? above->GetPriority() : source.priority;
 }
 
@@ -101,7 +116,7 @@ float ContainerTreeElement::GetRTPC(CurveYAxisType::Kind kind) const {
 }
 
 float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
-    const ICurrentStates* states = Runtime().states.Get();
+    const ICurrentStates* states = GameSyncsModel();
     if (!container || !states) return 0;
     float sum = 0;
     for (const ContainerStateGroup& group : container->targetStates.groupData) {
@@ -109,9 +124,15 @@ float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
         if (!state) continue;
         const ContainerStateData* entry = group.GetStateData(state->CurrentUid);
         if (!entry && !state->CurrentUid.empty()) continue;
-        sum += stateBoxProperties[group.stateGroupGuid].Blend(property, *state, entry ? entry->Offset(property) : 0);
+        const ContainerStateData* previous = state->PreUid ? group.GetStateData(*state->PreUid) : nullptr;
+        sum += GetTargetStateBoxProperty(group.stateGroupGuid)
+                   .Blend(property, *state, entry ? entry->Offset(property) : 0, previous);
     }
     return sum;
+}
+
+StateBoxProperty& ContainerTreeElement::GetTargetStateBoxProperty(std::string_view groupUid) const {
+    return stateBoxProperties[std::string(groupUid)];
 }
 
 ReferenceAudioClipItemInfo* ContainerTreeElement::GetAudioClipItemInfo() const {

@@ -12,11 +12,33 @@ class ContainerTreeElement;
 
 using ContainerNode = std::shared_ptr<ContainerTreeElement>;
 
+/// The id by which events and play lists know a container node, whatever its name.
+struct UniqueIDBox {
+    UniqueIDBox() = default;
+    explicit UniqueIDBox(std::string id) : _uniqueID(std::move(id)) {}
+
+    const std::string& UniqueID() const { return _uniqueID; }
+
+    std::string _uniqueID;
+};
+
 /// What one state group adds to one node, which it remembers so that a transition starts from where the last stood.
 class StateBoxProperty {
 public:
-    /// The offset on the way to `target`, that of the group's current state.
-    float Blend(SoundProperty property, const CurrentState& state, float target);
+    /// The offset on the way to `target`, that of the group's current state, from `previous`, that of the state
+    /// before. A node that followed the group's last change glides on from where it stood.
+    float Blend(SoundProperty property, const CurrentState& state, float target, const ContainerStateData* previous);
+    /// Follows another state from now on, starting each transition from the value last handed out.
+    void ChangeState(std::string_view uid);
+    /// Where the transition into `uid` starts.
+    float GetBase(SoundProperty property, std::string_view uid) {
+        ChangeState(uid);
+        return start[property];
+    }
+    float GetVolume(std::string_view uid) { return GetBase(SoundProperty::Volume, uid); }
+    float GetPitch(std::string_view uid) { return GetBase(SoundProperty::Pitch, uid); }
+    float GetLpf(std::string_view uid) { return GetBase(SoundProperty::Lpf, uid); }
+    float GetHpf(std::string_view uid) { return GetBase(SoundProperty::Hpf, uid); }
 
 private:
     std::optional<std::string> stateUid;
@@ -48,8 +70,8 @@ public:
     std::string FullPath() const;
 
     /// What events and play lists know it by, whatever its name.
-    const std::string& GetUniqueID() const { return uniqueID; }
-    void CreateUniqueID() { uniqueID = IDHelper::CreateUniqueID(); }
+    const std::string& GetUniqueID() const { return uniqueIDBox.UniqueID(); }
+    void CreateUniqueID() { uniqueIDBox = UniqueIDBox(IDHelper::CreateUniqueID()); }
 
     /// Null where the parent is the root or a folder.
     ContainerNode ParentContainer() const;
@@ -58,6 +80,11 @@ public:
     bool HasLogicChildren() const;
     /// As the authoring tool unfolds it in a play list, where a blend stays folded.
     bool HasChildrenInSequencePlayList() const;
+
+    std::shared_ptr<engine::Asset> GetReferenceObject() const override { return ReferenceContainer(); }
+    bool hasChildren_MainTree() const { return HasChildren(); }
+    bool hasChildren_Logic() const { return HasLogicChildren(); }
+    bool hasChildren_SequencePlayList() const { return HasChildrenInSequencePlayList(); }
 
     const AudioLimitBox* GetAudioLimitBox() const;
     /// That of the nearest container that doesn't take its parent's, or else of the topmost.
@@ -68,8 +95,31 @@ public:
     float GetRTPC(CurveYAxisType::Kind kind) const;
     /// The sum over the state groups, each as far as its transition has come.
     float GetStateBoxOffset(SoundProperty property) const;
+    /// What the node remembers of each state group's transitions, by the group's unique id.
+    engine::StringMap<StateBoxProperty>& StateBoxProperties() const { return stateBoxProperties; }
+    StateBoxProperty& GetTargetStateBoxProperty(std::string_view groupUid) const;
+    /// Null while the runtime hasn't been built.
+    const ICurrentStates* GameSyncsModel() const { return Runtime().states.Get(); }
     /// The reference in use.
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo() const;
+
+    float GetVolume() const { return GetAuthored(SoundProperty::Volume); }
+    float GetPitch() const { return GetAuthored(SoundProperty::Pitch); }
+    float GetAddVolume() const { return GetAddition(SoundProperty::Volume); }
+    float GetAddPitch() const { return GetAddition(SoundProperty::Pitch); }
+    /// Null without a container.
+    const AudioPassFilter* TarGetPassFilter() const;
+    float GetRTPCDelay() const { return GetRTPC(CurveYAxisType::Kind::InitialDelay); }
+    float GetRTPCPriority() const { return GetRTPC(CurveYAxisType::Kind::Priority); }
+    float GetRTPCSpeakerPanning() const { return GetRTPC(CurveYAxisType::Kind::SpeakerPanning); }
+    float GetRTPCHighPassFilter() const { return GetRTPC(CurveYAxisType::Kind::HighPassFilter); }
+    float GetRTPCLowPassFilter() const { return GetRTPC(CurveYAxisType::Kind::LowPassFilter); }
+    float GetRTPCPitch() const { return GetRTPC(CurveYAxisType::Kind::Pitch); }
+    float GetRTPCVolume() const { return GetRTPC(CurveYAxisType::Kind::Volume); }
+    float GetStateBoxVolume() const { return GetStateBoxOffset(SoundProperty::Volume); }
+    float GetStateBoxPitch() const { return GetStateBoxOffset(SoundProperty::Pitch); }
+    float GetStateBoxLpf() const { return GetStateBoxOffset(SoundProperty::Lpf); }
+    float GetStateBoxHpf() const { return GetStateBoxOffset(SoundProperty::Hpf); }
 
     std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
 
@@ -81,10 +131,18 @@ private:
     }
     const SoundSourceConfig& Source() const;
 
-    std::string uniqueID;
+    UniqueIDBox uniqueIDBox;
     mutable std::shared_ptr<ContainerBase> container;
     /// By the group's unique id.
     mutable engine::StringMap<StateBoxProperty> stateBoxProperties;
 };
 
 }  // namespace OVLibrarySound
+
+/// The box is stored as its id alone.
+template <>
+struct engine::FieldCodec<OVLibrarySound::UniqueIDBox> {
+    static void Read(OVLibrarySound::UniqueIDBox& target, const Value& value, const ReadContext& context) {
+        FieldCodec<std::string>::Read(target._uniqueID, value, context);
+    }
+};

@@ -19,6 +19,7 @@ public:
     /// Null for the root and for a folder; also, with a warning, when the load fails.
     const std::shared_ptr<SoundEvent>& ReferenceEvent() const;
     std::string FullPath() const;
+    bool EventElementIsNull() const { return false; }
 
     void OnContainerDelete(std::string_view uniqueID) const;
     void RefreshInfo() const;

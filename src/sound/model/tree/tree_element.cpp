@@ -29,7 +29,9 @@ void TreeElement::LeaveParent() {
 }
 
 std::optional<int> TreeElement::TryGetChildIndex(const TreeElement& child) const {
-    const auto found = std::ranges::find(children, child.TreeTempID(), &TreeElement::TreeTempID);
+    // Every node without an id has the same field, so such a node is only found as itself.
+    const auto found = child.tempId > 0 ? std::ranges::find(children, child.tempId, &TreeElement::tempId)
+                                        : std::ranges::find(children, &child, &NodeList<TreeElement>::value_type::get);
     return found == children.end() ? std::nullopt : std::optional(static_cast<int>(found - children.begin()));
 }
 

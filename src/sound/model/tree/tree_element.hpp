@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/model/runtime_links.hpp"
 #include "sound/model/util/id_helper.hpp"
 #include "sound/model/util/shared_record.hpp"
 
@@ -23,7 +24,7 @@ struct SearchData {
 
 /// A node of one of the project's trees. They are stored flat, depth first, and linked by their depths after a load.
 /// Nodes are shared, since a sound that is playing outlives a reload of the project; it then finds no parent.
-class TreeElement : public SharedRecord, public std::enable_shared_from_this<TreeElement> {
+class TreeElement : public SharedRecord, public SendEventBase, public std::enable_shared_from_this<TreeElement> {
 public:
     /// That of a root which is never shown.
     static constexpr int HiddenRootDepth = -1;
@@ -32,7 +33,7 @@ public:
 
     TreeElement() = default;
     TreeElement(std::string name, int depth) : name(std::move(name)), depth(depth) {}
-    virtual ~TreeElement() = default;
+    ~TreeElement() override = default;
 
     /// Tells nodes apart within one run; drawn when it is first asked for.
     int TreeTempID() const;
@@ -44,11 +45,17 @@ public:
     void AddChild(std::shared_ptr<TreeElement> child, bool orderByName = false);
     void ChildrenOrderByName();
     void LeaveParent();
-    /// A clone finds its original.
+    /// A clone finds its original. It compares the ids as they stand, and draws none.
     std::optional<int> TryGetChildIndex(const TreeElement& child) const;
 
-    /// Has the same `TreeTempID`, but no parent, children or cached assets.
-    virtual std::shared_ptr<TreeElement> Clone() const { return CloneOf(*this); }
+    /// Has the same `TreeTempID`, but no parent, children or cached assets. Each kind of node clones itself; a node of
+    /// no kind answers null.
+    virtual std::shared_ptr<TreeElement> Clone() const { return nullptr; }
+
+    /// Hooks of the authoring tool's tree views, which a running game doesn't have.
+    virtual bool IsShowRed() const { return false; }
+    virtual void OnChildRemove(const TreeElement& /*element*/) {}
+    const NodeList<TreeElement>& logicChildren() const { return children; }
 
     std::string name;
     int depth = 0;

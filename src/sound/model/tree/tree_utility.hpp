@@ -4,8 +4,10 @@
 #include <span>
 
 #include "sound/model/runtime_links.hpp"
-#include "sound/model/tree/tree_element.hpp"
+#include "sound/model/tree/audio_tree_element.hpp"
+#include "sound/model/tree/event_element.hpp"
 #include "sound/model/util/find.hpp"
+#include "sound/model/util/sound_log.hpp"
 
 namespace OVLibrarySound {
 
@@ -80,8 +82,14 @@ int GetChildrenCount(const T& element, const NodeList<T>& elementList) {
     return static_cast<int>(end - after.begin());
 }
 
+/// Only the nodes of the container, mixer and event lists are cloned here; null for any other kind.
 template <class T>
 std::shared_ptr<T> GetCloneTreeElement(const T& element) {
+    const TreeElement& node = element;
+    if (!dynamic_cast<const AudioTreeElement*>(&node) && !dynamic_cast<const EventElement*>(&node)) {
+        SoundLog::LogError(LogTag::SystemLog, "clone 节点无效!");
+        return nullptr;
+    }
     return std::dynamic_pointer_cast<T>(element.Clone());
 }
 
@@ -127,5 +135,16 @@ inline void RefreshChildrenDepth(TreeElement& element) {
 }
 
 }  // namespace TreeElementExtension
+
+namespace AudioTreeElementExtension {
+
+/// The mixer of a mixer node's own asset. A mixer node holds no asset of its own, only the name of a group, so no node
+/// of the project answers one.
+inline std::shared_ptr<engine::AudioMixer> GetElementBelongAudioMixer(const TreeElement* element) {
+    const auto* mixerNode = dynamic_cast<const MixerTreeElement*>(element);
+    return mixerNode ? std::dynamic_pointer_cast<engine::AudioMixer>(mixerNode->GetReferenceObject()) : nullptr;
+}
+
+}  // namespace AudioTreeElementExtension
 
 }  // namespace OVLibrarySound

@@ -6,19 +6,19 @@ namespace OVLibrarySound {
 template <class T>
 class UndoBasicData {
 public:
-    const T& SrcValue() const { return source; }
-    const T& VaryValue() const { return varying; }
+    const T& SrcValue() const { return mSrcValue; }
+    const T& VaryValue() const { return mVaryValue; }
 
     void Init(const T& defaultValue) { SetAllValue(defaultValue); }
-    void SetAllValue(const T& value) { source = varying = value; }
-    void SetVaryValue(const T& value) { varying = value; }
-    void SetSrcValue(const T& value) { source = value; }
-    void SetVaryToSrc() { source = varying; }
-    void ResetValue() { varying = source; }
+    void SetAllValue(const T& value) { mSrcValue = mVaryValue = value; }
+    void SetVaryValue(const T& value) { mVaryValue = value; }
+    void SetSrcValue(const T& value) { mSrcValue = value; }
+    void SetVaryToSrc() { mSrcValue = mVaryValue; }
+    void ResetValue() { mVaryValue = mSrcValue; }
 
 private:
-    T source{};
-    T varying{};
+    T mSrcValue{};
+    T mVaryValue{};
 };
 
 }  // namespace OVLibrarySound

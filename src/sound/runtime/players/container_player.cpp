@@ -30,6 +30,13 @@ void ContainerPlayerBase::StopAllChildren(const SubEventDataArg& arg, const SubS
     }
 }
 
+void ContainerPlayerBase::ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call) {
+    const std::vector<PlayerPtr> atStart = children;
+    for (const PlayerPtr& child : atStart) {
+        if (std::ranges::find(children, child) != children.end()) call(*child);
+    }
+}
+
 void ContainerPlayerBase::StopContainerLoop() {
     isStopped = true;
     for (const PlayerPtr& child : std::vector(children)) child->StopContainerLoop();

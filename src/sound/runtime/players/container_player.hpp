@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sound/runtime/sound_events.hpp"
+#include "sound/runtime/voice/audio_object.hpp"
 
 namespace OVLibrarySound {
 
@@ -27,11 +28,11 @@ struct PlayContext {
 ///
 /// Each reports its end exactly once, first to the system and then to its parent, and may do so inside any of its own
 /// operations, so whoever calls one holds it. This base plays nothing, and ends as soon as it is started.
-class ContainerPlayerBase : public std::enable_shared_from_this<ContainerPlayerBase> {
+class ContainerPlayerBase : public GetModelBase, public std::enable_shared_from_this<ContainerPlayerBase> {
 public:
     /// The parent is null for the root of a play.
     ContainerPlayerBase(PlayContext context, ContainerNode element, const PlayerPtr& parent);
-    virtual ~ContainerPlayerBase() = default;
+    ~ContainerPlayerBase() override = default;
 
     virtual void PlayContainer() { CurPlayOver(); }
     virtual void OnUpdate() {}
@@ -50,6 +51,19 @@ public:
     bool IsPause() const { return isPaused; }
 
     const ContainerNode& Element() const { return element; }
+    const ContainerNode& GetContainerElement() const { return element; }
+    bool IsSameContainer(const ContainerBase& container) const {
+        return element->ReferenceContainer().get() == &container;
+    }
+    /// The players keep no list of their own children for others to read.
+    const std::vector<PlayerPtr>* GetChildList() const { return nullptr; }
+    bool IsCurPlayerAllChildrenOver() const { return children.empty(); }
+    /// The voice of a leaf's player; null for the others, and while there is none.
+    virtual std::shared_ptr<AudioObject> GetAudioObject() const { return nullptr; }
+    engine::AudioSource* GetAudioEmitter() const {
+        const auto voice = GetAudioObject();
+        return voice ? voice->GetTargetAudioEmitter() : nullptr;
+    }
     const std::string& ContainerName() const { return containerName; }
     int ContainerCacheID() const { return context.instanceId; }
     /// On the audio clock.
@@ -57,8 +71,6 @@ public:
 
     /// A playback limit has ended it, or all that it was to play.
     bool stopByLimit = false;
-    /// Its parent is to count it as a child that failed.
-    bool hasLimitMark = false;
 
 protected:
     virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& /*child*/) {}
@@ -69,6 +81,8 @@ protected:
     /// Null, with an error, when the node has none.
     ContainerBase* GetContainerBase() const;
     void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
+    /// Over the children that there are when it begins; those that leave meanwhile are passed over.
+    void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
     void TriggerPropagationEnd() const { context.propagation->StopPropagation(element->GetUniqueID()); }
 
     PlayContext context;

@@ -17,7 +17,7 @@ void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool i
 
     CaptureLogUtility::SendNotification(context.chainArg, CaptureDescription::PlayFailed, child);
     if (++failedCount < canPlayChildCount) return;
-    hasLimitMark = true;
+    cache->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     CurPlayOver();
 }
 
@@ -27,7 +27,8 @@ bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
 
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child) || HasEnded()) return;
-    if (child.hasLimitMark && ++failedCount >= canPlayChildCount) isStopped = child.stopByLimit = true;
+    if (cache->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) && ++failedCount >= canPlayChildCount)
+        isStopped = child.stopByLimit = true;
     if (child.stopByLimit || context.system->IsStoppingAll()) {
         stopByLimit = child.stopByLimit;
         children.clear();
@@ -38,9 +39,13 @@ void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& chi
 }
 
 void OtherContainerPlayer::CurPlayerAllChildrenOver() {
-    if (isStopped || !IsContinuePlay()) return CurPlayOver();
-    MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
-    PlayNextChild(true);
+    const bool isContinuePlay = !isStopped && IsContinuePlay();
+    if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
+    JudgeNextStep(isContinuePlay);
+}
+
+void OtherContainerPlayer::JudgeNextStep(bool isContinuePlay) {
+    isContinuePlay ? PlayNextChild(true) : CurPlayOver();
 }
 
 }  // namespace OVLibrarySound

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "sound/runtime/players/container_player.hpp"
+#include <set>
+
+#include "sound/runtime/play_container_cache_model.hpp"
 
 namespace OVLibrarySound {
 
@@ -23,13 +25,23 @@ protected:
     void PlayChildContainer(const ContainerNode& child, bool isContinuation = false);
     /// False for a player that wasn't among them.
     bool RemoveChild(const ContainerPlayerBase& child);
+    /// Plays the next child, or ends.
+    void JudgeNextStep(bool isContinuePlay);
 
+    /// The positions of the children that have had a turn in this cycle.
+    void AddPlayedChildID(int index) { mPlayedChildIDList.insert(index); }
+    bool IsPlayedChildRound() const { return mPlayedChildIDList.size() >= element->children.size(); }
+    void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
+
+    engine::Ref<PlayContainerCacheModel> cache = MyGetModel<PlayContainerCacheModel>();
     /// So many failures end it.
     int canPlayChildCount = 1;
     int failedCount = 0;
 
 private:
     void PlayNextChild(bool isContinuation) { PlayChildContainer(GetAChild(), isContinuation); }
+
+    std::set<int> mPlayedChildIDList;
 };
 
 }  // namespace OVLibrarySound

@@ -11,18 +11,18 @@ ContainerNode RandomContainerPlayer::GetAChild() {
         return nullptr;
     }
     RandomPicker& inUse = random->GetPlayMode() == PlayModeType::Step ? random->stepPicker : picker;
-    const int index = inUse.Pick(static_cast<int>(element->children.size()), random->randomMode,
+    const int index = inUse.Pick(static_cast<int>(element->children.size()), random->mRandomMode,
                                  random->avoidRepeatingLast ? random->lastCount : 0);
-    played.insert(index);
+    AddPlayedChildID(index);
     return element->ChildContainer(index);
 }
 
 bool RandomContainerPlayer::IsContinuePlay() {
     const auto* random = element->ContainerAs<RandomContainer>();
     if (!random || random->GetPlayMode() == PlayModeType::Step) return false;
-    if (played.size() < element->children.size()) return true;
-    played.clear();
-    return random->loop.GetIsLoop(cycles);
+    if (!IsPlayedChildRound()) return true;
+    ClearChildPlayedID();
+    return random->GetIsLoop(cycles);
 }
 
 }  // namespace OVLibrarySound

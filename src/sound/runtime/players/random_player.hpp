@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "sound/model/containers/group_containers.hpp"
 #include "sound/runtime/players/group_player.hpp"
 
@@ -18,8 +16,6 @@ private:
     bool IsContinuePlay() override;
 
     RandomPicker picker;
-    /// The positions of the children that have had a turn in this cycle.
-    std::set<int> played;
     int cycles = 0;
 };
 

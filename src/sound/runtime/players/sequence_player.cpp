@@ -16,15 +16,15 @@ void SequenceContainerPlayer::PlayOtherContainer() {
 }
 
 ContainerNode SequenceContainerPlayer::GetAChild() {
-    const SequencePlayListBox& list = sequence->playListBox;
+    const SequencePlayListBox& list = sequence->_sequencePlayListBox;
     if (sequence->GetPlayMode() == PlayModeType::Step) return list.GetItemByIndex(sequence->GetStepIndex());
     const int index = cursor.index;
-    isCycleComplete = cursor.Advance(sequence->sequenceMode, list.Count());
+    isCycleComplete = cursor.Advance(sequence->mSequenceMode, list.Count());
     return list.GetItemByIndex(index);
 }
 
 bool SequenceContainerPlayer::IsContinuePlay() {
-    return sequence->GetPlayMode() == PlayModeType::Continue && (!isCycleComplete || sequence->loop.GetIsLoop(cycles));
+    return sequence->GetPlayMode() == PlayModeType::Continue && (!isCycleComplete || sequence->GetIsLoop(cycles));
 }
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {

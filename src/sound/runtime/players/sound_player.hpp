@@ -23,6 +23,7 @@ public:
 
     /// It has played to its end.
     bool FinishSound() const { return finishSound; }
+    std::shared_ptr<AudioObject> GetAudioObject() const override { return voice; }
 
 private:
     virtual bool IsHeardFromObject(const OVSoundConfig& container) const { return container.GetIs3DSound(); }

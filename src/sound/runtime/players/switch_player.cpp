@@ -17,7 +17,7 @@ void SwitchContainerPlayer::OnGroupChanged(std::string_view groupUid) {
 
 void SwitchContainerPlayer::ChangePlayChildContainer() {
     const std::string unit = SelectedUnit();
-    const bool isUnchanged = std::exchange(container->preStateOrSwitchUid, unit) == unit;
+    const bool isUnchanged = std::exchange(container->PreStateOrSwitchUid, unit) == unit;
     const AssignedObjectsBoxData* assigned = container->GetBoxData(unit);
 
     std::vector<PlayerPtr> retained;

@@ -12,10 +12,21 @@ constexpr std::string_view UnMuteName = "UnMute";
 
 }  // namespace
 
+void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
+                                    SoundTween& tween, const SubEventDataArg& arg, std::string_view tweenName) {
+    tween.Start(std::string(tweenName), arg.FadeStartValue, arg.FadeEndValue, arg, std::move(updateCall),
+                std::move(completeCall));
+}
+
 void AudioTweenData::SetState(SoundProperty property, const SubEventDataArg& arg) {
     const SoundTween& tween = propertyTweens[property];
     if (tween.Name() == SetNames[property] && tween.GetEndValue() == arg.setData) return;
-    MySendEditorEvent(SetVoiceProperty{element, property, arg.setData});
+    switch (property) {
+        case SoundProperty::Volume: MySendEditorEvent(SetVoiceVolume{element, arg.setData}); break;
+        case SoundProperty::Pitch: MySendEditorEvent(SetVoicePitch{element, arg.setData}); break;
+        case SoundProperty::Lpf: MySendEditorEvent(SetVoiceLpf{element, arg.setData}); break;
+        case SoundProperty::Hpf: MySendEditorEvent(SetVoiceHpf{element, arg.setData}); break;
+    }
     FadeProperty(property, SetNames[property], arg.setData, arg);
 }
 
@@ -25,31 +36,37 @@ void AudioTweenData::ResetState(SoundProperty property, const SubEventDataArg& a
 }
 
 void AudioTweenData::MuteState(const SubEventDataArg& arg) {
-    if (muteTween.Name() == MuteName) return;
+    if (SoundTween::IsTargetName(&muteTween, MuteName)) return;
     MySendEditorEvent(SetMute{element});
-    FadeMute(MuteName, 0, arg);
+    SubEventDataArg fade = arg;
+    fade.FadeStartValue = values->UnMutePercentOf(*element);
+    // The fade goes where the action says, and a mute ends silent all the same.
+    const auto set = [this](float value) { values->UnMutePercentOf(*element) = value; };
+    PlayAudioState(set, std::bind_front(set, 0.0f), muteTween, fade, MuteName);
 }
 
 void AudioTweenData::UnMuteState(const SubEventDataArg& arg) {
-    if (muteTween.Name() == MuteName) FadeMute(UnMuteName, 1, arg);
+    if (!SoundTween::IsTargetName(&muteTween, MuteName)) return;
+    SubEventDataArg fade = arg;
+    fade.FadeStartValue = values->UnMutePercentOf(*element);
+    fade.FadeEndValue = 1;
+    const auto set = [this](float value) { values->UnMutePercentOf(*element) = value; };
+    PlayAudioState(set, std::bind_front(set, 1.0f), muteTween, fade, UnMuteName);
 }
 
 void AudioTweenData::OnUpdate() {
-    for (const SoundProperty property : SoundProperties) propertyTweens[property].OnUpdate();
+    for (const SoundProperty property :
+         {SoundProperty::Pitch, SoundProperty::Volume, SoundProperty::Lpf, SoundProperty::Hpf}) {
+        propertyTweens[property].OnUpdate();
+    }
     muteTween.OnUpdate();
 }
 
-void AudioTweenData::FadeProperty(SoundProperty property, std::string_view name, float target,
-                                  const SubEventDataArg& arg) {
+void AudioTweenData::FadeProperty(SoundProperty property, std::string_view name, float target, SubEventDataArg arg) {
     const auto set = [this, property](float value) { values->ValueOf(*element, property).SetVaryValue(value); };
-    const float current = values->ValueOf(*element, property).VaryValue();
-    propertyTweens[property].Start(std::string(name), current, target, arg, set, std::bind_front(set, target));
-}
-
-void AudioTweenData::FadeMute(std::string_view name, float target, const SubEventDataArg& arg) {
-    const auto set = [this](float value) { values->UnMutePercentOf(*element) = value; };
-    muteTween.Start(std::string(name), values->UnMutePercentOf(*element), target, arg, set,
-                    std::bind_front(set, target));
+    arg.FadeStartValue = values->ValueOf(*element, property).VaryValue();
+    arg.FadeEndValue = target;
+    PlayAudioState(set, std::bind_front(set, target), propertyTweens[property], arg, name);
 }
 
 AudioTweenData* AudioStateCacheModel::GetAudioTweenData(const std::string& elementName) {

@@ -15,6 +15,19 @@ public:
     AudioTweenData(const AudioTweenData&) = delete;
     AudioTweenData& operator=(const AudioTweenData&) = delete;
 
+    /// Runs `tween` from `arg.FadeStartValue` to `arg.FadeEndValue`, in place of whatever it did.
+    static void PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall, SoundTween& tween,
+                               const SubEventDataArg& arg, std::string_view tweenName);
+
+    void SetVolumeState(const SubEventDataArg& arg) { SetState(SoundProperty::Volume, arg); }
+    void SetPitchState(const SubEventDataArg& arg) { SetState(SoundProperty::Pitch, arg); }
+    void SetLpfState(const SubEventDataArg& arg) { SetState(SoundProperty::Lpf, arg); }
+    void SetHpfState(const SubEventDataArg& arg) { SetState(SoundProperty::Hpf, arg); }
+    void ResetVolumeState(const SubEventDataArg& arg) { ResetState(SoundProperty::Volume, arg); }
+    void ResetPitchState(const SubEventDataArg& arg) { ResetState(SoundProperty::Pitch, arg); }
+    void ResetLpfState(const SubEventDataArg& arg) { ResetState(SoundProperty::Lpf, arg); }
+    void ResetHpfState(const SubEventDataArg& arg) { ResetState(SoundProperty::Hpf, arg); }
+
     /// To `arg.setData`, unless that is where it was last sent.
     void SetState(SoundProperty property, const SubEventDataArg& arg);
     /// Only after a set, and an unmute only after a mute.
@@ -27,8 +40,7 @@ public:
     ContainerNode element;
 
 private:
-    void FadeProperty(SoundProperty property, std::string_view name, float target, const SubEventDataArg& arg);
-    void FadeMute(std::string_view name, float target, const SubEventDataArg& arg);
+    void FadeProperty(SoundProperty property, std::string_view name, float target, SubEventDataArg arg);
 
     engine::Ref<GameSaveCacheModel> values;
     PerProperty<SoundTween> propertyTweens;

@@ -31,6 +31,8 @@ UndoBasicData<float>& GameSaveCacheModel::ValueOf(const ContainerTreeElement& el
 }
 
 float GameSaveCacheModel::GetEffective(const ContainerTreeElement& element, SoundProperty property, float addition) {
+    if (property == SoundProperty::Lpf) return FiltersOf(element).GetLpf() + addition;
+    if (property == SoundProperty::Hpf) return FiltersOf(element).GetHpf() + addition;
     const float sum = element.GetRTPC(CurveYAxisType::KindOf(property)) + element.GetStateBoxOffset(property) +
                       ValueOf(element, property).VaryValue() + addition;
     if (property != SoundProperty::Volume) return sum;
@@ -39,15 +41,16 @@ float GameSaveCacheModel::GetEffective(const ContainerTreeElement& element, Soun
 
 float GameSaveCacheModel::GetDelay(const ContainerTreeElement& element, float delayOffset) {
     const auto& container = element.ReferenceContainer();
-    const float total = std::max(delayOffset, 0.0f) + (container ? container->source.delay : 0);
+    const float total = std::max(delayOffset, 0.0f) + (container ? container->mSoundSourceConfig.mDelay : 0);
     const ContainerNode parent = element.ParentContainer();
     return parent ? GetDelay(*parent, total) : total;
 }
 
 void GameSaveCacheModel::ResetAllPassFilter(bool resetLpf, bool resetHpf) {
+    // The authored values are read again, in case the project has been loaded anew since.
     for (auto& [name, filter] : filters) {
-        if (resetLpf) filter.lpf.ResetValue();
-        if (resetHpf) filter.hpf.ResetValue();
+        if (resetLpf) filter.SetLpf(filter.TreeElement->GetAuthored(SoundProperty::Lpf));
+        if (resetHpf) filter.SetHpf(filter.TreeElement->GetAuthored(SoundProperty::Hpf));
     }
 }
 
@@ -77,6 +80,7 @@ void GameSaveCacheModel::SetOtherMute(bool isMuted) {
 }
 
 void GameSaveCacheModel::ClearCache() {
+    SoloElementCount = 0;
     records.clear();
     filters.clear();
     SetOtherMute(false);
@@ -92,12 +96,20 @@ GameSaveCacheModel::TemporaryGameData& GameSaveCacheModel::RecordOf(const Contai
     return place->second;
 }
 
+GameSaveCacheModel::TemporaryGameData* GameSaveCacheModel::FindRecord(const ContainerTreeElement& element) {
+    const auto found = records.find(element.TreeTempID());
+    return found == records.end() ? nullptr : &found->second;
+}
+
+void GameSaveCacheModel::PassFilterData::InitPassFilter(const ContainerTreeElement& element) {
+    TreeElement = std::static_pointer_cast<const ContainerTreeElement>(element.shared_from_this());
+    lpf.Init(element.GetAuthored(SoundProperty::Lpf));
+    hpf.Init(element.GetAuthored(SoundProperty::Hpf));
+}
+
 GameSaveCacheModel::PassFilterData& GameSaveCacheModel::FiltersOf(const ContainerTreeElement& element) {
     const auto [place, isNew] = filters.try_emplace(element.name);
-    if (isNew) {
-        place->second.lpf.Init(element.GetAuthored(SoundProperty::Lpf));
-        place->second.hpf.Init(element.GetAuthored(SoundProperty::Hpf));
-    }
+    if (isNew) place->second.InitPassFilter(element);
     return place->second;
 }
 

@@ -12,6 +12,40 @@ namespace OVLibrarySound {
 /// runs. A container's effective value is the sum of its value here and the offsets of its curves and states.
 class GameSaveCacheModel final : public Velmora::AbstractModel {
 public:
+    /// A container node's volume and pitch as the game has changed them.
+    struct TemporaryGameData {
+        float GetTemporaryVolume(const ContainerTreeElement& element) const {
+            return element.GetRTPCVolume() + element.GetStateBoxVolume() + volume.VaryValue();
+        }
+        float GetTemporaryPitch(const ContainerTreeElement& element) const {
+            return element.GetRTPCPitch() + element.GetStateBoxPitch() + pitch.VaryValue();
+        }
+        void SetTemporaryVolume(float value) { volume.SetVaryValue(value); }
+        void SetTemporaryPitch(float value) { pitch.SetVaryValue(value); }
+
+        UndoBasicData<float> volume;
+        UndoBasicData<float> pitch;
+        float unMutePercent = 1;
+    };
+
+    /// The filters of the containers of one name as the game has changed them. They share it, and the first of them
+    /// supplies the offsets of its curves and states.
+    struct PassFilterData {
+        void InitPassFilter(const ContainerTreeElement& element);
+        float GetLpf() const {
+            return lpf.VaryValue() + (TreeElement->GetRTPCLowPassFilter() + TreeElement->GetStateBoxLpf());
+        }
+        float GetHpf() const {
+            return hpf.VaryValue() + (TreeElement->GetRTPCHighPassFilter() + TreeElement->GetStateBoxHpf());
+        }
+        void SetLpf(float percent) { lpf.SetVaryValue(percent); }
+        void SetHpf(float percent) { hpf.SetVaryValue(percent); }
+
+        std::shared_ptr<const ContainerTreeElement> TreeElement;
+        UndoBasicData<float> lpf;
+        UndoBasicData<float> hpf;
+    };
+
     /// The value in effect, and the authored one. Filters are filed by the node's name, the others by the node.
     UndoBasicData<float>& ValueOf(const ContainerTreeElement& element, SoundProperty property);
     /// From 0, muted, to 1.
@@ -19,6 +53,56 @@ public:
 
     /// What this one container gives to a voice, with the voice's random addition; for volume, that is a gain.
     float GetEffective(const ContainerTreeElement& element, SoundProperty property, float addition);
+    float GetVolume(const ContainerTreeElement& element, float additionVolume) {
+        return GetEffective(element, SoundProperty::Volume, additionVolume);
+    }
+    float GetPitch(const ContainerTreeElement& element, float additionPitch) {
+        return GetEffective(element, SoundProperty::Pitch, additionPitch);
+    }
+    float GetLpf(const ContainerTreeElement& element, float additionLpf) {
+        return GetEffective(element, SoundProperty::Lpf, additionLpf);
+    }
+    float GetHpf(const ContainerTreeElement& element, float additionHpf) {
+        return GetEffective(element, SoundProperty::Hpf, additionHpf);
+    }
+
+    /// The records, made when they are first asked for.
+    void TryRegisterSoundCache(const ContainerTreeElement& element) { RecordOf(element); }
+    TemporaryGameData& GetTemporaryGameData(const ContainerTreeElement& element) { return RecordOf(element); }
+    PassFilterData& GetPassFilter(const ContainerTreeElement& element) { return FiltersOf(element); }
+    /// The filter records take their values when they are made, and nothing more.
+    void ReInitPassFilter(const ContainerTreeElement& /*element*/) {}
+
+    /// `origin` asks for the authored value. The setters change only a record that there is; `isAbsolute` is for
+    /// the callers, who give absolute values.
+    float GetContainerVolume(const ContainerTreeElement& element, bool origin) {
+        return Of(ValueOf(element, SoundProperty::Volume), origin);
+    }
+    void SetContainerVolume(float volume, const ContainerTreeElement& element, bool /*isAbsolute*/) {
+        if (TemporaryGameData* record = FindRecord(element)) record->SetTemporaryVolume(volume);
+    }
+    float GetContainerPitch(const ContainerTreeElement& element, bool origin) {
+        return Of(ValueOf(element, SoundProperty::Pitch), origin);
+    }
+    void SetPitch(const ContainerTreeElement& element, float pitch, bool /*isAbsolute*/) {
+        if (TemporaryGameData* record = FindRecord(element)) record->SetTemporaryPitch(pitch);
+    }
+    float GetElementLpf(const ContainerTreeElement& element, bool origin) {
+        return Of(ValueOf(element, SoundProperty::Lpf), origin);
+    }
+    void SetElementLpf(const ContainerTreeElement& element, float percent, bool /*isAbsolute*/) {
+        FiltersOf(element).SetLpf(percent);
+    }
+    float GetElementHpf(const ContainerTreeElement& element, bool origin) {
+        return Of(ValueOf(element, SoundProperty::Hpf), origin);
+    }
+    void SetElementHpf(const ContainerTreeElement& element, float percent, bool /*isAbsolute*/) {
+        FiltersOf(element).SetHpf(percent);
+    }
+    float GetUnMutePercent(const ContainerTreeElement& element) { return UnMutePercentOf(element); }
+    void SetUnMutePercent(const ContainerTreeElement& element, float percent) {
+        if (TemporaryGameData* record = FindRecord(element)) record->unMutePercent = percent;
+    }
     /// Of the node and its ancestors up to a folder or the root.
     static float GetDelay(const ContainerTreeElement& element, float delayOffset = 0);
 
@@ -32,23 +116,29 @@ public:
     static void SetMute(ContainerType bus, bool isMuted);
     static bool IsOtherMute() { return IsMute(ContainerType::SoundSFX) && IsMute(ContainerType::SoundVoice); }
     static void SetOtherMute(bool isMuted);
+    static void MuteBGM() { SetMute(ContainerType::BGM, true); }
+    static void UnMuteBGM() { SetMute(ContainerType::BGM, false); }
+    static void MuteSfx() { SetMute(ContainerType::SoundSFX, true); }
+    static void UnMuteSfx() { SetMute(ContainerType::SoundSFX, false); }
+    static void MuteVo() { SetMute(ContainerType::SoundVoice, true); }
+    static void UnMuteVo() { SetMute(ContainerType::SoundVoice, false); }
+    static void MuteOther() { SetOtherMute(true); }
+    static void UnMuteOther() { SetOtherMute(false); }
+    static bool IsBGMMute() { return IsMute(ContainerType::BGM); }
+    static bool IsSfxMute() { return IsMute(ContainerType::SoundSFX); }
+    static bool IsVoMute() { return IsMute(ContainerType::SoundVoice); }
+
+    /// Of soloed containers; the runtime solos none.
+    int SoloElementCount = 0;
 
     /// Also makes the buses audible, for good, so it is never run merely because the game ends.
     void ClearCache();
 
 private:
-    /// A container's volume and pitch as the game has changed them.
-    struct TemporaryGameData {
-        UndoBasicData<float> volume;
-        UndoBasicData<float> pitch;
-        float unMutePercent = 1;
-    };
-
-    /// A container's filters as the game has changed them.
-    struct PassFilterData {
-        UndoBasicData<float> lpf;
-        UndoBasicData<float> hpf;
-    };
+    static float Of(const UndoBasicData<float>& value, bool origin) {
+        return origin ? value.SrcValue() : value.VaryValue();
+    }
+    TemporaryGameData* FindRecord(const ContainerTreeElement& element);
 
     void OnInit() override {}
     void OnReset() override { ClearCache(); }

@@ -6,19 +6,34 @@ namespace OVLibrarySound {
 
 using engine::Time::RealTime;
 
-void SoundTween::Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
-                       std::function<void()> onComplete) {
+void SoundTween::SetData(float from, float to, float length, CurveEase curve) {
     Clear();
-    name = std::move(tweenName);
-    ease = fade.ease;
     start = from;
     end = to;
-    duration = fade.timeLength;
+    duration = length;
+    ease = curve;
+}
+
+void SoundTween::Start(UpdateCall onUpdate, std::function<void()> onComplete) {
     startTime = RealTime();
     updateCall = std::move(onUpdate);
     completeCall = std::move(onComplete);
     isRunning = true;
-    if (from == to || duration == 0) OnComplete();
+    if (start == end || duration == 0) OnComplete();
+}
+
+void SoundTween::Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
+                       std::function<void()> onComplete) {
+    SetData(from, to, fade.timeLength, fade.ease);
+    name = std::move(tweenName);
+    Start(std::move(onUpdate), std::move(onComplete));
+}
+
+SoundTween& SoundTween::GetSoundTween(std::optional<SoundTween>& tween, float from, float to, float time,
+                                      CurveEase curve) {
+    if (!tween) tween.emplace();
+    tween->SetData(from, to, time, curve);
+    return *tween;
 }
 
 void SoundTween::OnUpdate() {

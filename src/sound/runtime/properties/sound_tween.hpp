@@ -17,9 +17,20 @@ class SoundTween {
 public:
     using UpdateCall = std::function<void(float)>;
 
-    /// Replaces what it was doing. Without a length or a distance it completes at once.
+    SoundTween() = default;
+    SoundTween(float start, float end, float duration, CurveEase ease) { SetData(start, end, duration, ease); }
+
+    /// Stops it without running its callbacks, and sets it up anew; the name stays.
+    void SetData(float start, float end, float duration, CurveEase ease);
+    /// Without a length or a distance it completes at once.
+    void Start(UpdateCall onUpdate, std::function<void()> onComplete);
+    /// Replaces what it was doing.
     void Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
                std::function<void()> onComplete);
+    /// The one given, or a new one, set up anew.
+    static SoundTween& GetSoundTween(std::optional<SoundTween>& tween, float start, float end, float time,
+                                     CurveEase ease);
+    static bool IsTargetName(const SoundTween* tween, std::string_view name) { return tween && tween->name == name; }
     void OnUpdate();
     void OnComplete(bool killCompleteCall = false);
     /// Keeps the name and the end value.
@@ -32,6 +43,7 @@ public:
 
     /// Of what it does, or last did.
     const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
     bool IsUpdate() const { return isRunning; }
     float GetEndValue() const { return end; }
     float RemainTime() const { return isRunning ? duration - time : 0; }

@@ -16,12 +16,19 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, const st
         return SoundLog::LogWarning(LogTag::SystemLog, "当前{} 的state已经是目标state了,不需要重复设置", group.name);
     }
     const std::string previousUid = std::exchange(state.CurrentUid, stateUid);
+    if (!isFirst) state.PreUid = previousUid;
     const auto* transition =
         group.stateGroupTransition.GetTargetTransitionData(GetStateName(previousUid), GetStateName(stateUid));
     state.Percent = 0;
     state.tween.Start(
         group.UniqueID(), 0, 1, {.timeLength = transition ? std::max(transition->time, 0.0f) : 0},
         [&state](float percent) { state.Percent = percent; }, [&state] { state.Percent = 1; });
+    // Listed once, so that a group that changes again mid-way doesn't step its one tween twice a frame.
+    if (state.tween.IsUpdate()) {
+        if (std::ranges::find(stateChangeTweenData, &state.tween) == stateChangeTweenData.end())
+            stateChangeTweenData.push_back(&state.tween);
+        canUpdate = true;
+    }
     if (previousUid == stateUid) return;
     SoundLog::Log(LogTag::SystemLog, "{} 更改当前的state为 {}", group.name, GetStateName(stateUid));
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
@@ -53,28 +60,40 @@ bool GameSyncsRuntimeModel::SwitchGroupUseGameParameter(std::string_view groupUi
     return group && group->useGameParameter;
 }
 
-float GameSyncsRuntimeModel::GetGameParameterValue(std::string_view uid) const {
+float GameSyncsRuntimeModel::GetGameParameterValue(std::string_view uid) {
     return ValueOf(GameSyncsAsset::Instance().GetGameParameterElementByGuid(uid).get());
 }
 
-float GameSyncsRuntimeModel::GetGameParameterValueByName(std::string_view name) const {
+float GameSyncsRuntimeModel::GetGameParameterValueByName(std::string_view name) {
     return ValueOf(GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().gameParameterElements, name).get());
 }
 
-float GameSyncsRuntimeModel::ValueOf(const GameParameterElement* parameter) const {
+float GameSyncsRuntimeModel::ValueOf(const GameParameterElement* parameter) {
     if (!parameter) {
         SoundLog::LogWarning(LogTag::SystemLog, "传进来的uid无效,找不到对应的GameParameter,将返回0");
         return 0;
     }
-    const auto found = parameters.find(parameter->UniqueID());
-    return found == parameters.end() ? parameter->xAxis->defaultValue : found->second;
+    // Until the game gives one, the default stands, as if it had been given.
+    return parameters.try_emplace(parameter->UniqueID(), parameter->xAxis->defaultValue).first->second;
 }
 
 void GameSyncsRuntimeModel::OnUpdate() {
-    for (auto& [uid, state] : states) state.tween.OnUpdate();
+    if (!canUpdate) return;
+    // A tween stays listed when it has ended, and runs again with the group's next timed change.
+    std::size_t idle = 0;
+    for (SoundTween* tween : stateChangeTweenData) {
+        if (tween->IsUpdate()) {
+            tween->OnUpdate();
+        } else {
+            ++idle;
+        }
+    }
+    if (idle == stateChangeTweenData.size()) canUpdate = false;
 }
 
 void GameSyncsRuntimeModel::Clear() {
+    canUpdate = false;
+    stateChangeTweenData.clear();
     states.clear();
     switches.clear();
     parameters.clear();

@@ -29,8 +29,8 @@ public:
     /// Unlike that of the parameter's axis, this value is neither clamped nor glides.
     void ChangeGameParameterValue(const std::string& uid, float value) { parameters[uid] = value; }
     /// The default until one is given; 0, with a warning, for an unknown parameter.
-    float GetGameParameterValue(std::string_view uid) const;
-    float GetGameParameterValueByName(std::string_view name) const;
+    float GetGameParameterValue(std::string_view uid);
+    float GetGameParameterValueByName(std::string_view name);
 
     void OnUpdate();
     /// The axes keep their values.
@@ -44,9 +44,11 @@ private:
 
     void OnInit() override;
     void OnReset() override { Clear(); }
-    float ValueOf(const GameParameterElement* parameter) const;
+    float ValueOf(const GameParameterElement* parameter);
 
     engine::StringMap<CurrentStateGroupData> states;
+    std::vector<SoundTween*> stateChangeTweenData;
+    bool canUpdate = false;
     engine::StringMap<std::string> switches;
     engine::StringMap<float> parameters;
 };

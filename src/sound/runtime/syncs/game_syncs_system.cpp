@@ -51,7 +51,7 @@ void GameSyncsSystem::OnChangeGameParameterValue(const ChangeGameParameterValue&
     model->ChangeGameParameterValue(parameter->UniqueID(), event.TargetValue);
     for (const auto& group : syncs.switchElements) {
         const bool follows = group->useGameParameter && parameter->IsSame(group->selectGameParameter);
-        if (follows && group->elementType == GameSyncsElementType::Group)
+        if (follows && group->ElementType == GameSyncsElementType::Group)
             CheckSwitchGroupChangeSwitch(*group, event.TargetValue);
     }
 }

@@ -1,7 +1,11 @@
 #include "sound/runtime/voice/audio_object.hpp"
 
+#include "engine/scene/destruction.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/capture_log.hpp"
+#include "sound/model/project/sound_loaders.hpp"
+#include "sound/model/project/sound_resources.hpp"
+#include "sound/runtime/properties/audio_state_cache_model.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 
 namespace OVLibrarySound {
@@ -18,8 +22,8 @@ std::string PauseName(std::string_view playerName, int id) {
 
 std::optional<int> PassCountOf(const OVSoundConfig& container) {
     if (!container.IsLoop() || container.GetContainerType() == ContainerType::SoundEmpty) return std::nullopt;
-    return container.loop.loopsType == LoopsType::Inifinite ? std::numeric_limits<int>::max()
-                                                            : std::max(container.loop.loopsCount, 1);
+    return container.mLoopModeBox.mLoopsType == LoopsType::Inifinite ? std::numeric_limits<int>::max()
+                                                                     : std::max(container.mLoopModeBox.mLoopsCount, 1);
 }
 
 template <class Filter>
@@ -99,6 +103,12 @@ void AudioObject::PlayFade() {
 
 void AudioObject::OnUpdate() {
     if (!timeline) return;
+    // Its source may have been removed from under it. Such a voice is of no more use: its object goes, and its player
+    // is told, as when the object is destroyed.
+    if (!emitter) {
+        if (endOfLifeTrigger) engine::Destroy(endOfLifeTrigger->Owner());
+        return ReleaseAudioObject(true);
+    }
     const bool wasInDelay = timeline->InDelay();
     timeline->OnUpdate();
     if (wasInDelay && !timeline->InDelay())
@@ -137,16 +147,18 @@ float AudioObject::Combined(SoundProperty property) const {
 
 void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName, int id) {
     const std::string name = PauseName(playerName, id);
-    if (!timeline || pauseTween.Name() == name) return;
-    pauseTween.Start(
-        name, timeline->resumePercent, 0, arg, [this](float value) { timeline->resumePercent = value; },
-        [this] {
-            timeline->PauseAudio();
-            timeline->resumePercent = 0;
-            stopTween.PauseTween();
-            Notify(CaptureDescription::Paused);
-            MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
-        });
+    if (!timeline || SoundTween::IsTargetName(&pauseTween, name)) return;
+    SubEventDataArg fade = arg;
+    fade.FadeStartValue = timeline->resumePercent;
+    AudioTweenData::PlayAudioState([this](float value) { timeline->resumePercent = value; },
+                                   [this] {
+                                       timeline->PauseAudio();
+                                       timeline->resumePercent = 0;
+                                       stopTween.PauseTween();
+                                       Notify(CaptureDescription::Paused);
+                                       MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
+                                   },
+                                   pauseTween, fade, name);
 }
 
 void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName, int id) {
@@ -156,7 +168,10 @@ void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName
     Notify(CaptureDescription::Resumed);
     MySendEditorEvent(ChangeAudioPauseState{play->instanceId, false});
     const auto set = [this](float value) { timeline->resumePercent = value; };
-    pauseTween.Start("Resume", timeline->resumePercent, 1, arg, set, std::bind_front(set, 1.0f));
+    SubEventDataArg fade = arg;
+    fade.FadeStartValue = timeline->resumePercent;
+    fade.FadeEndValue = 1;
+    AudioTweenData::PlayAudioState(set, std::bind_front(set, 1.0f), pauseTween, fade, "Resume");
 }
 
 void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
@@ -166,7 +181,10 @@ void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
         timeline->playPercent = value;
         if (value <= StopThreshold) stopTween.OnComplete();
     };
-    stopTween.Start(name, 1, 0, arg, step, [this, byLimit] { StopSound(byLimit); });
+    SubEventDataArg fade = arg;
+    fade.FadeStartValue = 1;
+    AudioTweenData::PlayAudioState(
+        step, [this, byLimit] { StopSound(byLimit); }, stopTween, fade, name);
 }
 
 void AudioObject::StopSound(bool byLimit) {
@@ -182,7 +200,7 @@ void AudioObject::BreakLoop() {
 }
 
 float AudioObject::GetAudioPlayLengthRemain() const {
-    return timeline ? static_cast<float>(timeline->GetTimer()) - play->container->source.delay : 0;
+    return timeline ? static_cast<float>(timeline->GetTimer()) - play->container->mSoundSourceConfig.mDelay : 0;
 }
 
 void AudioObject::ReleaseAudioObject(bool isDestroy) {
@@ -199,9 +217,29 @@ void AudioObject::ReleaseAudioObject(bool isDestroy) {
         emitter->settings = {};
         emitter->Owner().SetName(IdleName);
     }
+    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()),
+                                      static_cast<engine::Component*>(highPassFilter.Get())}) {
+        if (filter) filter->SetEnabled(false);
+    }
     // It goes back last, so that whatever its player starts next gets another voice.
     onPlayOver(finished, isDestroy);
     if (const auto pool = MyGetModel<AudioObjectPoolModel>()) pool->UnSpawn(self);
+}
+
+float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db) {
+    if (!group || !mixer) return 0;
+    float volume = group->volume + db;
+    const auto project = OVSoundResources::Instance();
+    const MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr;
+    auto node = mixers ? mixers->GetElementByName(group->Name()) : nullptr;
+    while (node && node->audioMixerType == AudioMixerType::Group) {
+        const auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->Parent());
+        if (!parentNode) break;
+        if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(mixer, parentNode->name))
+            volume += parentGroup->volume;
+        node = parentNode;
+    }
+    return volume;
 }
 
 void AudioObject::Notify(std::string_view description) const {

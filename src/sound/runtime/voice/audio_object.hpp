@@ -61,6 +61,13 @@ public:
     float GetAudioPlayLengthRemain() const;
     /// Null while it is idle.
     engine::AudioSource* GetTargetAudioEmitter() const { return timeline ? &timeline->CurrentSource() : nullptr; }
+    /// The source on its own object; a loop's second one is the timeline's.
+    engine::AudioSource* GetAudioEmitter() const { return emitter.Get(); }
+    engine::AudioLowPassFilter* GetLowPassFilter() const { return lowPassFilter.Get(); }
+    engine::AudioHighPassFilter* GetHighPassFilter() const { return highPassFilter.Get(); }
+    /// For the authoring tool: `db` on the group, with the volumes of the groups above it that the project's mixer list
+    /// shows. The mixer has one set of volumes, which stands for the snapshot. 0 without a group or a mixer.
+    static float GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db);
 
 private:
     /// A container above the voice, and the random additions that it has drawn for this play.

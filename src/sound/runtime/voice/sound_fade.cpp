@@ -60,15 +60,16 @@ void OVSoundFade::StartNextPass() {
 }
 
 void OVSoundFade::BeginPass(double startTime, float fromPosition) {
+    state = Play;
     const float toPosition = next && info.overrideWavLoopPoints ? info.loopEnd : info.endTime;
     trueLength =
         RuntimeUtils::GetNewClipLengthByPitch(double{toPosition} - fromPosition + info.endBlankLength, timedPitch);
     fadeEnterLength = std::min<double>(std::max(info.fadeInTime, actionFade.timeLength), AudibleLength());
     origin = startTime - delay;
-    state = FadeEnter;
     // A pass of no length would loop for ever without a sound.
     passesLeft = trueLength > 0 ? passesLeft - 1 : 0;
     ScheduleNextPass();
+    state = FadeEnter;
 }
 
 void OVSoundFade::ScheduleNextPass() {

@@ -9,7 +9,9 @@
 
 namespace OVLibrarySound {
 
-enum class OVAudioSoundState { Default, Delay, FadeEnter, Normal, FadeOut, EndBlank };
+/// `Play` is the moment between the delay and the fade-in, in which a pass is scheduled; it lasts no longer than the
+/// step that schedules it. Nothing enters `Stop`.
+enum class OVAudioSoundState { Default, Delay, Play, FadeEnter, Normal, FadeOut, EndBlank, Stop };
 
 /// The timeline of one play, on the audio clock: its delay, fade-in, steady part, fade-out and end blank.
 ///
