@@ -6,7 +6,9 @@ namespace torvane {
 namespace {
 
 TEST(Records, NewShopListsAndGoodsHoldAZeroDate) {
-    for (const ShortTimeT* date : {ShopDataT().RefreshDate.get(), GoodsDataT().RefreshDate.get()}) {
+    const ShopDataT shop;
+    const GoodsDataT good;
+    for (const ShortTimeT* date : {shop.RefreshDate.get(), good.RefreshDate.get()}) {
         ASSERT_NE(date, nullptr);
         EXPECT_EQ(std::tuple(date->Year(), date->Month(), date->Day()), std::tuple(0, 0, 0));
     }
