@@ -28,30 +28,47 @@ OVSoundFade::~OVSoundFade() {
 
 void OVSoundFade::OnUpdate() {
     if (isPaused || HasEnded()) return;
-    if (!origin) origin = Now();
-    if (InDelay()) {
-        if (timer >= delay) StartFirstPass();
-    } else if (HasNextPass() && Now() >= *origin + delay + trueLength) {
-        StartNextPass();
+    if (state != Delay && HasNextPass() && Now() >= *origin + delay + trueLength) StartNextPass();
+    switch (state) {
+        case Delay: DelayFunc(); break;
+        case FadeEnter: FadeEnterFunc(); break;
+        case Normal: NormalFunc(); break;
+        case FadeOut: FadeOutFunc(); break;
+        case EndBlank: EndBlankFunc(); break;
+        default: break;
     }
-    if (!InDelay()) {
-        AdvanceState();
-        ApplyVolume();
-    }
+    // The volume follows from the state that the steps leave, which is also why nothing is set while in the delay.
+    if (!InDelay()) ApplyVolume();
     timer = Now() - *origin;
 }
 
-void OVSoundFade::StartFirstPass() {
+void OVSoundFade::StartSound() {
+    origin = Now();
+}
+
+void OVSoundFade::DelayFunc() {
+    if (!origin) StartSound();
+    if (timer < delay) return;
+    DelayToPlay();
+    PlayFunc();
+}
+
+void OVSoundFade::PlayFunc() {
     // The delay has lasted until this frame, and the rest is counted from here.
     timer = delay = Now() - *origin;
+    PlayFirstSound();
+    BeginPass(Now(), info.startTime);
+    FadeEnterFunc();
+}
+
+void OVSoundFade::PlayFirstSound() {
     current->SetPosition(info.startTime);
     current->Play();
-    BeginPass(Now(), info.startTime);
 }
 
 void OVSoundFade::StartNextPass() {
     const double startTime = *origin + delay + trueLength;
-    std::swap(current, next);
+    IndexAdd();
     timer = delay = 0;
     actionFade.timeLength = 0;
     if (info.overrideWavLoopPoints && info.loopStart <= info.startTime + info.fadeInTime)
@@ -59,17 +76,31 @@ void OVSoundFade::StartNextPass() {
     BeginPass(startTime, LoopStart());
 }
 
+void OVSoundFade::IndexAdd() {
+    std::swap(current, next);
+}
+
 void OVSoundFade::BeginPass(double startTime, float fromPosition) {
     state = Play;
     const float toPosition = next && info.overrideWavLoopPoints ? info.loopEnd : info.endTime;
     trueLength =
         RuntimeUtils::GetNewClipLengthByPitch(double{toPosition} - fromPosition + info.endBlankLength, timedPitch);
-    fadeEnterLength = std::min<double>(std::max(info.fadeInTime, actionFade.timeLength), AudibleLength());
+    AdjustNormalNodeAndFadeEnterLength();
+    AdjustFadeOutNodeAndFadeOutLength();
     origin = startTime - delay;
     // A pass of no length would loop for ever without a sound.
     passesLeft = trueLength > 0 ? passesLeft - 1 : 0;
     ScheduleNextPass();
-    state = FadeEnter;
+    PlayToFadeEnter();
+}
+
+void OVSoundFade::AdjustNormalNodeAndFadeEnterLength() {
+    fadeEnterLength = std::min<double>(std::max(info.fadeInTime, actionFade.timeLength), AudibleLength());
+}
+
+void OVSoundFade::AdjustFadeOutNodeAndFadeOutLength() {
+    fadeOutLength =
+        std::min<double>(std::max(info.fadeOutTime, actionFade.timeLength), AudibleLength() - fadeEnterLength);
 }
 
 void OVSoundFade::ScheduleNextPass() {
@@ -80,16 +111,27 @@ void OVSoundFade::ScheduleNextPass() {
     next->PlayScheduled(passEnd);
 }
 
-double OVSoundFade::FadeOutLength() const {
-    return std::min<double>(std::max(info.fadeOutTime, actionFade.timeLength), AudibleLength() - fadeEnterLength);
+void OVSoundFade::FadeEnterFunc() {
+    if (Played() < fadeEnterLength) return;
+    FadeEnterToNormal();
+    NormalFunc();
 }
 
-void OVSoundFade::AdvanceState() {
-    const double played = timer - delay;
-    if (state == FadeEnter && played >= fadeEnterLength) state = Normal;
-    if (state == Normal && played >= AudibleLength() - FadeOutLength()) state = FadeOut;
-    if (state == FadeOut && played >= AudibleLength()) state = EndBlank;
-    if (state == EndBlank && played >= trueLength && !HasNextPass()) state = Default;
+void OVSoundFade::NormalFunc() {
+    if (Played() < AudibleLength() - fadeOutLength) return;
+    NormalToFadeOut();
+    FadeOutFunc();
+}
+
+void OVSoundFade::FadeOutFunc() {
+    if (Played() < AudibleLength()) return;
+    FadeOutToEndBlank();
+    EndBlankFunc();
+}
+
+void OVSoundFade::EndBlankFunc() {
+    // A loop's pass ends when the next one begins.
+    if (Played() >= trueLength && !HasNextPass()) EndBlankToStop();
 }
 
 float OVSoundFade::FadeFactor() const {
@@ -108,7 +150,7 @@ float OVSoundFade::FadeFactor() const {
 }
 
 void OVSoundFade::ApplyVolume() {
-    const float savedVolume = volumeSaveValue * std::min(resumePercent, playPercent);
+    const float savedVolume = GetSaveVolume();
     current->settings.volume = FadeFactor() * savedVolume;
     // The next pass begins between two frames, so it must already have the volume that it begins with.
     if (next) next->settings.volume = info.fadeInTime > 0 ? 0 : savedVolume;
@@ -142,12 +184,17 @@ void OVSoundFade::SetPitch(float pitch) {
     if (pitch == current->Pitch() && pitch == timedPitch) return;
     current->SetPitch(pitch);
     if (next) next->SetPitch(pitch);
+    ChangeAllNoteByPitch(pitch);
+}
+
+void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
     if (pitch == 0) return;
     const float pitchBefore = std::exchange(timedPitch, pitch);
     if (InDelay()) return;
 
     const double remaining = std::max(delay + trueLength - timer, 0.0);
     trueLength += remaining * pitchBefore / pitch - remaining;
+    AdjustFadeOutNodeAndFadeOutLength();
     if (!isPaused) ScheduleNextPass();
 }
 

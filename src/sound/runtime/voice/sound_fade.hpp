@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -44,26 +45,59 @@ public:
     void SetPitch(float pitch);
     void SetPriorityAndPan(int priority, float pan);
     engine::AudioSource& CurrentSource() const { return *current; }
+    engine::AudioSource& mAudioEmitter() const { return *current; }
+    /// The source that takes over at the end of the pass; null unless it is a loop.
+    engine::AudioSource* GetNextAudioEmitter() const { return next.Get(); }
+    /// The source that the loop added to the voice's object; null unless it is a loop.
+    engine::AudioSource* GetSecondAudioEmitter() const { return addedSource.Get(); }
+    /// Not a loop, and through its end blank.
+    bool FinishSound() const { return !addedSource && HasEnded(); }
 
+    float GetSaveVolume() const { return volumeSaveValue * std::min(resumePercent, playPercent); }
+    void ResetVolume() { volumeSaveValue = resumePercent = playPercent = 1; }
     /// The volume is the first of these times the lesser of the other two, the factors of a pause and of a stop.
     float volumeSaveValue = 1;
     float resumePercent = 1;
     float playPercent = 1;
 
 private:
-    void StartFirstPass();
+    /// The steps of the states; each goes on at once with the next state's step when its own is done.
+    void DelayFunc();
+    void PlayFunc();
+    void FadeEnterFunc();
+    void NormalFunc();
+    void FadeOutFunc();
+    void EndBlankFunc();
+
+    void DelayToPlay() { state = OVAudioSoundState::Play; }
+    void PlayToFadeEnter() { state = OVAudioSoundState::FadeEnter; }
+    void FadeEnterToNormal() { state = OVAudioSoundState::Normal; }
+    void NormalToFadeOut() { state = OVAudioSoundState::FadeOut; }
+    void FadeOutToEndBlank() { state = OVAudioSoundState::EndBlank; }
+    void EndBlankToStop() { state = OVAudioSoundState::Default; }
+
+    /// The timer starts at the first update.
+    void StartSound();
+    void PlayFirstSound();
     void StartNextPass();
+    /// The other source becomes the current one.
+    void IndexAdd();
     /// Of the clip, from the position to the end of the pass.
     void BeginPass(double startTime, float fromPosition);
+    void AdjustNormalNodeAndFadeEnterLength();
+    /// Again whenever the length of the pass changes.
+    void AdjustFadeOutNodeAndFadeOutLength();
     void ScheduleNextPass();
-    void AdvanceState();
+    /// Rescales what is left of the pass.
+    void ChangeAllNoteByPitch(float pitch);
     float FadeFactor() const;
     void ApplyVolume();
 
     bool HasNextPass() const { return passesLeft > 0; }
     float LoopStart() const { return info.overrideWavLoopPoints ? info.loopStart : info.startTime; }
     double AudibleLength() const { return trueLength - info.endBlankLength; }
-    double FadeOutLength() const;
+    /// Of the pass, after its delay.
+    double Played() const { return timer - delay; }
 
     AudioClipInfo info;
     SubEventDataArg actionFade;
@@ -82,6 +116,7 @@ private:
     /// Of this pass with its end blank, in real seconds.
     double trueLength = 0;
     double fadeEnterLength = 0;
+    double fadeOutLength = 0;
     /// Where in the clip's fade-in this pass begins.
     float fadeInOffset = 0;
     /// The latest pitch that wasn't 0, by which the lengths are reckoned.
