@@ -1,7 +1,6 @@
 #include "sound/runtime/play_container_cache_model.hpp"
 
 #include "engine/core/scope_exit.hpp"
-#include "framework/core/list_pool.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_log.hpp"
 
@@ -121,10 +120,11 @@ bool PlayContainerCacheModel::IsLimitStop(const std::string& key) {
 }
 
 void PlayContainerCacheModel::OnUpdate() {
-    Players copy = Velmora::ListPool<PlayerPtr>::Get();
-    copy = players;
-    for (const PlayerPtr& player : copy) player->OnUpdate();
-    Velmora::Release2Pool(std::move(copy));
+    // Each container's instances together, the containers in the order in which they began to play. The lists are
+    // copies, so an instance that begins during the walk is first updated in the next frame.
+    ForeachPlayContainerList([](const Players& list) {
+        for (const PlayerPtr& player : list) player->OnUpdate();
+    });
 }
 
 void PlayContainerCacheModel::ExecuteAll(const Visit& call) {
