@@ -50,8 +50,8 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
         case ResetLPFAll: fades->AddResetState(nullptr, Lpf, arg); break;
         case ResetHPFAll: fades->AddResetState(nullptr, Hpf, arg); break;
         case Mute: fades->AddMuteState(target, arg); break;
-        case UnMute: fades->AddUnMuteState(target, arg); break;
-        case UnMuteAll: fades->AddUnMuteState(nullptr, arg); break;
+        case UnMute: fades->AddUnMuteState(target, arg, context.chainArg); break;
+        case UnMuteAll: fades->AddUnMuteState(nullptr, arg, context.chainArg); break;
 
         case MuteBGM:
         case UnMuteBGM: GameSaveCacheModel::SetMute(ContainerType::BGM, type == MuteBGM); break;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "sound/model/events/execution_tag.hpp"
 #include "sound/runtime/properties/game_save_cache_model.hpp"
 #include "sound/runtime/properties/sound_tween.hpp"
 
@@ -33,7 +34,8 @@ public:
     /// Only after a set, and an unmute only after a mute.
     void ResetState(SoundProperty property, const SubEventDataArg& arg);
     void MuteState(const SubEventDataArg& arg);
-    void UnMuteState(const SubEventDataArg& arg);
+    /// When the unmute is complete, the capture log notes it under the tag of the action that asked for it.
+    void UnMuteState(const SubEventDataArg& arg, const ExecutionTag& chainArg = {});
     void OnUpdate();
 
     /// After a reload of the project, the container has another node.
@@ -58,7 +60,7 @@ public:
     void AddMuteState(const ContainerNode& element, const SubEventDataArg& arg);
     /// For these two, no element stands for every container.
     void AddResetState(const ContainerNode& element, SoundProperty property, const SubEventDataArg& arg);
-    void AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg);
+    void AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg, const ExecutionTag& chainArg = {});
 
     void OnUpdate();
     void Clear() { tweens.clear(); }
