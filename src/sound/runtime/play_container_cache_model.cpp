@@ -1,6 +1,7 @@
 #include "sound/runtime/play_container_cache_model.hpp"
 
 #include "engine/core/scope_exit.hpp"
+#include "framework/core/list_pool.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_log.hpp"
 
@@ -86,11 +87,22 @@ PlayContainerCacheModel::Players& PlayContainerCacheModel::SortData(Players& lis
 }
 
 void PlayContainerCacheModel::ForeachPlayContainerList(const std::function<void(const Players&)>& call) const {
-    std::vector<std::string> names;
+    // The first instance of each container stands for its name, and keeps it while the walk goes on. The lists come
+    // from the pool, so that a steady frame allocates none.
+    Players firsts = Velmora::ListPool<PlayerPtr>::Get();
     for (const PlayerPtr& player : players) {
-        if (std::ranges::find(names, player->ContainerName()) == names.end()) names.push_back(player->ContainerName());
+        if (!FindBy(firsts, player->ContainerName(), &ContainerPlayerBase::ContainerName)) firsts.push_back(player);
     }
-    for (const std::string& name : names) call(GetContainerCache(name));
+    Players list = Velmora::ListPool<PlayerPtr>::Get();
+    for (const PlayerPtr& first : firsts) {
+        list.clear();
+        std::ranges::copy_if(players, std::back_inserter(list), [&](const PlayerPtr& player) {
+            return player->ContainerName() == first->ContainerName();
+        });
+        call(list);
+    }
+    Velmora::Release2Pool(std::move(list));
+    Velmora::Release2Pool(std::move(firsts));
 }
 
 PlayContainerCacheModel::Players PlayContainerCacheModel::GetTruePlayContainer() const {
