@@ -3,11 +3,17 @@
 namespace OVLibrarySound {
 
 std::shared_ptr<AudioObject> AudioObjectPoolModel::Spawn() {
-    std::erase_if(idle, [](const auto& voice) { return !voice->MakeSureObject(); });
-    if (idle.empty()) return active.emplace_back(std::make_shared<AudioObject>());
-    active.push_back(std::move(idle.back()));
-    idle.pop_back();
-    return active.back();
+    std::shared_ptr<AudioObject> voice = SpawnInPool();
+    return active.emplace_back(voice ? std::move(voice) : std::make_shared<AudioObject>());
+}
+
+std::shared_ptr<AudioObject> AudioObjectPoolModel::SpawnInPool() {
+    while (!idle.empty()) {
+        std::shared_ptr<AudioObject> voice = std::move(idle.back());
+        idle.pop_back();
+        if (voice->MakeSureObject()) return voice;
+    }
+    return nullptr;
 }
 
 void AudioObjectPoolModel::UnSpawn(const std::shared_ptr<AudioObject>& voice) {

@@ -8,9 +8,14 @@ namespace OVLibrarySound {
 class AudioObjectPoolModel final : public Velmora::AbstractModel {
 public:
     std::shared_ptr<AudioObject> Spawn();
+    /// The idle voice given back last whose object still exists; those whose object was destroyed are dropped on the
+    /// way. Null when none is left.
+    std::shared_ptr<AudioObject> SpawnInPool();
     /// Nothing for a voice that isn't out.
     void UnSpawn(const std::shared_ptr<AudioObject>& voice);
     int ActiveListCount() const { return static_cast<int>(active.size()); }
+    /// A voice gives its clip back when it is released, so an idle one has none to unload.
+    void ReleaseAllInActiveAudioClips() {}
     /// Forgets the voices; those that play go on.
     void Clear();
 
