@@ -19,9 +19,6 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
                                   {},
                                   action.GetContainerName()});
 
-    const auto stop = [&](ContainerPlayerBase& player) {
-        player.StopContainer(arg, player.ContainerCacheID(), &action);
-    };
     const auto pause = [&](ContainerPlayerBase& player) { player.PauseContainer(arg, player.ContainerCacheID()); };
     const auto resume = [&](ContainerPlayerBase& player) { player.ResumeContainer(arg, player.ContainerCacheID()); };
     switch (type) {
@@ -29,7 +26,7 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
             // A play that starts is finished only when its player is.
             if (ExecutePlaySound(action, target, context)) return;
             break;
-        case Stop: VisitUnlessIgnored(*target, id, action, stop); break;
+        case Stop: ExecuteStopSound(arg, action, id, *target); break;
         case StopAll: cache->StopAll(arg); break;
         case Pause: VisitUnlessIgnored(*target, id, action, pause); break;
         case PauseAll: cache->ExecuteAll(pause); break;
@@ -75,6 +72,13 @@ void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty
 void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call) {
     cache->ExecuteByID(node.name, id, call);
     for (const auto& child : node.children) VisitSubtree(*child, AllInstances, call);
+}
+
+void PlayContainerSystem::ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id,
+                                           const TreeElement& node) {
+    VisitUnlessIgnored(node, id, action, [&](ContainerPlayerBase& player) {
+        player.StopContainer(arg, player.ContainerCacheID(), &action);
+    });
 }
 
 void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,

@@ -68,7 +68,7 @@ bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const Co
                                            const PlayContext& context) {
     auto* sound = target->ContainerAs<OVSoundConfig>();
     if (sound && !SoundContainerPlayer::EnsureClip(*target, *sound)) return false;
-    const Admission admission = CheckLimits(context.chainArg, target);
+    const Admission admission = HasLimit(context.chainArg, target);
     if (admission.isRefused) return false;
 
     const bool isRandomContainer = target->containerType == ContainerType::RandomContainer;
@@ -81,12 +81,12 @@ bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const Co
 
 PlayerPtr PlayContainerSystem::PlayChildContainer(const PlayContext& context, const ContainerNode& element,
                                                   const PlayerPtr& parent) {
-    const Admission admission = CheckLimits(context.chainArg, element);
+    const Admission admission = HasLimit(context.chainArg, element);
     return admission.isRefused ? nullptr : CreateAndTriggerPlayer(context, element, parent, admission.displaced);
 }
 
-PlayContainerSystem::Admission PlayContainerSystem::CheckLimits(const ExecutionTag& chainArg,
-                                                                const ContainerNode& element) const {
+PlayContainerSystem::Admission PlayContainerSystem::HasLimit(const ExecutionTag& chainArg,
+                                                             const ContainerNode& element) const {
     if (SoundGlobalSetting::Instance().audioLog && element->HasChildren()) return {};
     const auto full = cache->FindFullLimit(element);
     if (!full) return {};
@@ -129,7 +129,7 @@ PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(const PlayContext& context
     }
     cache->AddContainerCache(player);
     MySendEditorEvent(PlayElementCountChange{true, context.instanceId});
-    if (pool->needPutInPool && !element->HasChildren()) {
+    if (pool->NeedPutInPool() && !element->HasChildren()) {
         pool->AddPlayerInPool(player);
     } else {
         player->PlayContainer();

@@ -21,14 +21,15 @@ void PlayContainerPoolModel::Clear() {
 
 void BlendContainerPlayer::PlayOtherContainer() {
     const auto pool = MyGetModel<PlayContainerPoolModel>();
-    const bool isOutermost = !std::exchange(pool->needPutInPool, true);
+    const bool isOutermost = !pool->NeedPutInPool();
+    pool->NeedPutInPool(true);
     canPlayChildCount = static_cast<int>(element->children.size());
     isStarting = true;
     for (int i = 0; i < canPlayChildCount; ++i) PlayChildContainer(element->ChildContainer(i));
     isStarting = false;
     if (isOutermost) {
         // What is started from here on is not held, or a loop of children that end at once would never stop.
-        pool->needPutInPool = false;
+        pool->NeedPutInPool(false);
         pool->PlayPoolContainer();
     }
     TriggerPropagationEnd();

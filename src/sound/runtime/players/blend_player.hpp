@@ -16,13 +16,16 @@ public:
     void RemovePlayerFromPool(const PlayerPtr& player);
     void Clear();
 
-    bool needPutInPool = false;
+    /// While a blend gathers its children, so that they start together.
+    bool NeedPutInPool() const { return needPutInPool; }
+    void NeedPutInPool(bool value) { needPutInPool = value; }
 
 private:
     void OnInit() override {}
     void OnReset() override { Clear(); }
 
     std::deque<PlayerPtr> held;
+    bool needPutInPool = false;
 };
 
 /// Plays all the children at once, and ends with the last.
