@@ -23,9 +23,9 @@ void BlendContainerPlayer::PlayOtherContainer() {
     const auto pool = MyGetModel<PlayContainerPoolModel>();
     const bool isOutermost = !pool->NeedPutInPool();
     pool->NeedPutInPool(true);
-    canPlayChildCount = static_cast<int>(element->children.size());
+    CanPlayChildCount = static_cast<int>(element->children.size());
     isStarting = true;
-    for (int i = 0; i < canPlayChildCount; ++i) PlayChildContainer(element->ChildContainer(i));
+    for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(element->ChildContainer(i));
     isStarting = false;
     if (isOutermost) {
         // What is started from here on is not held, or a loop of children that end at once would never stop.
@@ -44,7 +44,7 @@ void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& chi
 
 void BlendContainerPlayer::EndIfDone() {
     if (isStarting || !children.empty()) return;
-    if (childStopByLimitCount >= canPlayChildCount) stopByLimit = true;
+    if (childStopByLimitCount >= CanPlayChildCount) stopByLimit = true;
     CurPlayOver();
 }
 

@@ -74,6 +74,9 @@ public:
 
 protected:
     virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& /*child*/) {}
+    /// Counts a child that a playback limit has ended; the base plays no children.
+    virtual void StopContainerByChildLimit(ContainerPlayerBase& /*child*/) {}
+    void AddChildren(PlayerPtr player) { children.push_back(std::move(player)); }
     /// Whether it has a sound or a child to wait for.
     virtual bool IsSounding() const { return !children.empty(); }
 

@@ -13,10 +13,11 @@ void OtherContainerPlayer::PlayContainer() {
 void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
     if (child) MySendEditorEvent(SendCaptureLogContinueEvent{context.chainArg, child, isContinuation});
     const PlayerPtr player = child ? context.system->PlayChildContainer(context, child, shared_from_this()) : nullptr;
-    if (player && !player->HasEnded()) return children.push_back(player);
+    ++IsPlayingChildCount;
+    if (player && !player->HasEnded()) return AddChildren(player);
 
     CaptureLogUtility::SendNotification(context.chainArg, CaptureDescription::PlayFailed, child);
-    if (++failedCount < canPlayChildCount) return;
+    if (++IsPlayingFailedCount < CanPlayChildCount) return;
     cache->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     CurPlayOver();
 }
@@ -27,8 +28,7 @@ bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
 
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child) || HasEnded()) return;
-    if (cache->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) && ++failedCount >= canPlayChildCount)
-        isStopped = child.stopByLimit = true;
+    StopContainerByChildLimit(child);
     if (child.stopByLimit || context.system->IsStoppingAll()) {
         stopByLimit = child.stopByLimit;
         children.clear();
@@ -38,6 +38,12 @@ void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& chi
     }
 }
 
+void OtherContainerPlayer::StopContainerByChildLimit(ContainerPlayerBase& child) {
+    if (cache->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) &&
+        ++IsPlayingFailedCount >= CanPlayChildCount)
+        isStopped = child.stopByLimit = true;
+}
+
 void OtherContainerPlayer::CurPlayerAllChildrenOver() {
     const bool isContinuePlay = !isStopped && IsContinuePlay();
     if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
@@ -45,7 +51,7 @@ void OtherContainerPlayer::CurPlayerAllChildrenOver() {
 }
 
 void OtherContainerPlayer::JudgeNextStep(bool isContinuePlay) {
-    isContinuePlay ? PlayNextChild(true) : CurPlayOver();
+    isContinuePlay ? PlayChildContainer(true) : CurPlayOver();
 }
 
 }  // namespace OVLibrarySound
