@@ -48,11 +48,18 @@ AudioObject::AudioObject() {
 
 void AudioObject::SetParent(engine::SceneObject& parent, bool isOtherParent) {
     emitter->Owner().SetParent(&parent, engine::Keep::Local);
-    emitter->GetTransform().SetLocalPosition(engine::Vec3(0));
     isSpatial = isOtherParent;
     endOfLifeTrigger->AddCallBack([weak = weak_from_this()] {
-        if (const auto voice = weak.lock()) voice->ReleaseAudioObject(true);
+        if (const auto voice = weak.lock()) voice->EndOfLifeCall();
     });
+}
+
+void AudioObject::ResetTrans() {
+    if (emitter) emitter->GetTransform().SetLocalPosition(engine::Vec3(0));
+}
+
+void AudioObject::EndOfLifeCall() {
+    ReleaseAudioObject(true);
 }
 
 void AudioObject::Play(VoiceRequest request) {

@@ -44,8 +44,12 @@ public:
 
     /// False once its object has been destroyed, with the one that it was attached to.
     bool MakeSureObject() const { return static_cast<bool>(emitter); }
+    /// Back to where its parent is.
+    void ResetTrans();
     /// Under an object of the game's it is heard from there, and ends with it.
     void SetParent(engine::SceneObject& parent, bool isOtherParent);
+    /// The object that it sounded from has been destroyed.
+    void EndOfLifeCall();
     void Play(VoiceRequest request);
     void OnUpdate();
 

@@ -4,7 +4,9 @@ namespace OVLibrarySound {
 
 std::shared_ptr<AudioObject> AudioObjectPoolModel::Spawn() {
     std::shared_ptr<AudioObject> voice = SpawnInPool();
-    return active.emplace_back(voice ? std::move(voice) : std::make_shared<AudioObject>());
+    if (!voice) voice = std::make_shared<AudioObject>();
+    voice->ResetTrans();
+    return active.emplace_back(std::move(voice));
 }
 
 std::shared_ptr<AudioObject> AudioObjectPoolModel::SpawnInPool() {
