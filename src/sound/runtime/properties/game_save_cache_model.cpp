@@ -9,9 +9,9 @@ namespace {
 /// A stored 0 is muted.
 std::string_view PreferenceKeyOf(ContainerType bus) {
     switch (bus) {
-        case ContainerType::BGM: return "OVSOUNDDISKCACHE_BGM";
-        case ContainerType::SoundSFX: return "OVSOUNDDISKCACHE_SFX";
-        case ContainerType::SoundVoice: return "OVSOUNDDISKCACHE_VO";
+        case ContainerType::BGM: return GameSaveCacheModel::prefsName_BGM;
+        case ContainerType::SoundSFX: return GameSaveCacheModel::prefsName_SFX;
+        case ContainerType::SoundVoice: return GameSaveCacheModel::prefsName_VO;
         default: return "";
     }
 }
@@ -108,9 +108,15 @@ void GameSaveCacheModel::PassFilterData::InitPassFilter(const ContainerTreeEleme
 }
 
 GameSaveCacheModel::PassFilterData& GameSaveCacheModel::FiltersOf(const ContainerTreeElement& element) {
-    const auto [place, isNew] = filters.try_emplace(element.name);
-    if (isNew) place->second.InitPassFilter(element);
-    return place->second;
+    const auto found = filters.find(element.name);
+    return found != filters.end() ? found->second
+                                  : filters.emplace(element.name, CreatePassFilterData(element)).first->second;
+}
+
+GameSaveCacheModel::PassFilterData GameSaveCacheModel::CreatePassFilterData(const ContainerTreeElement& element) {
+    PassFilterData data;
+    data.InitPassFilter(element);
+    return data;
 }
 
 }  // namespace OVLibrarySound
