@@ -38,17 +38,17 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
         case SetPitch: SetProperty(target, Pitch, arg); break;
         case SetLPF: SetProperty(target, Lpf, arg); break;
         case SetHPF: SetProperty(target, Hpf, arg); break;
-        case ResetVolume: fades->AddResetState(target, Volume, arg); break;
-        case ResetPitch: fades->AddResetState(target, Pitch, arg); break;
-        case ResetLPF: fades->AddResetState(target, Lpf, arg); break;
-        case ResetHPF: fades->AddResetState(target, Hpf, arg); break;
-        case ResetVolumeAll: fades->AddResetState(nullptr, Volume, arg); break;
-        case ResetPitchAll: fades->AddResetState(nullptr, Pitch, arg); break;
-        case ResetLPFAll: fades->AddResetState(nullptr, Lpf, arg); break;
-        case ResetHPFAll: fades->AddResetState(nullptr, Hpf, arg); break;
+        case ResetVolume: fades->AddResetVolumeState(target, arg); break;
+        case ResetPitch: fades->AddResetPitchState(target, arg); break;
+        case ResetLPF: fades->AddResetLpfState(target, arg); break;
+        case ResetHPF: fades->AddResetHpfState(target, arg); break;
+        case ResetVolumeAll: fades->AddResetVolumeAllState(arg); break;
+        case ResetPitchAll: fades->AddResetPitchAllState(arg); break;
+        case ResetLPFAll: fades->AddResetLpfAllState(arg); break;
+        case ResetHPFAll: fades->AddResetHpfAllState(arg); break;
         case Mute: fades->AddMuteState(target, arg); break;
         case UnMute: fades->AddUnMuteState(target, arg, context.chainArg); break;
-        case UnMuteAll: fades->AddUnMuteState(nullptr, arg, context.chainArg); break;
+        case UnMuteAll: fades->AddUnMuteAllState(arg, context.chainArg); break;
 
         case MuteBGM:
         case UnMuteBGM: GameSaveCacheModel::SetMute(ContainerType::BGM, type == MuteBGM); break;

@@ -33,7 +33,7 @@ void PlayContainerSystem::OnInit() {
     pool = GetModel<PlayContainerPoolModel>();
     values = GetModel<GameSaveCacheModel>();
     fades = GetModel<AudioStateCacheModel>();
-    fades->SetGameSaveCacheModel(values);
+    fades->GetGameSaveCacheModel(values);
 
     Listen<RemovePlayerFromPool>(
         [this](const RemovePlayerFromPool& event) { pool->RemovePlayerFromPool(event.Player); });
