@@ -20,13 +20,13 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, const st
     const auto* transition =
         group.stateGroupTransition.GetTargetTransitionData(GetStateName(previousUid), GetStateName(stateUid));
     state.Percent = 0;
-    state.tween.Start(
+    state.Tween.Start(
         group.UniqueID(), 0, 1, {.timeLength = transition ? std::max(transition->time, 0.0f) : 0},
         [&state](float percent) { state.Percent = percent; }, [&state] { state.Percent = 1; });
     // Listed once, so that a group that changes again mid-way doesn't step its one tween twice a frame.
-    if (state.tween.IsUpdate()) {
-        if (std::ranges::find(stateChangeTweenData, &state.tween) == stateChangeTweenData.end())
-            stateChangeTweenData.push_back(&state.tween);
+    if (state.Tween.IsUpdate()) {
+        if (std::ranges::find(stateChangeTweenData, &state.Tween) == stateChangeTweenData.end())
+            stateChangeTweenData.push_back(&state.Tween);
         canUpdate = true;
     }
     if (previousUid == stateUid) return;
@@ -93,10 +93,10 @@ void GameSyncsRuntimeModel::OnUpdate() {
 
 void GameSyncsRuntimeModel::Clear() {
     canUpdate = false;
+    ResetState();
+    ResetSwitch();
+    ResetGameParameter();
     stateChangeTweenData.clear();
-    states.clear();
-    switches.clear();
-    parameters.clear();
 }
 
 }  // namespace OVLibrarySound

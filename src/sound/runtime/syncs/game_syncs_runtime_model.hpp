@@ -35,11 +35,14 @@ public:
     void OnUpdate();
     /// The axes keep their values.
     void Clear();
+    void ResetState() { states.clear(); }
+    void ResetSwitch() { switches.clear(); }
+    void ResetGameParameter() { parameters.clear(); }
 
 private:
     /// A group's current state, with the fade towards it.
     struct CurrentStateGroupData : CurrentState {
-        SoundTween tween;
+        SoundTween Tween;
     };
 
     void OnInit() override;
