@@ -66,16 +66,22 @@ void AudioObject::Play(VoiceRequest request) {
     play = std::move(request);
     emitter->Owner().SetName(play->container->GetClipName());
     SetSoundSetting();
-    DrawAdditions();
+    SetSoundSetting3D(*play->container);
     PlayFade();
 }
 
 void AudioObject::SetSoundSetting() {
-    OVSoundConfig& container = *play->container;
-    engine::AudioSourceSettings& settings = emitter->settings;
-    settings = {.clip = container.GetClip(), .outputGroup = container.GetMixerGroup()};
-    if (!settings.outputGroup) SoundLog::LogError(LogTag::SystemLog, "当前声音的mixer为空");
+    emitter->settings = {.clip = play->container->GetClip()};
     emitter->SetPitch(1);
+    GetAllAddition(play->element);
+    ResetPassFilter();
+}
+
+void AudioObject::SetSoundSetting3D(const OVSoundConfig& container) {
+    engine::AudioSourceSettings& settings = emitter->settings;
+    settings.outputGroup = container.GetMixerGroup();
+    if (!settings.outputGroup) SoundLog::LogError(LogTag::SystemLog, "当前声音的mixer为空");
+    // A voice of the runtime's own is heard alike everywhere, with the settings' flat defaults.
     if (!isSpatial) return;
     settings.spatialBlend = 1;
     settings.minDistance = container.GetMinDistance();
@@ -83,8 +89,8 @@ void AudioObject::SetSoundSetting() {
     settings.spread = container.GetSpread();
 }
 
-void AudioObject::DrawAdditions() {
-    for (ContainerNode node = play->element; node && node->ReferenceContainer(); node = node->ParentContainer()) {
+void AudioObject::GetAllAddition(ContainerNode element) {
+    for (ContainerNode node = std::move(element); node && node->ReferenceContainer(); node = node->ParentContainer()) {
         auto& link = chain.emplace_back(ContainerAndAddition{node});
         for (const SoundProperty property : SoundProperties) link.additions[property] = node->GetAddition(property);
     }
@@ -122,23 +128,60 @@ void AudioObject::OnUpdate() {
         MySendEditorEvent(SendCaptureLogPlayingEvent{play->chainArg, play->element});
     if (timeline->HasEnded()) return ReleaseAudioObject(false);
     UpdateAllData();
+    // The fades go on also for an empty container, so that a stop of one with a fade time still ends.
+    PlaySoundTween();
+}
+
+void AudioObject::UpdateAllData() {
+    if (play->element->containerType == ContainerType::SoundEmpty) return;
+    UpdatePriority();
+    UpdateSpeakerPanning();
+    UpdateAllAddition();
+}
+
+void AudioObject::UpdatePriority() {
+    const ContainerTreeElement& element = *play->element;
+    timeline->SetPriority(element.GetPriority() + engine::ToInt(element.GetRTPC(CurveYAxisType::Kind::Priority)));
+}
+
+void AudioObject::UpdateSpeakerPanning() {
+    timeline->SetSpeakerPanning(play->element->GetRTPC(CurveYAxisType::Kind::SpeakerPanning));
+}
+
+void AudioObject::UpdateAllAddition() {
+    const float volume = Combined(SoundProperty::Volume);
+    const float pitch = Combined(SoundProperty::Pitch);
+    const float lowPass = Combined(SoundProperty::Lpf);
+    const float highPass = Combined(SoundProperty::Hpf);
+    UpdateVolume(volume);
+    UpdatePitch(pitch);
+    UpdatePassFilter(lowPass, highPass);
+}
+
+void AudioObject::UpdateVolume(float volume) {
+    const float clamped = engine::Clamp01(volume);
+    timeline->volumeSaveValue = clamped <= SilenceThreshold ? 0 : clamped;
+}
+
+void AudioObject::UpdatePitch(float pitch) {
+    timeline->SetPitch(std::clamp(pitch, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
+}
+
+void AudioObject::UpdatePassFilter(float lowPass, float highPass) {
+    SetFilter(*lowPassFilter, lowPass, RuntimeUtils::PercentToCutOffHighFrequency);
+    SetFilter(*highPassFilter, highPass, RuntimeUtils::PercentToCutOffLowFrequency);
+}
+
+void AudioObject::PlaySoundTween() {
     stopTween.OnUpdate();
     pauseTween.OnUpdate();
 }
 
-void AudioObject::UpdateAllData() {
-    const ContainerTreeElement& element = *play->element;
-    if (element.containerType == ContainerType::SoundEmpty) return;
-    using enum CurveYAxisType::Kind;
-    timeline->SetPriorityAndPan(element.GetPriority() + engine::ToInt(element.GetRTPC(Priority)),
-                                element.GetRTPC(SpeakerPanning));
-
-    const float volume = engine::Clamp01(Combined(SoundProperty::Volume));
-    timeline->volumeSaveValue = volume <= SilenceThreshold ? 0 : volume;
-    timeline->SetPitch(
-        std::clamp(Combined(SoundProperty::Pitch), SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
-    SetFilter(*lowPassFilter, Combined(SoundProperty::Lpf), RuntimeUtils::PercentToCutOffHighFrequency);
-    SetFilter(*highPassFilter, Combined(SoundProperty::Hpf), RuntimeUtils::PercentToCutOffLowFrequency);
+void AudioObject::ResetPassFilter() {
+    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()),
+                                      static_cast<engine::Component*>(highPassFilter.Get())}) {
+        if (filter) filter->SetEnabled(false);
+    }
 }
 
 float AudioObject::Combined(SoundProperty property) const {
@@ -215,22 +258,28 @@ void AudioObject::ReleaseAudioObject(bool isDestroy) {
     const auto self = shared_from_this();
     const auto onPlayOver = std::exchange(play, std::nullopt)->onPlayOver;
     const bool finished = timeline && timeline->HasEnded();
-    timeline.reset();
-    chain.clear();
-    pauseTween = {};
-    stopTween = {};
+    ResetAllState();
     if (emitter) {
         emitter->Stop();
         emitter->settings = {};
         emitter->Owner().SetName(IdleName);
     }
-    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()),
-                                      static_cast<engine::Component*>(highPassFilter.Get())}) {
-        if (filter) filter->SetEnabled(false);
-    }
+    ResetPassFilter();
     // It goes back last, so that whatever its player starts next gets another voice.
     onPlayOver(finished, isDestroy);
     if (const auto pool = MyGetModel<AudioObjectPoolModel>()) pool->UnSpawn(self);
+}
+
+void AudioObject::ResetAllState() {
+    chain.clear();
+    KillSoundTween();
+    timeline.reset();
+}
+
+void AudioObject::KillSoundTween() {
+    // Dropped without their completions: what they would finish is being undone here anyway.
+    pauseTween = {};
+    stopTween = {};
 }
 
 float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db) {

@@ -81,11 +81,23 @@ private:
     };
 
     void SetSoundSetting();
-    void DrawAdditions();
+    void SetSoundSetting3D(const OVSoundConfig& container);
+    /// The container and those above it, as far as one has a container, each with a fresh draw of its additions.
+    void GetAllAddition(ContainerNode element);
+    void ResetPassFilter();
     void PlayFade();
     void UpdateAllData();
+    void UpdatePriority();
+    void UpdateSpeakerPanning();
+    void UpdateAllAddition();
+    void UpdateVolume(float volume);
+    void UpdatePitch(float pitch);
+    void UpdatePassFilter(float lowPass, float highPass);
+    void PlaySoundTween();
     float Combined(SoundProperty property) const;
     void ReleaseAudioObject(bool isDestroy);
+    void ResetAllState();
+    void KillSoundTween();
     void Notify(std::string_view description) const;
 
     engine::Ref<engine::AudioSource> emitter;

@@ -198,11 +198,15 @@ void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
     if (!isPaused) ScheduleNextPass();
 }
 
-void OVSoundFade::SetPriorityAndPan(int priority, float pan) {
+void OVSoundFade::SetPriority(int priority) {
     for (const auto& source : {current, next}) {
-        if (!source) continue;
-        source->settings.priority = priority;
-        source->settings.stereoPan = pan;
+        if (source) source->settings.priority = priority;
+    }
+}
+
+void OVSoundFade::SetSpeakerPanning(float pan) {
+    for (const auto& source : {current, next}) {
+        if (source) source->settings.stereoPan = pan;
     }
 }
 

@@ -43,7 +43,8 @@ public:
 
     /// What is left of the pass gets shorter or longer.
     void SetPitch(float pitch);
-    void SetPriorityAndPan(int priority, float pan);
+    void SetPriority(int priority);
+    void SetSpeakerPanning(float pan);
     engine::AudioSource& CurrentSource() const { return *current; }
     engine::AudioSource& mAudioEmitter() const { return *current; }
     /// The source that takes over at the end of the pass; null unless it is a loop.
