@@ -35,27 +35,27 @@ void SetFilter(Filter& filter, float percent, float (*toFrequency)(float)) {
 }  // namespace
 
 void EndOfLifeTrigger::OnObjectDestroyed() {
-    if (const auto call = std::exchange(callback, nullptr)) call();
+    if (const auto call = std::exchange(mEndOfLifeCallBack, nullptr)) call();
 }
 
 AudioObject::AudioObject() {
     auto& owner = engine::SceneObject::Create(IdleName);
-    emitter = owner.AddComponent<engine::AudioSource>();
+    mAudioEmitter = owner.AddComponent<engine::AudioSource>();
     lowPassFilter = owner.AddComponent<engine::AudioLowPassFilter>();
     highPassFilter = owner.AddComponent<engine::AudioHighPassFilter>();
-    endOfLifeTrigger = owner.AddComponent<EndOfLifeTrigger>();
+    mEndOfLifeTrigger = owner.AddComponent<EndOfLifeTrigger>();
 }
 
 void AudioObject::SetParent(engine::SceneObject& parent, bool isOtherParent) {
-    emitter->Owner().SetParent(&parent, engine::Keep::Local);
+    mAudioEmitter->Owner().SetParent(&parent, engine::Keep::Local);
     isSpatial = isOtherParent;
-    endOfLifeTrigger->AddCallBack([weak = weak_from_this()] {
+    mEndOfLifeTrigger->AddCallBack([weak = weak_from_this()] {
         if (const auto voice = weak.lock()) voice->EndOfLifeCall();
     });
 }
 
 void AudioObject::ResetTrans() {
-    if (emitter) emitter->GetTransform().SetLocalPosition(engine::Vec3(0));
+    if (mAudioEmitter) mAudioEmitter->GetTransform().SetLocalPosition(engine::Vec3(0));
 }
 
 void AudioObject::EndOfLifeCall() {
@@ -64,21 +64,21 @@ void AudioObject::EndOfLifeCall() {
 
 void AudioObject::Play(VoiceRequest request) {
     play = std::move(request);
-    emitter->Owner().SetName(play->container->GetClipName());
+    mAudioEmitter->Owner().SetName(play->container->GetClipName());
     SetSoundSetting();
     SetSoundSetting3D(*play->container);
     PlayFade();
 }
 
 void AudioObject::SetSoundSetting() {
-    emitter->settings = {.clip = play->container->GetClip()};
-    emitter->SetPitch(1);
+    mAudioEmitter->settings = {.clip = play->container->GetClip()};
+    mAudioEmitter->SetPitch(1);
     GetAllAddition(play->element);
     ResetPassFilter();
 }
 
 void AudioObject::SetSoundSetting3D(const OVSoundConfig& container) {
-    engine::AudioSourceSettings& settings = emitter->settings;
+    engine::AudioSourceSettings& settings = mAudioEmitter->settings;
     settings.outputGroup = container.GetMixerGroup();
     if (!settings.outputGroup) SoundLog::LogError(LogTag::SystemLog, "当前声音的mixer为空");
     // A voice of the runtime's own is heard alike everywhere, with the settings' flat defaults.
@@ -91,7 +91,7 @@ void AudioObject::SetSoundSetting3D(const OVSoundConfig& container) {
 
 void AudioObject::GetAllAddition(ContainerNode element) {
     for (ContainerNode node = std::move(element); node && node->ReferenceContainer(); node = node->ParentContainer()) {
-        auto& link = chain.emplace_back(ContainerAndAddition{node});
+        auto& link = _allAddition.emplace_back(ContainerAndAddition{node});
         for (const SoundProperty property : SoundProperties) link.additions[property] = node->GetAddition(property);
     }
 }
@@ -109,24 +109,24 @@ void AudioObject::PlayFade() {
     }
     const float delay =
         GameSaveCacheModel::GetDelay(*play->element) + play->element->GetRTPC(CurveYAxisType::Kind::InitialDelay);
-    timeline.emplace(*emitter, timing, play->fade, delay, PassCountOf(container));
+    mOVSoundFade.emplace(*mAudioEmitter, timing, play->fade, delay, PassCountOf(container));
     if (delay > 0) Notify(CaptureDescription::DelayStarted);
     UpdateAllData();
 }
 
 void AudioObject::OnUpdate() {
-    if (!timeline) return;
+    if (!mOVSoundFade) return;
     // Its source may have been removed from under it. Such a voice is of no more use: its object goes, and its player
     // is told, as when the object is destroyed.
-    if (!emitter) {
-        if (endOfLifeTrigger) engine::Destroy(endOfLifeTrigger->Owner());
+    if (!mAudioEmitter) {
+        if (mEndOfLifeTrigger) engine::Destroy(mEndOfLifeTrigger->Owner());
         return ReleaseAudioObject(true);
     }
-    const bool wasInDelay = timeline->InDelay();
-    timeline->OnUpdate();
-    if (wasInDelay && !timeline->InDelay())
+    const bool wasInDelay = mOVSoundFade->InDelay();
+    mOVSoundFade->OnUpdate();
+    if (wasInDelay && !mOVSoundFade->InDelay())
         MySendEditorEvent(SendCaptureLogPlayingEvent{play->chainArg, play->element});
-    if (timeline->HasEnded()) return ReleaseAudioObject(false);
+    if (mOVSoundFade->HasEnded()) return ReleaseAudioObject(false);
     UpdateAllData();
     // The fades go on also for an empty container, so that a stop of one with a fade time still ends.
     PlaySoundTween();
@@ -141,11 +141,11 @@ void AudioObject::UpdateAllData() {
 
 void AudioObject::UpdatePriority() {
     const ContainerTreeElement& element = *play->element;
-    timeline->SetPriority(element.GetPriority() + engine::ToInt(element.GetRTPC(CurveYAxisType::Kind::Priority)));
+    mOVSoundFade->SetPriority(element.GetPriority() + engine::ToInt(element.GetRTPC(CurveYAxisType::Kind::Priority)));
 }
 
 void AudioObject::UpdateSpeakerPanning() {
-    timeline->SetSpeakerPanning(play->element->GetRTPC(CurveYAxisType::Kind::SpeakerPanning));
+    mOVSoundFade->SetSpeakerPanning(play->element->GetRTPC(CurveYAxisType::Kind::SpeakerPanning));
 }
 
 void AudioObject::UpdateAllAddition() {
@@ -160,11 +160,11 @@ void AudioObject::UpdateAllAddition() {
 
 void AudioObject::UpdateVolume(float volume) {
     const float clamped = engine::Clamp01(volume);
-    timeline->volumeSaveValue = clamped <= SilenceThreshold ? 0 : clamped;
+    mOVSoundFade->volumeSaveValue = clamped <= SilenceThreshold ? 0 : clamped;
 }
 
 void AudioObject::UpdatePitch(float pitch) {
-    timeline->SetPitch(std::clamp(pitch, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
+    mOVSoundFade->SetPitch(std::clamp(pitch, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
 }
 
 void AudioObject::UpdatePassFilter(float lowPass, float highPass) {
@@ -173,8 +173,8 @@ void AudioObject::UpdatePassFilter(float lowPass, float highPass) {
 }
 
 void AudioObject::PlaySoundTween() {
-    stopTween.OnUpdate();
-    pauseTween.OnUpdate();
+    _soundTweenStop.OnUpdate();
+    _soundTweenPause.OnUpdate();
 }
 
 void AudioObject::ResetPassFilter() {
@@ -188,7 +188,7 @@ float AudioObject::Combined(SoundProperty property) const {
     // Volumes and pitches multiply down the tree; of the filters, the strongest counts.
     const bool multiplies = property == SoundProperty::Volume || property == SoundProperty::Pitch;
     float combined = multiplies ? 1 : 0;
-    for (const auto& [element, additions] : chain) {
+    for (const auto& [element, additions] : _allAddition) {
         const float value = play->values->GetEffective(*element, property, additions[property]);
         combined = multiplies ? combined * value : std::max(combined, value);
     }
@@ -197,72 +197,72 @@ float AudioObject::Combined(SoundProperty property) const {
 
 void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName, int id) {
     const std::string name = PauseName(playerName, id);
-    if (!timeline || SoundTween::IsTargetName(&pauseTween, name)) return;
+    if (!mOVSoundFade || SoundTween::IsTargetName(&_soundTweenPause, name)) return;
     SubEventDataArg fade = arg;
-    fade.FadeStartValue = timeline->resumePercent;
-    AudioTweenData::PlayAudioState([this](float value) { timeline->resumePercent = value; },
+    fade.FadeStartValue = mOVSoundFade->resumePercent;
+    AudioTweenData::PlayAudioState([this](float value) { mOVSoundFade->resumePercent = value; },
                                    [this] {
-                                       timeline->PauseAudio();
-                                       timeline->resumePercent = 0;
-                                       stopTween.PauseTween();
+                                       mOVSoundFade->PauseAudio();
+                                       mOVSoundFade->resumePercent = 0;
+                                       _soundTweenStop.PauseTween();
                                        Notify(CaptureDescription::Paused);
                                        MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
                                    },
-                                   pauseTween, fade, name);
+                                   _soundTweenPause, fade, name);
 }
 
 void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName, int id) {
-    if (!timeline || pauseTween.Name() != PauseName(playerName, id)) return;
-    timeline->ResumeAudio();
-    stopTween.ResumeTween();
+    if (!mOVSoundFade || _soundTweenPause.Name() != PauseName(playerName, id)) return;
+    mOVSoundFade->ResumeAudio();
+    _soundTweenStop.ResumeTween();
     Notify(CaptureDescription::Resumed);
     MySendEditorEvent(ChangeAudioPauseState{play->instanceId, false});
-    const auto set = [this](float value) { timeline->resumePercent = value; };
+    const auto set = [this](float value) { mOVSoundFade->resumePercent = value; };
     SubEventDataArg fade = arg;
-    fade.FadeStartValue = timeline->resumePercent;
+    fade.FadeStartValue = mOVSoundFade->resumePercent;
     fade.FadeEndValue = 1;
-    AudioTweenData::PlayAudioState(set, std::bind_front(set, 1.0f), pauseTween, fade, "Resume");
+    AudioTweenData::PlayAudioState(set, std::bind_front(set, 1.0f), _soundTweenPause, fade, "Resume");
 }
 
 void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
     const std::string name = fmt::format("StopAudio:{}", id);
-    if (!timeline || (stopTween.Name() == name && stopTween.RemainTime() <= arg.timeLength)) return;
+    if (!mOVSoundFade || (_soundTweenStop.Name() == name && _soundTweenStop.RemainTime() <= arg.timeLength)) return;
     const auto step = [this](float value) {
-        timeline->playPercent = value;
-        if (value <= StopThreshold) stopTween.OnComplete();
+        mOVSoundFade->playPercent = value;
+        if (value <= StopThreshold) _soundTweenStop.OnComplete();
     };
     SubEventDataArg fade = arg;
     fade.FadeStartValue = 1;
     AudioTweenData::PlayAudioState(
-        step, [this, byLimit] { StopSound(byLimit); }, stopTween, fade, name);
+        step, [this, byLimit] { StopSound(byLimit); }, _soundTweenStop, fade, name);
 }
 
 void AudioObject::StopSound(bool byLimit) {
-    if (!timeline) return;
-    if (timeline->IsPause()) Notify(CaptureDescription::PausedAborted);
-    if (timeline->InDelay()) Notify(CaptureDescription::DelayAborted);
+    if (!mOVSoundFade) return;
+    if (mOVSoundFade->IsPause()) Notify(CaptureDescription::PausedAborted);
+    if (mOVSoundFade->InDelay()) Notify(CaptureDescription::DelayAborted);
     Notify(byLimit ? CaptureDescription::StoppedDueToPlaybackLimit : CaptureDescription::Stopped);
     ReleaseAudioObject(false);
 }
 
 void AudioObject::BreakLoop() {
-    if (timeline) timeline->BreakLoop();
+    if (mOVSoundFade) mOVSoundFade->BreakLoop();
 }
 
 float AudioObject::GetAudioPlayLengthRemain() const {
-    return timeline ? static_cast<float>(timeline->GetTimer()) - play->container->mSoundSourceConfig.mDelay : 0;
+    return mOVSoundFade ? static_cast<float>(mOVSoundFade->GetTimer()) - play->container->mSoundSourceConfig.mDelay : 0;
 }
 
 void AudioObject::ReleaseAudioObject(bool isDestroy) {
     if (!play) return;
     const auto self = shared_from_this();
     const auto onPlayOver = std::exchange(play, std::nullopt)->onPlayOver;
-    const bool finished = timeline && timeline->HasEnded();
+    const bool finished = mOVSoundFade && mOVSoundFade->HasEnded();
     ResetAllState();
-    if (emitter) {
-        emitter->Stop();
-        emitter->settings = {};
-        emitter->Owner().SetName(IdleName);
+    if (mAudioEmitter) {
+        mAudioEmitter->Stop();
+        mAudioEmitter->settings = {};
+        mAudioEmitter->Owner().SetName(IdleName);
     }
     ResetPassFilter();
     // It goes back last, so that whatever its player starts next gets another voice.
@@ -271,15 +271,15 @@ void AudioObject::ReleaseAudioObject(bool isDestroy) {
 }
 
 void AudioObject::ResetAllState() {
-    chain.clear();
+    _allAddition.clear();
     KillSoundTween();
-    timeline.reset();
+    mOVSoundFade.reset();
 }
 
 void AudioObject::KillSoundTween() {
     // Dropped without their completions: what they would finish is being undone here anyway.
-    pauseTween = {};
-    stopTween = {};
+    _soundTweenPause = {};
+    _soundTweenStop = {};
 }
 
 float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db) {
