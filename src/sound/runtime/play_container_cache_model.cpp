@@ -152,7 +152,10 @@ void PlayContainerCacheModel::ExecuteByID(std::string_view name, int id, const V
 void PlayContainerCacheModel::StopAll(const SubEventDataArg& arg) {
     isStopAll = arg.timeLength <= 0;
     const engine::ScopeExit done([this] { isStopAll = false; });
-    ExecuteAll([&](ContainerPlayerBase& player) { player.StopContainer(arg, AllInstances, nullptr); });
+    // Container by container in the order that they first played, and the newest instance of each first.
+    ForeachPlayContainerList([&](const Players& list) {
+        VisitNewestFirst(list, [&](ContainerPlayerBase& player) { player.StopContainer(arg, AllInstances, nullptr); });
+    });
 }
 
 void PlayContainerCacheModel::StopByLimit(const PlayerPtr& player) {

@@ -53,8 +53,9 @@ void PlayContainerSystem::OnUpdate() {
 }
 
 void PlayContainerSystem::StopAllSound() {
-    ClearCache();
+    cache->StopAll({});
     values->ClearCache();
+    ClearCache();
     SendEvent<ClearSubEventCache>();
 }
 
