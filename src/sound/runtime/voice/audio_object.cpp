@@ -160,7 +160,7 @@ void AudioObject::UpdateAllAddition() {
 
 void AudioObject::UpdateVolume(float volume) {
     const float clamped = engine::Clamp01(volume);
-    mOVSoundFade->volumeSaveValue = clamped <= SilenceThreshold ? 0 : clamped;
+    mOVSoundFade->VolumeSaveValue = clamped <= SilenceThreshold ? 0 : clamped;
 }
 
 void AudioObject::UpdatePitch(float pitch) {
@@ -199,11 +199,11 @@ void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName,
     const std::string name = PauseName(playerName, id);
     if (!mOVSoundFade || SoundTween::IsTargetName(&_soundTweenPause, name)) return;
     SubEventDataArg fade = arg;
-    fade.FadeStartValue = mOVSoundFade->resumePercent;
-    AudioTweenData::PlayAudioState([this](float value) { mOVSoundFade->resumePercent = value; },
+    fade.FadeStartValue = mOVSoundFade->ResumePercent;
+    AudioTweenData::PlayAudioState([this](float value) { mOVSoundFade->ResumePercent = value; },
                                    [this] {
                                        mOVSoundFade->PauseAudio();
-                                       mOVSoundFade->resumePercent = 0;
+                                       mOVSoundFade->ResumePercent = 0;
                                        _soundTweenStop.PauseTween();
                                        Notify(CaptureDescription::Paused);
                                        MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
@@ -217,9 +217,9 @@ void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName
     _soundTweenStop.ResumeTween();
     Notify(CaptureDescription::Resumed);
     MySendEditorEvent(ChangeAudioPauseState{play->instanceId, false});
-    const auto set = [this](float value) { mOVSoundFade->resumePercent = value; };
+    const auto set = [this](float value) { mOVSoundFade->ResumePercent = value; };
     SubEventDataArg fade = arg;
-    fade.FadeStartValue = mOVSoundFade->resumePercent;
+    fade.FadeStartValue = mOVSoundFade->ResumePercent;
     fade.FadeEndValue = 1;
     AudioTweenData::PlayAudioState(set, std::bind_front(set, 1.0f), _soundTweenPause, fade, "Resume");
 }
@@ -228,7 +228,7 @@ void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
     const std::string name = fmt::format("StopAudio:{}", id);
     if (!mOVSoundFade || (_soundTweenStop.Name() == name && _soundTweenStop.RemainTime() <= arg.timeLength)) return;
     const auto step = [this](float value) {
-        mOVSoundFade->playPercent = value;
+        mOVSoundFade->PlayPercent = value;
         if (value <= StopThreshold) _soundTweenStop.OnComplete();
     };
     SubEventDataArg fade = arg;

@@ -16,7 +16,11 @@ double Now() {
 
 OVSoundFade::OVSoundFade(engine::AudioSource& source, const AudioClipInfo& clipInfo, const SubEventDataArg& actionFade,
                          double delay, std::optional<int> passCount)
-    : info(clipInfo), actionFade(actionFade), current(source), passesLeft(passCount.value_or(1)), delay(delay) {
+    : info(clipInfo),
+      mSubEventDataArg(actionFade),
+      current(source),
+      passesLeft(passCount.value_or(1)),
+      mDelayTimeLength(delay) {
     if (!passCount) return;
     next = addedSource = source.Owner().AddComponent<engine::AudioSource>();
     next->settings = source.settings;
@@ -27,9 +31,10 @@ OVSoundFade::~OVSoundFade() {
 }
 
 void OVSoundFade::OnUpdate() {
-    if (isPaused || HasEnded()) return;
-    if (state != Delay && HasNextPass() && Now() >= *origin + delay + trueLength) StartNextPass();
-    switch (state) {
+    if (mIsPause || HasEnded()) return;
+    if (mState != Delay && HasNextPass() && Now() >= *mStartTimeNode + mDelayTimeLength + mClipTrueLenght)
+        StartNextPass();
+    switch (mState) {
         case Delay: DelayFunc(); break;
         case FadeEnter: FadeEnterFunc(); break;
         case Normal: NormalFunc(); break;
@@ -39,23 +44,23 @@ void OVSoundFade::OnUpdate() {
     }
     // The volume follows from the state that the steps leave, which is also why nothing is set while in the delay.
     if (!InDelay()) ApplyVolume();
-    timer = Now() - *origin;
+    mTimer = Now() - *mStartTimeNode;
 }
 
 void OVSoundFade::StartSound() {
-    origin = Now();
+    mStartTimeNode = Now();
 }
 
 void OVSoundFade::DelayFunc() {
-    if (!origin) StartSound();
-    if (timer < delay) return;
+    if (!mStartTimeNode) StartSound();
+    if (mTimer < mDelayTimeLength) return;
     DelayToPlay();
     PlayFunc();
 }
 
 void OVSoundFade::PlayFunc() {
     // The delay has lasted until this frame, and the rest is counted from here.
-    timer = delay = Now() - *origin;
+    mTimer = mDelayTimeLength = Now() - *mStartTimeNode;
     PlayFirstSound();
     BeginPass(Now(), info.startTime);
     FadeEnterFunc();
@@ -67,12 +72,12 @@ void OVSoundFade::PlayFirstSound() {
 }
 
 void OVSoundFade::StartNextPass() {
-    const double startTime = *origin + delay + trueLength;
+    const double startTime = *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
     IndexAdd();
-    timer = delay = 0;
-    actionFade.timeLength = 0;
+    mTimer = mDelayTimeLength = 0;
+    mSubEventDataArg.timeLength = 0;
     if (info.overrideWavLoopPoints && info.loopStart <= info.startTime + info.fadeInTime)
-        fadeInOffset = info.loopStart - info.startTime;
+        _fadeInOffset = info.loopStart - info.startTime;
     BeginPass(startTime, LoopStart());
 }
 
@@ -81,30 +86,30 @@ void OVSoundFade::IndexAdd() {
 }
 
 void OVSoundFade::BeginPass(double startTime, float fromPosition) {
-    state = Play;
+    mState = Play;
     const float toPosition = next && info.overrideWavLoopPoints ? info.loopEnd : info.endTime;
-    trueLength =
+    mClipTrueLenght =
         RuntimeUtils::GetNewClipLengthByPitch(double{toPosition} - fromPosition + info.endBlankLength, timedPitch);
     AdjustNormalNodeAndFadeEnterLength();
     AdjustFadeOutNodeAndFadeOutLength();
-    origin = startTime - delay;
+    mStartTimeNode = startTime - mDelayTimeLength;
     // A pass of no length would loop for ever without a sound.
-    passesLeft = trueLength > 0 ? passesLeft - 1 : 0;
+    passesLeft = mClipTrueLenght > 0 ? passesLeft - 1 : 0;
     ScheduleNextPass();
     PlayToFadeEnter();
 }
 
 void OVSoundFade::AdjustNormalNodeAndFadeEnterLength() {
-    fadeEnterLength = std::min<double>(std::max(info.fadeInTime, actionFade.timeLength), AudibleLength());
+    m_FadeEnterLength = std::min<double>(std::max(info.fadeInTime, mSubEventDataArg.timeLength), AudibleLength());
 }
 
 void OVSoundFade::AdjustFadeOutNodeAndFadeOutLength() {
-    fadeOutLength =
-        std::min<double>(std::max(info.fadeOutTime, actionFade.timeLength), AudibleLength() - fadeEnterLength);
+    m_FadeOutLength =
+        std::min<double>(std::max(info.fadeOutTime, mSubEventDataArg.timeLength), AudibleLength() - m_FadeEnterLength);
 }
 
 void OVSoundFade::ScheduleNextPass() {
-    const double passEnd = *origin + delay + trueLength;
+    const double passEnd = *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
     current->SetScheduledEndTime(passEnd);
     if (!HasNextPass()) return;
     next->SetPosition(LoopStart());
@@ -112,13 +117,13 @@ void OVSoundFade::ScheduleNextPass() {
 }
 
 void OVSoundFade::FadeEnterFunc() {
-    if (Played() < fadeEnterLength) return;
+    if (Played() < m_FadeEnterLength) return;
     FadeEnterToNormal();
     NormalFunc();
 }
 
 void OVSoundFade::NormalFunc() {
-    if (Played() < AudibleLength() - fadeOutLength) return;
+    if (Played() < AudibleLength() - m_FadeOutLength) return;
     NormalToFadeOut();
     FadeOutFunc();
 }
@@ -131,16 +136,16 @@ void OVSoundFade::FadeOutFunc() {
 
 void OVSoundFade::EndBlankFunc() {
     // A loop's pass ends when the next one begins.
-    if (Played() >= trueLength && !HasNextPass()) EndBlankToStop();
+    if (Played() >= mClipTrueLenght && !HasNextPass()) EndBlankToStop();
 }
 
 float OVSoundFade::FadeFactor() const {
     using RuntimeUtils::EvaluateIn;
-    const auto played = static_cast<float>(std::max(timer - delay, 0.0));
-    switch (state) {
+    const auto played = static_cast<float>(std::max(mTimer - mDelayTimeLength, 0.0));
+    switch (mState) {
         case FadeEnter:
-            return EvaluateIn(info.fadeInEase, std::max(played + fadeInOffset, 0.0f), info.fadeInTime) *
-                   EvaluateIn(actionFade.ease, played, actionFade.timeLength);
+            return EvaluateIn(info.fadeInEase, std::max(played + _fadeInOffset, 0.0f), info.fadeInTime) *
+                   EvaluateIn(mSubEventDataArg.ease, played, mSubEventDataArg.timeLength);
         case Normal: return 1;
         case FadeOut:
             return EvaluateIn(info.fadeOutEase, std::max(static_cast<float>(AudibleLength()) - played, 0.0f),
@@ -157,24 +162,25 @@ void OVSoundFade::ApplyVolume() {
 }
 
 void OVSoundFade::BreakLoop() {
-    const bool nextHasBegun = !InDelay() && !isPaused && HasNextPass() && Now() >= *origin + delay + trueLength;
+    const bool nextHasBegun =
+        !InDelay() && !mIsPause && HasNextPass() && Now() >= *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
     passesLeft = std::min(passesLeft, InDelay() || nextHasBegun ? 1 : 0);
     if (next && !nextHasBegun) next->Stop();
 }
 
 void OVSoundFade::PauseAudio() {
-    if (isPaused) return;
+    if (mIsPause) return;
     // A pass may have begun since the last update.
     if (!InDelay()) OnUpdate();
-    isPaused = true;
+    mIsPause = true;
     if (InDelay()) return;
     current->Pause();
     if (next) next->Stop();
 }
 
 void OVSoundFade::ResumeAudio() {
-    if (!std::exchange(isPaused, false)) return;
-    origin = Now() - timer;
+    if (!std::exchange(mIsPause, false)) return;
+    mStartTimeNode = Now() - mTimer;
     if (InDelay() || HasEnded()) return;
     current->Play();
     ScheduleNextPass();
@@ -192,10 +198,10 @@ void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
     const float pitchBefore = std::exchange(timedPitch, pitch);
     if (InDelay()) return;
 
-    const double remaining = std::max(delay + trueLength - timer, 0.0);
-    trueLength += remaining * pitchBefore / pitch - remaining;
+    const double remaining = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0);
+    mClipTrueLenght += remaining * pitchBefore / pitch - remaining;
     AdjustFadeOutNodeAndFadeOutLength();
-    if (!isPaused) ScheduleNextPass();
+    if (!mIsPause) ScheduleNextPass();
 }
 
 void OVSoundFade::SetPriority(int priority) {

@@ -29,17 +29,17 @@ public:
     OVSoundFade& operator=(const OVSoundFade&) = delete;
 
     void OnUpdate();
-    bool InDelay() const { return state == OVAudioSoundState::Delay; }
+    bool InDelay() const { return mState == OVAudioSoundState::Delay; }
     /// The last pass has run through its end blank.
-    bool HasEnded() const { return state == OVAudioSoundState::Default; }
+    bool HasEnded() const { return mState == OVAudioSoundState::Default; }
     /// Since the start of the pass, or of its delay.
-    double GetTimer() const { return timer; }
+    double GetTimer() const { return mTimer; }
 
     /// Makes this pass the last.
     void BreakLoop();
     void PauseAudio();
     void ResumeAudio();
-    bool IsPause() const { return isPaused; }
+    bool IsPause() const { return mIsPause; }
 
     /// What is left of the pass gets shorter or longer.
     void SetPitch(float pitch);
@@ -54,12 +54,12 @@ public:
     /// Not a loop, and through its end blank.
     bool FinishSound() const { return !addedSource && HasEnded(); }
 
-    float GetSaveVolume() const { return volumeSaveValue * std::min(resumePercent, playPercent); }
-    void ResetVolume() { volumeSaveValue = resumePercent = playPercent = 1; }
+    float GetSaveVolume() const { return VolumeSaveValue * std::min(ResumePercent, PlayPercent); }
+    void ResetVolume() { VolumeSaveValue = ResumePercent = PlayPercent = 1; }
     /// The volume is the first of these times the lesser of the other two, the factors of a pause and of a stop.
-    float volumeSaveValue = 1;
-    float resumePercent = 1;
-    float playPercent = 1;
+    float VolumeSaveValue = 1;
+    float ResumePercent = 1;
+    float PlayPercent = 1;
 
 private:
     /// The steps of the states; each goes on at once with the next state's step when its own is done.
@@ -70,12 +70,12 @@ private:
     void FadeOutFunc();
     void EndBlankFunc();
 
-    void DelayToPlay() { state = OVAudioSoundState::Play; }
-    void PlayToFadeEnter() { state = OVAudioSoundState::FadeEnter; }
-    void FadeEnterToNormal() { state = OVAudioSoundState::Normal; }
-    void NormalToFadeOut() { state = OVAudioSoundState::FadeOut; }
-    void FadeOutToEndBlank() { state = OVAudioSoundState::EndBlank; }
-    void EndBlankToStop() { state = OVAudioSoundState::Default; }
+    void DelayToPlay() { mState = OVAudioSoundState::Play; }
+    void PlayToFadeEnter() { mState = OVAudioSoundState::FadeEnter; }
+    void FadeEnterToNormal() { mState = OVAudioSoundState::Normal; }
+    void NormalToFadeOut() { mState = OVAudioSoundState::FadeOut; }
+    void FadeOutToEndBlank() { mState = OVAudioSoundState::EndBlank; }
+    void EndBlankToStop() { mState = OVAudioSoundState::Default; }
 
     /// The timer starts at the first update.
     void StartSound();
@@ -96,30 +96,30 @@ private:
 
     bool HasNextPass() const { return passesLeft > 0; }
     float LoopStart() const { return info.overrideWavLoopPoints ? info.loopStart : info.startTime; }
-    double AudibleLength() const { return trueLength - info.endBlankLength; }
+    double AudibleLength() const { return mClipTrueLenght - info.endBlankLength; }
     /// Of the pass, after its delay.
-    double Played() const { return timer - delay; }
+    double Played() const { return mTimer - mDelayTimeLength; }
 
     AudioClipInfo info;
-    SubEventDataArg actionFade;
+    SubEventDataArg mSubEventDataArg;
     engine::Ref<engine::AudioSource> current;
     /// Null unless it is a loop.
     engine::Ref<engine::AudioSource> next;
     engine::Ref<engine::AudioSource> addedSource;
     int passesLeft;
 
-    OVAudioSoundState state = OVAudioSoundState::Delay;
-    bool isPaused = false;
+    OVAudioSoundState mState = OVAudioSoundState::Delay;
+    bool mIsPause = false;
     /// When the timer was 0; it is taken at the first update.
-    std::optional<double> origin;
-    double timer = 0;
-    double delay;
+    std::optional<double> mStartTimeNode;
+    double mTimer = 0;
+    double mDelayTimeLength;
     /// Of this pass with its end blank, in real seconds.
-    double trueLength = 0;
-    double fadeEnterLength = 0;
-    double fadeOutLength = 0;
+    double mClipTrueLenght = 0;
+    double m_FadeEnterLength = 0;
+    double m_FadeOutLength = 0;
     /// Where in the clip's fade-in this pass begins.
-    float fadeInOffset = 0;
+    float _fadeInOffset = 0;
     /// The latest pitch that wasn't 0, by which the lengths are reckoned.
     float timedPitch = 1;
 };
