@@ -159,7 +159,7 @@ void PlayContainerCacheModel::StopAll(const SubEventDataArg& arg) {
 }
 
 void PlayContainerCacheModel::StopByLimit(const PlayerPtr& player) {
-    player->stopByLimit = true;
+    player->StopByLimit = true;
     ContainerLimitStop(GetLimitStopKey(*player));
     SendEvent(RemovePlayerFromPool{player});
     player->StopContainer({}, player->ContainerCacheID(), nullptr);

@@ -23,9 +23,9 @@ void BlendContainerPlayer::PlayOtherContainer() {
     const auto pool = MyGetModel<PlayContainerPoolModel>();
     const bool isOutermost = !pool->NeedPutInPool();
     pool->NeedPutInPool(true);
-    CanPlayChildCount = static_cast<int>(element->children.size());
+    CanPlayChildCount = static_cast<int>(mElement->children.size());
     isStarting = true;
-    for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(element->ChildContainer(i));
+    for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
     isStarting = false;
     if (isOutermost) {
         // What is started from here on is not held, or a loop of children that end at once would never stop.
@@ -38,13 +38,13 @@ void BlendContainerPlayer::PlayOtherContainer() {
 
 void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child)) return;
-    if (child.stopByLimit) ++childStopByLimitCount;
+    if (child.StopByLimit) ++childStopByLimitCount;
     EndIfDone();
 }
 
 void BlendContainerPlayer::EndIfDone() {
-    if (isStarting || !children.empty()) return;
-    if (childStopByLimitCount >= CanPlayChildCount) stopByLimit = true;
+    if (isStarting || !playerChildrenList.empty()) return;
+    if (childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
     CurPlayOver();
 }
 

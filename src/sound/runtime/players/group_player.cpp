@@ -6,7 +6,7 @@
 namespace OVLibrarySound {
 
 void OtherContainerPlayer::PlayContainer() {
-    if (!GetContainerBase() || !element->HasLogicChildren()) return CurPlayOver();
+    if (!GetContainerBase() || !mElement->HasLogicChildren()) return CurPlayOver();
     PlayOtherContainer();
 }
 
@@ -23,17 +23,17 @@ void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool i
 }
 
 bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
-    return std::erase_if(children, [&](const PlayerPtr& held) { return held.get() == &child; }) > 0;
+    return std::erase_if(playerChildrenList, [&](const PlayerPtr& held) { return held.get() == &child; }) > 0;
 }
 
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child) || HasEnded()) return;
     StopContainerByChildLimit(child);
-    if (child.stopByLimit || context.system->IsStoppingAll()) {
-        stopByLimit = child.stopByLimit;
-        children.clear();
+    if (child.StopByLimit || context.system->IsStoppingAll()) {
+        StopByLimit = child.StopByLimit;
+        playerChildrenList.clear();
         CurPlayOver();
-    } else if (children.empty()) {
+    } else if (playerChildrenList.empty()) {
         CurPlayerAllChildrenOver();
     }
 }
@@ -41,11 +41,11 @@ void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& chi
 void OtherContainerPlayer::StopContainerByChildLimit(ContainerPlayerBase& child) {
     if (cache->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) &&
         ++IsPlayingFailedCount >= CanPlayChildCount)
-        isStopped = child.stopByLimit = true;
+        mIsStop = child.StopByLimit = true;
 }
 
 void OtherContainerPlayer::CurPlayerAllChildrenOver() {
-    const bool isContinuePlay = !isStopped && IsContinuePlay();
+    const bool isContinuePlay = !mIsStop && IsContinuePlay();
     if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
     JudgeNextStep(isContinuePlay);
 }

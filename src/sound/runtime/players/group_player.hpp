@@ -34,7 +34,7 @@ protected:
 
     /// The positions of the children that have had a turn in this cycle.
     void AddPlayedChildID(int index) { mPlayedChildIDList.insert(index); }
-    bool IsPlayedChildRound() const { return mPlayedChildIDList.size() >= element->children.size(); }
+    bool IsPlayedChildRound() const { return mPlayedChildIDList.size() >= mElement->children.size(); }
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
     engine::Ref<PlayContainerCacheModel> cache = MyGetModel<PlayContainerCacheModel>();

@@ -24,7 +24,7 @@ int SequenceContainerPlayer::GetContinueIndex() {
 }
 
 bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const {
-    const auto asset = element->ReferenceContainer();
+    const auto asset = mElement->ReferenceContainer();
     if (!asset) {
         SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
         return false;
@@ -40,7 +40,7 @@ bool SequenceContainerPlayer::IsContinuePlay() {
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {
     if (!sequence || sequence->GetPlayMode() != PlayModeType::Step) return;
-    MySendEvent(SequencePlayListNextPlayIndexEvent{element->GetUniqueID(), sequence->GetPlayIndex()});
+    MySendEvent(SequencePlayListNextPlayIndexEvent{mElement->GetUniqueID(), sequence->GetPlayIndex()});
 }
 
 }  // namespace OVLibrarySound
