@@ -3,20 +3,20 @@
 namespace OVLibrarySound {
 
 void PlayContainerPoolModel::PlayPoolContainer() {
-    while (!held.empty()) {
-        const PlayerPtr player = std::move(held.front());
-        held.pop_front();
+    while (!_playerPool.empty()) {
+        const PlayerPtr player = std::move(_playerPool.front());
+        _playerPool.pop_front();
         if (!player->HasEnded()) player->PlayContainer();
     }
 }
 
 void PlayContainerPoolModel::RemovePlayerFromPool(const PlayerPtr& player) {
-    if (std::erase(held, player) > 0) player->CurPlayOver();
+    if (std::erase(_playerPool, player) > 0) player->CurPlayOver();
 }
 
 void PlayContainerPoolModel::Clear() {
     needPutInPool = false;
-    held.clear();
+    _playerPool.clear();
 }
 
 void BlendContainerPlayer::PlayOtherContainer() {

@@ -10,7 +10,7 @@ namespace OVLibrarySound {
 /// Holds the leaves below a blend back until all of them have been admitted, and then starts them together.
 class PlayContainerPoolModel final : public Velmora::AbstractModel {
 public:
-    void AddPlayerInPool(PlayerPtr player) { held.push_back(std::move(player)); }
+    void AddPlayerInPool(PlayerPtr player) { _playerPool.push_back(std::move(player)); }
     void PlayPoolContainer();
     /// It ends without having started.
     void RemovePlayerFromPool(const PlayerPtr& player);
@@ -24,7 +24,7 @@ private:
     void OnInit() override {}
     void OnReset() override { Clear(); }
 
-    std::deque<PlayerPtr> held;
+    std::deque<PlayerPtr> _playerPool;
     bool needPutInPool = false;
 };
 
