@@ -152,8 +152,8 @@ private:
     /// With the node's authored filters.
     static PassFilterData CreatePassFilterData(const ContainerTreeElement& element);
 
-    std::unordered_map<int, TemporaryGameData> records;
-    engine::StringMap<PassFilterData> filters;
+    std::unordered_map<int, TemporaryGameData> _soundCacheDic;
+    engine::StringMap<PassFilterData> _passFilterDic;
 };
 
 }  // namespace OVLibrarySound
