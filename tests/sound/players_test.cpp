@@ -184,16 +184,27 @@ TEST_F(Players, AFullStopDropsEverythingAndUnmutes) {
 
 TEST(InstanceIds, WrapAndPassOverThoseInUseOrStillHeld) {
     TempPlayContainerID ids(std::numeric_limits<int>::max());
-    const auto inUse = [](int id) { return id < 300; };
-    EXPECT_EQ(ids.GetTempID(inUse), 300);
-    TempPlayContainerID held(299);
-    EXPECT_EQ(held.GetTempID(inUse), 300);
-    EXPECT_EQ(held.GetTempID(inUse), 301);
-    EXPECT_EQ(held.HasSetToList(), "id:\n300 |301 |");
-    held.ReleaseID(300);
-    EXPECT_EQ(held.HasSetToList(), "id:\n301 |");
+    const auto inUse = [](int id) { return id < 150; };
+    EXPECT_EQ(ids.GetTempID(inUse), 150);
+    TempPlayContainerID held(149);
+    EXPECT_EQ(held.GetTempID(inUse), 150);
+    EXPECT_EQ(held.GetTempID(inUse), 151);
+    EXPECT_EQ(held.HasSetToList(), "id:\n150 |151 |");
+    held.ReleaseID(150);
+    EXPECT_EQ(held.HasSetToList(), "id:\n151 |");
     held.Clear();
     EXPECT_EQ(held.HasSetToList(), "id:\n");
+}
+
+TEST(InstanceIds, ARequestGivesUpAfterItsAttemptsAndHoldsNothing) {
+    TempPlayContainerID ids;
+    int asked = 0;
+    const int id = ids.GetTempID([&asked](int) { return ++asked > 0; });
+    EXPECT_EQ(asked, TempPlayContainerID::MaxAttempts);
+    EXPECT_EQ(id, TempPlayContainerID::MaxAttempts);
+    EXPECT_EQ(ids.HasSetToList(), "id:\n");
+    // The next request starts its count anew.
+    EXPECT_EQ(ids.GetTempID([](int) { return false; }), TempPlayContainerID::MaxAttempts + 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scenes.hpp"
+#include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound_test.hpp"
 
@@ -90,6 +91,22 @@ TEST_F(Voices, AFadeOnAParentReachesAVoiceAndFreezesWithTheGame) {
     EXPECT_NEAR(Level().x, 0.05, 0.001);
     Do("Unduck");
     EXPECT_NEAR(Level().x, 0.5, 0.001);
+}
+
+TEST_F(Voices, AMuteFadesAParentOutAndAnUnmuteBackInWhichTheCaptureLogNotes) {
+    Do("Long");
+    Do("Hush");
+    TickFor(0.3f);
+    EXPECT_EQ(Level().x, 0);
+    Runtime().isMonitored = true;
+    Do("Unhush");
+    EXPECT_THAT(Record(0.14f).back().x, testing::AllOf(testing::Gt(0.1), testing::Lt(0.4)));
+    TickFor(0.2f);
+    EXPECT_NEAR(Level().x, 0.5, 0.001);
+    const CaptureLogItem& last = MyGetModel<CaptureLogModel>()->DataList().back();
+    EXPECT_EQ(last.captureLogType, CaptureLogType::ParameterChanged);
+    EXPECT_EQ(last.captureLogDescription + ":" + last.bindName, "UnMuted:Parent");
+    Runtime().isMonitored = false;
 }
 
 TEST_F(Voices, AChangeOfPitchShortensWhatIsLeft) {

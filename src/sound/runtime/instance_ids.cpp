@@ -5,11 +5,16 @@
 namespace OVLibrarySound {
 
 int TempPlayContainerID::GetTempID(const std::function<bool(int)>& isInUse) {
+    m_OnceGetCount = 0;
     do {
-        lastId = lastId == std::numeric_limits<int>::max() ? 0 : lastId + 1;
-    } while (m_ContainerKeyHashSet.contains(lastId) || isInUse(lastId));
-    m_ContainerKeyHashSet.insert(lastId);
-    return lastId;
+        if (++m_OnceGetCount > MaxAttempts) {
+            SoundLog::LogError(LogTag::SystemLog, "获取临时ID失败");
+            return m_TempContainerID;
+        }
+        m_TempContainerID = m_TempContainerID == std::numeric_limits<int>::max() ? 0 : m_TempContainerID + 1;
+    } while (m_ContainerKeyHashSet.contains(m_TempContainerID) || isInUse(m_TempContainerID));
+    m_ContainerKeyHashSet.insert(m_TempContainerID);
+    return m_TempContainerID;
 }
 
 std::string TempPlayContainerID::HasSetToList() const {

@@ -14,9 +14,13 @@ namespace OVLibrarySound {
 /// keeps its id too.
 class TempPlayContainerID {
 public:
-    explicit TempPlayContainerID(int lastId = 0) : lastId(lastId) {}
+    /// How many ids one request tries before it gives up.
+    static constexpr int MaxAttempts = 200;
 
-    /// Passes over the ids that are held, and those that `isInUse` names.
+    explicit TempPlayContainerID(int lastId = 0) : m_TempContainerID(lastId) {}
+
+    /// Passes over the ids that are held, and those that `isInUse` names. When it finds none free in `MaxAttempts`, it
+    /// says so in the log and answers the last one that it tried, held or not.
     int GetTempID(const std::function<bool(int)>& isInUse);
     void ReleaseID(int id) { m_ContainerKeyHashSet.erase(id); }
     void Clear() { m_ContainerKeyHashSet.clear(); }
@@ -24,8 +28,10 @@ public:
     std::string HasSetToList() const;
 
 private:
-    int lastId;
+    int m_TempContainerID;
     std::set<int> m_ContainerKeyHashSet;
+    /// Of the request that runs.
+    int m_OnceGetCount = 0;
 };
 
 /// The instances that one execution of an event has started. Given to a later one, it aims that one's actions at them.

@@ -19,9 +19,6 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
                                   {},
                                   action.GetContainerName()});
 
-    const auto stop = [&](ContainerPlayerBase& player) {
-        player.StopContainer(arg, player.ContainerCacheID(), &action);
-    };
     const auto pause = [&](ContainerPlayerBase& player) { player.PauseContainer(arg, player.ContainerCacheID()); };
     const auto resume = [&](ContainerPlayerBase& player) { player.ResumeContainer(arg, player.ContainerCacheID()); };
     switch (type) {
@@ -29,7 +26,7 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
             // A play that starts is finished only when its player is.
             if (ExecutePlaySound(action, target, context)) return;
             break;
-        case Stop: VisitUnlessIgnored(*target, id, action, stop); break;
+        case Stop: ExecuteStopSound(arg, action, id, *target); break;
         case StopAll: cache->StopAll(arg); break;
         case Pause: VisitUnlessIgnored(*target, id, action, pause); break;
         case PauseAll: cache->ExecuteAll(pause); break;
@@ -41,17 +38,17 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
         case SetPitch: SetProperty(target, Pitch, arg); break;
         case SetLPF: SetProperty(target, Lpf, arg); break;
         case SetHPF: SetProperty(target, Hpf, arg); break;
-        case ResetVolume: fades->AddResetState(target, Volume, arg); break;
-        case ResetPitch: fades->AddResetState(target, Pitch, arg); break;
-        case ResetLPF: fades->AddResetState(target, Lpf, arg); break;
-        case ResetHPF: fades->AddResetState(target, Hpf, arg); break;
-        case ResetVolumeAll: fades->AddResetState(nullptr, Volume, arg); break;
-        case ResetPitchAll: fades->AddResetState(nullptr, Pitch, arg); break;
-        case ResetLPFAll: fades->AddResetState(nullptr, Lpf, arg); break;
-        case ResetHPFAll: fades->AddResetState(nullptr, Hpf, arg); break;
+        case ResetVolume: fades->AddResetVolumeState(target, arg); break;
+        case ResetPitch: fades->AddResetPitchState(target, arg); break;
+        case ResetLPF: fades->AddResetLpfState(target, arg); break;
+        case ResetHPF: fades->AddResetHpfState(target, arg); break;
+        case ResetVolumeAll: fades->AddResetVolumeAllState(arg); break;
+        case ResetPitchAll: fades->AddResetPitchAllState(arg); break;
+        case ResetLPFAll: fades->AddResetLpfAllState(arg); break;
+        case ResetHPFAll: fades->AddResetHpfAllState(arg); break;
         case Mute: fades->AddMuteState(target, arg); break;
-        case UnMute: fades->AddUnMuteState(target, arg); break;
-        case UnMuteAll: fades->AddUnMuteState(nullptr, arg); break;
+        case UnMute: fades->AddUnMuteState(target, arg, context.chainArg); break;
+        case UnMuteAll: fades->AddUnMuteAllState(arg, context.chainArg); break;
 
         case MuteBGM:
         case UnMuteBGM: GameSaveCacheModel::SetMute(ContainerType::BGM, type == MuteBGM); break;
@@ -75,6 +72,13 @@ void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty
 void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call) {
     cache->ExecuteByID(node.name, id, call);
     for (const auto& child : node.children) VisitSubtree(*child, AllInstances, call);
+}
+
+void PlayContainerSystem::ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id,
+                                           const TreeElement& node) {
+    VisitUnlessIgnored(node, id, action, [&](ContainerPlayerBase& player) {
+        player.StopContainer(arg, player.ContainerCacheID(), &action);
+    });
 }
 
 void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,

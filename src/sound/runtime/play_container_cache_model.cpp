@@ -32,12 +32,12 @@ void VisitNewestFirst(const PlayContainerCacheModel::Players& players, const Pla
 }  // namespace
 
 void PlayContainerCacheModel::RemoveContainer(const ContainerPlayerBase& player) {
-    std::erase_if(players, [&](const PlayerPtr& held) { return held.get() == &player; });
+    std::erase_if(_playContainerList, [&](const PlayerPtr& held) { return held.get() == &player; });
 }
 
 PlayContainerCacheModel::Players PlayContainerCacheModel::GetContainerCache(std::string_view name) const {
     Players named;
-    std::ranges::copy_if(players, std::back_inserter(named),
+    std::ranges::copy_if(_playContainerList, std::back_inserter(named),
                          [&](const auto& player) { return player->ContainerName() == name; });
     return named;
 }
@@ -47,7 +47,7 @@ PlayerPtr PlayContainerCacheModel::GetContainer(std::string_view name, int id) c
 }
 
 bool PlayContainerCacheModel::HasPlay(std::string_view name) const {
-    return FindBy(players, name, &ContainerPlayerBase::ContainerName) != nullptr;
+    return FindBy(_playContainerList, name, &ContainerPlayerBase::ContainerName) != nullptr;
 }
 
 bool PlayContainerCacheModel::HasPause(std::string_view name) const {
@@ -55,7 +55,7 @@ bool PlayContainerCacheModel::HasPause(std::string_view name) const {
 }
 
 bool PlayContainerCacheModel::HasAudioPlay() const {
-    return std::ranges::any_of(players, IsLeaf);
+    return std::ranges::any_of(_playContainerList, IsLeaf);
 }
 
 bool PlayContainerCacheModel::HasMutex(std::string_view name, float mutexLength) const {
@@ -70,7 +70,7 @@ std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindF
         const AudioLimitBox* box = node->GetAudioLimitBox();
         if (!box || !box->limitSound) continue;
         Players counted;
-        std::ranges::copy_if(players, std::back_inserter(counted), [&](const PlayerPtr& player) {
+        std::ranges::copy_if(_playContainerList, std::back_inserter(counted), [&](const PlayerPtr& player) {
             return IsLeaf(player) && CountsTowards(*node, player->Element());
         });
         if (std::ssize(counted) < std::max(box->limitCount, 1)) continue;
@@ -87,22 +87,33 @@ PlayContainerCacheModel::Players& PlayContainerCacheModel::SortData(Players& lis
 }
 
 void PlayContainerCacheModel::ForeachPlayContainerList(const std::function<void(const Players&)>& call) const {
-    std::vector<std::string> names;
-    for (const PlayerPtr& player : players) {
-        if (std::ranges::find(names, player->ContainerName()) == names.end()) names.push_back(player->ContainerName());
+    // The first instance of each container stands for its name, and keeps it while the walk goes on. The lists come
+    // from the pool, so that a steady frame allocates none.
+    Players firsts = Velmora::ListPool<PlayerPtr>::Get();
+    for (const PlayerPtr& player : _playContainerList) {
+        if (!FindBy(firsts, player->ContainerName(), &ContainerPlayerBase::ContainerName)) firsts.push_back(player);
     }
-    for (const std::string& name : names) call(GetContainerCache(name));
+    Players list = Velmora::ListPool<PlayerPtr>::Get();
+    for (const PlayerPtr& first : firsts) {
+        list.clear();
+        std::ranges::copy_if(_playContainerList, std::back_inserter(list), [&](const PlayerPtr& player) {
+            return player->ContainerName() == first->ContainerName();
+        });
+        call(list);
+    }
+    Velmora::Release2Pool(std::move(list));
+    Velmora::Release2Pool(std::move(firsts));
 }
 
 PlayContainerCacheModel::Players PlayContainerCacheModel::GetTruePlayContainer() const {
     Players leaves;
-    std::ranges::copy_if(players, std::back_inserter(leaves), IsLeaf);
+    std::ranges::copy_if(_playContainerList, std::back_inserter(leaves), IsLeaf);
     return leaves;
 }
 
 PlayContainerCacheModel::Players PlayContainerCacheModel::SwitchContainerList() const {
     Players switches;
-    std::ranges::copy_if(players, std::back_inserter(switches), [](const PlayerPtr& player) {
+    std::ranges::copy_if(_playContainerList, std::back_inserter(switches), [](const PlayerPtr& player) {
         return player->Element()->containerType == ContainerType::SwitchContainer;
     });
     return switches;
@@ -113,22 +124,23 @@ std::string PlayContainerCacheModel::GetLimitStopKey(const ContainerPlayerBase& 
 }
 
 void PlayContainerCacheModel::ContainerLimitStop(const std::string& key) {
-    if (std::ranges::find(limitStopContainers, key) == limitStopContainers.end()) limitStopContainers.push_back(key);
+    if (std::ranges::find(_limitStopContainers, key) == _limitStopContainers.end()) _limitStopContainers.push_back(key);
 }
 
 bool PlayContainerCacheModel::IsLimitStop(const std::string& key) {
-    return std::erase(limitStopContainers, key) > 0;
+    return std::erase(_limitStopContainers, key) > 0;
 }
 
 void PlayContainerCacheModel::OnUpdate() {
-    Players copy = Velmora::ListPool<PlayerPtr>::Get();
-    copy = players;
-    for (const PlayerPtr& player : copy) player->OnUpdate();
-    Velmora::Release2Pool(std::move(copy));
+    // Each container's instances together, the containers in the order in which they began to play. The lists are
+    // copies, so an instance that begins during the walk is first updated in the next frame.
+    ForeachPlayContainerList([](const Players& list) {
+        for (const PlayerPtr& player : list) player->OnUpdate();
+    });
 }
 
 void PlayContainerCacheModel::ExecuteAll(const Visit& call) {
-    VisitNewestFirst(Players(players), call);
+    VisitNewestFirst(Players(_playContainerList), call);
 }
 
 void PlayContainerCacheModel::ExecuteByID(std::string_view name, int id, const Visit& call) {
@@ -140,11 +152,14 @@ void PlayContainerCacheModel::ExecuteByID(std::string_view name, int id, const V
 void PlayContainerCacheModel::StopAll(const SubEventDataArg& arg) {
     isStopAll = arg.timeLength <= 0;
     const engine::ScopeExit done([this] { isStopAll = false; });
-    ExecuteAll([&](ContainerPlayerBase& player) { player.StopContainer(arg, AllInstances, nullptr); });
+    // Container by container in the order that they first played, and the newest instance of each first.
+    ForeachPlayContainerList([&](const Players& list) {
+        VisitNewestFirst(list, [&](ContainerPlayerBase& player) { player.StopContainer(arg, AllInstances, nullptr); });
+    });
 }
 
 void PlayContainerCacheModel::StopByLimit(const PlayerPtr& player) {
-    player->stopByLimit = true;
+    player->StopByLimit = true;
     ContainerLimitStop(GetLimitStopKey(*player));
     SendEvent(RemovePlayerFromPool{player});
     player->StopContainer({}, player->ContainerCacheID(), nullptr);

@@ -21,14 +21,14 @@ public:
         Players instances;
     };
 
-    void AddContainerCache(PlayerPtr player) { players.push_back(std::move(player)); }
+    void AddContainerCache(PlayerPtr player) { _playContainerList.push_back(std::move(player)); }
     void RemoveContainer(const ContainerPlayerBase& player);
     void Clear() {
-        players.clear();
-        limitStopContainers.clear();
+        _playContainerList.clear();
+        _limitStopContainers.clear();
     }
 
-    const Players& All() const { return players; }
+    const Players& All() const { return _playContainerList; }
     Players GetContainerCache(std::string_view name) const;
     PlayerPtr GetContainer(std::string_view name, int id) const;
     bool HasPlay(std::string_view name) const;
@@ -68,8 +68,8 @@ private:
     void OnInit() override {}
     void OnReset() override { Clear(); }
 
-    Players players;
-    std::vector<std::string> limitStopContainers;
+    Players _playContainerList;
+    std::vector<std::string> _limitStopContainers;
     bool isStopAll = false;
 };
 

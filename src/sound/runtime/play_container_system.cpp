@@ -33,7 +33,7 @@ void PlayContainerSystem::OnInit() {
     pool = GetModel<PlayContainerPoolModel>();
     values = GetModel<GameSaveCacheModel>();
     fades = GetModel<AudioStateCacheModel>();
-    fades->SetGameSaveCacheModel(values);
+    fades->GetGameSaveCacheModel(values);
 
     Listen<RemovePlayerFromPool>(
         [this](const RemovePlayerFromPool& event) { pool->RemovePlayerFromPool(event.Player); });
@@ -53,8 +53,9 @@ void PlayContainerSystem::OnUpdate() {
 }
 
 void PlayContainerSystem::StopAllSound() {
-    ClearCache();
+    cache->StopAll({});
     values->ClearCache();
+    ClearCache();
     SendEvent<ClearSubEventCache>();
 }
 
@@ -68,7 +69,7 @@ bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const Co
                                            const PlayContext& context) {
     auto* sound = target->ContainerAs<OVSoundConfig>();
     if (sound && !SoundContainerPlayer::EnsureClip(*target, *sound)) return false;
-    const Admission admission = CheckLimits(context.chainArg, target);
+    const Admission admission = HasLimit(context.chainArg, target);
     if (admission.isRefused) return false;
 
     const bool isRandomContainer = target->containerType == ContainerType::RandomContainer;
@@ -81,12 +82,12 @@ bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const Co
 
 PlayerPtr PlayContainerSystem::PlayChildContainer(const PlayContext& context, const ContainerNode& element,
                                                   const PlayerPtr& parent) {
-    const Admission admission = CheckLimits(context.chainArg, element);
+    const Admission admission = HasLimit(context.chainArg, element);
     return admission.isRefused ? nullptr : CreateAndTriggerPlayer(context, element, parent, admission.displaced);
 }
 
-PlayContainerSystem::Admission PlayContainerSystem::CheckLimits(const ExecutionTag& chainArg,
-                                                                const ContainerNode& element) const {
+PlayContainerSystem::Admission PlayContainerSystem::HasLimit(const ExecutionTag& chainArg,
+                                                             const ContainerNode& element) const {
     if (SoundGlobalSetting::Instance().audioLog && element->HasChildren()) return {};
     const auto full = cache->FindFullLimit(element);
     if (!full) return {};
@@ -129,7 +130,7 @@ PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(const PlayContext& context
     }
     cache->AddContainerCache(player);
     MySendEditorEvent(PlayElementCountChange{true, context.instanceId});
-    if (pool->needPutInPool && !element->HasChildren()) {
+    if (pool->NeedPutInPool() && !element->HasChildren()) {
         pool->AddPlayerInPool(player);
     } else {
         player->PlayContainer();

@@ -51,11 +51,13 @@ private:
     void ExecuteSoundByType(const SubSoundEvent& action, const PlayContext& context);
     void SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg);
     void VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call);
+    /// The node's instances, and for every instance its subtree's, but not what the action ignores.
+    void ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id, const TreeElement& node);
     void VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
                             const PlayContainerCacheModel::Visit& call);
 
     bool ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target, const PlayContext& context);
-    Admission CheckLimits(const ExecutionTag& chainArg, const ContainerNode& element) const;
+    Admission HasLimit(const ExecutionTag& chainArg, const ContainerNode& element) const;
     bool HasMutex(const SubSoundEvent& action, bool isRandomContainer) const;
     bool IsBlocking(const ContainerTreeElement& node, float mutexLength, bool isRandomContainer) const;
     PlayerPtr CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element, const PlayerPtr& parent,

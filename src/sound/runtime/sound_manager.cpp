@@ -62,6 +62,10 @@ void SoundManager::ModifySwitchChange(const std::string& groupName, const std::s
     OVSoundArchitecture::Interface().SendEvent(ChangeGroupSwitch{groupName, switchName});
 }
 
+void SoundManager::ReleaseAllInActiveAudioClips() {
+    OVSoundSystem::Instance().ReleaseAllInActiveAudioClips();
+}
+
 bool SoundManager::IsBGMMute() {
     return GameSaveCacheModel::IsMute(ContainerType::BGM);
 }

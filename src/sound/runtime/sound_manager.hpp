@@ -38,8 +38,8 @@ bool IsVoMute();
 /// Both the effects and the voices.
 bool IsOtherMute();
 
-/// Idle voices hold no clips, so there is never any to release.
-inline void ReleaseAllInActiveAudioClips() {}
+/// Asks the pool of voices to let go of the clips of those that are idle.
+void ReleaseAllInActiveAudioClips();
 
 using SoundLoaders::GetAssetBundleSubAssetByPathAndName;
 using SoundLoaders::LoadAsset;

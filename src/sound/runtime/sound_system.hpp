@@ -37,6 +37,7 @@ public:
 
     std::shared_ptr<AudioObject> SpawnAudioObject(engine::SceneObject& parent, bool isOtherParent);
     void UnSpawnAudioObject(const std::shared_ptr<AudioObject>& audioObject) { pool->UnSpawn(audioObject); }
+    void ReleaseAllInActiveAudioClips() { pool->ReleaseAllInActiveAudioClips(); }
 
 private:
     void OnInit() override;

@@ -3,32 +3,33 @@
 namespace OVLibrarySound {
 
 void PlayContainerPoolModel::PlayPoolContainer() {
-    while (!held.empty()) {
-        const PlayerPtr player = std::move(held.front());
-        held.pop_front();
+    while (!_playerPool.empty()) {
+        const PlayerPtr player = std::move(_playerPool.front());
+        _playerPool.pop_front();
         if (!player->HasEnded()) player->PlayContainer();
     }
 }
 
 void PlayContainerPoolModel::RemovePlayerFromPool(const PlayerPtr& player) {
-    if (std::erase(held, player) > 0) player->CurPlayOver();
+    if (std::erase(_playerPool, player) > 0) player->CurPlayOver();
 }
 
 void PlayContainerPoolModel::Clear() {
     needPutInPool = false;
-    held.clear();
+    _playerPool.clear();
 }
 
 void BlendContainerPlayer::PlayOtherContainer() {
     const auto pool = MyGetModel<PlayContainerPoolModel>();
-    const bool isOutermost = !std::exchange(pool->needPutInPool, true);
-    canPlayChildCount = static_cast<int>(element->children.size());
+    const bool isOutermost = !pool->NeedPutInPool();
+    pool->NeedPutInPool(true);
+    CanPlayChildCount = static_cast<int>(mElement->children.size());
     isStarting = true;
-    for (int i = 0; i < canPlayChildCount; ++i) PlayChildContainer(element->ChildContainer(i));
+    for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
     isStarting = false;
     if (isOutermost) {
         // What is started from here on is not held, or a loop of children that end at once would never stop.
-        pool->needPutInPool = false;
+        pool->NeedPutInPool(false);
         pool->PlayPoolContainer();
     }
     TriggerPropagationEnd();
@@ -37,13 +38,13 @@ void BlendContainerPlayer::PlayOtherContainer() {
 
 void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child)) return;
-    if (child.stopByLimit) ++childStopByLimitCount;
+    if (child.StopByLimit) ++childStopByLimitCount;
     EndIfDone();
 }
 
 void BlendContainerPlayer::EndIfDone() {
-    if (isStarting || !children.empty()) return;
-    if (childStopByLimitCount >= canPlayChildCount) stopByLimit = true;
+    if (isStarting || !playerChildrenList.empty()) return;
+    if (childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
     CurPlayOver();
 }
 

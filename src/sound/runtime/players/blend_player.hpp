@@ -10,19 +10,22 @@ namespace OVLibrarySound {
 /// Holds the leaves below a blend back until all of them have been admitted, and then starts them together.
 class PlayContainerPoolModel final : public Velmora::AbstractModel {
 public:
-    void AddPlayerInPool(PlayerPtr player) { held.push_back(std::move(player)); }
+    void AddPlayerInPool(PlayerPtr player) { _playerPool.push_back(std::move(player)); }
     void PlayPoolContainer();
     /// It ends without having started.
     void RemovePlayerFromPool(const PlayerPtr& player);
     void Clear();
 
-    bool needPutInPool = false;
+    /// While a blend gathers its children, so that they start together.
+    bool NeedPutInPool() const { return needPutInPool; }
+    void NeedPutInPool(bool value) { needPutInPool = value; }
 
 private:
     void OnInit() override {}
     void OnReset() override { Clear(); }
 
-    std::deque<PlayerPtr> held;
+    std::deque<PlayerPtr> _playerPool;
+    bool needPutInPool = false;
 };
 
 /// Plays all the children at once, and ends with the last.

@@ -8,21 +8,21 @@ namespace OVLibrarySound {
 
 ContainerPlayerBase::ContainerPlayerBase(PlayContext context, ContainerNode node, const PlayerPtr& parent)
     : context(std::move(context)),
-      element(std::move(node)),
-      containerName(element->name),
+      mElement(std::move(node)),
+      containerName(mElement->name),
       parent(parent),
       isRoot(!parent),
       startPlayTime(engine::Audio().Now()) {}
 
 void ContainerPlayerBase::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
-    isStopped = true;
+    mIsStop = true;
     if (id != AllInstances) StopAllChildren(arg, action);
     if (!IsSounding()) CurPlayOver();
 }
 
 void ContainerPlayerBase::StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) {
-    for (const PlayerPtr& child : std::vector(children)) {
-        if (action && action->TraverseAllElementCheckIsIgnore(*child->element)) {
+    for (const PlayerPtr& child : std::vector(playerChildrenList)) {
+        if (action && action->TraverseAllElementCheckIsIgnore(*child->mElement)) {
             SoundLog::Log(LogTag::EventLog, "{} 被停止事件忽略", child->containerName);
         } else {
             child->StopContainer(arg, child->ContainerCacheID(), action);
@@ -31,26 +31,26 @@ void ContainerPlayerBase::StopAllChildren(const SubEventDataArg& arg, const SubS
 }
 
 void ContainerPlayerBase::ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call) {
-    const std::vector<PlayerPtr> atStart = children;
+    const std::vector<PlayerPtr> atStart = playerChildrenList;
     for (const PlayerPtr& child : atStart) {
-        if (std::ranges::find(children, child) != children.end()) call(*child);
+        if (std::ranges::find(playerChildrenList, child) != playerChildrenList.end()) call(*child);
     }
 }
 
 void ContainerPlayerBase::StopContainerLoop() {
-    isStopped = true;
-    for (const PlayerPtr& child : std::vector(children)) child->StopContainerLoop();
+    mIsStop = true;
+    for (const PlayerPtr& child : std::vector(playerChildrenList)) child->StopContainerLoop();
     if (!IsSounding()) CurPlayOver();
 }
 
 void ContainerPlayerBase::PauseContainer(const SubEventDataArg& arg, int id) {
     isPaused = true;
-    for (const PlayerPtr& child : children) child->PauseContainer(arg, id);
+    for (const PlayerPtr& child : playerChildrenList) child->PauseContainer(arg, id);
 }
 
 void ContainerPlayerBase::ResumeContainer(const SubEventDataArg& arg, int id) {
     isPaused = false;
-    for (const PlayerPtr& child : children) child->ResumeContainer(arg, id);
+    for (const PlayerPtr& child : playerChildrenList) child->ResumeContainer(arg, id);
 }
 
 void ContainerPlayerBase::CurPlayOver() {
@@ -70,7 +70,7 @@ PlayerPtr ContainerPlayerBase::RootPlayer() {
 }
 
 ContainerBase* ContainerPlayerBase::GetContainerBase() const {
-    ContainerBase* container = element->ReferenceContainer().get();
+    ContainerBase* container = mElement->ReferenceContainer().get();
     if (!container) SoundLog::LogError(LogTag::SystemLog, "播放的Element为null");
     return container;
 }

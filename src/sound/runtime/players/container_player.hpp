@@ -50,14 +50,14 @@ public:
     bool HasEnded() const { return hasEnded; }
     bool IsPause() const { return isPaused; }
 
-    const ContainerNode& Element() const { return element; }
-    const ContainerNode& GetContainerElement() const { return element; }
+    const ContainerNode& Element() const { return mElement; }
+    const ContainerNode& GetContainerElement() const { return mElement; }
     bool IsSameContainer(const ContainerBase& container) const {
-        return element->ReferenceContainer().get() == &container;
+        return mElement->ReferenceContainer().get() == &container;
     }
     /// The players keep no list of their own children for others to read.
     const std::vector<PlayerPtr>* GetChildList() const { return nullptr; }
-    bool IsCurPlayerAllChildrenOver() const { return children.empty(); }
+    bool IsCurPlayerAllChildrenOver() const { return playerChildrenList.empty(); }
     /// The voice of a leaf's player; null for the others, and while there is none.
     virtual std::shared_ptr<AudioObject> GetAudioObject() const { return nullptr; }
     engine::AudioSource* GetAudioEmitter() const {
@@ -70,12 +70,15 @@ public:
     double StartPlayTime() const { return startPlayTime; }
 
     /// A playback limit has ended it, or all that it was to play.
-    bool stopByLimit = false;
+    bool StopByLimit = false;
 
 protected:
     virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& /*child*/) {}
+    /// Counts a child that a playback limit has ended; the base plays no children.
+    virtual void StopContainerByChildLimit(ContainerPlayerBase& /*child*/) {}
+    void AddChildren(PlayerPtr player) { playerChildrenList.push_back(std::move(player)); }
     /// Whether it has a sound or a child to wait for.
-    virtual bool IsSounding() const { return !children.empty(); }
+    virtual bool IsSounding() const { return !playerChildrenList.empty(); }
 
     PlayerPtr RootPlayer();
     /// Null, with an error, when the node has none.
@@ -83,14 +86,14 @@ protected:
     void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
     /// Over the children that there are when it begins; those that leave meanwhile are passed over.
     void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
-    void TriggerPropagationEnd() const { context.propagation->StopPropagation(element->GetUniqueID()); }
+    void TriggerPropagationEnd() const { context.propagation->StopPropagation(mElement->GetUniqueID()); }
 
     PlayContext context;
-    ContainerNode element;
+    ContainerNode mElement;
     /// Those that count as playing.
-    std::vector<PlayerPtr> children;
+    std::vector<PlayerPtr> playerChildrenList;
     /// It starts nothing more.
-    bool isStopped = false;
+    bool mIsStop = false;
 
 private:
     std::string containerName;

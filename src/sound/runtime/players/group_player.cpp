@@ -6,46 +6,52 @@
 namespace OVLibrarySound {
 
 void OtherContainerPlayer::PlayContainer() {
-    if (!GetContainerBase() || !element->HasLogicChildren()) return CurPlayOver();
+    if (!GetContainerBase() || !mElement->HasLogicChildren()) return CurPlayOver();
     PlayOtherContainer();
 }
 
 void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
     if (child) MySendEditorEvent(SendCaptureLogContinueEvent{context.chainArg, child, isContinuation});
     const PlayerPtr player = child ? context.system->PlayChildContainer(context, child, shared_from_this()) : nullptr;
-    if (player && !player->HasEnded()) return children.push_back(player);
+    ++IsPlayingChildCount;
+    if (player && !player->HasEnded()) return AddChildren(player);
 
     CaptureLogUtility::SendNotification(context.chainArg, CaptureDescription::PlayFailed, child);
-    if (++failedCount < canPlayChildCount) return;
+    if (++IsPlayingFailedCount < CanPlayChildCount) return;
     cache->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     CurPlayOver();
 }
 
 bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
-    return std::erase_if(children, [&](const PlayerPtr& held) { return held.get() == &child; }) > 0;
+    return std::erase_if(playerChildrenList, [&](const PlayerPtr& held) { return held.get() == &child; }) > 0;
 }
 
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child) || HasEnded()) return;
-    if (cache->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) && ++failedCount >= canPlayChildCount)
-        isStopped = child.stopByLimit = true;
-    if (child.stopByLimit || context.system->IsStoppingAll()) {
-        stopByLimit = child.stopByLimit;
-        children.clear();
+    StopContainerByChildLimit(child);
+    if (child.StopByLimit || context.system->IsStoppingAll()) {
+        StopByLimit = child.StopByLimit;
+        playerChildrenList.clear();
         CurPlayOver();
-    } else if (children.empty()) {
+    } else if (playerChildrenList.empty()) {
         CurPlayerAllChildrenOver();
     }
 }
 
+void OtherContainerPlayer::StopContainerByChildLimit(ContainerPlayerBase& child) {
+    if (cache->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) &&
+        ++IsPlayingFailedCount >= CanPlayChildCount)
+        mIsStop = child.StopByLimit = true;
+}
+
 void OtherContainerPlayer::CurPlayerAllChildrenOver() {
-    const bool isContinuePlay = !isStopped && IsContinuePlay();
+    const bool isContinuePlay = !mIsStop && IsContinuePlay();
     if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
     JudgeNextStep(isContinuePlay);
 }
 
 void OtherContainerPlayer::JudgeNextStep(bool isContinuePlay) {
-    isContinuePlay ? PlayNextChild(true) : CurPlayOver();
+    isContinuePlay ? PlayChildContainer(true) : CurPlayOver();
 }
 
 }  // namespace OVLibrarySound

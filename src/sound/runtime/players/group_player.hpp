@@ -15,12 +15,16 @@ public:
     void PlayContainer() final;
 
 protected:
-    virtual void PlayOtherContainer() { PlayNextChild(false); }
+    virtual void PlayOtherContainer() { PlayChildContainer(false); }
     virtual ContainerNode GetAChild() { return nullptr; }
     virtual bool IsContinuePlay() { return false; }
     virtual void CurPlayerAllChildrenOver();
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
+    /// Once as many children as it may lose have been refused or ended by a limit, it stops, as by that limit.
+    void StopContainerByChildLimit(ContainerPlayerBase& child) override;
 
+    /// The next child, if there is one. `needTip`: it follows a child that has finished.
+    void PlayChildContainer(bool needTip) { PlayChildContainer(GetAChild(), needTip); }
     /// A missing node counts as a refusal, like a child that ends before it has begun.
     void PlayChildContainer(const ContainerNode& child, bool isContinuation = false);
     /// False for a player that wasn't among them.
@@ -30,17 +34,18 @@ protected:
 
     /// The positions of the children that have had a turn in this cycle.
     void AddPlayedChildID(int index) { mPlayedChildIDList.insert(index); }
-    bool IsPlayedChildRound() const { return mPlayedChildIDList.size() >= element->children.size(); }
+    bool IsPlayedChildRound() const { return mPlayedChildIDList.size() >= mElement->children.size(); }
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
     engine::Ref<PlayContainerCacheModel> cache = MyGetModel<PlayContainerCacheModel>();
     /// So many failures end it.
-    int canPlayChildCount = 1;
-    int failedCount = 0;
+    int CanPlayChildCount = 1;
+    /// The children that it has tried to start.
+    int IsPlayingChildCount = 0;
+    /// Those of them that were refused or ended by a limit.
+    int IsPlayingFailedCount = 0;
 
 private:
-    void PlayNextChild(bool isContinuation) { PlayChildContainer(GetAChild(), isContinuation); }
-
     std::set<int> mPlayedChildIDList;
 };
 

@@ -5,20 +5,20 @@
 namespace OVLibrarySound {
 
 ContainerNode RandomContainerPlayer::GetAChild() {
-    auto* random = element->ContainerAs<RandomContainer>();
+    auto* random = mElement->ContainerAs<RandomContainer>();
     if (!random) {
         SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
         return nullptr;
     }
     RandomPicker& inUse = random->GetPlayMode() == PlayModeType::Step ? random->stepPicker : picker;
-    const int index = inUse.Pick(static_cast<int>(element->children.size()), random->mRandomMode,
+    const int index = inUse.Pick(static_cast<int>(mElement->children.size()), random->mRandomMode,
                                  random->avoidRepeatingLast ? random->lastCount : 0);
     AddPlayedChildID(index);
-    return element->ChildContainer(index);
+    return mElement->ChildContainer(index);
 }
 
 bool RandomContainerPlayer::IsContinuePlay() {
-    const auto* random = element->ContainerAs<RandomContainer>();
+    const auto* random = mElement->ContainerAs<RandomContainer>();
     if (!random || random->GetPlayMode() == PlayModeType::Step) return false;
     if (!IsPlayedChildRound()) return true;
     ClearChildPlayedID();

@@ -5,12 +5,8 @@
 namespace OVLibrarySound {
 
 void SequenceContainerPlayer::PlayOtherContainer() {
-    sequence = std::dynamic_pointer_cast<SequenceContainer>(element->ReferenceContainer());
-    if (!sequence) {
-        SoundLog::LogError(LogTag::SoundLog, "referenceContainer转换为SequenceContainer失败");
-        return CurPlayOver();
-    }
-    cursor.index = sequence->GetPlayIndex();
+    if (!TryGetSequenceContainer(sequence)) return CurPlayOver();
+    continuePlayIndexInfo.index = sequence->GetPlayIndex();
     if (sequence->GetPlayMode() == PlayModeType::Continue) sequence->ResetIndex();
     OtherContainerPlayer::PlayOtherContainer();
 }
@@ -18,9 +14,24 @@ void SequenceContainerPlayer::PlayOtherContainer() {
 ContainerNode SequenceContainerPlayer::GetAChild() {
     const SequencePlayListBox& list = sequence->_sequencePlayListBox;
     if (sequence->GetPlayMode() == PlayModeType::Step) return list.GetItemByIndex(sequence->GetStepIndex());
-    const int index = cursor.index;
-    isCycleComplete = cursor.Advance(sequence->mSequenceMode, list.Count());
-    return list.GetItemByIndex(index);
+    return list.GetItemByIndex(GetContinueIndex());
+}
+
+int SequenceContainerPlayer::GetContinueIndex() {
+    const int index = continuePlayIndexInfo.index;
+    isCycleComplete = continuePlayIndexInfo.Advance(sequence->mSequenceMode, sequence->_sequencePlayListBox.Count());
+    return index;
+}
+
+bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const {
+    const auto asset = mElement->ReferenceContainer();
+    if (!asset) {
+        SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
+        return false;
+    }
+    container = std::dynamic_pointer_cast<SequenceContainer>(asset);
+    if (!container) SoundLog::LogError(LogTag::SoundLog, "referenceContainer转换为SequenceContainer失败");
+    return container != nullptr;
 }
 
 bool SequenceContainerPlayer::IsContinuePlay() {
@@ -29,7 +40,7 @@ bool SequenceContainerPlayer::IsContinuePlay() {
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {
     if (!sequence || sequence->GetPlayMode() != PlayModeType::Step) return;
-    MySendEvent(SequencePlayListNextPlayIndexEvent{element->GetUniqueID(), sequence->GetPlayIndex()});
+    MySendEvent(SequencePlayListNextPlayIndexEvent{mElement->GetUniqueID(), sequence->GetPlayIndex()});
 }
 
 }  // namespace OVLibrarySound

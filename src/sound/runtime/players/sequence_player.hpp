@@ -17,11 +17,15 @@ private:
     void PlayOtherContainer() override;
     ContainerNode GetAChild() override;
     bool IsContinuePlay() override;
+    /// False, with an error, when the node's asset is missing or is no sequence container.
+    bool TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const;
+    /// The entry that a play that continues takes next, which moves on by the container's sequence mode.
+    int GetContinueIndex();
 
     /// Set when it starts.
     std::shared_ptr<SequenceContainer> sequence;
     /// Of a play that continues.
-    PlayListCursor cursor;
+    PlayListCursor continuePlayIndexInfo;
     bool isCycleComplete = false;
     int cycles = 0;
 };

@@ -15,8 +15,8 @@ bool SoundContainerPlayer::EnsureClip(const ContainerTreeElement& element, OVSou
 
 void SoundContainerPlayer::PlayContainer() {
     auto container =
-        GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(element->ReferenceContainer()) : nullptr;
-    if (!container || !EnsureClip(*element, *container)) return CurPlayOver();
+        GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->ReferenceContainer()) : nullptr;
+    if (!container || !EnsureClip(*mElement, *container)) return CurPlayOver();
 
     OVSoundSystem& sound = OVSoundSystem::Instance();
     const bool isOtherParent = context.parentObject && IsHeardFromObject(*container);
@@ -25,7 +25,7 @@ void SoundContainerPlayer::PlayContainer() {
         if (const auto self = weak.lock())
             static_cast<SoundContainerPlayer&>(*self).OnAudioPlayOver(finished, isDestroy);
     };
-    voice->Play({context.chainArg, element, std::move(container), ContainerCacheID(), context.arg,
+    voice->Play({context.chainArg, mElement, std::move(container), ContainerCacheID(), context.arg,
                  MyGetModel<GameSaveCacheModel>(), onPlayOver});
     TriggerPropagationEnd();
 }
@@ -35,7 +35,7 @@ void SoundContainerPlayer::OnUpdate() {
 }
 
 void SoundContainerPlayer::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
-    if (const auto held = voice) held->FadeStop(arg, id, stopByLimit);
+    if (const auto held = voice) held->FadeStop(arg, id, StopByLimit);
     ContainerPlayerBase::StopContainer(arg, id, action);
 }
 

@@ -6,12 +6,12 @@
 namespace OVLibrarySound {
 
 void SwitchContainerPlayer::PlayOtherContainer() {
-    container = std::dynamic_pointer_cast<SwitchContainer>(element->ReferenceContainer());
+    container = std::dynamic_pointer_cast<SwitchContainer>(mElement->ReferenceContainer());
     container ? ChangePlayChildContainer() : CurPlayOver();
 }
 
 void SwitchContainerPlayer::OnGroupChanged(std::string_view groupUid) {
-    if (container && container->selectGroupGuid == groupUid && Continues() && !isStopped && !HasEnded())
+    if (container && container->selectGroupGuid == groupUid && Continues() && !mIsStop && !HasEnded())
         ChangePlayChildContainer();
 }
 
@@ -26,7 +26,7 @@ void SwitchContainerPlayer::ChangePlayChildContainer() {
         const SwitchContainerChildState* settings = container->GetTargetChildState(id);
         if (settings && settings->playFirstOnly && isUnchanged) continue;
         const PlayerPtr playing =
-            FindShared(children, id, [](const PlayerPtr& child) { return child->Element()->GetUniqueID(); });
+            FindShared(playerChildrenList, id, [](const PlayerPtr& child) { return child->Element()->GetUniqueID(); });
         if (playing && settings && settings->continuePlay) {
             retained.push_back(playing);
             RemoveChild(*playing);
@@ -36,9 +36,9 @@ void SwitchContainerPlayer::ChangePlayChildContainer() {
     }
 
     StopAllChildren({}, nullptr);
-    children = std::move(retained);
+    playerChildrenList = std::move(retained);
     for (const ContainerNode& child : toStart) PlayChildContainer(child);
-    if (children.empty()) CurPlayerAllChildrenOver();
+    if (playerChildrenList.empty()) CurPlayerAllChildrenOver();
 }
 
 std::string SwitchContainerPlayer::SelectedUnit() const {
@@ -55,7 +55,7 @@ std::string SwitchContainerPlayer::SelectedUnit() const {
 }
 
 void SwitchContainerPlayer::CurPlayerAllChildrenOver() {
-    if (isStopped || !Continues()) CurPlayOver();
+    if (mIsStop || !Continues()) CurPlayOver();
 }
 
 }  // namespace OVLibrarySound

@@ -1,6 +1,6 @@
 #include "sound/runtime/properties/audio_state_cache_model.hpp"
 
-#include "sound/model/authoring/monitor_events.hpp"
+#include "sound/model/authoring/capture_log.hpp"
 
 namespace OVLibrarySound {
 namespace {
@@ -45,13 +45,19 @@ void AudioTweenData::MuteState(const SubEventDataArg& arg) {
     PlayAudioState(set, std::bind_front(set, 0.0f), muteTween, fade, MuteName);
 }
 
-void AudioTweenData::UnMuteState(const SubEventDataArg& arg) {
+void AudioTweenData::UnMuteState(const SubEventDataArg& arg, const ExecutionTag& chainArg) {
     if (!SoundTween::IsTargetName(&muteTween, MuteName)) return;
     SubEventDataArg fade = arg;
     fade.FadeStartValue = values->UnMutePercentOf(*element);
     fade.FadeEndValue = 1;
     const auto set = [this](float value) { values->UnMutePercentOf(*element) = value; };
-    PlayAudioState(set, std::bind_front(set, 1.0f), muteTween, fade, UnMuteName);
+    const auto complete = [this, set, chainArg] {
+        set(1);
+        CaptureLogUtility::SendEvent({chainArg, CaptureLogType::ParameterChanged, CaptureDescription::UnMuted,
+                                      CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType),
+                                      element->name});
+    };
+    PlayAudioState(set, complete, muteTween, fade, UnMuteName);
 }
 
 void AudioTweenData::OnUpdate() {
@@ -90,9 +96,10 @@ void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProp
     }
 }
 
-void AudioStateCacheModel::AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg) {
+void AudioStateCacheModel::AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg,
+                                          const ExecutionTag& chainArg) {
     for (auto& [name, data] : tweens) {
-        if (!element || element->name == name) data.UnMuteState(arg);
+        if (!element || element->name == name) data.UnMuteState(arg, chainArg);
     }
 }
 

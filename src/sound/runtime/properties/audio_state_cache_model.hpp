@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "sound/model/events/execution_tag.hpp"
 #include "sound/runtime/properties/game_save_cache_model.hpp"
 #include "sound/runtime/properties/sound_tween.hpp"
 
@@ -33,7 +34,8 @@ public:
     /// Only after a set, and an unmute only after a mute.
     void ResetState(SoundProperty property, const SubEventDataArg& arg);
     void MuteState(const SubEventDataArg& arg);
-    void UnMuteState(const SubEventDataArg& arg);
+    /// When the unmute is complete, the capture log notes it under the tag of the action that asked for it.
+    void UnMuteState(const SubEventDataArg& arg, const ExecutionTag& chainArg = {});
     void OnUpdate();
 
     /// After a reload of the project, the container has another node.
@@ -50,7 +52,8 @@ private:
 /// The fades of every container that has been set or muted, by name.
 class AudioStateCacheModel final : public Velmora::AbstractModel {
 public:
-    void SetGameSaveCacheModel(engine::Ref<GameSaveCacheModel> model) { values = model; }
+    /// Takes the property state that the records it makes are to change.
+    void GetGameSaveCacheModel(engine::Ref<GameSaveCacheModel> gameSaveCache) { values = gameSaveCache; }
 
     /// Null for a container that has never been set or muted.
     AudioTweenData* GetAudioTweenData(const std::string& elementName);
@@ -58,7 +61,39 @@ public:
     void AddMuteState(const ContainerNode& element, const SubEventDataArg& arg);
     /// For these two, no element stands for every container.
     void AddResetState(const ContainerNode& element, SoundProperty property, const SubEventDataArg& arg);
-    void AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg);
+    void AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg, const ExecutionTag& chainArg = {});
+
+    void AddSetVolumeState(const ContainerNode& element, const SubEventDataArg& arg) {
+        AddSetState(element, SoundProperty::Volume, arg);
+    }
+    void AddSetPitchState(const ContainerNode& element, const SubEventDataArg& arg) {
+        AddSetState(element, SoundProperty::Pitch, arg);
+    }
+    void AddSetLpfState(const ContainerNode& element, const SubEventDataArg& arg) {
+        AddSetState(element, SoundProperty::Lpf, arg);
+    }
+    void AddSetHpfState(const ContainerNode& element, const SubEventDataArg& arg) {
+        AddSetState(element, SoundProperty::Hpf, arg);
+    }
+    void AddResetVolumeState(const ContainerNode& element, const SubEventDataArg& arg) {
+        if (element) AddResetState(element, SoundProperty::Volume, arg);
+    }
+    void AddResetPitchState(const ContainerNode& element, const SubEventDataArg& arg) {
+        if (element) AddResetState(element, SoundProperty::Pitch, arg);
+    }
+    void AddResetLpfState(const ContainerNode& element, const SubEventDataArg& arg) {
+        if (element) AddResetState(element, SoundProperty::Lpf, arg);
+    }
+    void AddResetHpfState(const ContainerNode& element, const SubEventDataArg& arg) {
+        if (element) AddResetState(element, SoundProperty::Hpf, arg);
+    }
+    void AddResetVolumeAllState(const SubEventDataArg& arg) { AddResetState(nullptr, SoundProperty::Volume, arg); }
+    void AddResetPitchAllState(const SubEventDataArg& arg) { AddResetState(nullptr, SoundProperty::Pitch, arg); }
+    void AddResetLpfAllState(const SubEventDataArg& arg) { AddResetState(nullptr, SoundProperty::Lpf, arg); }
+    void AddResetHpfAllState(const SubEventDataArg& arg) { AddResetState(nullptr, SoundProperty::Hpf, arg); }
+    void AddUnMuteAllState(const SubEventDataArg& arg, const ExecutionTag& chainArg = {}) {
+        AddUnMuteState(nullptr, arg, chainArg);
+    }
 
     void OnUpdate();
     void Clear() { tweens.clear(); }

@@ -9,9 +9,9 @@ namespace {
 /// A stored 0 is muted.
 std::string_view PreferenceKeyOf(ContainerType bus) {
     switch (bus) {
-        case ContainerType::BGM: return "OVSOUNDDISKCACHE_BGM";
-        case ContainerType::SoundSFX: return "OVSOUNDDISKCACHE_SFX";
-        case ContainerType::SoundVoice: return "OVSOUNDDISKCACHE_VO";
+        case ContainerType::BGM: return GameSaveCacheModel::prefsName_BGM;
+        case ContainerType::SoundSFX: return GameSaveCacheModel::prefsName_SFX;
+        case ContainerType::SoundVoice: return GameSaveCacheModel::prefsName_VO;
         default: return "";
     }
 }
@@ -48,18 +48,18 @@ float GameSaveCacheModel::GetDelay(const ContainerTreeElement& element, float de
 
 void GameSaveCacheModel::ResetAllPassFilter(bool resetLpf, bool resetHpf) {
     // The authored values are read again, in case the project has been loaded anew since.
-    for (auto& [name, filter] : filters) {
+    for (auto& [name, filter] : _passFilterDic) {
         if (resetLpf) filter.SetLpf(filter.TreeElement->GetAuthored(SoundProperty::Lpf));
         if (resetHpf) filter.SetHpf(filter.TreeElement->GetAuthored(SoundProperty::Hpf));
     }
 }
 
 std::vector<int> GameSaveCacheModel::GetSoundCacheKeyDic() const {
-    return KeysOf(records);
+    return KeysOf(_soundCacheDic);
 }
 
 std::vector<std::string> GameSaveCacheModel::GetPassFilterKeyDic() const {
-    return KeysOf(filters);
+    return KeysOf(_passFilterDic);
 }
 
 bool GameSaveCacheModel::IsMute(ContainerType bus) {
@@ -81,14 +81,14 @@ void GameSaveCacheModel::SetOtherMute(bool isMuted) {
 
 void GameSaveCacheModel::ClearCache() {
     SoloElementCount = 0;
-    records.clear();
-    filters.clear();
+    _soundCacheDic.clear();
+    _passFilterDic.clear();
     SetOtherMute(false);
     SetMute(ContainerType::BGM, false);
 }
 
 GameSaveCacheModel::TemporaryGameData& GameSaveCacheModel::RecordOf(const ContainerTreeElement& element) {
-    const auto [place, isNew] = records.try_emplace(element.TreeTempID());
+    const auto [place, isNew] = _soundCacheDic.try_emplace(element.TreeTempID());
     if (isNew) {
         place->second.volume.Init(element.GetAuthored(SoundProperty::Volume));
         place->second.pitch.Init(element.GetAuthored(SoundProperty::Pitch));
@@ -97,8 +97,8 @@ GameSaveCacheModel::TemporaryGameData& GameSaveCacheModel::RecordOf(const Contai
 }
 
 GameSaveCacheModel::TemporaryGameData* GameSaveCacheModel::FindRecord(const ContainerTreeElement& element) {
-    const auto found = records.find(element.TreeTempID());
-    return found == records.end() ? nullptr : &found->second;
+    const auto found = _soundCacheDic.find(element.TreeTempID());
+    return found == _soundCacheDic.end() ? nullptr : &found->second;
 }
 
 void GameSaveCacheModel::PassFilterData::InitPassFilter(const ContainerTreeElement& element) {
@@ -108,9 +108,16 @@ void GameSaveCacheModel::PassFilterData::InitPassFilter(const ContainerTreeEleme
 }
 
 GameSaveCacheModel::PassFilterData& GameSaveCacheModel::FiltersOf(const ContainerTreeElement& element) {
-    const auto [place, isNew] = filters.try_emplace(element.name);
-    if (isNew) place->second.InitPassFilter(element);
-    return place->second;
+    const auto found = _passFilterDic.find(element.name);
+    return found != _passFilterDic.end()
+               ? found->second
+               : _passFilterDic.emplace(element.name, CreatePassFilterData(element)).first->second;
+}
+
+GameSaveCacheModel::PassFilterData GameSaveCacheModel::CreatePassFilterData(const ContainerTreeElement& element) {
+    PassFilterData data;
+    data.InitPassFilter(element);
+    return data;
 }
 
 }  // namespace OVLibrarySound

@@ -128,6 +128,11 @@ public:
     static bool IsSfxMute() { return IsMute(ContainerType::SoundSFX); }
     static bool IsVoMute() { return IsMute(ContainerType::SoundVoice); }
 
+    /// The preference keys of the buses' mutes.
+    static constexpr std::string_view prefsName_BGM = "OVSOUNDDISKCACHE_BGM";
+    static constexpr std::string_view prefsName_SFX = "OVSOUNDDISKCACHE_SFX";
+    static constexpr std::string_view prefsName_VO = "OVSOUNDDISKCACHE_VO";
+
     /// Of soloed containers; the runtime solos none.
     int SoloElementCount = 0;
 
@@ -144,9 +149,11 @@ private:
     void OnReset() override { ClearCache(); }
     TemporaryGameData& RecordOf(const ContainerTreeElement& element);
     PassFilterData& FiltersOf(const ContainerTreeElement& element);
+    /// With the node's authored filters.
+    static PassFilterData CreatePassFilterData(const ContainerTreeElement& element);
 
-    std::unordered_map<int, TemporaryGameData> records;
-    engine::StringMap<PassFilterData> filters;
+    std::unordered_map<int, TemporaryGameData> _soundCacheDic;
+    engine::StringMap<PassFilterData> _passFilterDic;
 };
 
 }  // namespace OVLibrarySound

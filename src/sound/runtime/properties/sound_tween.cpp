@@ -8,69 +8,70 @@ using engine::Time::RealTime;
 
 void SoundTween::SetData(float from, float to, float length, CurveEase curve) {
     Clear();
-    start = from;
-    end = to;
-    duration = length;
-    ease = curve;
+    _start = from;
+    _end = to;
+    _duration = length;
+    _ease = curve;
 }
 
 void SoundTween::Start(UpdateCall onUpdate, std::function<void()> onComplete) {
-    startTime = RealTime();
-    updateCall = std::move(onUpdate);
-    completeCall = std::move(onComplete);
-    isRunning = true;
-    if (start == end || duration == 0) OnComplete();
+    _startTime = RealTime();
+    _updateCall = std::move(onUpdate);
+    _completeCall = std::move(onComplete);
+    _canUpdate = true;
+    if (_start == _end || _duration == 0) OnComplete();
 }
 
 void SoundTween::Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
                        std::function<void()> onComplete) {
     SetData(from, to, fade.timeLength, fade.ease);
-    name = std::move(tweenName);
+    _tweenName = std::move(tweenName);
     Start(std::move(onUpdate), std::move(onComplete));
 }
 
-SoundTween& SoundTween::GetSoundTween(std::optional<SoundTween>& tween, float from, float to, float time,
+SoundTween& SoundTween::GetSoundTween(std::optional<SoundTween>& tween, float from, float to, float length,
                                       CurveEase curve) {
     if (!tween) tween.emplace();
-    tween->SetData(from, to, time, curve);
+    tween->SetData(from, to, length, curve);
     return *tween;
 }
 
 void SoundTween::OnUpdate() {
-    if (!isRunning || isPaused) return;
+    if (!_canUpdate || _isPause) return;
     if (engine::Time::Scale() == 0) {
-        if (!pauseTime) pauseTime = RealTime();
+        if (!_pauseTime) _pauseTime = RealTime();
         return;
     }
-    if (pauseTime) startTime += RealTime() - *std::exchange(pauseTime, std::nullopt);
-    if (updateCall)
-        std::invoke(UpdateCall(updateCall), start + RuntimeUtils::EvaluateIn(ease, time, duration) * (end - start));
-    if (!isRunning) return;
-    if (time >= duration) return OnComplete();
-    time = static_cast<float>(RealTime() - startTime);
+    if (_pauseTime) _startTime += RealTime() - *std::exchange(_pauseTime, std::nullopt);
+    if (_updateCall)
+        std::invoke(UpdateCall(_updateCall),
+                    _start + RuntimeUtils::EvaluateIn(_ease, _time, _duration) * (_end - _start));
+    if (!_canUpdate) return;
+    if (_time >= _duration) return OnComplete();
+    _time = static_cast<float>(RealTime() - _startTime);
 }
 
 void SoundTween::OnComplete(bool killCompleteCall) {
-    const auto complete = std::move(completeCall);
+    const auto complete = std::move(_completeCall);
     Clear();
     if (complete && !killCompleteCall) complete();
 }
 
 void SoundTween::Clear() {
-    time = 0;
-    pauseTime.reset();
-    isRunning = isPaused = false;
-    updateCall = nullptr;
-    completeCall = nullptr;
+    _time = 0;
+    _pauseTime.reset();
+    _canUpdate = _isPause = false;
+    _updateCall = nullptr;
+    _completeCall = nullptr;
 }
 
 void SoundTween::PauseTween() {
-    isPaused = true;
-    if (!pauseTime) pauseTime = RealTime();
+    _isPause = true;
+    if (!_pauseTime) _pauseTime = RealTime();
 }
 
 void SoundTween::GameResume(double offset) {
-    if (!pauseTime) startTime += offset;
+    if (!_pauseTime) _startTime += offset;
 }
 
 void AudioTweenManager::UnRegister(const SoundTween& tween) {

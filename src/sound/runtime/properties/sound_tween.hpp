@@ -18,51 +18,53 @@ public:
     using UpdateCall = std::function<void(float)>;
 
     SoundTween() = default;
-    SoundTween(float start, float end, float duration, CurveEase ease) { SetData(start, end, duration, ease); }
+    SoundTween(float from, float to, float length, CurveEase curve) { SetData(from, to, length, curve); }
 
     /// Stops it without running its callbacks, and sets it up anew; the name stays.
-    void SetData(float start, float end, float duration, CurveEase ease);
+    void SetData(float from, float to, float length, CurveEase curve);
     /// Without a length or a distance it completes at once.
     void Start(UpdateCall onUpdate, std::function<void()> onComplete);
     /// Replaces what it was doing.
     void Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
                std::function<void()> onComplete);
     /// The one given, or a new one, set up anew.
-    static SoundTween& GetSoundTween(std::optional<SoundTween>& tween, float start, float end, float time,
-                                     CurveEase ease);
-    static bool IsTargetName(const SoundTween* tween, std::string_view name) { return tween && tween->name == name; }
+    static SoundTween& GetSoundTween(std::optional<SoundTween>& tween, float from, float to, float length,
+                                     CurveEase curve);
+    static bool IsTargetName(const SoundTween* tween, std::string_view name) {
+        return tween && tween->_tweenName == name;
+    }
     void OnUpdate();
     void OnComplete(bool killCompleteCall = false);
     /// Keeps the name and the end value.
     void Clear();
 
     void PauseTween();
-    void ResumeTween() { isPaused = false; }
+    void ResumeTween() { _isPause = false; }
     /// Discounts that many seconds, unless it is paused itself.
     void GameResume(double offset);
 
     /// Of what it does, or last did.
-    const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
-    bool IsUpdate() const { return isRunning; }
-    float GetEndValue() const { return end; }
-    float RemainTime() const { return isRunning ? duration - time : 0; }
-    float GetTweenPercent() const { return duration == 0 ? 1 : engine::Clamp01(1 - RemainTime() / duration); }
+    const std::string& Name() const { return _tweenName; }
+    void SetName(std::string value) { _tweenName = std::move(value); }
+    bool IsUpdate() const { return _canUpdate; }
+    float GetEndValue() const { return _end; }
+    float RemainTime() const { return _canUpdate ? _duration - _time : 0; }
+    float GetTweenPercent() const { return _duration == 0 ? 1 : engine::Clamp01(1 - RemainTime() / _duration); }
 
 private:
-    std::string name;
-    CurveEase ease = CurveEase::Linear;
-    float start = 0;
-    float end = 0;
-    float duration = 0;
-    float time = 0;
+    std::string _tweenName;
+    CurveEase _ease = CurveEase::Linear;
+    float _start = 0;
+    float _end = 0;
+    float _duration = 0;
+    float _time = 0;
     /// Moved on by every pause.
-    double startTime = 0;
-    std::optional<double> pauseTime;
-    bool isRunning = false;
-    bool isPaused = false;
-    UpdateCall updateCall;
-    std::function<void()> completeCall;
+    double _startTime = 0;
+    std::optional<double> _pauseTime;
+    bool _canUpdate = false;
+    bool _isPause = false;
+    UpdateCall _updateCall;
+    std::function<void()> _completeCall;
 };
 
 /// Discounts the game's pauses from tweens that nobody steps during them. The runtime's own need none of this.

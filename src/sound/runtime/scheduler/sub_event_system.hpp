@@ -8,20 +8,23 @@ namespace OVLibrarySound {
 /// The actions that wait, in the order in which they were scheduled.
 class SubEventCacheModel final : public Velmora::AbstractModel {
 public:
-    void Add(const AddSubEventUnit& request) {
-        units.push_back(std::make_shared<SubEventUnit>(request, nextTriggerIndex++));
-    }
+    void AddSubEventUnit(const OVLibrarySound::AddSubEventUnit& request);
     /// What is added meanwhile waits for the next frame.
     void OnUpdate(SubEventStateModel& states);
+    /// Of the units that ended in the update. A key that has no unit left loses its special state.
+    void RemoveSubEventUnit();
     void RemoveAllSubEventUnit();
+    /// Files a unit that has ended, to be removed after the update.
+    void AddUnitToRemoveDic(const std::string& key, const std::shared_ptr<SubEventUnit>& unit);
     bool IsEmpty() const { return units.empty(); }
 
 private:
     void OnInit() override {}
     void OnReset() override { RemoveAllSubEventUnit(); }
-    void RemoveEndedUnits();
 
     std::vector<std::shared_ptr<SubEventUnit>> units;
+    /// By key, in the order in which the keys' first units ended.
+    std::vector<std::pair<std::string, std::vector<std::shared_ptr<SubEventUnit>>>> removeUnits;
     int nextTriggerIndex = 0;
 };
 

@@ -5,26 +5,28 @@
 
 namespace OVLibrarySound {
 
-SubEventUnit::SubEventUnit(AddSubEventUnit given, int triggerIndex)
+SubEventUnit::SubEventUnit(AddSubEventUnit given, int triggerIndex, std::function<void(SubEventUnit&)> endCall)
     : request(std::move(given)),
-      target(RuntimeUtils::IsExecuteAllSound(request.SoundType) ? nullptr : request.Element),
-      key(target ? target->name : ControlAllKey),
+      endCall(std::move(endCall)),
       triggerIndex(triggerIndex),
-      remainDelayTime(request.DelayTime) {}
+      remainDelayTime(request.DelayTime) {
+    container.TargetElement = RuntimeUtils::IsExecuteAllSound(request.SoundType) ? nullptr : request.Element;
+    container.ElementName = container.TargetElement ? container.TargetElement->name : std::string(ControlAllKey);
+}
 
 void SubEventUnit::OnUpdate(SubEventStateModel& states) {
     if (HasEnded()) return;
     if (state == SubEventState::Default) {
         StartWaiting();
-        states.AddSpecialState(target.get(), {EventSpecialState::Normal, triggerIndex, request.DelayTime});
+        states.AddSpecialState(container.TargetElement.get(),
+                               {EventSpecialState::Normal, triggerIndex, request.DelayTime});
     }
 
-    const SpecialStateCache record = states.GetSpecialState(key);
+    const SpecialStateCache record = states.GetSpecialState(Key());
     if (state == SubEventState::Pause) {
         if (record.State == EventSpecialState::Stop) return StopSubEvent();
         if (record.State == EventSpecialState::Pause) return;
-        StartWaiting();
-        Report("子事件已被恢复", CaptureDescription::Resumed);
+        ResumeSubEvent();
     }
 
     const double remaining = remainDelayTime - (engine::Time::RealTime() - startTime);
@@ -52,6 +54,16 @@ void SubEventUnit::StartWaiting() {
     startTime = engine::Time::RealTime();
 }
 
+void SubEventUnit::End() {
+    state = SubEventState::End;
+    if (endCall) endCall(*this);
+}
+
+void SubEventUnit::ResumeSubEvent() {
+    StartWaiting();
+    Report("子事件已被恢复", CaptureDescription::Resumed);
+}
+
 void SubEventUnit::PauseSubEvent(double remaining) {
     state = SubEventState::Pause;
     remainDelayTime = remaining;
@@ -59,17 +71,17 @@ void SubEventUnit::PauseSubEvent(double remaining) {
 }
 
 void SubEventUnit::StopSubEvent() {
-    state = SubEventState::End;
+    End();
     Report("子事件已被Stop子事件终止", CaptureDescription::DelayAborted);
     MySendEditorEvent(ReduceChainArgDataCount{request.chainArg});
 }
 
 void SubEventUnit::Finish(SubEventStateModel& states) {
-    state = SubEventState::End;
+    End();
     std::exchange(request.FinishCall, nullptr)();
 
     const auto leave = [&](EventSpecialState left) {
-        states.AddSpecialState(target.get(), {left, triggerIndex, request.DelayTime});
+        states.AddSpecialState(container.TargetElement.get(), {left, triggerIndex, request.DelayTime});
     };
     switch (request.SoundType) {
         case ExecuteSoundType::Stop:
@@ -78,15 +90,16 @@ void SubEventUnit::Finish(SubEventStateModel& states) {
         case ExecuteSoundType::PauseAll: return leave(EventSpecialState::Pause);
         case ExecuteSoundType::Resume:
         case ExecuteSoundType::ResumeAll:
-            return target ? states.RemovePauseState(*target) : states.RemoveAllPauseState();
+            return container.TargetElement ? states.RemovePauseState(*container.TargetElement)
+                                           : states.RemoveAllPauseState();
         default: return leave(EventSpecialState::Normal);
     }
 }
 
 void SubEventUnit::Report(std::string_view logText, std::string_view description) const {
-    SoundLog::Log(LogTag::SubEventLog, "{}{}{}", engine::EnumName(request.SoundType), target ? "(" + key + ")" : "",
-                  logText);
-    CaptureLogUtility::SendNotification(request.chainArg, description, target);
+    SoundLog::Log(LogTag::SubEventLog, "{}{}{}", engine::EnumName(request.SoundType),
+                  container.TargetElement ? "(" + Key() + ")" : "", logText);
+    CaptureLogUtility::SendNotification(request.chainArg, description, container.TargetElement);
 }
 
 }  // namespace OVLibrarySound

@@ -5,17 +5,29 @@
 
 namespace OVLibrarySound {
 
+/// Where a waiting action is filed: its target, and the key under which it waits.
+struct SubEventContainer {
+    /// Null for an action under the shared key.
+    ContainerNode TargetElement;
+    std::string ElementName;
+};
+
 /// One action that waits out its delay, in real time, and then runs, unless a stop for its container comes first. A
 /// pause holds up its wait.
 class SubEventUnit {
 public:
-    /// The trigger index is its place in the order of scheduling.
-    SubEventUnit(AddSubEventUnit request, int triggerIndex);
+    /// The trigger index is its place in the order of scheduling. `endCall` is called when it ends, either way.
+    SubEventUnit(AddSubEventUnit request, int triggerIndex, std::function<void(SubEventUnit&)> endCall);
 
     void OnUpdate(SubEventStateModel& states);
     bool HasEnded() const { return state == SubEventState::End; }
-    const std::string& Key() const { return key; }
+    const std::string& Key() const { return container.ElementName; }
 
+    /// What is left of the wait is kept for the resume.
+    void PauseSubEvent(double remaining);
+    void ResumeSubEvent();
+    /// The action never runs.
+    void StopSubEvent();
     /// Whether the action that left the record catches this one.
     bool CanStop(const SpecialStateCache& record) const;
     bool CanPause(const SpecialStateCache& record) const;
@@ -25,15 +37,13 @@ private:
 
     bool ComesAfterDelayed(const SpecialStateCache& record) const;
     void StartWaiting();
-    void PauseSubEvent(double remaining);
-    void StopSubEvent();
+    void End();
     void Finish(SubEventStateModel& states);
     void Report(std::string_view logText, std::string_view description) const;
 
     AddSubEventUnit request;
-    /// Null for an action under the shared key.
-    ContainerNode target;
-    std::string key;
+    SubEventContainer container;
+    std::function<void(SubEventUnit&)> endCall;
     int triggerIndex;
     SubEventState state = SubEventState::Default;
     double startTime = 0;

@@ -10,7 +10,7 @@ void GameSyncsRuntimeModel::OnInit() {
 }
 
 void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, const std::string& stateUid) {
-    const auto [place, isFirst] = states.try_emplace(group.UniqueID());
+    const auto [place, isFirst] = _stateData.try_emplace(group.UniqueID());
     CurrentStateGroupData& state = place->second;
     if (!isFirst && state.CurrentUid == stateUid) {
         return SoundLog::LogWarning(LogTag::SystemLog, "当前{} 的state已经是目标state了,不需要重复设置", group.name);
@@ -20,14 +20,14 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, const st
     const auto* transition =
         group.stateGroupTransition.GetTargetTransitionData(GetStateName(previousUid), GetStateName(stateUid));
     state.Percent = 0;
-    state.tween.Start(
+    state.Tween.Start(
         group.UniqueID(), 0, 1, {.timeLength = transition ? std::max(transition->time, 0.0f) : 0},
         [&state](float percent) { state.Percent = percent; }, [&state] { state.Percent = 1; });
     // Listed once, so that a group that changes again mid-way doesn't step its one tween twice a frame.
-    if (state.tween.IsUpdate()) {
-        if (std::ranges::find(stateChangeTweenData, &state.tween) == stateChangeTweenData.end())
-            stateChangeTweenData.push_back(&state.tween);
-        canUpdate = true;
+    if (state.Tween.IsUpdate()) {
+        if (std::ranges::find(_stateChangeTweenData, &state.Tween) == _stateChangeTweenData.end())
+            _stateChangeTweenData.push_back(&state.Tween);
+        _canUpdate = true;
     }
     if (previousUid == stateUid) return;
     SoundLog::Log(LogTag::SystemLog, "{} 更改当前的state为 {}", group.name, GetStateName(stateUid));
@@ -35,8 +35,8 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, const st
 }
 
 const CurrentState* GameSyncsRuntimeModel::GetGroupTargetState(std::string_view groupUid) const {
-    const auto found = states.find(groupUid);
-    return found == states.end() ? nullptr : &found->second;
+    const auto found = _stateData.find(groupUid);
+    return found == _stateData.end() ? nullptr : &found->second;
 }
 
 std::string GameSyncsRuntimeModel::GetStateName(std::string_view uid) {
@@ -45,14 +45,14 @@ std::string GameSyncsRuntimeModel::GetStateName(std::string_view uid) {
 }
 
 void GameSyncsRuntimeModel::ChangeGroupSwitch(const SwitchElement& group, const std::string& switchUid) {
-    if (std::exchange(switches[group.UniqueID()], switchUid) == switchUid) return;
+    if (std::exchange(_switchData[group.UniqueID()], switchUid) == switchUid) return;
     SoundLog::Log(LogTag::SystemLog, "{} 更改当前的switch", group.name);
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
 }
 
 std::string GameSyncsRuntimeModel::GetGroupTargetSwitch(std::string_view groupUid) const {
-    const auto found = switches.find(groupUid);
-    return found == switches.end() ? "" : found->second;
+    const auto found = _switchData.find(groupUid);
+    return found == _switchData.end() ? "" : found->second;
 }
 
 bool GameSyncsRuntimeModel::SwitchGroupUseGameParameter(std::string_view groupUid) {
@@ -74,29 +74,29 @@ float GameSyncsRuntimeModel::ValueOf(const GameParameterElement* parameter) {
         return 0;
     }
     // Until the game gives one, the default stands, as if it had been given.
-    return parameters.try_emplace(parameter->UniqueID(), parameter->xAxis->defaultValue).first->second;
+    return _gameParameterData.try_emplace(parameter->UniqueID(), parameter->xAxis->defaultValue).first->second;
 }
 
 void GameSyncsRuntimeModel::OnUpdate() {
-    if (!canUpdate) return;
+    if (!_canUpdate) return;
     // A tween stays listed when it has ended, and runs again with the group's next timed change.
     std::size_t idle = 0;
-    for (SoundTween* tween : stateChangeTweenData) {
+    for (SoundTween* tween : _stateChangeTweenData) {
         if (tween->IsUpdate()) {
             tween->OnUpdate();
         } else {
             ++idle;
         }
     }
-    if (idle == stateChangeTweenData.size()) canUpdate = false;
+    if (idle == _stateChangeTweenData.size()) _canUpdate = false;
 }
 
 void GameSyncsRuntimeModel::Clear() {
-    canUpdate = false;
-    stateChangeTweenData.clear();
-    states.clear();
-    switches.clear();
-    parameters.clear();
+    _canUpdate = false;
+    ResetState();
+    ResetSwitch();
+    ResetGameParameter();
+    _stateChangeTweenData.clear();
 }
 
 }  // namespace OVLibrarySound

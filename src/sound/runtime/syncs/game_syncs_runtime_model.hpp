@@ -27,7 +27,7 @@ public:
     static bool SwitchGroupUseGameParameter(std::string_view groupUid);
 
     /// Unlike that of the parameter's axis, this value is neither clamped nor glides.
-    void ChangeGameParameterValue(const std::string& uid, float value) { parameters[uid] = value; }
+    void ChangeGameParameterValue(const std::string& uid, float value) { _gameParameterData[uid] = value; }
     /// The default until one is given; 0, with a warning, for an unknown parameter.
     float GetGameParameterValue(std::string_view uid);
     float GetGameParameterValueByName(std::string_view name);
@@ -35,22 +35,25 @@ public:
     void OnUpdate();
     /// The axes keep their values.
     void Clear();
+    void ResetState() { _stateData.clear(); }
+    void ResetSwitch() { _switchData.clear(); }
+    void ResetGameParameter() { _gameParameterData.clear(); }
 
 private:
     /// A group's current state, with the fade towards it.
     struct CurrentStateGroupData : CurrentState {
-        SoundTween tween;
+        SoundTween Tween;
     };
 
     void OnInit() override;
     void OnReset() override { Clear(); }
     float ValueOf(const GameParameterElement* parameter);
 
-    engine::StringMap<CurrentStateGroupData> states;
-    std::vector<SoundTween*> stateChangeTweenData;
-    bool canUpdate = false;
-    engine::StringMap<std::string> switches;
-    engine::StringMap<float> parameters;
+    engine::StringMap<CurrentStateGroupData> _stateData;
+    std::vector<SoundTween*> _stateChangeTweenData;
+    bool _canUpdate = false;
+    engine::StringMap<std::string> _switchData;
+    engine::StringMap<float> _gameParameterData;
 };
 
 }  // namespace OVLibrarySound

@@ -35,40 +35,53 @@ void SetFilter(Filter& filter, float percent, float (*toFrequency)(float)) {
 }  // namespace
 
 void EndOfLifeTrigger::OnObjectDestroyed() {
-    if (const auto call = std::exchange(callback, nullptr)) call();
+    if (const auto call = std::exchange(mEndOfLifeCallBack, nullptr)) call();
 }
 
 AudioObject::AudioObject() {
     auto& owner = engine::SceneObject::Create(IdleName);
-    emitter = owner.AddComponent<engine::AudioSource>();
+    mAudioEmitter = owner.AddComponent<engine::AudioSource>();
     lowPassFilter = owner.AddComponent<engine::AudioLowPassFilter>();
     highPassFilter = owner.AddComponent<engine::AudioHighPassFilter>();
-    endOfLifeTrigger = owner.AddComponent<EndOfLifeTrigger>();
+    mEndOfLifeTrigger = owner.AddComponent<EndOfLifeTrigger>();
 }
 
 void AudioObject::SetParent(engine::SceneObject& parent, bool isOtherParent) {
-    emitter->Owner().SetParent(&parent, engine::Keep::Local);
-    emitter->GetTransform().SetLocalPosition(engine::Vec3(0));
+    mAudioEmitter->Owner().SetParent(&parent, engine::Keep::Local);
     isSpatial = isOtherParent;
-    endOfLifeTrigger->AddCallBack([weak = weak_from_this()] {
-        if (const auto voice = weak.lock()) voice->ReleaseAudioObject(true);
+    mEndOfLifeTrigger->AddCallBack([weak = weak_from_this()] {
+        if (const auto voice = weak.lock()) voice->EndOfLifeCall();
     });
+}
+
+void AudioObject::ResetTrans() {
+    if (mAudioEmitter) mAudioEmitter->GetTransform().SetLocalPosition(engine::Vec3(0));
+}
+
+void AudioObject::EndOfLifeCall() {
+    ReleaseAudioObject(true);
 }
 
 void AudioObject::Play(VoiceRequest request) {
     play = std::move(request);
-    emitter->Owner().SetName(play->container->GetClipName());
+    mAudioEmitter->Owner().SetName(play->container->GetClipName());
     SetSoundSetting();
-    DrawAdditions();
+    SetSoundSetting3D(*play->container);
     PlayFade();
 }
 
 void AudioObject::SetSoundSetting() {
-    OVSoundConfig& container = *play->container;
-    engine::AudioSourceSettings& settings = emitter->settings;
-    settings = {.clip = container.GetClip(), .outputGroup = container.GetMixerGroup()};
+    mAudioEmitter->settings = {.clip = play->container->GetClip()};
+    mAudioEmitter->SetPitch(1);
+    GetAllAddition(play->element);
+    ResetPassFilter();
+}
+
+void AudioObject::SetSoundSetting3D(const OVSoundConfig& container) {
+    engine::AudioSourceSettings& settings = mAudioEmitter->settings;
+    settings.outputGroup = container.GetMixerGroup();
     if (!settings.outputGroup) SoundLog::LogError(LogTag::SystemLog, "当前声音的mixer为空");
-    emitter->SetPitch(1);
+    // A voice of the runtime's own is heard alike everywhere, with the settings' flat defaults.
     if (!isSpatial) return;
     settings.spatialBlend = 1;
     settings.minDistance = container.GetMinDistance();
@@ -76,9 +89,9 @@ void AudioObject::SetSoundSetting() {
     settings.spread = container.GetSpread();
 }
 
-void AudioObject::DrawAdditions() {
-    for (ContainerNode node = play->element; node && node->ReferenceContainer(); node = node->ParentContainer()) {
-        auto& link = chain.emplace_back(ContainerAndAddition{node});
+void AudioObject::GetAllAddition(ContainerNode element) {
+    for (ContainerNode node = std::move(element); node && node->ReferenceContainer(); node = node->ParentContainer()) {
+        auto& link = _allAddition.emplace_back(ContainerAndAddition{node});
         for (const SoundProperty property : SoundProperties) link.additions[property] = node->GetAddition(property);
     }
 }
@@ -96,49 +109,86 @@ void AudioObject::PlayFade() {
     }
     const float delay =
         GameSaveCacheModel::GetDelay(*play->element) + play->element->GetRTPC(CurveYAxisType::Kind::InitialDelay);
-    timeline.emplace(*emitter, timing, play->fade, delay, PassCountOf(container));
+    mOVSoundFade.emplace(*mAudioEmitter, timing, play->fade, delay, PassCountOf(container));
     if (delay > 0) Notify(CaptureDescription::DelayStarted);
     UpdateAllData();
 }
 
 void AudioObject::OnUpdate() {
-    if (!timeline) return;
+    if (!mOVSoundFade) return;
     // Its source may have been removed from under it. Such a voice is of no more use: its object goes, and its player
     // is told, as when the object is destroyed.
-    if (!emitter) {
-        if (endOfLifeTrigger) engine::Destroy(endOfLifeTrigger->Owner());
+    if (!mAudioEmitter) {
+        if (mEndOfLifeTrigger) engine::Destroy(mEndOfLifeTrigger->Owner());
         return ReleaseAudioObject(true);
     }
-    const bool wasInDelay = timeline->InDelay();
-    timeline->OnUpdate();
-    if (wasInDelay && !timeline->InDelay())
+    const bool wasInDelay = mOVSoundFade->InDelay();
+    mOVSoundFade->OnUpdate();
+    if (wasInDelay && !mOVSoundFade->InDelay())
         MySendEditorEvent(SendCaptureLogPlayingEvent{play->chainArg, play->element});
-    if (timeline->HasEnded()) return ReleaseAudioObject(false);
+    if (mOVSoundFade->HasEnded()) return ReleaseAudioObject(false);
     UpdateAllData();
-    stopTween.OnUpdate();
-    pauseTween.OnUpdate();
+    // The fades go on also for an empty container, so that a stop of one with a fade time still ends.
+    PlaySoundTween();
 }
 
 void AudioObject::UpdateAllData() {
-    const ContainerTreeElement& element = *play->element;
-    if (element.containerType == ContainerType::SoundEmpty) return;
-    using enum CurveYAxisType::Kind;
-    timeline->SetPriorityAndPan(element.GetPriority() + engine::ToInt(element.GetRTPC(Priority)),
-                                element.GetRTPC(SpeakerPanning));
+    if (play->element->containerType == ContainerType::SoundEmpty) return;
+    UpdatePriority();
+    UpdateSpeakerPanning();
+    UpdateAllAddition();
+}
 
-    const float volume = engine::Clamp01(Combined(SoundProperty::Volume));
-    timeline->volumeSaveValue = volume <= SilenceThreshold ? 0 : volume;
-    timeline->SetPitch(
-        std::clamp(Combined(SoundProperty::Pitch), SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
-    SetFilter(*lowPassFilter, Combined(SoundProperty::Lpf), RuntimeUtils::PercentToCutOffHighFrequency);
-    SetFilter(*highPassFilter, Combined(SoundProperty::Hpf), RuntimeUtils::PercentToCutOffLowFrequency);
+void AudioObject::UpdatePriority() {
+    const ContainerTreeElement& element = *play->element;
+    mOVSoundFade->SetPriority(element.GetPriority() + engine::ToInt(element.GetRTPC(CurveYAxisType::Kind::Priority)));
+}
+
+void AudioObject::UpdateSpeakerPanning() {
+    mOVSoundFade->SetSpeakerPanning(play->element->GetRTPC(CurveYAxisType::Kind::SpeakerPanning));
+}
+
+void AudioObject::UpdateAllAddition() {
+    const float volume = Combined(SoundProperty::Volume);
+    const float pitch = Combined(SoundProperty::Pitch);
+    const float lowPass = Combined(SoundProperty::Lpf);
+    const float highPass = Combined(SoundProperty::Hpf);
+    UpdateVolume(volume);
+    UpdatePitch(pitch);
+    UpdatePassFilter(lowPass, highPass);
+}
+
+void AudioObject::UpdateVolume(float volume) {
+    const float clamped = engine::Clamp01(volume);
+    mOVSoundFade->VolumeSaveValue = clamped <= SilenceThreshold ? 0 : clamped;
+}
+
+void AudioObject::UpdatePitch(float pitch) {
+    mOVSoundFade->SetPitch(std::clamp(pitch, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
+}
+
+void AudioObject::UpdatePassFilter(float lowPass, float highPass) {
+    SetFilter(*lowPassFilter, lowPass, RuntimeUtils::PercentToCutOffHighFrequency);
+    SetFilter(*highPassFilter, highPass, RuntimeUtils::PercentToCutOffLowFrequency);
+}
+
+void AudioObject::PlaySoundTween() {
+    _soundTweenStop.OnUpdate();
+    _soundTweenPause.OnUpdate();
+}
+
+void AudioObject::ResetPassFilter() {
+    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()),
+                                      static_cast<engine::Component*>(highPassFilter.Get())}) {
+        if (filter) filter->SetEnabled(false);
+    }
 }
 
 float AudioObject::Combined(SoundProperty property) const {
     // Volumes and pitches multiply down the tree; of the filters, the strongest counts.
     const bool multiplies = property == SoundProperty::Volume || property == SoundProperty::Pitch;
     float combined = multiplies ? 1 : 0;
-    for (const auto& [element, additions] : chain) {
+    for (const auto& [element, additions] : _allAddition) {
         const float value = play->values->GetEffective(*element, property, additions[property]);
         combined = multiplies ? combined * value : std::max(combined, value);
     }
@@ -147,83 +197,89 @@ float AudioObject::Combined(SoundProperty property) const {
 
 void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName, int id) {
     const std::string name = PauseName(playerName, id);
-    if (!timeline || SoundTween::IsTargetName(&pauseTween, name)) return;
+    if (!mOVSoundFade || SoundTween::IsTargetName(&_soundTweenPause, name)) return;
     SubEventDataArg fade = arg;
-    fade.FadeStartValue = timeline->resumePercent;
-    AudioTweenData::PlayAudioState([this](float value) { timeline->resumePercent = value; },
+    fade.FadeStartValue = mOVSoundFade->ResumePercent;
+    AudioTweenData::PlayAudioState([this](float value) { mOVSoundFade->ResumePercent = value; },
                                    [this] {
-                                       timeline->PauseAudio();
-                                       timeline->resumePercent = 0;
-                                       stopTween.PauseTween();
+                                       mOVSoundFade->PauseAudio();
+                                       mOVSoundFade->ResumePercent = 0;
+                                       _soundTweenStop.PauseTween();
                                        Notify(CaptureDescription::Paused);
                                        MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
                                    },
-                                   pauseTween, fade, name);
+                                   _soundTweenPause, fade, name);
 }
 
 void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName, int id) {
-    if (!timeline || pauseTween.Name() != PauseName(playerName, id)) return;
-    timeline->ResumeAudio();
-    stopTween.ResumeTween();
+    if (!mOVSoundFade || _soundTweenPause.Name() != PauseName(playerName, id)) return;
+    mOVSoundFade->ResumeAudio();
+    _soundTweenStop.ResumeTween();
     Notify(CaptureDescription::Resumed);
     MySendEditorEvent(ChangeAudioPauseState{play->instanceId, false});
-    const auto set = [this](float value) { timeline->resumePercent = value; };
+    const auto set = [this](float value) { mOVSoundFade->ResumePercent = value; };
     SubEventDataArg fade = arg;
-    fade.FadeStartValue = timeline->resumePercent;
+    fade.FadeStartValue = mOVSoundFade->ResumePercent;
     fade.FadeEndValue = 1;
-    AudioTweenData::PlayAudioState(set, std::bind_front(set, 1.0f), pauseTween, fade, "Resume");
+    AudioTweenData::PlayAudioState(set, std::bind_front(set, 1.0f), _soundTweenPause, fade, "Resume");
 }
 
 void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
     const std::string name = fmt::format("StopAudio:{}", id);
-    if (!timeline || (stopTween.Name() == name && stopTween.RemainTime() <= arg.timeLength)) return;
+    if (!mOVSoundFade || (_soundTweenStop.Name() == name && _soundTweenStop.RemainTime() <= arg.timeLength)) return;
     const auto step = [this](float value) {
-        timeline->playPercent = value;
-        if (value <= StopThreshold) stopTween.OnComplete();
+        mOVSoundFade->PlayPercent = value;
+        if (value <= StopThreshold) _soundTweenStop.OnComplete();
     };
     SubEventDataArg fade = arg;
     fade.FadeStartValue = 1;
     AudioTweenData::PlayAudioState(
-        step, [this, byLimit] { StopSound(byLimit); }, stopTween, fade, name);
+        step, [this, byLimit] { StopSound(byLimit); }, _soundTweenStop, fade, name);
 }
 
 void AudioObject::StopSound(bool byLimit) {
-    if (!timeline) return;
-    if (timeline->IsPause()) Notify(CaptureDescription::PausedAborted);
-    if (timeline->InDelay()) Notify(CaptureDescription::DelayAborted);
+    if (!mOVSoundFade) return;
+    if (mOVSoundFade->IsPause()) Notify(CaptureDescription::PausedAborted);
+    if (mOVSoundFade->InDelay()) Notify(CaptureDescription::DelayAborted);
     Notify(byLimit ? CaptureDescription::StoppedDueToPlaybackLimit : CaptureDescription::Stopped);
     ReleaseAudioObject(false);
 }
 
 void AudioObject::BreakLoop() {
-    if (timeline) timeline->BreakLoop();
+    if (mOVSoundFade) mOVSoundFade->BreakLoop();
 }
 
 float AudioObject::GetAudioPlayLengthRemain() const {
-    return timeline ? static_cast<float>(timeline->GetTimer()) - play->container->mSoundSourceConfig.mDelay : 0;
+    return mOVSoundFade ? static_cast<float>(mOVSoundFade->GetTimer()) - play->container->mSoundSourceConfig.mDelay : 0;
 }
 
 void AudioObject::ReleaseAudioObject(bool isDestroy) {
     if (!play) return;
     const auto self = shared_from_this();
     const auto onPlayOver = std::exchange(play, std::nullopt)->onPlayOver;
-    const bool finished = timeline && timeline->HasEnded();
-    timeline.reset();
-    chain.clear();
-    pauseTween = {};
-    stopTween = {};
-    if (emitter) {
-        emitter->Stop();
-        emitter->settings = {};
-        emitter->Owner().SetName(IdleName);
+    const bool finished = mOVSoundFade && mOVSoundFade->HasEnded();
+    ResetAllState();
+    if (mAudioEmitter) {
+        mAudioEmitter->Stop();
+        mAudioEmitter->settings = {};
+        mAudioEmitter->Owner().SetName(IdleName);
     }
-    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()),
-                                      static_cast<engine::Component*>(highPassFilter.Get())}) {
-        if (filter) filter->SetEnabled(false);
-    }
+    ResetPassFilter();
     // It goes back last, so that whatever its player starts next gets another voice.
     onPlayOver(finished, isDestroy);
     if (const auto pool = MyGetModel<AudioObjectPoolModel>()) pool->UnSpawn(self);
+}
+
+void AudioObject::ResetAllState() {
+    _allAddition.clear();
+    KillSoundTween();
+    mOVSoundFade.reset();
+}
+
+void AudioObject::KillSoundTween() {
+    // Dropped without their completions: what they would finish is being undone here anyway.
+    _soundTweenPause = {};
+    _soundTweenStop = {};
 }
 
 float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db) {

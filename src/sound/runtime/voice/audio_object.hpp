@@ -16,12 +16,12 @@ namespace OVLibrarySound {
 /// Calls back when its object is destroyed.
 class EndOfLifeTrigger final : public engine::Component {
 public:
-    void AddCallBack(std::function<void()> value) { callback = std::move(value); }
+    void AddCallBack(std::function<void()> value) { mEndOfLifeCallBack = std::move(value); }
 
 private:
     void OnObjectDestroyed() override;
 
-    std::function<void()> callback;
+    std::function<void()> mEndOfLifeCallBack;
 };
 
 /// What a leaf player has a voice play.
@@ -43,9 +43,13 @@ public:
     AudioObject();
 
     /// False once its object has been destroyed, with the one that it was attached to.
-    bool MakeSureObject() const { return static_cast<bool>(emitter); }
+    bool MakeSureObject() const { return static_cast<bool>(mAudioEmitter); }
+    /// Back to where its parent is.
+    void ResetTrans();
     /// Under an object of the game's it is heard from there, and ends with it.
     void SetParent(engine::SceneObject& parent, bool isOtherParent);
+    /// The object that it sounded from has been destroyed.
+    void EndOfLifeCall();
     void Play(VoiceRequest request);
     void OnUpdate();
 
@@ -60,9 +64,11 @@ public:
     /// The time since the start of the pass, less the container's own delay.
     float GetAudioPlayLengthRemain() const;
     /// Null while it is idle.
-    engine::AudioSource* GetTargetAudioEmitter() const { return timeline ? &timeline->CurrentSource() : nullptr; }
+    engine::AudioSource* GetTargetAudioEmitter() const {
+        return mOVSoundFade ? &mOVSoundFade->CurrentSource() : nullptr;
+    }
     /// The source on its own object; a loop's second one is the timeline's.
-    engine::AudioSource* GetAudioEmitter() const { return emitter.Get(); }
+    engine::AudioSource* GetAudioEmitter() const { return mAudioEmitter.Get(); }
     engine::AudioLowPassFilter* GetLowPassFilter() const { return lowPassFilter.Get(); }
     engine::AudioHighPassFilter* GetHighPassFilter() const { return highPassFilter.Get(); }
     /// For the authoring tool: `db` on the group, with the volumes of the groups above it that the project's mixer list
@@ -72,30 +78,42 @@ public:
 private:
     /// A container above the voice, and the random additions that it has drawn for this play.
     struct ContainerAndAddition {
-        ContainerNode element;
+        ContainerNode TargetElement;
         PerProperty<float> additions;
     };
 
     void SetSoundSetting();
-    void DrawAdditions();
+    void SetSoundSetting3D(const OVSoundConfig& container);
+    /// The container and those above it, as far as one has a container, each with a fresh draw of its additions.
+    void GetAllAddition(ContainerNode element);
+    void ResetPassFilter();
     void PlayFade();
     void UpdateAllData();
+    void UpdatePriority();
+    void UpdateSpeakerPanning();
+    void UpdateAllAddition();
+    void UpdateVolume(float volume);
+    void UpdatePitch(float pitch);
+    void UpdatePassFilter(float lowPass, float highPass);
+    void PlaySoundTween();
     float Combined(SoundProperty property) const;
     void ReleaseAudioObject(bool isDestroy);
+    void ResetAllState();
+    void KillSoundTween();
     void Notify(std::string_view description) const;
 
-    engine::Ref<engine::AudioSource> emitter;
+    engine::Ref<engine::AudioSource> mAudioEmitter;
     engine::Ref<engine::AudioLowPassFilter> lowPassFilter;
     engine::Ref<engine::AudioHighPassFilter> highPassFilter;
-    engine::Ref<EndOfLifeTrigger> endOfLifeTrigger;
+    engine::Ref<EndOfLifeTrigger> mEndOfLifeTrigger;
     bool isSpatial = false;
 
     /// Nothing while it is idle.
     std::optional<VoiceRequest> play;
-    std::optional<OVSoundFade> timeline;
-    std::vector<ContainerAndAddition> chain;
-    SoundTween pauseTween;
-    SoundTween stopTween;
+    std::optional<OVSoundFade> mOVSoundFade;
+    std::vector<ContainerAndAddition> _allAddition;
+    SoundTween _soundTweenPause;
+    SoundTween _soundTweenStop;
 };
 
 }  // namespace OVLibrarySound

@@ -3,20 +3,28 @@
 namespace OVLibrarySound {
 
 std::shared_ptr<AudioObject> AudioObjectPoolModel::Spawn() {
-    std::erase_if(idle, [](const auto& voice) { return !voice->MakeSureObject(); });
-    if (idle.empty()) return active.emplace_back(std::make_shared<AudioObject>());
-    active.push_back(std::move(idle.back()));
-    idle.pop_back();
-    return active.back();
+    std::shared_ptr<AudioObject> voice = SpawnInPool();
+    if (!voice) voice = std::make_shared<AudioObject>();
+    voice->ResetTrans();
+    return _activeList.emplace_back(std::move(voice));
+}
+
+std::shared_ptr<AudioObject> AudioObjectPoolModel::SpawnInPool() {
+    while (!_inactiveList.empty()) {
+        std::shared_ptr<AudioObject> voice = std::move(_inactiveList.back());
+        _inactiveList.pop_back();
+        if (voice->MakeSureObject()) return voice;
+    }
+    return nullptr;
 }
 
 void AudioObjectPoolModel::UnSpawn(const std::shared_ptr<AudioObject>& voice) {
-    if (std::erase(active, voice) > 0) idle.push_back(voice);
+    if (std::erase(_activeList, voice) > 0) _inactiveList.push_back(voice);
 }
 
 void AudioObjectPoolModel::Clear() {
-    idle.clear();
-    active.clear();
+    _inactiveList.clear();
+    _activeList.clear();
 }
 
 }  // namespace OVLibrarySound

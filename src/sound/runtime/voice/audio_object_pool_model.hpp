@@ -8,9 +8,14 @@ namespace OVLibrarySound {
 class AudioObjectPoolModel final : public Velmora::AbstractModel {
 public:
     std::shared_ptr<AudioObject> Spawn();
+    /// The idle voice given back last whose object still exists; those whose object was destroyed are dropped on the
+    /// way. Null when none is left.
+    std::shared_ptr<AudioObject> SpawnInPool();
     /// Nothing for a voice that isn't out.
     void UnSpawn(const std::shared_ptr<AudioObject>& voice);
-    int ActiveListCount() const { return static_cast<int>(active.size()); }
+    int ActiveListCount() const { return static_cast<int>(_activeList.size()); }
+    /// A voice gives its clip back when it is released, so an idle one has none to unload.
+    void ReleaseAllInActiveAudioClips() {}
     /// Forgets the voices; those that play go on.
     void Clear();
 
@@ -18,8 +23,8 @@ private:
     void OnInit() override {}
     void OnReset() override { Clear(); }
 
-    std::vector<std::shared_ptr<AudioObject>> idle;
-    std::vector<std::shared_ptr<AudioObject>> active;
+    std::vector<std::shared_ptr<AudioObject>> _inactiveList;
+    std::vector<std::shared_ptr<AudioObject>> _activeList;
 };
 
 }  // namespace OVLibrarySound

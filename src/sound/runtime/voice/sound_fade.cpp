@@ -16,7 +16,11 @@ double Now() {
 
 OVSoundFade::OVSoundFade(engine::AudioSource& source, const AudioClipInfo& clipInfo, const SubEventDataArg& actionFade,
                          double delay, std::optional<int> passCount)
-    : info(clipInfo), actionFade(actionFade), current(source), passesLeft(passCount.value_or(1)), delay(delay) {
+    : info(clipInfo),
+      mSubEventDataArg(actionFade),
+      current(source),
+      passesLeft(passCount.value_or(1)),
+      mDelayTimeLength(delay) {
     if (!passCount) return;
     next = addedSource = source.Owner().AddComponent<engine::AudioSource>();
     next->settings = source.settings;
@@ -27,78 +31,121 @@ OVSoundFade::~OVSoundFade() {
 }
 
 void OVSoundFade::OnUpdate() {
-    if (isPaused || HasEnded()) return;
-    if (!origin) origin = Now();
-    if (InDelay()) {
-        if (timer >= delay) StartFirstPass();
-    } else if (HasNextPass() && Now() >= *origin + delay + trueLength) {
+    if (mIsPause || HasEnded()) return;
+    if (mState != Delay && HasNextPass() && Now() >= *mStartTimeNode + mDelayTimeLength + mClipTrueLenght)
         StartNextPass();
+    switch (mState) {
+        case Delay: DelayFunc(); break;
+        case FadeEnter: FadeEnterFunc(); break;
+        case Normal: NormalFunc(); break;
+        case FadeOut: FadeOutFunc(); break;
+        case EndBlank: EndBlankFunc(); break;
+        default: break;
     }
-    if (!InDelay()) {
-        AdvanceState();
-        ApplyVolume();
-    }
-    timer = Now() - *origin;
+    // The volume follows from the state that the steps leave, which is also why nothing is set while in the delay.
+    if (!InDelay()) ApplyVolume();
+    mTimer = Now() - *mStartTimeNode;
 }
 
-void OVSoundFade::StartFirstPass() {
+void OVSoundFade::StartSound() {
+    mStartTimeNode = Now();
+}
+
+void OVSoundFade::DelayFunc() {
+    if (!mStartTimeNode) StartSound();
+    if (mTimer < mDelayTimeLength) return;
+    DelayToPlay();
+    PlayFunc();
+}
+
+void OVSoundFade::PlayFunc() {
     // The delay has lasted until this frame, and the rest is counted from here.
-    timer = delay = Now() - *origin;
+    mTimer = mDelayTimeLength = Now() - *mStartTimeNode;
+    PlayFirstSound();
+    BeginPass(Now(), info.startTime);
+    FadeEnterFunc();
+}
+
+void OVSoundFade::PlayFirstSound() {
     current->SetPosition(info.startTime);
     current->Play();
-    BeginPass(Now(), info.startTime);
 }
 
 void OVSoundFade::StartNextPass() {
-    const double startTime = *origin + delay + trueLength;
-    std::swap(current, next);
-    timer = delay = 0;
-    actionFade.timeLength = 0;
+    const double startTime = *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
+    IndexAdd();
+    mTimer = mDelayTimeLength = 0;
+    mSubEventDataArg.timeLength = 0;
     if (info.overrideWavLoopPoints && info.loopStart <= info.startTime + info.fadeInTime)
-        fadeInOffset = info.loopStart - info.startTime;
+        _fadeInOffset = info.loopStart - info.startTime;
     BeginPass(startTime, LoopStart());
 }
 
+void OVSoundFade::IndexAdd() {
+    std::swap(current, next);
+}
+
 void OVSoundFade::BeginPass(double startTime, float fromPosition) {
-    state = Play;
+    mState = Play;
     const float toPosition = next && info.overrideWavLoopPoints ? info.loopEnd : info.endTime;
-    trueLength =
+    mClipTrueLenght =
         RuntimeUtils::GetNewClipLengthByPitch(double{toPosition} - fromPosition + info.endBlankLength, timedPitch);
-    fadeEnterLength = std::min<double>(std::max(info.fadeInTime, actionFade.timeLength), AudibleLength());
-    origin = startTime - delay;
+    AdjustNormalNodeAndFadeEnterLength();
+    AdjustFadeOutNodeAndFadeOutLength();
+    mStartTimeNode = startTime - mDelayTimeLength;
     // A pass of no length would loop for ever without a sound.
-    passesLeft = trueLength > 0 ? passesLeft - 1 : 0;
+    passesLeft = mClipTrueLenght > 0 ? passesLeft - 1 : 0;
     ScheduleNextPass();
-    state = FadeEnter;
+    PlayToFadeEnter();
+}
+
+void OVSoundFade::AdjustNormalNodeAndFadeEnterLength() {
+    m_FadeEnterLength = std::min<double>(std::max(info.fadeInTime, mSubEventDataArg.timeLength), AudibleLength());
+}
+
+void OVSoundFade::AdjustFadeOutNodeAndFadeOutLength() {
+    m_FadeOutLength =
+        std::min<double>(std::max(info.fadeOutTime, mSubEventDataArg.timeLength), AudibleLength() - m_FadeEnterLength);
 }
 
 void OVSoundFade::ScheduleNextPass() {
-    const double passEnd = *origin + delay + trueLength;
+    const double passEnd = *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
     current->SetScheduledEndTime(passEnd);
     if (!HasNextPass()) return;
     next->SetPosition(LoopStart());
     next->PlayScheduled(passEnd);
 }
 
-double OVSoundFade::FadeOutLength() const {
-    return std::min<double>(std::max(info.fadeOutTime, actionFade.timeLength), AudibleLength() - fadeEnterLength);
+void OVSoundFade::FadeEnterFunc() {
+    if (Played() < m_FadeEnterLength) return;
+    FadeEnterToNormal();
+    NormalFunc();
 }
 
-void OVSoundFade::AdvanceState() {
-    const double played = timer - delay;
-    if (state == FadeEnter && played >= fadeEnterLength) state = Normal;
-    if (state == Normal && played >= AudibleLength() - FadeOutLength()) state = FadeOut;
-    if (state == FadeOut && played >= AudibleLength()) state = EndBlank;
-    if (state == EndBlank && played >= trueLength && !HasNextPass()) state = Default;
+void OVSoundFade::NormalFunc() {
+    if (Played() < AudibleLength() - m_FadeOutLength) return;
+    NormalToFadeOut();
+    FadeOutFunc();
+}
+
+void OVSoundFade::FadeOutFunc() {
+    if (Played() < AudibleLength()) return;
+    FadeOutToEndBlank();
+    EndBlankFunc();
+}
+
+void OVSoundFade::EndBlankFunc() {
+    // A loop's pass ends when the next one begins.
+    if (Played() >= mClipTrueLenght && !HasNextPass()) EndBlankToStop();
 }
 
 float OVSoundFade::FadeFactor() const {
     using RuntimeUtils::EvaluateIn;
-    const auto played = static_cast<float>(std::max(timer - delay, 0.0));
-    switch (state) {
+    const auto played = static_cast<float>(std::max(mTimer - mDelayTimeLength, 0.0));
+    switch (mState) {
         case FadeEnter:
-            return EvaluateIn(info.fadeInEase, std::max(played + fadeInOffset, 0.0f), info.fadeInTime) *
-                   EvaluateIn(actionFade.ease, played, actionFade.timeLength);
+            return EvaluateIn(info.fadeInEase, std::max(played + _fadeInOffset, 0.0f), info.fadeInTime) *
+                   EvaluateIn(mSubEventDataArg.ease, played, mSubEventDataArg.timeLength);
         case Normal: return 1;
         case FadeOut:
             return EvaluateIn(info.fadeOutEase, std::max(static_cast<float>(AudibleLength()) - played, 0.0f),
@@ -108,31 +155,32 @@ float OVSoundFade::FadeFactor() const {
 }
 
 void OVSoundFade::ApplyVolume() {
-    const float savedVolume = volumeSaveValue * std::min(resumePercent, playPercent);
+    const float savedVolume = GetSaveVolume();
     current->settings.volume = FadeFactor() * savedVolume;
     // The next pass begins between two frames, so it must already have the volume that it begins with.
     if (next) next->settings.volume = info.fadeInTime > 0 ? 0 : savedVolume;
 }
 
 void OVSoundFade::BreakLoop() {
-    const bool nextHasBegun = !InDelay() && !isPaused && HasNextPass() && Now() >= *origin + delay + trueLength;
+    const bool nextHasBegun =
+        !InDelay() && !mIsPause && HasNextPass() && Now() >= *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
     passesLeft = std::min(passesLeft, InDelay() || nextHasBegun ? 1 : 0);
     if (next && !nextHasBegun) next->Stop();
 }
 
 void OVSoundFade::PauseAudio() {
-    if (isPaused) return;
+    if (mIsPause) return;
     // A pass may have begun since the last update.
     if (!InDelay()) OnUpdate();
-    isPaused = true;
+    mIsPause = true;
     if (InDelay()) return;
     current->Pause();
     if (next) next->Stop();
 }
 
 void OVSoundFade::ResumeAudio() {
-    if (!std::exchange(isPaused, false)) return;
-    origin = Now() - timer;
+    if (!std::exchange(mIsPause, false)) return;
+    mStartTimeNode = Now() - mTimer;
     if (InDelay() || HasEnded()) return;
     current->Play();
     ScheduleNextPass();
@@ -142,20 +190,29 @@ void OVSoundFade::SetPitch(float pitch) {
     if (pitch == current->Pitch() && pitch == timedPitch) return;
     current->SetPitch(pitch);
     if (next) next->SetPitch(pitch);
+    ChangeAllNoteByPitch(pitch);
+}
+
+void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
     if (pitch == 0) return;
     const float pitchBefore = std::exchange(timedPitch, pitch);
     if (InDelay()) return;
 
-    const double remaining = std::max(delay + trueLength - timer, 0.0);
-    trueLength += remaining * pitchBefore / pitch - remaining;
-    if (!isPaused) ScheduleNextPass();
+    const double remaining = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0);
+    mClipTrueLenght += remaining * pitchBefore / pitch - remaining;
+    AdjustFadeOutNodeAndFadeOutLength();
+    if (!mIsPause) ScheduleNextPass();
 }
 
-void OVSoundFade::SetPriorityAndPan(int priority, float pan) {
+void OVSoundFade::SetPriority(int priority) {
     for (const auto& source : {current, next}) {
-        if (!source) continue;
-        source->settings.priority = priority;
-        source->settings.stereoPan = pan;
+        if (source) source->settings.priority = priority;
+    }
+}
+
+void OVSoundFade::SetSpeakerPanning(float pan) {
+    for (const auto& source : {current, next}) {
+        if (source) source->settings.stereoPan = pan;
     }
 }
 
