@@ -6,6 +6,7 @@
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
 #include "sound/model/project/sound_resources.hpp"
+#include "sound/model/tree/limit_search.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound_test.hpp"
 
@@ -70,6 +71,65 @@ TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
     EXPECT_EQ(Node("Long")->GetPriority(), 10);
     own.priorityOverrideParent = true;
     EXPECT_EQ(Node("Long")->GetPriority(), 20);
+}
+
+/// Sounds that play, as the limit search sees them: each one's node, and when it began.
+struct PlayingSounds {
+    struct Sound {
+        ContainerNode node;
+        float start;
+        const ContainerNode& Element() const { return node; }
+    };
+    using Players = std::vector<std::shared_ptr<Sound>>;
+
+    Players GetTruePlayContainer() const { return playing; }
+    static Players& SortData(Players& list) {
+        std::ranges::stable_sort(list, {}, [](const auto& sound) { return sound->start; });
+        return list;
+    }
+    void Play(const ContainerNode& node, float start) { playing.push_back(std::make_shared<Sound>(node, start)); }
+
+    Players playing;
+};
+
+TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
+    using namespace RuntimeUtils;
+    EXPECT_THAT(GetLimitNodes(Node("CrowdA")), ElementsAre(Node("Crowd")));
+    EXPECT_THAT(GetLimitNodes(Node("RefusedC")), ElementsAre(Node("Queue")));
+    EXPECT_THAT(GetLimitNodes(Node("Free")), testing::IsEmpty());
+    EXPECT_THAT(GetLimitNodes(Node("Hidden")), testing::IsEmpty());
+
+    const ContainerTreeElement& crowd = *Node("Crowd");
+    EXPECT_TRUE(CheckMatch(crowd, Node("Crowd")));
+    EXPECT_TRUE(CheckMatch(crowd, Node("CrowdA")));
+    EXPECT_FALSE(CheckMatch(crowd, Node("Hidden")));
+    EXPECT_FALSE(CheckMatch(crowd, Node("Queued")));
+    EXPECT_FALSE(CheckMatch(*Node("Queue"), Node("Free")));
+    EXPECT_TRUE(CheckMatch(*Node("Queue"), Node("RefusedC")));
+
+    PlayingSounds sounds;
+    sounds.Play(Node("CrowdB"), 2);
+    sounds.Play(Node("Hidden"), 0);
+    sounds.Play(Node("Free"), 0);
+    sounds.Play(Node("CrowdA"), 1);
+    EXPECT_THAT(GetCacheData(sounds, crowd), ElementsAre(sounds.playing[0], sounds.playing[3]));
+
+    // Crowd (two slots) is full, the earliest first; the queue has nothing of its own and so has room.
+    const std::vector<ContainerNode> nodes = {Node("Queue"), Node("Crowd")};
+    const auto full = GetNodeCacheData(sounds, nodes, 1, -1);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->box.limitCount, 2);
+    EXPECT_THAT(full->instances, ElementsAre(sounds.playing[3], sounds.playing[0]));
+    EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 1, 1));
+
+    // With a free slot, a limit whose newest sound gives way has room whatever is asked for; the others have it only
+    // for as many sounds as are free.
+    AudioLimitBox& box = Node("Crowd")->ReferenceContainer()->mSoundSourceConfig.mAudioLimitBox;
+    box.limitCount = 3;
+    EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 1, -1));
+    EXPECT_TRUE(GetNodeCacheData(sounds, nodes, 2, -1));
+    box.discardType = DiscardType::DiscardNewest;
+    EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 2, -1));
 }
 
 TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
