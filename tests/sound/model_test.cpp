@@ -3,6 +3,7 @@
 #include "sound/model/authoring/edit_commands.hpp"
 #include "sound/model/authoring/tool_support.hpp"
 #include "sound/model/containers/group_containers.hpp"
+#include "sound/model/containers/sequence_play_list.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
 #include "sound/model/project/sound_resources.hpp"
@@ -53,6 +54,24 @@ TEST(RandomPicks, AvoidTheLatestAndShuffleWholeCycles) {
     EXPECT_EQ(single.Pick(1, RandomMode::Shuffle, 1), 0);
     EXPECT_TRUE(single._childIndexData.empty());
     EXPECT_EQ(single.LastIndex, -1);
+}
+
+TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
+    // Each step gives the entry taken and, after a '|', that leaving it ended a cycle.
+    const auto walk = [](bool reverse, int count, int start) {
+        SequencePlayIndexInfo info{start};
+        std::string taken;
+        for (int step = 0; step < 9; ++step) {
+            taken += std::to_string(info.index);
+            reverse ? info.NextIndexReserveMode(count) : info.NextIndexRestartMode(count);
+            if (info.isPlayRound) taken += '|';
+        }
+        return taken;
+    };
+    EXPECT_EQ(walk(false, 3, 0), "012|012|012|");
+    EXPECT_EQ(walk(false, 3, -1), "-1012|012|01");
+    EXPECT_EQ(walk(true, 3, 0), "01210|1210|");
+    EXPECT_EQ(walk(true, 1, 0), "0|0|0|0|0|0|0|0|0|");
 }
 
 TEST_F(SoundModel, NewNamesAreNumbered) {
