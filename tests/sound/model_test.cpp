@@ -74,6 +74,16 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
     EXPECT_EQ(walk(true, 1, 0), "0|0|0|0|0|0|0|0|0|");
 }
 
+TEST(LibraryBases, LeaveTheirLogLinesToASubclass) {
+    const GetModelBase player;
+    const SendEventBase node;
+    for (const ArchitectureUser* base : std::initializer_list<const ArchitectureUser*>{&player, &node}) {
+        EXPECT_THROW(base->Log("a"), std::logic_error);
+        EXPECT_THROW(base->LogWarning("a", nullptr), std::logic_error);
+        EXPECT_THROW(base->LogError("a"), std::logic_error);
+    }
+}
+
 TEST_F(SoundModel, NewNamesAreNumbered) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "SoundSfxContainer0"}, {"Step7", "Step08"}, {"Step12", "Step13"}, {"S99999999999", "S999999999990"}};
