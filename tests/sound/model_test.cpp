@@ -3,9 +3,11 @@
 #include "sound/model/authoring/edit_commands.hpp"
 #include "sound/model/authoring/tool_support.hpp"
 #include "sound/model/containers/group_containers.hpp"
+#include "sound/model/containers/sequence_play_list.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
 #include "sound/model/project/sound_resources.hpp"
+#include "sound/model/tree/limit_search.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound_test.hpp"
 
@@ -54,6 +56,34 @@ TEST(RandomPicks, AvoidTheLatestAndShuffleWholeCycles) {
     EXPECT_EQ(single.LastIndex, -1);
 }
 
+TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
+    // Each step gives the entry taken and, after a '|', that leaving it ended a cycle.
+    const auto walk = [](bool reverse, int count, int start) {
+        SequencePlayIndexInfo info{start};
+        std::string taken;
+        for (int step = 0; step < 9; ++step) {
+            taken += std::to_string(info.index);
+            reverse ? info.NextIndexReserveMode(count) : info.NextIndexRestartMode(count);
+            if (info.isPlayRound) taken += '|';
+        }
+        return taken;
+    };
+    EXPECT_EQ(walk(false, 3, 0), "012|012|012|");
+    EXPECT_EQ(walk(false, 3, -1), "-1012|012|01");
+    EXPECT_EQ(walk(true, 3, 0), "01210|1210|");
+    EXPECT_EQ(walk(true, 1, 0), "0|0|0|0|0|0|0|0|0|");
+}
+
+TEST(LibraryBases, LeaveTheirLogLinesToASubclass) {
+    const GetModelBase player;
+    const SendEventBase node;
+    for (const ArchitectureUser* base : std::initializer_list<const ArchitectureUser*>{&player, &node}) {
+        EXPECT_THROW(base->Log("a"), std::logic_error);
+        EXPECT_THROW(base->LogWarning("a", nullptr), std::logic_error);
+        EXPECT_THROW(base->LogError("a"), std::logic_error);
+    }
+}
+
 TEST_F(SoundModel, NewNamesAreNumbered) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "SoundSfxContainer0"}, {"Step7", "Step08"}, {"Step12", "Step13"}, {"S99999999999", "S999999999990"}};
@@ -70,6 +100,65 @@ TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
     EXPECT_EQ(Node("Long")->GetPriority(), 10);
     own.priorityOverrideParent = true;
     EXPECT_EQ(Node("Long")->GetPriority(), 20);
+}
+
+/// Sounds that play, as the limit search sees them: each one's node, and when it began.
+struct PlayingSounds {
+    struct Sound {
+        ContainerNode node;
+        float start;
+        const ContainerNode& Element() const { return node; }
+    };
+    using Players = std::vector<std::shared_ptr<Sound>>;
+
+    Players GetTruePlayContainer() const { return playing; }
+    static Players& SortData(Players& list) {
+        std::ranges::stable_sort(list, {}, [](const auto& sound) { return sound->start; });
+        return list;
+    }
+    void Play(const ContainerNode& node, float start) { playing.push_back(std::make_shared<Sound>(node, start)); }
+
+    Players playing;
+};
+
+TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
+    using namespace RuntimeUtils;
+    EXPECT_THAT(GetLimitNodes(Node("CrowdA")), ElementsAre(Node("Crowd")));
+    EXPECT_THAT(GetLimitNodes(Node("RefusedC")), ElementsAre(Node("Queue")));
+    EXPECT_THAT(GetLimitNodes(Node("Free")), testing::IsEmpty());
+    EXPECT_THAT(GetLimitNodes(Node("Hidden")), testing::IsEmpty());
+
+    const ContainerTreeElement& crowd = *Node("Crowd");
+    EXPECT_TRUE(CheckMatch(crowd, Node("Crowd")));
+    EXPECT_TRUE(CheckMatch(crowd, Node("CrowdA")));
+    EXPECT_FALSE(CheckMatch(crowd, Node("Hidden")));
+    EXPECT_FALSE(CheckMatch(crowd, Node("Queued")));
+    EXPECT_FALSE(CheckMatch(*Node("Queue"), Node("Free")));
+    EXPECT_TRUE(CheckMatch(*Node("Queue"), Node("RefusedC")));
+
+    PlayingSounds sounds;
+    sounds.Play(Node("CrowdB"), 2);
+    sounds.Play(Node("Hidden"), 0);
+    sounds.Play(Node("Free"), 0);
+    sounds.Play(Node("CrowdA"), 1);
+    EXPECT_THAT(GetCacheData(sounds, crowd), ElementsAre(sounds.playing[0], sounds.playing[3]));
+
+    // Crowd (two slots) is full, the earliest first; the queue has nothing of its own and so has room.
+    const std::vector<ContainerNode> nodes = {Node("Queue"), Node("Crowd")};
+    const auto full = GetNodeCacheData(sounds, nodes, 1, -1);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->box.limitCount, 2);
+    EXPECT_THAT(full->instances, ElementsAre(sounds.playing[3], sounds.playing[0]));
+    EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 1, 1));
+
+    // With a free slot, a limit whose newest sound gives way has room whatever is asked for; the others have it only
+    // for as many sounds as are free.
+    AudioLimitBox& box = Node("Crowd")->ReferenceContainer()->mSoundSourceConfig.mAudioLimitBox;
+    box.limitCount = 3;
+    EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 1, -1));
+    EXPECT_TRUE(GetNodeCacheData(sounds, nodes, 2, -1));
+    box.discardType = DiscardType::DiscardNewest;
+    EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 2, -1));
 }
 
 TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {

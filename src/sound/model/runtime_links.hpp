@@ -77,9 +77,16 @@ public:
         static const std::string none;
         return none;
     }
-    virtual void Log(std::string_view /*msg*/) const { throw std::logic_error("Log is not implemented"); }
-    virtual void LogWarning(std::string_view /*msg*/) const { throw std::logic_error("LogWarning is not implemented"); }
-    virtual void LogError(std::string_view /*msg*/) const { throw std::logic_error("LogError is not implemented"); }
+    /// `context` is the scene object that the line is about, if any.
+    virtual void Log(std::string_view /*msg*/, const engine::SceneObject* /*context*/ = nullptr) const {
+        throw std::logic_error("Log is not implemented");
+    }
+    virtual void LogWarning(std::string_view /*msg*/, const engine::SceneObject* /*context*/ = nullptr) const {
+        throw std::logic_error("LogWarning is not implemented");
+    }
+    virtual void LogError(std::string_view /*msg*/, const engine::SceneObject* /*context*/ = nullptr) const {
+        throw std::logic_error("LogError is not implemented");
+    }
 };
 
 /// The base of the players, which take models from the architecture.

@@ -12,17 +12,6 @@ bool IsLeaf(const PlayerPtr& player) {
     return !player->Element()->HasChildren();
 }
 
-/// The next container up whose limit applies, and counts the node's sounds; null at the end.
-ContainerNode LimitParentOf(const ContainerTreeElement& node) {
-    const AudioLimitBox* box = node.GetAudioLimitBox();
-    return box && !box->ignoreParent ? node.ParentContainer() : nullptr;
-}
-
-bool CountsTowards(const ContainerTreeElement& limitNode, ContainerNode sound) {
-    while (sound && sound->name != limitNode.name) sound = LimitParentOf(*sound);
-    return sound != nullptr;
-}
-
 void VisitNewestFirst(const PlayContainerCacheModel::Players& players, const PlayContainerCacheModel::Visit& call) {
     for (const PlayerPtr& player : std::views::reverse(players)) {
         if (!player->HasEnded()) call(*player);
@@ -66,17 +55,8 @@ bool PlayContainerCacheModel::HasMutex(std::string_view name, float mutexLength)
 
 std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindFullLimit(
     const ContainerNode& element) const {
-    for (ContainerNode node = element; node; node = LimitParentOf(*node)) {
-        const AudioLimitBox* box = node->GetAudioLimitBox();
-        if (!box || !box->limitSound) continue;
-        Players counted;
-        std::ranges::copy_if(_playContainerList, std::back_inserter(counted), [&](const PlayerPtr& player) {
-            return IsLeaf(player) && CountsTowards(*node, player->Element());
-        });
-        if (std::ssize(counted) < std::max(box->limitCount, 1)) continue;
-        return FullLimit{*box, std::move(SortData(counted))};
-    }
-    return std::nullopt;
+    const auto limitNodes = RuntimeUtils::GetLimitNodes(element);
+    return limitNodes.empty() ? std::nullopt : RuntimeUtils::GetNodeCacheData(*this, limitNodes, 1, -1);
 }
 
 PlayContainerCacheModel::Players& PlayContainerCacheModel::SortData(Players& list) {

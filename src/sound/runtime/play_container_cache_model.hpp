@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/core/members.hpp"
+#include "sound/model/tree/limit_search.hpp"
 #include "sound/runtime/players/container_player.hpp"
 
 namespace OVLibrarySound {
@@ -15,11 +16,7 @@ public:
     using Players = std::vector<PlayerPtr>;
     using Visit = std::function<void(ContainerPlayerBase&)>;
 
-    /// A limit that has no room, and the sounds that fill it, the earliest first.
-    struct FullLimit {
-        AudioLimitBox box;
-        Players instances;
-    };
+    using FullLimit = NodeCacheData<Players>;
 
     void AddContainerCache(PlayerPtr player) { _playContainerList.push_back(std::move(player)); }
     void RemoveContainer(const ContainerPlayerBase& player);

@@ -7,7 +7,7 @@
 
 namespace OVLibrarySound {
 
-bool PlayListCursor::Advance(SequenceMode mode, int count) {
+bool SequencePlayIndexInfo::Advance(SequenceMode mode, int count) {
     if (mode == SequenceMode::Restart || count < 2) {
         const bool isLast = index >= count - 1;
         index = isLast ? 0 : std::max(index + 1, 0);
@@ -39,7 +39,7 @@ bool SequencePlayListBox::TryGetPlayListToTreeElement(std::vector<std::shared_pt
 }
 
 void SequencePlayListBox::NextIndex(SequenceMode mode) {
-    PlayListCursor cursor{playStepIndex, isRevering};
+    SequencePlayIndexInfo cursor{playStepIndex, isRevering};
     cursor.Advance(mode, Count());
     playStepIndex = cursor.index;
     isRevering = cursor.isRevering;

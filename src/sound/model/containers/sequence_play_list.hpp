@@ -16,8 +16,9 @@ enum class SequenceMode { Restart, Reverse };
 
 struct ResetPlayStepIndexEvent {};
 
-/// A place in a play list, and the way that it is going.
-struct PlayListCursor {
+/// A place in a play list, and the way that it is going: that of a play that continues through a sequence, and that
+/// of the play list's own step.
+struct SequencePlayIndexInfo {
     /// The plays of one container keep no count of one another: there is none to lower, and none is the first.
     template <class Container>
     static void ReduceAllSequencePlayerCount(const Container& /*container*/) {}
@@ -28,10 +29,17 @@ struct PlayListCursor {
 
     /// `Reverse` goes back and forth without repeating the ends. True when the entry that was left ended a cycle.
     bool Advance(SequenceMode mode, int count);
+    /// The same, over a list of `count` entries, and remembered in `isPlayRound`.
+    void NextIndexRestartMode(int count) { isPlayRound = Advance(SequenceMode::Restart, count); }
+    void NextIndexReserveMode(int count) { isPlayRound = Advance(SequenceMode::Reverse, count); }
 
     int index = 0;
     bool isRevering = false;
+    /// Whether the latest of the two steps above ended a cycle.
+    bool isPlayRound = false;
 };
+
+using PlayListCursor = SequencePlayIndexInfo;
 
 /// The children of a sequence container in the order of playing, by their unique ids, and the entry that the next
 /// step takes. A child may be listed more than once, or not at all.

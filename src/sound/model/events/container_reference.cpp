@@ -5,10 +5,10 @@
 
 namespace OVLibrarySound {
 
-ContainerNode RunTimeReferenceContainerManager::GetElementByUniqueID(const std::string& id) {
-    if (IDHelper::IsEmptyGuid(id)) return nullptr;
-    ContainerNode& node = nodes[id];
-    if (!node) node = OVSoundResources::FindContainer(id);
+ContainerNode RunTimeReferenceContainerManager::FindInCacheDic(const std::string& id) {
+    if (const auto cached = nodes.find(id); cached != nodes.end()) return cached->second;
+    ContainerNode node = OVSoundResources::FindContainer(id);
+    if (node) nodes.emplace(id, node);
     return node;
 }
 

@@ -10,8 +10,12 @@ class RunTimeReferenceContainerManager {
 public:
     static RunTimeReferenceContainerManager& Instance() { return engine::Global<RunTimeReferenceContainerManager>(); }
 
-    /// Null for the empty id, and for one that no node has.
-    ContainerNode GetElementByUniqueID(const std::string& id);
+    /// Null for one that no node has; that answer is looked up again next time.
+    ContainerNode FindInCacheDic(const std::string& id);
+    /// The same, and null for the empty id.
+    ContainerNode GetElementByUniqueID(const std::string& id) {
+        return IDHelper::IsEmptyGuid(id) ? nullptr : FindInCacheDic(id);
+    }
     void Clear() { nodes.clear(); }
 
 private:

@@ -71,6 +71,8 @@ struct SubEventDataArg {
     /// Where a fade of this action starts and ends; each fade sets them before it runs.
     float FadeStartValue = 0;
     float FadeEndValue = 0;
+
+    SetValueType ValueType() const { return valueType; }
 };
 
 namespace RuntimeUtils {

@@ -35,6 +35,13 @@ struct SubSoundEvent {
     float DelayTime() const { return std::max(mSubEventDelay + delayAdd.GetAddition(), 0.0f); }
     float FadeTime() const { return std::max(mFade + fadeAdd.GetAddition(), 0.0f); }
     bool IsProbability() const;
+    bool EnableSelf() const { return enableSelf; }
+    SetValueType ValueType() const { return valueType; }
+    /// In percent.
+    int Probability() const { return mProbability; }
+    float SetData() const { return mSetData; }
+    std::vector<MutexContainerElement>& MutexList() { return mMutexList; }
+    std::vector<IgnoreContainerElement>& IgnoreList() { return mIgnoreList; }
     SubEventDataArg GetSubEventDataArg() const { return {CurveEase::Linear, FadeTime(), mSetData, valueType}; }
 
     ContainerNode GetContainerTreeElement() const { return referenceContainerBox.GetContainerTreeElement(); }
@@ -43,6 +50,7 @@ struct SubSoundEvent {
     bool TraverseAllElementCheckIsIgnore(const TreeElement& node) const;
 
     void SetReferenceBox(const ContainerNode& node) { referenceContainerBox = ReferenceContainerBox::To(node); }
+    void SetContainerTreeElement(const ContainerNode& node) { SetReferenceBox(node); }
     /// Only if its target has that name; says whether.
     bool RefreshReferenceContainer(std::string_view containerName, const RefreshContainerBoxArgs& args);
     void AddMutex() { mMutexList.emplace_back(); }
@@ -98,6 +106,7 @@ public:
     void RefreshInfo();
 
     std::shared_ptr<EventElement> GetEventElement() const;
+    bool IsShowRed() const { return isShowRed; }
 
     std::vector<SubSoundEvent> elementList;
     /// The authoring tool marks an event that is incomplete.

@@ -1,0 +1,28 @@
+#include "sound/model/tree/limit_search.hpp"
+
+namespace OVLibrarySound::RuntimeUtils {
+
+std::vector<ContainerNode> GetLimitNodes(ContainerNode element, std::vector<ContainerNode> limitNodes) {
+    while (element) {
+        const AudioLimitBox* box = element->GetAudioLimitBox();
+        // A node without a container has no limit, and passes none of its parents' on.
+        if (!box) break;
+        if (box->limitSound) limitNodes.push_back(element);
+        if (box->ignoreParent) break;
+        element = element->ParentContainer();
+    }
+    return limitNodes;
+}
+
+bool CheckMatch(const ContainerTreeElement& node, ContainerNode soundElement) {
+    while (soundElement) {
+        if (soundElement->name == node.name) return true;
+        if (soundElement->depth < node.depth) return false;
+        const AudioLimitBox* box = soundElement->GetAudioLimitBox();
+        if (!box || box->ignoreParent) return false;
+        soundElement = soundElement->ParentContainer();
+    }
+    return false;
+}
+
+}  // namespace OVLibrarySound::RuntimeUtils

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "sound/model/tree/container_tree_element.hpp"
+
+namespace OVLibrarySound {
+
+/// The sounds that fill a limit that has no room, the earliest first, and that limit.
+template <class Instances>
+struct NodeCacheData {
+    AudioLimitBox box;
+    Instances instances;
+};
+
+namespace RuntimeUtils {
+
+/// Appends the nodes whose limits apply to a sound of `element`, the nearest first: the node and its ancestors, up to
+/// the first that ignores its parent's limits, or the last below a folder or the root.
+std::vector<ContainerNode> GetLimitNodes(ContainerNode element, std::vector<ContainerNode> limitNodes = {});
+
+/// Whether a sound of `soundElement` counts towards the limit of `node`: it is that node, or lies below it without a
+/// folder or a node that ignores its parent's limits on the way.
+bool CheckMatch(const ContainerTreeElement& node, ContainerNode soundElement);
+
+/// The playing sounds that count towards the limit of `node`, in the order in which the model keeps them.
+/// `Model` gives its playing leaves, each with its tree node, by `GetTruePlayContainer()`.
+template <class Model>
+typename Model::Players GetCacheData(const Model& model, const ContainerTreeElement& node) {
+    typename Model::Players counted;
+    for (auto& instance : model.GetTruePlayContainer()) {
+        if (CheckMatch(node, instance->Element())) counted.push_back(std::move(instance));
+    }
+    return counted;
+}
+
+/// The first of `nodes` after `nodeIndex` whose limit has no room for `audioCount` more sounds, and the sounds that
+/// fill it, sorted by `Model::SortData`; nothing when all have room. A limit whose newest sound gives way has room
+/// as long as one slot is free, and one that nothing fills always has.
+template <class Model>
+std::optional<NodeCacheData<typename Model::Players>> GetNodeCacheData(const Model& model,
+                                                                       const std::vector<ContainerNode>& nodes,
+                                                                       int audioCount, int nodeIndex) {
+    for (std::size_t i = nodeIndex + 1; i < nodes.size(); ++i) {
+        const AudioLimitBox& box = *nodes[i]->GetAudioLimitBox();
+        typename Model::Players counted = GetCacheData(model, *nodes[i]);
+        const auto free = box.limitCount - std::ssize(counted);
+        const bool hasRoom =
+            (free >= 1 && box.discardType == DiscardType::DiscardNewest) || counted.empty() || free >= audioCount;
+        if (!hasRoom) return NodeCacheData<typename Model::Players>{box, std::move(Model::SortData(counted))};
+    }
+    return std::nullopt;
+}
+
+}  // namespace RuntimeUtils
+
+}  // namespace OVLibrarySound
