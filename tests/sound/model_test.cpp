@@ -62,7 +62,7 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
         SequencePlayIndexInfo info{start};
         std::string taken;
         for (int step = 0; step < 9; ++step) {
-            taken += std::to_string(info.index);
+            taken += std::to_string(info.playContinueIndex);
             reverse ? info.NextIndexReserveMode(count) : info.NextIndexRestartMode(count);
             if (info.isPlayRound) taken += '|';
         }

@@ -1,5 +1,6 @@
 #include "sound/model/containers/sequence_play_list.hpp"
 
+#include "sound/model/containers/group_containers.hpp"
 #include "sound/model/events/container_reference.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/model/runtime_links.hpp"
@@ -7,16 +8,23 @@
 
 namespace OVLibrarySound {
 
+void SequencePlayIndexInfo::Init(std::shared_ptr<SequenceContainer> container) {
+    sequenceContainer = std::move(container);
+    isRevering = false;
+    playContinueIndex = sequenceContainer->GetPlayIndex();
+    if (sequenceContainer->GetPlayMode() == PlayModeType::Continue) sequenceContainer->ResetIndex();
+}
+
 bool SequencePlayIndexInfo::Advance(SequenceMode mode, int count) {
     if (mode == SequenceMode::Restart || count < 2) {
-        const bool isLast = index >= count - 1;
-        index = isLast ? 0 : std::max(index + 1, 0);
+        const bool isLast = playContinueIndex >= count - 1;
+        playContinueIndex = isLast ? 0 : std::max(playContinueIndex + 1, 0);
         return isLast;
     }
-    index = std::clamp(index, -1, count - 1);
-    const bool isBackAtStart = isRevering && index <= 0;
-    if (isBackAtStart || index == count - 1) isRevering = !isBackAtStart;
-    index += isRevering ? -1 : 1;
+    playContinueIndex = std::clamp(playContinueIndex, -1, count - 1);
+    const bool isBackAtStart = isRevering && playContinueIndex <= 0;
+    if (isBackAtStart || playContinueIndex == count - 1) isRevering = !isBackAtStart;
+    playContinueIndex += isRevering ? -1 : 1;
     return isBackAtStart;
 }
 
@@ -41,7 +49,7 @@ bool SequencePlayListBox::TryGetPlayListToTreeElement(std::vector<std::shared_pt
 void SequencePlayListBox::NextIndex(SequenceMode mode) {
     SequencePlayIndexInfo cursor{playStepIndex, isRevering};
     cursor.Advance(mode, Count());
-    playStepIndex = cursor.index;
+    playStepIndex = cursor.playContinueIndex;
     isRevering = cursor.isRevering;
 }
 

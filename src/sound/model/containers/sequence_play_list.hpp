@@ -11,6 +11,7 @@
 namespace OVLibrarySound {
 
 class ContainerTreeElement;
+class SequenceContainer;
 
 enum class SequenceMode { Restart, Reverse };
 
@@ -27,19 +28,23 @@ struct SequencePlayIndexInfo {
         return false;
     }
 
+    /// Starts a play that continues through `container` at its stored step, going forward. In `Continue` mode the
+    /// container's own step goes back to the first entry, so that only the first such play after loading starts
+    /// where the stored step was.
+    void Init(std::shared_ptr<SequenceContainer> container);
+
     /// `Reverse` goes back and forth without repeating the ends. True when the entry that was left ended a cycle.
     bool Advance(SequenceMode mode, int count);
     /// The same, over a list of `count` entries, and remembered in `isPlayRound`.
     void NextIndexRestartMode(int count) { isPlayRound = Advance(SequenceMode::Restart, count); }
     void NextIndexReserveMode(int count) { isPlayRound = Advance(SequenceMode::Reverse, count); }
 
-    int index = 0;
+    int playContinueIndex = 0;
     bool isRevering = false;
+    std::shared_ptr<SequenceContainer> sequenceContainer;
     /// Whether the latest of the two steps above ended a cycle.
     bool isPlayRound = false;
 };
-
-using PlayListCursor = SequencePlayIndexInfo;
 
 /// The children of a sequence container in the order of playing, by their unique ids, and the entry that the next
 /// step takes. A child may be listed more than once, or not at all.

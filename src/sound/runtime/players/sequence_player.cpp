@@ -6,8 +6,7 @@ namespace OVLibrarySound {
 
 void SequenceContainerPlayer::PlayOtherContainer() {
     if (!TryGetSequenceContainer(sequence)) return CurPlayOver();
-    continuePlayIndexInfo.index = sequence->GetPlayIndex();
-    if (sequence->GetPlayMode() == PlayModeType::Continue) sequence->ResetIndex();
+    _continuePlayIndexInfo.Init(sequence);
     OtherContainerPlayer::PlayOtherContainer();
 }
 
@@ -18,8 +17,13 @@ ContainerNode SequenceContainerPlayer::GetAChild() {
 }
 
 int SequenceContainerPlayer::GetContinueIndex() {
-    const int index = continuePlayIndexInfo.index;
-    isCycleComplete = continuePlayIndexInfo.Advance(sequence->mSequenceMode, sequence->_sequencePlayListBox.Count());
+    const int index = _continuePlayIndexInfo.playContinueIndex;
+    const int count = sequence->_sequencePlayListBox.Count();
+    if (sequence->mSequenceMode == SequenceMode::Reverse) {
+        _continuePlayIndexInfo.NextIndexReserveMode(count);
+    } else {
+        _continuePlayIndexInfo.NextIndexRestartMode(count);
+    }
     return index;
 }
 
@@ -35,7 +39,8 @@ bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceCo
 }
 
 bool SequenceContainerPlayer::IsContinuePlay() {
-    return sequence->GetPlayMode() == PlayModeType::Continue && (!isCycleComplete || sequence->GetIsLoop(cycles));
+    return sequence->GetPlayMode() == PlayModeType::Continue &&
+           (!_continuePlayIndexInfo.isPlayRound || sequence->GetIsLoop(cycles));
 }
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {

@@ -25,8 +25,7 @@ private:
     /// Set when it starts.
     std::shared_ptr<SequenceContainer> sequence;
     /// Of a play that continues.
-    PlayListCursor continuePlayIndexInfo;
-    bool isCycleComplete = false;
+    SequencePlayIndexInfo _continuePlayIndexInfo;
     int cycles = 0;
 };
 
