@@ -40,21 +40,30 @@ struct CurveYAxisType {
     float defaultMax;
 };
 
+/// The offset of each kind by its own name, for a type that answers `GetValue(kind)`.
+template <class Self>
+class OffsetsByKind {
+public:
+    float GetDelay() const { return Of(CurveYAxisType::Kind::InitialDelay); }
+    float GetPriority() const { return Of(CurveYAxisType::Kind::Priority); }
+    float GetSpeakerPanning() const { return Of(CurveYAxisType::Kind::SpeakerPanning); }
+    float GetHighPassFilter() const { return Of(CurveYAxisType::Kind::HighPassFilter); }
+    float GetLowPassFilter() const { return Of(CurveYAxisType::Kind::LowPassFilter); }
+    float GetPitch() const { return Of(CurveYAxisType::Kind::Pitch); }
+    float GetVolume() const { return Of(CurveYAxisType::Kind::Volume); }
+
+private:
+    float Of(CurveYAxisType::Kind kind) const { return static_cast<const Self&>(*this).GetValue(kind); }
+};
+
 /// A curve, from 0 to 1 both ways, through which a game parameter moves one property.
-class RTPCItem {
+class RTPCItem : public OffsetsByKind<RTPCItem> {
 public:
     static void Describe(engine::Fields<RTPCItem>& fields);
 
     /// The offset for that kind: 0 unless it is the item's own, and there is a curve and a parameter. Panning comes
     /// out from -1 to 1.
     float GetValue(CurveYAxisType::Kind kind) const;
-    float GetDelay() const { return GetValue(CurveYAxisType::Kind::InitialDelay); }
-    float GetPriority() const { return GetValue(CurveYAxisType::Kind::Priority); }
-    float GetSpeakerPanning() const { return GetValue(CurveYAxisType::Kind::SpeakerPanning); }
-    float GetHighPassFilter() const { return GetValue(CurveYAxisType::Kind::HighPassFilter); }
-    float GetLowPassFilter() const { return GetValue(CurveYAxisType::Kind::LowPassFilter); }
-    float GetPitch() const { return GetValue(CurveYAxisType::Kind::Pitch); }
-    float GetVolume() const { return GetValue(CurveYAxisType::Kind::Volume); }
     /// Looked up until it is found, and then kept.
     std::shared_ptr<RTPCXAxis> CurveXAxis() const;
     /// Looked up anew; null when the parameter is gone.
@@ -105,7 +114,7 @@ private:
 };
 
 /// The curves of one container. Those for the same property add up.
-class RTPCBox {
+class RTPCBox : public OffsetsByKind<RTPCBox> {
 public:
     static constexpr engine::Color colorArray[] = {
         {1, 0, 0, 1}, {0.6627f, 0.2705f, 0.2705f, 1}, {0.8316f, 0.6431f, 0.467f, 1}};
@@ -113,13 +122,6 @@ public:
     static void Describe(engine::Fields<RTPCBox>& fields);
 
     float GetValue(CurveYAxisType::Kind kind) const;
-    float GetDelay() const { return GetValue(CurveYAxisType::Kind::InitialDelay); }
-    float GetPriority() const { return GetValue(CurveYAxisType::Kind::Priority); }
-    float GetSpeakerPanning() const { return GetValue(CurveYAxisType::Kind::SpeakerPanning); }
-    float GetHighPassFilter() const { return GetValue(CurveYAxisType::Kind::HighPassFilter); }
-    float GetLowPassFilter() const { return GetValue(CurveYAxisType::Kind::LowPassFilter); }
-    float GetPitch() const { return GetValue(CurveYAxisType::Kind::Pitch); }
-    float GetVolume() const { return GetValue(CurveYAxisType::Kind::Volume); }
     bool HasRTPC() const { return !curveDataList.empty(); }
     int Count() const { return static_cast<int>(curveDataList.size()); }
     std::vector<RTPCItem>& DataList() { return curveDataList; }
