@@ -1,3 +1,5 @@
+#include "assets/loading/addressable_helper.hpp"
+#include "assets/loading/asset_bundle_utility.hpp"
 #include "engine/resources/resources.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/authoring/edit_commands.hpp"
@@ -7,6 +9,7 @@
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
 #include "sound/model/project/sound_resources.hpp"
+#include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/model/tree/limit_search.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound_test.hpp"
@@ -282,6 +285,42 @@ TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstRea
     mixers.elements.back()->depth = 2;
     project.UpdateSerialize();
     EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
+}
+
+TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherListsServe) {
+    // The project's bundle gives way to one that holds only game syncs, whose states skip a level.
+    namespace Addressable = ORVIK::Addressable;
+    const auto catalogue = Addressable::AddressableHelper::MainManifest();
+    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
+    const engine::Value fields = support::Yaml(R"(
+        stateElements:
+          - {name: Root, depth: -1, elementType: Root}
+          - {name: Mood, depth: 0, elementType: Group}
+          - {name: Calm, depth: 2, elementType: MinUnit}
+        switchElements:
+          - {name: Root, depth: -1, elementType: Root}
+          - {name: Ground, depth: 0, elementType: Group}
+          - {name: Grass, depth: 1, elementType: MinUnit, uniqueID: grass}
+    )");
+    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group);
+    Addressable::AssetBundleUtility::AddToMemory(
+        std::make_shared<engine::AssetBundle>(
+            group.name,
+            std::vector{engine::AssetRecord{
+                "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
+        group.crc);
+    OVSoundResources::ResetOvSoundResources();
+    SoundGlobalSetting::Instance().audioLog = true;
+    log.Take();
+
+    const GameSyncsAsset* syncs = nullptr;
+    ASSERT_NO_THROW(syncs = &GameSyncsAsset::Instance());
+    EXPECT_EQ(log.Count("stateElements"), 1);
+    EXPECT_FALSE(syncs->GetElementByName(syncs->stateElements, "Mood")->HasChildren());
+    EXPECT_EQ(syncs->GetSwitchElementByGuid("grass")->Parent()->name, "Ground");
+    ASSERT_NO_THROW(EXPECT_EQ(&GameSyncsAsset::Instance(), syncs));
+    EXPECT_EQ(log.Count("stateElements"), 1);
+    log.Take();
 }
 
 TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {

@@ -3,6 +3,7 @@
 #include "engine/resources/asset_type.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_loaders.hpp"
+#include "sound/model/syncs/game_syncs_asset.hpp"
 
 namespace OVLibrarySound {
 namespace {
@@ -41,6 +42,8 @@ ContainerNode OVSoundResources::FindContainer(std::string_view uniqueID) {
 
 void OVSoundResources::ResetOvSoundResources() {
     RunTimeReferenceContainerManager::Instance().Clear();
+    // The game syncs come from the same bundles, so they too are read again, on their next use.
+    GameSyncsAsset::ReleaseInstance();
     Held() = nullptr;
     Instance();
 }

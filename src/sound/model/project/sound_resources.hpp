@@ -20,7 +20,7 @@ public:
     static EventListAsset* Events();
     static ContainerNode FindContainer(std::string_view uniqueID);
 
-    /// Drops the project and loads it again, from the bundles that there are now.
+    /// Drops the project and loads it again, from the bundles that there are now. The game syncs are dropped too.
     static void ResetOvSoundResources();
 
     void OnLoaded(engine::ByteSpan /*payload*/) override { OnAfterDeserialize(); }
