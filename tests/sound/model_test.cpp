@@ -166,10 +166,18 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
 
 TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     const std::size_t count = Tree().elements.size();
-    TreeElementExtension::MoveElement(Tree().elements, Node("Queue"), *Node("RefusedC"), false);
+    TreeElementExtension::MoveElement(Tree().elements, Node("Queue"), Node("RefusedC").get(), false);
     EXPECT_EQ(Node("Queue")->depth, 1);
-    TreeElementExtension::MoveElement(Tree().elements, Node("Refused"), *Node("Long"), false);
+    TreeElementExtension::MoveElement(Tree().elements, Node("Refused"), Node("Long").get(), false);
     EXPECT_EQ(Node("RefusedC")->depth, 4);
+    const auto before = Tree().elements;
+    TreeElementExtension::MoveElement(Tree().elements, ContainerNode(), Node("Long").get(), false);
+    TreeElementExtension::MoveElement(Tree().elements, Node("Tone"), nullptr, false);
+    const auto stray = std::make_shared<ContainerTreeElement>();
+    stray->parent = Node("Crowd");
+    TreeElementExtension::MoveElement(Tree().elements, stray, Node("Long").get(), false);
+    EXPECT_EQ(Tree().elements, before);
+    EXPECT_EQ(Node("Long")->children.size(), 1);
     EXPECT_EQ(TreeElementExtension::GetChildrenCount(*Node("Parent"), Tree().elements), 5);
     EXPECT_EQ(Tree().elements.size(), count);
 

@@ -117,15 +117,19 @@ void AddRecursion(NodeList<T>& list, const TreeElement& element, int depth) {
     });
 }
 
-/// Gives the node another parent and rewrites the list. A root doesn't move, nor a node to below itself.
+/// Gives the node another parent and rewrites the list. Nothing moves without a node and a parent to take it, nor a
+/// node that no parent holds among its children, nor a node to below itself.
 template <class T>
-void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement& targetParent,
+void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement* targetParent,
                  bool orderByName) {
+    if (!moveElement || !targetParent) return;
+    const auto parent = moveElement->Parent();
+    if (!parent || std::ranges::count(parent->children, moveElement) == 0) return;
     const bool isIntoItself =
-        moveElement.get() == &targetParent || TreeElementUtility::IsChildOf(targetParent, NodeList<T>{moveElement});
-    if (!moveElement->Parent() || isIntoItself) return;
+        moveElement.get() == targetParent || TreeElementUtility::IsChildOf(*targetParent, NodeList<T>{moveElement});
+    if (isIntoItself) return;
     moveElement->LeaveParent();
-    targetParent.AddChild(std::move(moveElement), orderByName);
+    targetParent->AddChild(std::move(moveElement), orderByName);
     TreeElementUtility::UpdateDepthValues(*scrElements.front());
     TreeElementUtility::TreeToList(scrElements.front(), scrElements);
 }
