@@ -274,6 +274,22 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
     MySendEvent(SendCaptureLogPlayingEvent{chain, nullptr});
     MySendEvent(SendCaptureLogContinueEvent{chain, nullptr, true});
     EXPECT_EQ(lines.size(), texts.size());
+
+    // A line sent from its parts, the kind of its object given by the kind of a container.
+    CaptureLogUtility::SendEvent(chain, CaptureLogType::ActionDelayed, CaptureDescription::Paused,
+                                 ContainerType::SoundSFX, "Tone", "!");
+    const CaptureLogItem paused = lines.back().Clone();
+    EXPECT_EQ(paused.captureLogDescription + ":" + paused.bindName, "Paused!:Tone");
+    EXPECT_EQ(paused.captureLogObjectType, CaptureLogObjectType::Sfx);
+    EXPECT_EQ(paused.captureLogType.MaskIndex(), 3);
+    EXPECT_TRUE(paused.IsMatchLayer(CaptureLogLayerChanged(8).layerMaskList));
+    EXPECT_THAT(CaptureLogType::GetString(),
+                ElementsAre("Notification", "Event", "Action Triggered", "Action Delayed"));
+    EXPECT_EQ(CaptureLogObjectType::Root, CaptureLogObjectType::EventRoot);
+    EXPECT_FALSE(CaptureLogObjectType::Root.IsSameCategories(CaptureLogObjectType::EventRoot));
+    EXPECT_EQ(CaptureLogObjectType::ConvertCaptureLogObjectType(ContainerType::SoundEmpty), CaptureLogObjectType::None);
+    EXPECT_EQ(CaptureDescription::GetDescription(ExecuteSoundType(17), "x"), "x");
+    Runtime().isMonitored = false;
 }
 
 TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstReader) {
