@@ -178,6 +178,14 @@ TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     TreeElementExtension::MoveElement(Tree().elements, stray, Node("Long").get(), false);
     EXPECT_EQ(Tree().elements, before);
     EXPECT_EQ(Node("Long")->children.size(), 1);
+
+    std::vector<std::string> below;
+    for (const auto& clone : TreeElementExtension::GetChildren(*Node("Crowd"), Tree().elements))
+        below.push_back(clone->name + (clone == Node(clone->name) ? " itself" : ""));
+    EXPECT_THAT(below, ElementsAre("CrowdA", "CrowdB", "CrowdC", "Crowded", "Hidden"));
+    Node("Crowd")->depth = 5;
+    TreeElementExtension::RefreshChildrenDepth(*Node("Crowd"));
+    EXPECT_EQ(Node("Hidden")->depth, 7);
     EXPECT_EQ(TreeElementExtension::GetChildrenCount(*Node("Parent"), Tree().elements), 5);
     EXPECT_EQ(Tree().elements.size(), count);
 
@@ -250,6 +258,12 @@ TEST_F(SoundModel, AxesGlideByFrames) {
     EXPECT_EQ(axis.CurValue(), 76);
     axis.minValue = axis.maxValue;
     EXPECT_EQ(axis.CurValueRatio(), 0);
+
+    // The first read fixes the default as the value.
+    RTPCXAxis read;
+    EXPECT_EQ(read.CurValue(), 50);
+    read.defaultValue = 20;
+    EXPECT_EQ(read.CurValue(), 50);
 }
 
 TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {

@@ -75,7 +75,7 @@ float SoundSourceConfig::Authored(SoundProperty property) const {
 
 const AdditionBasicData& SoundSourceConfig::Addition(SoundProperty property) const {
     return *PerProperty<const AdditionBasicData*>{
-        {&volumeAdd, &pitchAdd, &mAudioPassFilter.lpfAdd, &mAudioPassFilter.hpfAdd}}[property];
+        {&volumeAdd, &pitchAdd, mAudioPassFilter.lpfAdd.get(), mAudioPassFilter.hpfAdd.get()}}[property];
 }
 
 void SoundSourceConfig3D::Describe(engine::Fields<SoundSourceConfig3D>& fields) {

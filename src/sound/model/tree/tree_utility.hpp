@@ -101,11 +101,14 @@ auto GetCloneList(const Range& elements) {
     return clones;
 }
 
-/// Clones of the nodes below it in a flat list.
+/// Clones of the nodes below it in a flat list, each made by its own kind; one that isn't a `T` is entered as null.
 template <class T>
 NodeList<T> GetChildren(const T& element, const NodeList<T>& elementList) {
-    return GetCloneList(elementList | std::views::drop(PositionOf(elementList, element) + 1) |
-                        std::views::take(GetChildrenCount(element, elementList)));
+    NodeList<T> clones;
+    for (const auto& node : elementList | std::views::drop(PositionOf(elementList, element) + 1) |
+                                std::views::take(GetChildrenCount(element, elementList)))
+        clones.push_back(std::dynamic_pointer_cast<T>(node->Clone()));
+    return clones;
 }
 
 /// Appends clones of the nodes below it, as if its own depth were `depth`.
@@ -134,8 +137,15 @@ void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeE
     TreeElementUtility::TreeToList(scrElements.front(), scrElements);
 }
 
+/// Gives the node the depth below `depth`, and its descendants theirs below it.
+inline void RecursionDepth(int depth, TreeElement& element) {
+    element.depth = depth + 1;
+    for (const auto& child : element.children) RecursionDepth(element.depth, *child);
+}
+
+/// Numbers the depths below the node again, from its own.
 inline void RefreshChildrenDepth(TreeElement& element) {
-    TreeElementUtility::UpdateDepthValues(element);
+    for (const auto& child : element.children) RecursionDepth(element.depth, *child);
 }
 
 }  // namespace TreeElementExtension
