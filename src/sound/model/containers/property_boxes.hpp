@@ -56,6 +56,8 @@ struct AudioMixerGroupBox {
     bool isNoParentMixer = false;
     bool overrideParent = false;
     std::string audioGroupName = "Master";
+    /// The project mixer's path, once a group has been asked for.
+    mutable std::string fullPath;
     mutable std::shared_ptr<engine::AudioMixerGroup> mAudioGroup;
 };
 
