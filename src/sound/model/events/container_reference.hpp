@@ -35,7 +35,12 @@ struct ReferenceContainerBox {
     ContainerType containerType = ContainerType::Root;
 };
 
-using RefreshContainerBoxArgs = ReferenceContainerBox;
+/// What a reference to a container is refreshed to: the container's id, name and kind.
+struct RefreshContainerBoxArgs {
+    std::string uniqueID;
+    std::string name;
+    ContainerType containerType = ContainerType::Root;
+};
 
 /// A container whose playing keeps an action from starting another.
 struct MutexContainerElement {

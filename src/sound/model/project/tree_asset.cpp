@@ -90,13 +90,15 @@ ContainerNode TreeAsset::AddContainerInRoot(ContainerType type, std::string_view
 void TreeAsset::DeleteContainer(TreeElement& container) {
     if (container.depth <= 0) return SoundLog::LogError(LogTag::SystemLog, "不能删除容器的根节点");
     container.LeaveParent();
+    RecursionDeleteNode(container, false);
     RefreshModel();
 }
 
-void TreeAsset::DeleteContainers(const NodeList<TreeElement>& containers) {
+void TreeAsset::DeleteContainers(const NodeList<TreeElement>& containers, bool isDeleteAsset) {
     for (const auto& container : containers) {
         if (container->depth > 0) {
             container->LeaveParent();
+            RecursionDeleteNode(*container, isDeleteAsset);
         } else {
             SoundLog::LogWarning(LogTag::SystemLog, "不能删除root,已跳过此操作");
         }
@@ -108,9 +110,14 @@ void TreeAsset::DeleteElement(const TreeElement& element) {
     if (const ContainerNode node = GetElementByName(element.name)) DeleteContainer(*node);
 }
 
+void TreeAsset::RecursionDeleteNode(const TreeElement& container, bool isDeleteAsset) {
+    for (const auto& child : container.children) RecursionDeleteNode(*child, isDeleteAsset);
+}
+
 void TreeAsset::DeleteAllContainerAssets() {
     Init();
     RefreshModel();
+    RefreshContainer();
 }
 
 std::string SoundFileUtil::GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name) {

@@ -41,7 +41,10 @@ public:
 
     /// The root is never deleted.
     void DeleteContainer(TreeElement& container);
-    void DeleteContainers(const NodeList<TreeElement>& containers);
+    /// The game never deletes an asset, so `isDeleteAsset` changes nothing here.
+    void DeleteContainers(const NodeList<TreeElement>& containers, bool isDeleteAsset);
+    /// Visits the node and those below it, depth first; with no project files to delete, that is all it does.
+    static void RecursionDeleteNode(const TreeElement& container, bool isDeleteAsset);
     /// Deletes the node that has the same name.
     void DeleteElement(const TreeElement& element);
     void DeleteAllContainerAssets();

@@ -122,7 +122,8 @@ float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
     for (const ContainerStateGroup& group : container->targetStates.groupData) {
         const CurrentState* state = states->GetGroupTargetState(group.stateGroupGuid);
         if (!state) continue;
-        const ContainerStateData* entry = group.GetStateData(state->CurrentUid);
+        // No current state blends towards no entry, whatever an entry without a state id would say.
+        const ContainerStateData* entry = state->CurrentUid.empty() ? nullptr : group.GetStateData(state->CurrentUid);
         if (!entry && !state->CurrentUid.empty()) continue;
         const ContainerStateData* previous = state->PreUid ? group.GetStateData(*state->PreUid) : nullptr;
         sum += GetTargetStateBoxProperty(group.stateGroupGuid)
