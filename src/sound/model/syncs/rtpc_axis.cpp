@@ -37,14 +37,14 @@ void RTPCXAxis::ModifyCurValue(float value) {
         return;
     }
     const float from = CurValue();
-    if (CustomEquals(value, from)) return;
+    if (FloatExtension::CustomEquals(value, from)) return;
     const float target = Clamp(value);
     const bool slews = interpolationMode == InterpolationMode::SlewRate;
     const float rate =
         target > from ? (slews ? slewRateAttack : filteringAttack) : (slews ? slewRateRelease : filteringRelease);
 
     _routine.Stop();
-    if (interpolationMode == InterpolationMode::None || !Runtime().driver || CustomEquals(rate, 0)) {
+    if (interpolationMode == InterpolationMode::None || !Runtime().driver || FloatExtension::CustomEquals(rate, 0)) {
         _curValue = target;
         return;
     }

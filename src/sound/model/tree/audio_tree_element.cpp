@@ -10,7 +10,7 @@ void MixerTreeElement::Describe(engine::Fields<MixerTreeElement>& fields) {
 }
 
 std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::AudioMixer() const {
-    return SoundLoaders::MixerGroup(group, SoundFileUtil::SoundMixerPath(), name);
+    return SoundLoaders::MixerGroup(m_AudioGroup, SoundFileUtil::SoundMixerPath(), name);
 }
 
 }  // namespace OVLibrarySound

@@ -37,13 +37,13 @@ public:
         : AudioTreeElement(std::move(name), depth, AudioTreeType::Mixers), audioMixerType(type) {}
 
     std::shared_ptr<engine::AudioMixerGroup> AudioMixer() const;
-    bool MixerIsNull() const { return !group; }
+    bool MixerIsNull() const { return !m_AudioGroup; }
     std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
 
     AudioMixerType audioMixerType;
 
 private:
-    mutable std::shared_ptr<engine::AudioMixerGroup> group;
+    mutable std::shared_ptr<engine::AudioMixerGroup> m_AudioGroup;
 };
 
 }  // namespace OVLibrarySound

@@ -38,23 +38,23 @@ ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> contai
     : AudioTreeElement(std::move(name), depth, AudioTreeType::Containers),
       containerType(type),
       uniqueIDBox(IDHelper::CreateUniqueID()),
-      container(std::move(container)) {}
+      m_ReferenceContainer(std::move(container)) {}
 
 bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
     return type == ContainerType::SoundSFX || type == ContainerType::SoundVoice || type == ContainerType::BGM;
 }
 
 const std::shared_ptr<ContainerBase>& ContainerTreeElement::ReferenceContainer() const {
-    if (HasAsset() && (!container || container->Name() != name)) {
-        container = SoundLoaders::LoadAsset<ContainerBase>(FullPath());
-        if (!container)
+    if (HasAsset() && (!m_ReferenceContainer || m_ReferenceContainer->Name() != name)) {
+        m_ReferenceContainer = SoundLoaders::LoadAsset<ContainerBase>(FullPath());
+        if (!m_ReferenceContainer)
             SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", FullPath());
     }
-    return container;
+    return m_ReferenceContainer;
 }
 
 bool ContainerTreeElement::ContainerIsNull() const {
-    if (containerType != ContainerType::VirtualFolder) return HasAsset() && !container;
+    if (containerType != ContainerType::VirtualFolder) return HasAsset() && !m_ReferenceContainer;
     const TreeAsset* tree = OVSoundResources::Tree();
     return !tree || !tree->GetContainerTreeElementByName(name);
 }
@@ -85,15 +85,15 @@ bool ContainerTreeElement::HasChildrenInSequencePlayList() const {
 
 const SoundSourceConfig& ContainerTreeElement::Source() const {
     static const SoundSourceConfig neutral;
-    return ReferenceContainer() ? container->mSoundSourceConfig : neutral;
+    return ReferenceContainer() ? m_ReferenceContainer->mSoundSourceConfig : neutral;
 }
 
 const AudioLimitBox* ContainerTreeElement::GetAudioLimitBox() const {
-    return ReferenceContainer() ? &container->mSoundSourceConfig.mAudioLimitBox : nullptr;
+    return ReferenceContainer() ? &m_ReferenceContainer->mSoundSourceConfig.mAudioLimitBox : nullptr;
 }
 
 const AudioPassFilter* ContainerTreeElement::TarGetPassFilter() const {
-    return container ? &container->mSoundSourceConfig.mAudioPassFilter : nullptr;
+    return m_ReferenceContainer ? &m_ReferenceContainer->mSoundSourceConfig.mAudioPassFilter : nullptr;
 }
 
 int ContainerTreeElement::GetPriority() const {
@@ -112,14 +112,14 @@ float ContainerTreeElement::GetAddition(SoundProperty property) const {
 }
 
 float ContainerTreeElement::GetRTPC(CurveYAxisType::Kind kind) const {
-    return container ? container->rtpcBox.GetValue(kind) : 0;
+    return m_ReferenceContainer ? m_ReferenceContainer->rtpcBox.GetValue(kind) : 0;
 }
 
 float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
     const ICurrentStates* states = GameSyncsModel();
-    if (!container || !states) return 0;
+    if (!m_ReferenceContainer || !states) return 0;
     float sum = 0;
-    for (const ContainerStateGroup& group : container->targetStates.groupData) {
+    for (const ContainerStateGroup& group : m_ReferenceContainer->targetStates.groupData) {
         const CurrentState* state = states->GetGroupTargetState(group.stateGroupGuid);
         if (!state) continue;
         // No current state blends towards no entry, whatever an entry without a state id would say.
@@ -133,7 +133,7 @@ float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
 }
 
 StateBoxProperty& ContainerTreeElement::GetTargetStateBoxProperty(std::string_view groupUid) const {
-    return stateBoxProperties[std::string(groupUid)];
+    return _stateBoxProperties[std::string(groupUid)];
 }
 
 ReferenceAudioClipItemInfo* ContainerTreeElement::GetAudioClipItemInfo() const {

@@ -96,7 +96,7 @@ public:
     /// The sum over the state groups, each as far as its transition has come.
     float GetStateBoxOffset(SoundProperty property) const;
     /// What the node remembers of each state group's transitions, by the group's unique id.
-    engine::StringMap<StateBoxProperty>& StateBoxProperties() const { return stateBoxProperties; }
+    engine::StringMap<StateBoxProperty>& StateBoxProperties() const { return _stateBoxProperties; }
     StateBoxProperty& GetTargetStateBoxProperty(std::string_view groupUid) const;
     /// Null while the runtime hasn't been built.
     const ICurrentStates* GameSyncsModel() const { return Runtime().states.Get(); }
@@ -132,9 +132,9 @@ private:
     const SoundSourceConfig& Source() const;
 
     UniqueIDBox uniqueIDBox;
-    mutable std::shared_ptr<ContainerBase> container;
+    mutable std::shared_ptr<ContainerBase> m_ReferenceContainer;
     /// By the group's unique id.
-    mutable engine::StringMap<StateBoxProperty> stateBoxProperties;
+    mutable engine::StringMap<StateBoxProperty> _stateBoxProperties;
 };
 
 }  // namespace OVLibrarySound

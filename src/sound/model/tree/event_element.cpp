@@ -11,12 +11,12 @@ void EventElement::Describe(engine::Fields<EventElement>& fields) {
 }
 
 const std::shared_ptr<SoundEvent>& EventElement::ReferenceEvent() const {
-    if (soundEventType == SoundEventType::SoundEvent && (!event || event->Name() != name)) {
-        event = SoundLoaders::LoadAsset<SoundEvent>(FullPath());
-        if (!event)
+    if (soundEventType == SoundEventType::SoundEvent && (!m_ReferenceEvent || m_ReferenceEvent->Name() != name)) {
+        m_ReferenceEvent = SoundLoaders::LoadAsset<SoundEvent>(FullPath());
+        if (!m_ReferenceEvent)
             SoundLog::LogWarning(LogTag::SystemLog, "事件根据路径{}未加载到,将自动从EventListAsset中删除", FullPath());
     }
-    return event;
+    return m_ReferenceEvent;
 }
 
 std::string EventElement::FullPath() const {
@@ -26,11 +26,11 @@ std::string EventElement::FullPath() const {
 }
 
 void EventElement::OnContainerDelete(std::string_view uniqueID) const {
-    if (ReferenceEvent()) event->OnContainerDelete(uniqueID);
+    if (ReferenceEvent()) m_ReferenceEvent->OnContainerDelete(uniqueID);
 }
 
 void EventElement::RefreshInfo() const {
-    if (ReferenceEvent()) event->RefreshInfo();
+    if (ReferenceEvent()) m_ReferenceEvent->RefreshInfo();
 }
 
 }  // namespace OVLibrarySound

@@ -14,7 +14,7 @@ public:
 
     explicit EventElement(std::string name = {}, int depth = 0, SoundEventType type = SoundEventType::Root,
                           std::shared_ptr<SoundEvent> event = nullptr)
-        : TreeElement(std::move(name), depth), soundEventType(type), event(std::move(event)) {}
+        : TreeElement(std::move(name), depth), soundEventType(type), m_ReferenceEvent(std::move(event)) {}
 
     /// Null for the root and for a folder; also, with a warning, when the load fails.
     const std::shared_ptr<SoundEvent>& ReferenceEvent() const;
@@ -28,7 +28,7 @@ public:
     SoundEventType soundEventType;
 
 private:
-    mutable std::shared_ptr<SoundEvent> event;
+    mutable std::shared_ptr<SoundEvent> m_ReferenceEvent;
 };
 
 }  // namespace OVLibrarySound

@@ -37,7 +37,7 @@ public:
 
     /// Tells nodes apart within one run; drawn when it is first asked for.
     int TreeTempID() const;
-    void ReSetTempID() { tempId = IDHelper::TreeElementTempID(); }
+    void ReSetTempID() { _tempTreeTreeTempID = IDHelper::TreeElementTempID(); }
 
     std::shared_ptr<TreeElement> Parent() const { return parent.lock(); }
     bool HasChildren() const { return !children.empty(); }
@@ -70,12 +70,12 @@ protected:
         auto copy = std::make_shared<T>();
         engine::FieldTableOf<T>().Copy(&original, copy.get());
         copy->searchData = original.searchData;
-        copy->tempId = original.TreeTempID();
+        copy->_tempTreeTreeTempID = original.TreeTempID();
         return copy;
     }
 
 private:
-    mutable int tempId = -1;
+    mutable int _tempTreeTreeTempID = -1;
 };
 
 }  // namespace OVLibrarySound
