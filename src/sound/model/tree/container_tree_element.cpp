@@ -137,7 +137,11 @@ StateBoxProperty& ContainerTreeElement::GetTargetStateBoxProperty(std::string_vi
 }
 
 ReferenceAudioClipItemInfo* ContainerTreeElement::GetAudioClipItemInfo() const {
-    auto* sound = ContainerAs<OVSoundConfig>();
+    return RuntimeUtils::GetAudioClipItemInfo(*this);
+}
+
+ReferenceAudioClipItemInfo* RuntimeUtils::GetAudioClipItemInfo(const ContainerTreeElement& element) {
+    auto* sound = element.ContainerAs<OVSoundConfig>();
     return sound ? sound->GetAudioClipItemInfo() : nullptr;
 }
 

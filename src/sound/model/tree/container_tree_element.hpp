@@ -100,7 +100,7 @@ public:
     StateBoxProperty& GetTargetStateBoxProperty(std::string_view groupUid) const;
     /// Null while the runtime hasn't been built.
     const ICurrentStates* GameSyncsModel() const { return Runtime().states.Get(); }
-    /// The reference in use.
+    /// The reference in use: `RuntimeUtils::GetAudioClipItemInfo` of this node.
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo() const;
 
     float GetVolume() const { return GetAuthored(SoundProperty::Volume); }
@@ -136,6 +136,13 @@ private:
     /// By the group's unique id.
     mutable engine::StringMap<StateBoxProperty> _stateBoxProperties;
 };
+
+namespace RuntimeUtils {
+
+/// The clip reference that the node's container has chosen; null for a container without clips.
+ReferenceAudioClipItemInfo* GetAudioClipItemInfo(const ContainerTreeElement& element);
+
+}  // namespace RuntimeUtils
 
 }  // namespace OVLibrarySound
 

@@ -14,6 +14,14 @@ namespace OVLibrarySound {
 struct RefreshContainerTreeViewEvent {};
 
 /// Between the two forms of a tree: the flat list, depth first, and the linked nodes.
+namespace RuntimeUtils {
+
+/// Visits the nodes below it, depth first.
+void GetAllChild(const TreeElement& targetElement,
+                 const std::function<void(const std::shared_ptr<TreeElement>&)>& call);
+
+}  // namespace RuntimeUtils
+
 namespace TreeElementUtility {
 
 using Nodes = std::span<const std::shared_ptr<TreeElement>>;
@@ -24,8 +32,6 @@ void ValidateSubTreeDepthValues(Nodes list);
 /// Sets every parent and child from the depths.
 void Link(Nodes list);
 void UpdateDepthValues(TreeElement& root);
-/// Visits the nodes below it, depth first.
-void GetAllChild(const TreeElement& element, const std::function<void(const std::shared_ptr<TreeElement>&)>& call);
 
 template <class T>
 std::shared_ptr<T> ListToTree(const NodeList<T>& list) {
@@ -46,7 +52,7 @@ std::shared_ptr<T> ListToSubTree(const NodeList<T>& list) {
 template <class T>
 void TreeToList(std::shared_ptr<T> root, NodeList<T>& result) {
     result = {root};
-    GetAllChild(*root, [&](const auto& node) {
+    RuntimeUtils::GetAllChild(*root, [&](const auto& node) {
         if (auto typed = std::dynamic_pointer_cast<T>(node)) result.push_back(std::move(typed));
     });
     MySendEvent<RefreshContainerTreeViewEvent>();
@@ -114,7 +120,7 @@ NodeList<T> GetChildren(const T& element, const NodeList<T>& elementList) {
 /// Appends clones of the nodes below it, as if its own depth were `depth`.
 template <class T>
 void AddRecursion(NodeList<T>& list, const TreeElement& element, int depth) {
-    TreeElementUtility::GetAllChild(element, [&](const auto& node) {
+    RuntimeUtils::GetAllChild(element, [&](const auto& node) {
         list.push_back(std::static_pointer_cast<T>(node->Clone()));
         list.back()->depth = node->depth - element.depth + depth;
     });
