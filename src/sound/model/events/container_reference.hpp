@@ -30,7 +30,7 @@ struct ReferenceContainerBox {
 
     ContainerNode GetContainerTreeElement() const;
 
-    std::string containerTreeElementUniqueID{IDHelper::EmptyGuid};
+    std::string containerTreeElementUniqueID{IDHelper::EmptyGuid()};
     std::string referenceName;
     ContainerType containerType = ContainerType::Root;
 };

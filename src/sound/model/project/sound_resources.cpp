@@ -10,8 +10,13 @@ namespace {
 
 const engine::RegisterAssets<OVSoundResources> registration;
 
+/// The project root as loaded; null until then, and again after a reset.
+struct HeldResources {
+    std::shared_ptr<OVSoundResources> mInstance;
+};
+
 std::shared_ptr<OVSoundResources>& Held() {
-    return engine::Global<std::shared_ptr<OVSoundResources>>();
+    return engine::Global<HeldResources>().mInstance;
 }
 
 }  // namespace
