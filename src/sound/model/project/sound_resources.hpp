@@ -58,7 +58,8 @@ private:
     /// Set by every load: the trees are still to be linked.
     bool isNeedSerialize = false;
     std::shared_ptr<TreeElement> audioRoot = std::make_shared<AudioTreeElement>("Root", TreeElement::HiddenRootDepth);
-    std::shared_ptr<TreeElement> eventRoot = std::make_shared<EventElement>("Root", TreeElement::HiddenRootDepth);
+    std::shared_ptr<TreeElement> eventRoot =
+        std::make_shared<EventElement>(nullptr, SoundEventType::Root, "Root", TreeElement::HiddenRootDepth);
 };
 
 }  // namespace OVLibrarySound

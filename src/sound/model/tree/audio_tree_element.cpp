@@ -10,7 +10,12 @@ void MixerTreeElement::Describe(engine::Fields<MixerTreeElement>& fields) {
 }
 
 std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::AudioMixer() const {
-    return SoundLoaders::MixerGroup(m_AudioGroup, SoundFileUtil::SoundMixerPath(), name);
+    if (fullPath.empty()) RefreshFullPath();
+    return SoundLoaders::MixerGroup(m_AudioGroup, fullPath, name);
+}
+
+void MixerTreeElement::RefreshFullPath() const {
+    fullPath = SoundFileUtil::SoundMixerPath();
 }
 
 }  // namespace OVLibrarySound

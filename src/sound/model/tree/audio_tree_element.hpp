@@ -38,11 +38,13 @@ public:
 
     std::shared_ptr<engine::AudioMixerGroup> AudioMixer() const;
     bool MixerIsNull() const { return !m_AudioGroup; }
+    void RefreshFullPath() const;
     std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
 
     AudioMixerType audioMixerType;
 
 private:
+    mutable std::string fullPath;
     mutable std::shared_ptr<engine::AudioMixerGroup> m_AudioGroup;
 };
 

@@ -46,9 +46,10 @@ bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
 
 const std::shared_ptr<ContainerBase>& ContainerTreeElement::ReferenceContainer() const {
     if (HasAsset() && (!m_ReferenceContainer || m_ReferenceContainer->Name() != name)) {
-        m_ReferenceContainer = SoundLoaders::LoadAsset<ContainerBase>(FullPath());
+        RefreshFullPath();
+        m_ReferenceContainer = SoundLoaders::LoadAsset<ContainerBase>(fullPath);
         if (!m_ReferenceContainer)
-            SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", FullPath());
+            SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", fullPath);
     }
     return m_ReferenceContainer;
 }
@@ -59,10 +60,10 @@ bool ContainerTreeElement::ContainerIsNull() const {
     return !tree || !tree->GetContainerTreeElementByName(name);
 }
 
-std::string ContainerTreeElement::FullPath() const {
-    return containerType == ContainerType::Root
-               ? ""
-               : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, name);
+void ContainerTreeElement::RefreshFullPath() const {
+    fullPath = containerType == ContainerType::Root
+                   ? ""
+                   : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, name);
 }
 
 ContainerNode ContainerTreeElement::ParentContainer() const {

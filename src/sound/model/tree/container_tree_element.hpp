@@ -55,6 +55,13 @@ public:
     ContainerTreeElement() : AudioTreeElement({}, 0, AudioTreeType::Containers) {}
     /// With a new unique id.
     ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth, ContainerType type);
+    /// The same; the index isn't kept.
+    ContainerTreeElement(std::shared_ptr<ContainerBase> container, int /*index*/, std::string name, int depth,
+                         ContainerType type)
+        : ContainerTreeElement(std::move(container), std::move(name), depth, type) {}
+    /// Without a unique id, and not yet of the container tree.
+    ContainerTreeElement(std::string name, int depth, ContainerType type)
+        : AudioTreeElement(std::move(name), depth), containerType(type) {}
 
     /// The kinds that play a clip.
     static bool IsNormalContainer(ContainerType type);
@@ -67,7 +74,8 @@ public:
     }
     /// Loads nothing.
     bool ContainerIsNull() const;
-    std::string FullPath() const;
+    /// From the name, before each load.
+    void RefreshFullPath() const;
 
     /// What events and play lists know it by, whatever its name.
     const std::string& GetUniqueID() const { return uniqueIDBox.UniqueID(); }
@@ -133,6 +141,7 @@ private:
 
     UniqueIDBox uniqueIDBox;
     mutable std::shared_ptr<ContainerBase> m_ReferenceContainer;
+    mutable std::string fullPath;
     /// By the group's unique id.
     mutable engine::StringMap<StateBoxProperty> _stateBoxProperties;
 };

@@ -12,17 +12,18 @@ void EventElement::Describe(engine::Fields<EventElement>& fields) {
 
 const std::shared_ptr<SoundEvent>& EventElement::ReferenceEvent() const {
     if (soundEventType == SoundEventType::SoundEvent && (!m_ReferenceEvent || m_ReferenceEvent->Name() != name)) {
-        m_ReferenceEvent = SoundLoaders::LoadAsset<SoundEvent>(FullPath());
+        RefreshFullPath();
+        m_ReferenceEvent = SoundLoaders::LoadAsset<SoundEvent>(fullPath);
         if (!m_ReferenceEvent)
-            SoundLog::LogWarning(LogTag::SystemLog, "事件根据路径{}未加载到,将自动从EventListAsset中删除", FullPath());
+            SoundLog::LogWarning(LogTag::SystemLog, "事件根据路径{}未加载到,将自动从EventListAsset中删除", fullPath);
     }
     return m_ReferenceEvent;
 }
 
-std::string EventElement::FullPath() const {
-    return soundEventType == SoundEventType::SoundEvent
-               ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, name)
-               : "";
+void EventElement::RefreshFullPath() const {
+    fullPath = soundEventType == SoundEventType::SoundEvent
+                   ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, name)
+                   : "";
 }
 
 void EventElement::OnContainerDelete(std::string_view uniqueID) const {
