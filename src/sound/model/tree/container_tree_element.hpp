@@ -90,9 +90,8 @@ public:
     bool HasChildrenInSequencePlayList() const;
 
     std::shared_ptr<engine::Asset> GetReferenceObject() const override { return ReferenceContainer(); }
-    bool hasChildren_MainTree() const { return HasChildren(); }
-    bool hasChildren_Logic() const { return HasLogicChildren(); }
-    bool hasChildren_SequencePlayList() const { return HasChildrenInSequencePlayList(); }
+    bool hasChildren_Logic() const override { return HasLogicChildren(); }
+    bool hasChildren_SequencePlayList() const override { return HasChildrenInSequencePlayList(); }
 
     const AudioLimitBox* GetAudioLimitBox() const;
     /// That of the nearest container that doesn't take its parent's, or else of the topmost.

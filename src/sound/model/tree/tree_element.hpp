@@ -56,6 +56,10 @@ public:
     virtual bool IsShowRed() const { return false; }
     virtual void OnChildRemove(const TreeElement& /*element*/) {}
     const NodeList<TreeElement>& logicChildren() const { return children; }
+    bool hasChildren_MainTree() const { return HasChildren(); }
+    /// A node of no container kind has only its tree children.
+    virtual bool hasChildren_SequencePlayList() const { return hasChildren_MainTree(); }
+    virtual bool hasChildren_Logic() const { return hasChildren_MainTree(); }
 
     std::string name;
     int depth = 0;
