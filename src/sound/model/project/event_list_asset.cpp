@@ -33,8 +33,13 @@ EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent&
 }
 
 EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {
+    const SoundFileUtil::PathAndName place = SoundFileUtil::GetSoundEventPath(nameDefault, SoundEventType::SoundEvent);
+    if (place.path.empty()) {
+        SoundLog::Log(LogTag::SystemLog, "路径解析错误!");
+        return nullptr;
+    }
     const auto event = std::make_shared<SoundEvent>();
-    event->SetName(SoundFileUtil::GetSoundEventPath(nameDefault, SoundEventType::SoundEvent).name);
+    event->SetName(place.name);
     return Adopt(parent, std::make_shared<EventElement>(event, SoundEventType::SoundEvent, event->Name(),
                                                         GetChildDepth(&parent)));
 }

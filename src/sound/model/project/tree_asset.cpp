@@ -51,14 +51,19 @@ int TreeAsset::GetCurMaxID() const {
 
 NodeList<ContainerTreeElement> TreeAsset::GetSubTreeByElement(const ContainerTreeElement& element) const {
     NodeList<ContainerTreeElement> list{NewHiddenRoot("root")};
+    // Every node draws its id now, in list order, so that the clones carry the ids of their originals.
+    GetCurMaxID();
     AddForDisplay(list, element, TreeElement::HiddenRootDepth);
     return list;
 }
 
-void TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element) {
+NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list,
+                                                               const ContainerTreeElement& element, int& id) {
     list.push_back(TreeElementExtension::GetCloneTreeElement(element));
     list.back()->depth = 0;
     TreeElementExtension::AddRecursion(list, element, 0);
+    id += static_cast<int>(element.children.size());
+    return list;
 }
 
 std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type) {
@@ -73,7 +78,12 @@ std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type)
 }
 
 ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {
-    std::string name = SoundFileUtil::GetContainerPath(type, nameStr).name;
+    const SoundFileUtil::PathAndName place = SoundFileUtil::GetContainerPath(type, nameStr);
+    if (place.path.empty()) {
+        SoundLog::LogError(LogTag::SystemLog, "需要解析的路径为空");
+        return nullptr;
+    }
+    std::string name = place.name;
     if (type == ContainerType::VirtualFolder) {
         name = SoundFileUtil::GetGetNotRepeatingFolderName(*this, name);
     }

@@ -30,8 +30,9 @@ public:
 
     /// Each sound also gets a node for each of its clips.
     NodeList<ContainerTreeElement> GetSubTreeByElement(const ContainerTreeElement& element) const override;
-    /// Appends clones of the node, at depth 0, and of those below it.
-    static void AddSubTreeByElement(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element);
+    /// Appends clones of the node, at depth 0, and of those below it; `id` counts on by the node's children.
+    static NodeList<ContainerTreeElement>& AddSubTreeByElement(NodeList<ContainerTreeElement>& list,
+                                                               const ContainerTreeElement& element, int& id);
 
     /// Null for a kind without an asset.
     static std::shared_ptr<ContainerBase> CreateProjectAsset(ContainerType type);
