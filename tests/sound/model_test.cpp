@@ -8,6 +8,7 @@
 #include "sound/model/containers/sequence_play_list.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
+#include "sound/model/project/sound_loaders.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/model/tree/limit_search.hpp"
@@ -94,6 +95,12 @@ TEST_F(SoundModel, NewNamesAreNumbered) {
         EXPECT_EQ(SoundFileUtil::GetContainerPath(ContainerType::SoundSFX, given).name, name);
     EXPECT_EQ(SoundFileUtil::GetNotRepeatingName("A_1_1"), "A_2_2");
     EXPECT_EQ(SoundFileUtil::GetNotRepeatingName("A_x"), "A_x_0");
+
+    // The mixer given is asked only first; the game has no default mixer to ask after.
+    const auto mixer = SoundLoaders::LoadAsset<engine::AudioMixer>(SoundFileUtil::SoundMixerPath());
+    ASSERT_TRUE(mixer);
+    EXPECT_EQ(SoundFileUtil::GetNoRepeatingName("SFX", mixer.get()), "SFX_0");
+    EXPECT_EQ(SoundFileUtil::GetNoRepeatingName("Echo", mixer.get()), "Echo");
 }
 
 TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
