@@ -128,7 +128,11 @@ public:
     float GetStateBoxLpf() const { return GetStateBoxOffset(SoundProperty::Lpf); }
     float GetStateBoxHpf() const { return GetStateBoxOffset(SoundProperty::Hpf); }
 
-    std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+    std::shared_ptr<TreeElement> Clone() const override {
+        auto copy = CloneOf(*this);
+        copy->CanSelect = CanSelect;
+        return copy;
+    }
 
     ContainerType containerType = ContainerType::Root;
 

@@ -74,7 +74,8 @@ protected:
         auto copy = std::make_shared<T>();
         engine::FieldTableOf<T>().Copy(&original, copy.get());
         copy->searchData = original.searchData;
-        copy->_tempTreeTreeTempID = original.TreeTempID();
+        // A hidden root's clone has no id of its own; any other shares its original's, drawn now if need be.
+        copy->_tempTreeTreeTempID = original.depth == HiddenRootDepth ? 0 : original.TreeTempID();
         return copy;
     }
 
