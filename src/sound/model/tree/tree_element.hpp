@@ -64,6 +64,8 @@ public:
     std::string name;
     int depth = 0;
     std::string iconName;
+    /// The authoring tool's search state of its tree view.
+    int _searchChildCount = 0;
     SearchData searchData;
     std::weak_ptr<TreeElement> parent;
     NodeList<TreeElement> children;
@@ -74,6 +76,7 @@ protected:
         auto copy = std::make_shared<T>();
         engine::FieldTableOf<T>().Copy(&original, copy.get());
         copy->searchData = original.searchData;
+        copy->_searchChildCount = original._searchChildCount;
         // A hidden root's clone has no id of its own; any other shares its original's, drawn now if need be.
         copy->_tempTreeTreeTempID = original.depth == HiddenRootDepth ? 0 : original.TreeTempID();
         return copy;
