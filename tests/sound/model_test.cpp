@@ -420,6 +420,13 @@ TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
     const auto clone = TreeElementExtension::GetCloneTreeElement(*child);
     EXPECT_EQ(clone->GetUniqueID(), child->GetUniqueID());
     EXPECT_EQ(clone->TreeTempID(), child->TreeTempID());
+
+    // A copied state group edits the transitions of the group it was copied from.
+    StateElement group("Mood", 0, GameSyncsElementType::Group);
+    group.TransitionData().transitionList.push_back({});
+    const auto groupClone = std::dynamic_pointer_cast<StateElement>(group.Clone());
+    EXPECT_EQ(&groupClone->TransitionData(), &group.TransitionData());
+    EXPECT_EQ(groupClone->TransitionData().transitionList.size(), 1);
 }
 
 TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {
