@@ -78,6 +78,15 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
     EXPECT_EQ(walk(true, 1, 0), "0|0|0|0|0|0|0|0|0|");
 }
 
+TEST(StringExtension, ASearchTextIsKeptOnlyWhenItIsOneWordInAnyScript) {
+    for (const std::string_view word : {"Hit_2", "Écho", "脚步声", "Straße", "na\u0301ive"}) {
+        EXPECT_EQ(StringExtension::FormatSearchStr(word), word);
+    }
+    for (const std::string_view other : {"", "two words", "a-b", "«a»", "a\u3000b", "\xff\xfe", "\xe8\x84"}) {
+        EXPECT_EQ(StringExtension::FormatSearchStr(other), "") << other;
+    }
+}
+
 TEST(LibraryBases, LeaveTheirLogLinesToASubclass) {
     const GetModelBase player;
     const SendEventBase node;
