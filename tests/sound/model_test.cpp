@@ -39,7 +39,10 @@ TEST(SoundMath, CurvesAndConversions) {
 
 TEST(RandomPicks, AvoidTheLatestAndShuffleWholeCycles) {
     const auto picks = [](RandomMode mode, int avoidLast, int childCount = 3) {
-        RandomPicker picker;
+        std::vector<int> childIndexData;
+        std::vector<ChildElementData> childElementData;
+        int lastIndex = -1;
+        RandomPicker picker{childIndexData, childElementData, lastIndex};
         std::vector<int> drawn;
         for (int i = 0; i < 60; ++i) drawn.push_back(picker.Pick(childCount, mode, avoidLast));
         return drawn;
@@ -54,9 +57,16 @@ TEST(RandomPicks, AvoidTheLatestAndShuffleWholeCycles) {
     for (std::size_t i = 0; i < shuffled.size(); i += 3)
         EXPECT_TRUE(std::ranges::is_permutation(std::span(shuffled).subspan(i, 3), std::vector{0, 1, 2})) << i;
 
-    RandomPicker single;
-    EXPECT_EQ(single.Pick(1, RandomMode::Shuffle, 1), 0);
-    EXPECT_TRUE(single._childIndexData.empty());
+    RandomContainer single;
+    EXPECT_EQ(single.StepPicker().Pick(1, RandomMode::Shuffle, 1), 0);
+    EXPECT_TRUE(single.ChildIndexData().empty());
+    EXPECT_EQ(single.LastIndex, -1);
+    single.StepPicker().Pick(3, RandomMode::Shuffle, 1);
+    EXPECT_EQ(single.ChildIndexData().size(), 2);
+    EXPECT_FALSE(single.ChildElementData().empty());
+    EXPECT_NE(single.LastIndex, -1);
+    single.ResetRandomIndex();
+    EXPECT_TRUE(single.ChildIndexData().empty() && single.ChildElementData().empty());
     EXPECT_EQ(single.LastIndex, -1);
 }
 

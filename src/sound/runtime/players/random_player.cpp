@@ -10,7 +10,9 @@ ContainerNode RandomContainerPlayer::GetAChild() {
         SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
         return nullptr;
     }
-    RandomPicker& inUse = random->GetPlayMode() == PlayModeType::Step ? random->stepPicker : picker;
+    RandomPicker inUse = random->GetPlayMode() == PlayModeType::Step
+                             ? random->StepPicker()
+                             : RandomPicker{_childIndexData, _childElementData, _lastIndex};
     const int index = inUse.Pick(static_cast<int>(mElement->children.size()), random->mRandomMode,
                                  random->avoidRepeatingLast ? random->lastCount : 0);
     AddPlayedChildID(index);

@@ -15,7 +15,9 @@ private:
     ContainerNode GetAChild() override;
     bool IsContinuePlay() override;
 
-    RandomPicker picker;
+    std::vector<int> _childIndexData;
+    std::vector<ChildElementData> _childElementData;
+    int _lastIndex = -1;
     int cycles = 0;
 };
 
