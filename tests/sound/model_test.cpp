@@ -190,6 +190,16 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
     EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 2, -1));
 }
 
+TEST(TreeElement, ChildrenOrderedByNameIgnoreCaseUntilItIsAllThatDiffers) {
+    TreeElement parent("parent", 0);
+    for (const char* name : {"beta", "Alpha", "alpha", "Beta", "alpha2", "ALPHA"}) {
+        parent.AddChild(std::make_shared<TreeElement>(name, 1), true);
+    }
+    std::vector<std::string> names;
+    for (const auto& child : parent.children) names.push_back(child->name);
+    EXPECT_THAT(names, ElementsAre("alpha", "Alpha", "ALPHA", "alpha2", "beta", "Beta"));
+}
+
 TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     const std::size_t count = Tree().elements.size();
     TreeElementExtension::MoveElement(Tree().elements, Node("Queue"), Node("RefusedC").get(), false);
