@@ -88,6 +88,20 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
     EXPECT_EQ(walk(true, 1, 0), "0|0|0|0|0|0|0|0|0|");
 }
 
+TEST(CurveYAxisType, KindsAreFoundByTheirNumberAndAnUnknownOneIsNone) {
+    using Kind = CurveYAxisType::Kind;
+    for (int index = -1; index < 7; ++index) {
+        EXPECT_EQ(CurveYAxisType::cacheList[index + 1]->index, Kind(index));
+        EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(Kind(index)), CurveYAxisType::cacheList[index + 1]);
+    }
+    EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(Kind(7)), &CurveYAxisType::None);
+    EXPECT_EQ(CurveYAxisType::ConvertToCurveYAxisType(Kind::HighPassFilter).EditorShowName, "Voice High-pass Filter");
+    std::vector<std::string_view> menu;
+    CurveYAxisType::FillGenericMenu([&](std::string_view name, const auto&) { menu.push_back(name); }, nullptr);
+    EXPECT_EQ(menu.size(), 7);
+    EXPECT_EQ(menu.front(), "Initial Delay");
+}
+
 TEST(StringExtension, ASearchTextIsKeptOnlyWhenItIsOneWordInAnyScript) {
     for (const std::string_view word : {"Hit_2", "Écho", "脚步声", "Straße", "na\u0301ive"}) {
         EXPECT_EQ(StringExtension::FormatSearchStr(word), word);
