@@ -99,5 +99,20 @@ TEST_F(SingletonsTest, QueuesAdvanceSideBySideAfterTheImmediateOnes) {
     EXPECT_EQ(ran, "7");
 }
 
+TEST_F(SingletonsTest, ADisposedRoutineManagerDropsWhatItIsGiven) {
+    const auto manager = RoutineManager::Instance();
+    manager->Dispose();
+    Tick();
+    bool ran = false;
+    EXPECT_NO_THROW({
+        manager->QueueAction("late", [&] { ran = true; });
+        manager->ImmediateAction([&] { ran = true; });
+        manager->ClearQueue("late");
+        manager->DoAction({[&] { ran = true; }});
+    });
+    TickFor(1);
+    EXPECT_FALSE(ran);
+}
+
 }  // namespace
 }  // namespace ORVIK
