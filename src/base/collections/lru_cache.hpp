@@ -19,7 +19,7 @@ public:
 
     /// The cached value, or else the one that `Create` makes, which is cached.
     Value Get(const Key& key) {
-        if (const Value* cached = map.TryGetValue(key)) {
+        if (const Value* cached = _map.TryGetValue(key)) {
             ++hitCount;
             return *cached;
         }
@@ -39,9 +39,9 @@ public:
     }
 
     Value Remove(const Key& key) {
-        if (!map.ContainsKey(key)) return {};
-        Value previous = map.At(key);
-        map.Remove(key);
+        if (!_map.ContainsKey(key)) return {};
+        Value previous = _map.At(key);
+        _map.Remove(key);
         size -= SafeSizeOf(key, previous);
         return previous;
     }
@@ -49,12 +49,12 @@ public:
     void EvictAll() { TrimToSize(-1); }
 
     /// Straight to the entries: no counter or size changes, and nothing is evicted.
-    const Value& At(const Key& key) { return map.At(key); }
-    void Set(const Key& key, Value value) { map.Set(key, std::move(value)); }
+    const Value& At(const Key& key) { return _map.At(key); }
+    void Set(const Key& key, Value value) { _map.Set(key, std::move(value)); }
 
     std::unordered_map<Key, Value> Snapshot() const {
         std::unordered_map<Key, Value> copy;
-        for (const auto& pair : map) copy.insert(pair);
+        for (const auto& pair : _map) copy.insert(pair);
         return copy;
     }
 
@@ -81,15 +81,15 @@ private:
     Value Store(const Key& key, Value value) {
         const int added = SafeSizeOf(key, value);
         Value previous = Remove(key);
-        map.Add(key, std::move(value));
+        _map.Add(key, std::move(value));
         size += added;
         TrimToSize(maxSize);
         return previous;
     }
 
     void TrimToSize(std::int64_t limit) {
-        while (size > limit && map.Count() > 0) {
-            const Key key = map.Eldest().first;
+        while (size > limit && _map.Count() > 0) {
+            const Key key = _map.Eldest().first;
             const Value value = Remove(key);
             ++evictionCount;
             EntryEvicted(key, value);
@@ -102,7 +102,7 @@ private:
         return entrySize;
     }
 
-    OrderedDictionary<Key, Value> map{true};
+    OrderedDictionary<Key, Value> _map{true};
     std::int64_t maxSize;
     std::int64_t size = 0;
     std::int64_t putCount = 0;
