@@ -30,8 +30,8 @@ WebRequestDownload::~WebRequestDownload() {
     Abort();
 }
 
-void WebRequestDownload::Start(engine::Path root, std::string localFileName, UpdateCallback notify, ErrorCallback error,
-                               std::int64_t kilobytesPerSecond) {
+void WebRequestDownload::Start(engine::Path root, std::string localFileName, std::int64_t /*fullLength*/,
+                               UpdateCallback notify, ErrorCallback error, std::int64_t kilobytesPerSecond) {
     if (workerId == std::this_thread::get_id()) throw std::logic_error("a download's callback can't start it again");
     if (root.empty() || !engine::StaysInside(localFileName)) {
         throw std::invalid_argument(fmt::format("'{}' is no file below '{}'", localFileName, root.string()));
@@ -49,9 +49,11 @@ void WebRequestDownload::Start(engine::Path root, std::string localFileName, Upd
     worker = std::thread(&WebRequestDownload::Run, this);
 }
 
-engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string localFileName, UpdateCallback notify,
-                                               ErrorCallback error, std::int64_t kilobytesPerSecond) {
-    Start(std::move(root), std::move(localFileName), std::move(notify), std::move(error), kilobytesPerSecond);
+engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string localFileName, std::int64_t fullLength,
+                                               UpdateCallback notify, ErrorCallback error,
+                                               std::int64_t kilobytesPerSecond) {
+    Start(std::move(root), std::move(localFileName), fullLength, std::move(notify), std::move(error),
+          kilobytesPerSecond);
     co_await WaitForWebRequestDownload(*this);
 }
 
@@ -107,7 +109,8 @@ void WebRequestDownload::Run() {
     } catch (const std::exception& failure) {
         if (*gone) return;
         code = CodeOf(failure);
-        if (!stop.stop_requested()) {
+        // A time-out is told by the failure report alone.
+        if (!stop.stop_requested() && code != Code::TimeOut) {
             engine::LogError(
                 fmt::format("WebRequestDownload - \"{}\" download failed!\nMessage:{}", localName, failure.what()));
         }
@@ -167,12 +170,14 @@ Code WebRequestDownload::Download(ContentDownload& file, bool validated) {
 
 Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& file) {
     const engine::HttpResponse& response = stream.Response();
+    stream.SetIdleSeconds(0);
     const std::uint64_t kept = response.status == PartialContent ? file.Length() : 0;
     file.BeginWriting(kept, response.lastModified.value_or(engine::Time::UtcNow()));
     // The rest of a file is no use once the file had to begin again.
     if (file.Length() != kept) return Code::DownloadError;
     keptSize = static_cast<std::int64_t>(file.Length());
-    if (response.contentLength) totalSize = static_cast<std::int64_t>(file.Length() + *response.contentLength);
+    // Without a stated length no file can be told whole: -1 then matches no length that a file can have.
+    totalSize = response.contentLength ? static_cast<std::int64_t>(file.Length() + *response.contentLength) : -1;
 
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     const UpdateCallback onUpdate = onDownloadUpdate;
@@ -187,7 +192,7 @@ Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& fi
         if (*gone) return Code::Abort;
     }
 
-    if (file.Length() == 0 || (totalSize > 0 && keptSize + completedSize != totalSize)) return Code::UnmatchedLength;
+    if (file.Length() == 0 || (totalSize != 0 && keptSize + completedSize != totalSize)) return Code::UnmatchedLength;
     return file.Complete() ? Code::None : Code::FileMissing;
 }
 
