@@ -87,10 +87,12 @@ private:
         return previous;
     }
 
+    /// One walk, eldest first, for the whole trim: an `EntryEvicted` that reorders the map doesn't make it start over.
     void TrimToSize(std::int64_t limit) {
-        while (size > limit && _map.Count() > 0) {
-            const Key key = _map.Eldest().first;
-            const Value value = Remove(key);
+        for (auto walk = _map.GetEnumerator(); size > limit && _map.Count() > 0 && walk.MoveNext();) {
+            const auto [key, value] = walk.Current();
+            _map.Remove(key);
+            size -= SafeSizeOf(key, value);
             ++evictionCount;
             EntryEvicted(key, value);
         }
