@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/crypt/crypt_utils.hpp"
 #include "base/extensions/folder_extensions.hpp"
 #include "base/io/io_error.hpp"
 #include "engine/core/log.hpp"
@@ -129,7 +130,9 @@ std::int64_t GetFileSize(const Path& filePath) {
 }
 
 std::uint32_t GetFileCrc(const Path& filePath) {
-    return FileExists(filePath) ? engine::Crc32(ORVIK::IO::ReadAllBytes(filePath)) : 0;
+    return FileExists(filePath)
+               ? static_cast<std::uint32_t>(ORVIK::CryptUtils::CRC32(ORVIK::IO::ReadAllBytes(filePath)))
+               : 0;
 }
 
 void ConfirmDirectory(const Path& folder) {
