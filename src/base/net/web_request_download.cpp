@@ -20,6 +20,9 @@ enum Status { Ok = 200, PartialContent = 206, NotModified = 304, Forbidden = 403
 
 }  // namespace
 
+WebRequestDownload::WebRequestDownload(std::string url, float timeoutSeconds)
+    : url(std::move(url)), timeoutSeconds(timeoutSeconds) {}
+
 WebRequestDownload::~WebRequestDownload() {
     if (workerId == std::this_thread::get_id() && worker.joinable()) {
         *destroyed = true;
@@ -45,6 +48,8 @@ void WebRequestDownload::Start(engine::Path root, std::string localFileName, std
     keptSize = completedSize = totalSize = 0;
     errorCode = stopReason = Code::None;
     _isDone = false;
+    // Made here, so that a folder that can't be made is the caller's to hear of.
+    nextFile = std::make_unique<ContentDownload>(FullName());
     stop = {};
     worker = std::thread(&WebRequestDownload::Run, this);
 }
@@ -87,7 +92,8 @@ void WebRequestDownload::Run() {
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     Code code = Code::None;
     try {
-        ContentDownload file(FullName());
+        const std::unique_ptr<ContentDownload> owned = std::move(nextFile);
+        ContentDownload& file = *owned;
         {
             const std::scoped_lock lock(fileMutex);
             contentFile = &file;

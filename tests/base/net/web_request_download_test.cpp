@@ -1,5 +1,6 @@
 #include "base/net/web_request_download.hpp"
 
+#include "base/io/io_error.hpp"
 #include "engine/core/enum_name.hpp"
 #include "support/engine_test.hpp"
 #include "support/loopback/loopback_server.hpp"
@@ -83,6 +84,8 @@ TEST_F(DownloaderTest, OnlyAWholeFileReplacesTheOldOne) {
     }
     for (const char* name : {"../file", "/tmp/file", ""})
         EXPECT_THROW(download.Start(folder.Path(), name, 0), std::invalid_argument);
+    support::WriteText(folder.Path() / "plain", "");
+    EXPECT_THROW(download.Start(folder.Path() / "plain", "sub/file", 0), ORVIK::IO::IOError);
 }
 
 TEST_F(DownloaderTest, OnlyTheAnswerIsTimedAndAStalledBodyCanBeCancelled) {
