@@ -60,14 +60,14 @@ public:
 
     std::int64_t Size() const { return size; }
     std::int64_t MaxSize() const { return maxSize; }
-    std::int64_t PutCount() const { return putCount; }
-    std::int64_t CreateCount() const { return createCount; }
-    std::int64_t EvictionCount() const { return evictionCount; }
-    std::int64_t HitCount() const { return hitCount; }
-    std::int64_t MissCount() const { return missCount; }
+    std::int32_t PutCount() const { return putCount; }
+    std::int32_t CreateCount() const { return createCount; }
+    std::int32_t EvictionCount() const { return evictionCount; }
+    std::int32_t HitCount() const { return hitCount; }
+    std::int32_t MissCount() const { return missCount; }
 
     virtual std::string ToString() const {
-        const std::int64_t rate = hitCount == 0 ? 0 : hitCount * 100 / (hitCount + missCount);
+        const std::int32_t rate = hitCount == 0 ? 0 : hitCount * 100 / (hitCount + missCount);
         return fmt::format("LruCache[maxSize={},hits={},misses={},hitRate={}]", maxSize, hitCount, missCount, rate);
     }
 
@@ -107,11 +107,11 @@ private:
     OrderedDictionary<Key, Value> _map{true};
     std::int64_t maxSize;
     std::int64_t size = 0;
-    std::int64_t putCount = 0;
-    std::int64_t createCount = 0;
-    std::int64_t evictionCount = 0;
-    std::int64_t hitCount = 0;
-    std::int64_t missCount = 0;
+    std::int32_t putCount = 0;
+    std::int32_t createCount = 0;
+    std::int32_t evictionCount = 0;
+    std::int32_t hitCount = 0;
+    std::int32_t missCount = 0;
 };
 
 }  // namespace ORVIK
