@@ -13,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 using Code = WebRequestDownload::ErrorCodeEnum;
 
-constexpr std::size_t BUFFER_SIZE = 1024;
 constexpr auto ThrottlePause = 100ms;
 
 enum Status { Ok = 200, PartialContent = 206, NotModified = 304, Forbidden = 403, NotFound = 404 };
@@ -187,7 +186,7 @@ Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& fi
 
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     const UpdateCallback onUpdate = onDownloadUpdate;
-    for (engine::ByteSpan piece; !(piece = stream.Read(BUFFER_SIZE)).empty();) {
+    for (engine::ByteSpan piece; !(piece = stream.Read(ContentDownload::BUFFER_SIZE)).empty();) {
         if (file.State() == ContentDownload::ContentStateEnum::Canceling) return Code::Cancel;
         file.Write(piece);
         completedSize += std::ssize(piece);
