@@ -25,17 +25,28 @@ public:
         }
         ++missCount;
         Value created = Create(key);
-        if (!IsEmptyReference(created)) {
-            ++createCount;
-            Store(key, created);
-        }
+        if (IsEmptyReference(created)) return created;
+        ++createCount;
+        size += SafeSizeOf(key, created);
+        _map.Set(key, created);
+        TrimToSize(maxSize);
         return created;
     }
 
-    /// These two give the value that was there.
+    /// These two give the value that was there. Putting an empty reference removes the key, so that the size stays the
+    /// sum of what is stored.
     Value Put(const Key& key, Value value) {
         ++putCount;
-        return IsEmptyReference(value) ? Remove(key) : Store(key, std::move(value));
+        if (IsEmptyReference(value)) return Remove(key);
+        size += SafeSizeOf(key, value);
+        Value previous{};
+        if (const Value* stored = _map.TryGetValue(key)) {
+            previous = *stored;
+            size -= SafeSizeOf(key, previous);
+        }
+        _map.Set(key, std::move(value));
+        TrimToSize(maxSize);
+        return previous;
     }
 
     Value Remove(const Key& key) {
@@ -78,15 +89,6 @@ protected:
     virtual int SizeOf(const Key&, const Value&) { return 1; }
 
 private:
-    Value Store(const Key& key, Value value) {
-        const int added = SafeSizeOf(key, value);
-        Value previous = Remove(key);
-        _map.Add(key, std::move(value));
-        size += added;
-        TrimToSize(maxSize);
-        return previous;
-    }
-
     /// One walk, eldest first, for the whole trim: an `EntryEvicted` that reorders the map doesn't make it start over.
     void TrimToSize(std::int64_t limit) {
         for (auto walk = _map.GetEnumerator(); size > limit && _map.Count() > 0 && walk.MoveNext();) {
