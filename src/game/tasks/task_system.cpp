@@ -150,7 +150,9 @@ void TaskSystem::FinishIfReached(TaskDataS& task) {
 
 void TaskSystem::TaskRefreshToNext(int order) {
     const auto slot = static_cast<std::size_t>(order);
-    activeTasks.at(slot)->GetReward.SetValue(true);
+    // A slot that stays claimed has already counted in the map's place; a second claim would move it past the slots.
+    if (activeTasks.at(slot)->GetReward.Value()) return;
+    activeTasks[slot]->GetReward.SetValue(true);
     MapTaskDataT& record = GetModel<TaskModel>()->Data();
     if (++record.TaskIdx >= std::ssize(curMapTaskConf)) return;
     record.TaskDatas[slot]->Id = curMapTaskConf[static_cast<std::size_t>(record.TaskIdx)]->key;

@@ -62,7 +62,7 @@ public:
     void TrySetTargetTask(TaskDataS& task, int taskType, int num, int param1, int param2);
     void TrySetTargetTask(TaskDataS& task, int taskType, GiantNum num, int param1, int param2);
 
-    /// Marks the slot as claimed and gives it the map's next task, if there is one.
+    /// Marks the slot as claimed and gives it the map's next task, if there is one. A claimed slot stays as it is.
     void TaskRefreshToNext(int order);
     /// Once every room of the map is built there is no battle left to start, so a task that asks for one is done: else
     /// a room bought in place of its battle could leave the map with a task that nothing can finish.
