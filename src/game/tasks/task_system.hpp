@@ -11,6 +11,8 @@
 
 namespace torvane {
 
+class TaskModel;
+
 /// The task in a slot. An amount task counts in `CurStr` against `TarStr`, any other in `CurNum` against `TarNum`;
 /// either may pass its target.
 struct TaskDataS {
@@ -75,11 +77,14 @@ private:
     void InitNewTaskDataByMapId(int mapId);
     void SerializeTaskIncomeData(bool isNewTask);
     std::shared_ptr<TaskDataS> GetNewData(int taskOrder, bool isNew);
-    void SetAccumulativeTaskData(TaskDataS& task);
+    /// Counts what the player already has, as a report would.
+    void SetAccumulativeTaskData(TaskDataS& taskData, const OrderTemplate& taskTemp);
     void FinishIfReached(TaskDataS& task);
 
     std::vector<std::shared_ptr<TaskDataS>> activeTasks;
-    std::vector<RowPtr<OrderTemplate>> curMapTaskConf;
+    engine::Ref<TaskModel> _taskModel;
+    std::vector<RowPtr<OrderTemplate>> _curMapTaskConf;
+    int totalCount = 0;
 };
 
 }  // namespace torvane
