@@ -8,7 +8,7 @@ namespace torvane {
 void GoodsInventoryModel::SetNewData() {
     RefreshToday();
     SetData(std::make_shared<GoodsInventoryT>());
-    for (const auto& good : GoodsTable().data) {
+    for (const auto& good : _goodsItem->data) {
         if (good->limit <= 0) continue;
         GoodsDataT& stock = *Data().Goods.emplace_back(std::make_shared<GoodsDataT>());
         stock.Id = NumberIn(good->key);
@@ -81,11 +81,6 @@ bool GoodsInventoryModel::UseGoods(int id, int count) {
 void GoodsInventoryModel::PrintLimit() const {
     for (const auto& [id, stock] : _limitGoods)
         Log(fmt::format("SetNewData  Id {}  LimitCount {}", stock->Id, stock->Count));
-}
-
-const ShopItemTemplateByte& GoodsInventoryModel::GoodsTable() {
-    if (!_goodsItem) _goodsItem = &ShopItemTemplateByte::Required();
-    return *_goodsItem;
 }
 
 }  // namespace torvane

@@ -3,6 +3,7 @@
 #include <tsl/ordered_map.h>
 
 #include "game/common/gg.hpp"
+#include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
 #include "game/shop/calendar_day.hpp"
 #include "gamedata/tables/item_tables.hpp"
@@ -32,13 +33,11 @@ public:
     void PrintLimit() const;
 
 private:
-    /// A table that is missing now is looked for again when it is needed, by which time the start has stopped on it.
-    void OnInit() override { _goodsItem = ShopItemTemplateByte::Instance(); }
-    const ShopItemTemplateByte& GoodsTable();
+    void OnInit() override { _goodsItem.Take(); }
     void Validate(const GoodsInventoryT& record) const override;
     void TakeUpGoods();
 
-    ShopItemTemplateByte* _goodsItem = nullptr;
+    KeptTable<ShopItemTemplate> _goodsItem;
     /// By id, in the record's order.
     tsl::ordered_map<int, std::shared_ptr<GoodsDataT>> _limitGoods;
     ShortTimeT _todayShort{};

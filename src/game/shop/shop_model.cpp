@@ -44,7 +44,7 @@ engine::Bytes ShopModel::ToBytes() {
 void ShopModel::SetNewData() {
     RefreshToday();
     SetData(std::make_shared<ShopDataCollectionT>());
-    for (const auto& shop : ShopTable().data) CreateOneGroup(*shop);
+    for (const auto& shop : _shop->data) CreateOneGroup(*shop);
 }
 
 void ShopModel::CreateOneGroup(const ShopTemplate& shopTemp) {
@@ -80,7 +80,7 @@ std::shared_ptr<ShopDataT> ShopModel::GetOneDateT(int shopId) const {
 void ShopModel::RefreshTimes() {
     RefreshToday();
     const ShortTimeT today = _todayShort;
-    for (const auto& shop : ShopTable().data) {
+    for (const auto& shop : _shop->data) {
         if (shop->refreshTimes <= 0) continue;
         const auto found = _shopDic.find(NumberIn(shop->key));
         if (found == _shopDic.end()) {
@@ -105,11 +105,6 @@ void ShopModel::RefreshOneGroup(int shopId, bool isConsumption) {
     group->GoodsArray = DrawOffer(*shop);
     if (isConsumption) --group->RefreshCount;
     SaveData();
-}
-
-const ShopTemplateByte& ShopModel::ShopTable() {
-    if (!_shop) _shop = &ShopTemplateByte::Required();
-    return *_shop;
 }
 
 }  // namespace torvane

@@ -3,6 +3,7 @@
 #include <tsl/ordered_map.h>
 
 #include "game/common/gg.hpp"
+#include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
 #include "game/shop/calendar_day.hpp"
 #include "gamedata/tables/item_tables.hpp"
@@ -29,15 +30,13 @@ public:
     void RefreshOneGroup(int shopId, bool isConsumption);
 
 private:
-    /// A table that is missing now is looked for again when it is needed, by which time the start has stopped on it.
-    void OnInit() override { _shop = ShopTemplateByte::Instance(); }
-    const ShopTemplateByte& ShopTable();
+    void OnInit() override { _shop.Take(); }
     void Validate(const ShopDataCollectionT& record) const override;
 
     /// Its redraws date from `_todayShort`.
     void CreateOneGroup(const ShopTemplate& shopTemp);
 
-    ShopTemplateByte* _shop = nullptr;
+    KeptTable<ShopTemplate> _shop;
     /// By id, in the record's order.
     tsl::ordered_map<int, std::shared_ptr<ShopDataT>> _shopDic;
     ShortTimeT _todayShort{};
