@@ -17,6 +17,12 @@ public:
     }
     ConfigTable<T>* operator->() { return &**this; }
 
+    /// For a row that must exist: throws `out_of_range` with the table and the key, as `RowOf` does.
+    RowPtr<T> Row(const ORVIK::KeyPart auto& key) {
+        if (RowPtr<T> row = (**this).Tem(key)) return row;
+        throw std::out_of_range(fmt::format("{} has no row \"{}\"", ConfigTable<T>::AssetName(), key));
+    }
+
 private:
     ConfigTable<T>* table = nullptr;
 };

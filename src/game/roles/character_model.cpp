@@ -25,6 +25,12 @@ std::shared_ptr<CharacterDataT> NewRole(int id, int star) {
 
 }  // namespace
 
+void CharacterModel::OnInit() {
+    _cardInfoTemplate.Take();
+    _cardLevelTemplate.Take();
+    _cardGradeTemplate.Take();
+}
+
 void CharacterModel::LoadData() {
     Log("CharacterModelFilePath====" + GetSavePath().string());
     SaveDataModel::LoadData();
@@ -136,12 +142,12 @@ CharacterModel::Attributes CharacterModel::ConstructFullAttribute(int id) {
     const std::shared_ptr<CharacterDataT>& data = found->second;
     Attributes role = ConstructFullAttributeWithLevel(id, data->Level, data->StarLv);
     WriteChangesTo(*role, data);
-    const auto card = RowOf<CardInfoTemplate>(id);
+    const auto card = _cardInfoTemplate.Row(id);
     role->workSkill = GetWorkSkillDataByRole(id, data->Level);
     role->jobId = card->jobType;
     _cardBaseRatio[id] = static_cast<float>(card->outputRatio);
-    _cardLevelRatio[id] = RowOf<CardLevelTemplate>(data->Level)->outputRatio;
-    _cardGradeRatio[id] = RowOf<CardGradeTemplate>(data->StarLv)->outputScale;
+    _cardLevelRatio[id] = _cardLevelTemplate.Row(data->Level)->outputRatio;
+    _cardGradeRatio[id] = _cardGradeTemplate.Row(data->StarLv)->outputScale;
     role->IncomeLvAddition.SetValue(CheckIncomeUpgrade(*role));
     return role;
 }
@@ -208,12 +214,12 @@ float CharacterModel::CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute
 }
 
 void CharacterModel::UpdateLevelEarning(CharacterFullAttribute& role) {
-    _cardLevelRatio.at(role.ID) = RowOf<CardLevelTemplate>(role.Level.Value())->outputRatio;
+    _cardLevelRatio.at(role.ID) = _cardLevelTemplate.Row(role.Level.Value())->outputRatio;
     role.IncomeLvAddition.SetValue(CheckIncomeUpgrade(role));
 }
 
 void CharacterModel::UpdateGradeEarning(CharacterFullAttribute& role) {
-    _cardGradeRatio.at(role.ID) = RowOf<CardGradeTemplate>(role.StarLv.Value())->outputScale;
+    _cardGradeRatio.at(role.ID) = _cardGradeTemplate.Row(role.StarLv.Value())->outputScale;
     role.IncomeLvAddition.SetValue(CheckIncomeUpgrade(role));
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "game/common/gg.hpp"
+#include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
 #include "game/roles/character_full_attribute.hpp"
 #include "gamedata/tables/card_tables.hpp"
@@ -68,6 +69,7 @@ public:
     float GetSkillEffectAdditionByRoomFormat(int roomId, int roomJobType, int roleId) const;
 
 private:
+    void OnInit() override;
     void Validate(const CharacterCollectionT& record) const override;
 
     /// Builds the attributes of the record's roles and actor.
@@ -79,6 +81,9 @@ private:
 
     tsl::ordered_map<int, std::shared_ptr<CharacterDataT>> _modelDic;
     tsl::ordered_map<int, Attributes> _modelFullDic;
+    KeptTable<CardInfoTemplate> _cardInfoTemplate;
+    KeptTable<CardLevelTemplate> _cardLevelTemplate;
+    KeptTable<CardGradeTemplate> _cardGradeTemplate;
     /// The card's, the level's and the star's share of each owned role's income.
     std::unordered_map<int, float> _cardBaseRatio;
     std::unordered_map<int, float> _cardLevelRatio;
