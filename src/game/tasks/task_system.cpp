@@ -74,7 +74,9 @@ void TaskSystem::SerializeTaskIncomeData(bool isNewTask) {
 
 std::shared_ptr<TaskDataS> TaskSystem::GetNewData(int taskOrder, bool isNew) {
     const auto element = _taskModel->Data().TaskDatas.at(static_cast<std::size_t>(taskOrder));
-    const auto row = RowOf<OrderTemplate>(element->Id);
+    const auto found = std::ranges::find(_curMapTaskConf, element->Id, &OrderTemplate::key);
+    if (found == _curMapTaskConf.end()) throw std::out_of_range(fmt::format("task {} is not of this map", element->Id));
+    const RowPtr<OrderTemplate>& row = *found;
     auto task = std::make_shared<TaskDataS>();
     task->ID = element->Id;
     task->Idx = taskOrder;
