@@ -26,13 +26,14 @@ std::shared_ptr<CharacterDataT> NewRole(int id, int star) {
 }  // namespace
 
 void CharacterModel::OnInit() {
+    _fileUtility = GetUtility<Velmora::IPersistentFile>();
     _cardInfoTemplate.Take();
     _cardLevelTemplate.Take();
     _cardGradeTemplate.Take();
 }
 
 void CharacterModel::LoadData() {
-    Log("CharacterModelFilePath====" + GetSavePath().string());
+    Log("CharacterModelFilePath====" + _fileUtility->GetFileFullPath(GetModelName()).string());
     SaveDataModel::LoadData();
 }
 

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "framework/persistence/persistent_file.hpp"
 #include "game/common/gg.hpp"
 #include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
@@ -79,6 +80,8 @@ private:
     void LoadDefaultBattleList();
     void WriteChangesTo(CharacterFullAttribute& role, const std::shared_ptr<CharacterDataT>& data);
 
+    /// Where the archive writes the role file.
+    engine::Ref<Velmora::IPersistentFile> _fileUtility;
     tsl::ordered_map<int, std::shared_ptr<CharacterDataT>> _modelDic;
     tsl::ordered_map<int, Attributes> _modelFullDic;
     KeptTable<CardInfoTemplate> _cardInfoTemplate;
