@@ -197,6 +197,28 @@ TEST_F(BattleFlowTest, ARoleWithoutAModelIsNeverDealtAndTheLastUnitStillLoses) {
     EXPECT_EQ(Verdict(), "50005");
 }
 
+TEST_F(BattleFlowTest, RolesWithoutAModelLeaveAHandWithNothingLeftToDealAndTheFieldIsStillSetUp) {
+    const auto roles = Torvane::Interface().GetModel<CharacterModel>();
+    const std::vector<int> lineUp = roles->BattleList();
+    ASSERT_GT(lineUp.size(), 4);
+    // More roles go than the undealt part of the deck can stand in for, so some leave the hand itself before any card
+    // of it has started.
+    const int kept = lineUp.front();
+    for (const int id : lineUp | std::views::drop(1)) roles->Owned(id).anim = 0;
+    EnterBattle();
+    Get<SpawnSystem>().StopSpawn();
+    TickFor(1.2f);
+    const auto hand = Hand();
+    ASSERT_EQ(hand.size(), 1);
+    EXPECT_EQ(hand.front()->CardID(), kept);
+
+    Torvane::Interface().SendEvent(GenerateOpponentEvent{Scrapper, 1, 1, 1});
+    EXPECT_EQ(UnitsOf(Faction::Opponent).size(), 1);
+    DragCard(*hand.front(), 0, -5);
+    EXPECT_EQ(UnitsOf(Faction::Player).size(), 1);
+    EXPECT_TRUE(Hand().empty());
+}
+
 TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBattleLasts) {
     const auto roles = Torvane::Interface().GetModel<CharacterModel>();
     EnterEmptyField();
