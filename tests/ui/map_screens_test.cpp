@@ -1,6 +1,7 @@
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_system.hpp"
+#include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/shop_model.hpp"
 #include "game/tasks/task_system.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
@@ -171,6 +172,31 @@ TEST_F(MapScreensTest, AShopGroupShowsACellForEachGoodThatARedrawGives) {
         Tap(Get<UIMainBottomPanel>(), "btnShop");
         EXPECT_EQ(cellsShown(), before - static_cast<int>(offered.size()) + static_cast<int>(count)) << count;
     }
+}
+
+TEST_F(MapScreensTest, ACellCopiedFromASoldOutCellShowsItsOwnStock) {
+    constexpr int Limited = 101;
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    Torvane::Interface().GetModel<GoodsInventoryModel>()->GetGoodsDataT(Limited)->Count = 0;
+    shop->GoodsArray = {Limited};
+    const auto markersShownIn = [](std::string_view cell) {
+        int shown = 0;
+        engine::Scenes().FindObject(cell)->Search(engine::Inactive::Skip, [&](engine::SceneObject& object) {
+            shown += object.Name().starts_with("sellOut");
+            return false;
+        });
+        return shown;
+    };
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    ASSERT_EQ(markersShownIn("Item_101"), 1);
+
+    // Hidden, the screen lets go of the marker's template; the redraw then gives the group more goods than cells.
+    Tap(Get<UIMainBottomPanel>(), "btnStreet");
+    shop->GoodsArray = {Limited, 201, 202};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    EXPECT_EQ(markersShownIn("Item_101"), 1);
+    for (const auto* inStock : {"Item_201", "Item_202"}) EXPECT_EQ(markersShownIn(inStock), 0) << inStock;
 }
 
 }  // namespace

@@ -135,11 +135,14 @@ void ShopGroup::AddCells(std::size_t count) {
             itemCells.push_back(std::make_unique<ItemCell>(*cellTemplate, context));
             continue;
         }
+        // The first cell may be sold out, and the copy's good is not. The marker is found by its place, since the
+        // screen lets go of the marker's template whenever it is hidden.
+        const engine::Ref<SceneObject> marker = itemCells.front()->SellOutMarker();
         SceneObject& copy = SceneObject::Instantiate(*cellTemplate, content.Get());
-        // The first cell may be sold out, and the copy's good is not.
-        if (SceneObject* marker = context.sellOut ? copy.Find(context.sellOut->Name()) : nullptr) {
-            marker->SetActive(false);
-            engine::Destroy(*marker);
+        if (marker) {
+            SceneObject& copied = copy.Child(marker->SiblingIndex());
+            copied.SetActive(false);
+            engine::Destroy(copied);
         }
         itemCells.push_back(std::make_unique<ItemCell>(copy, context));
     }

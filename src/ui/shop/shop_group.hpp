@@ -29,6 +29,8 @@ public:
 
     int ShopItemID() const { return shopItemId; }
     engine::SceneObject& Owner() const { return selfRect->Owner(); }
+    /// Null until it first sells out.
+    const engine::Ref<engine::SceneObject>& SellOutMarker() const { return _sellOut; }
     void UpdateUI(int shopItemIdp);
     void UpdateBought();
     void Disable();
