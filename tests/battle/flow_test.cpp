@@ -254,6 +254,22 @@ TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBat
     EXPECT_EQ(Verdict(), "50004");
 }
 
+TEST_F(BattleFlowTest, ASecondTapOnTheWayBackLeavesNoCurtainOverTheMap) {
+    EnterEmptyField();
+    const auto back = [this] {
+        const engine::Vec2 centre = engine::ScreenRectOf(hud->Owner().Find("safe/btnBack")->Require<engine::UiRect>()).Center();
+        engine::Input().Press(centre);
+        Tick();
+        engine::Input().Release(centre);
+        Tick();
+    };
+    back();
+    back();
+    ASSERT_TRUE(TickUntil([] { return SceneController::Instance()->CurrentScene() == "Zone_1"; }));
+    TickFor(2);
+    EXPECT_FALSE(engine::Scenes().FindObject(UIMgr::LoadingAniName));
+}
+
 TEST_F(BattleFlowTest, AMapThatFailsToCompleteOffersAnotherTryInsteadOfABlankScreen) {
     EnterEmptyField();
     Get<BattleSystem>().FromBattleBackMain();

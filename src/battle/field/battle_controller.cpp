@@ -47,11 +47,8 @@ void BattleController::OnStart() {
 }
 
 void BattleController::OnUpdate() {
-    if (ended) {
-        ReturnProjectiles();
-        // The settlement takes the cards away, so one that is held then is never released.
-        if (!_canShowArea) FinishDrag();
-    }
+    // The settlement takes the cards away, so one that is held then is never released.
+    if (ended && !_canShowArea) FinishDrag();
     if (!_canUpdate) return;
     for (const EntityList* list : {&_playerUnits, &_opponentUnits, &_playerBuilding, &_opponentBuilding})
         TickAll(*list);
