@@ -257,7 +257,8 @@ TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBat
 TEST_F(BattleFlowTest, ASecondTapOnTheWayBackLeavesNoCurtainOverTheMap) {
     EnterEmptyField();
     const auto back = [this] {
-        const engine::Vec2 centre = engine::ScreenRectOf(hud->Owner().Find("safe/btnBack")->Require<engine::UiRect>()).Center();
+        const engine::Vec2 centre =
+            engine::ScreenRectOf(hud->Owner().Find("safe/btnBack")->Require<engine::UiRect>()).Center();
         engine::Input().Press(centre);
         Tick();
         engine::Input().Release(centre);

@@ -1,6 +1,5 @@
 #include "battle/field/battle_controller.hpp"
 
-#include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_system.hpp"
 #include "battle/field/spawn_system.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
@@ -34,7 +33,7 @@ BattleController::IdleEntity::IdleEntity(engine::SceneObject& go)
 }
 
 void BattleController::IdleEntity::SetColor(engine::Color color) const {
-    if (_block) _block->SetColor(BattleAnimation::BaseColor, color);
+    if (_block) _block->SetColor(BaseColor, color);
 }
 
 void BattleController::OnStart() {
