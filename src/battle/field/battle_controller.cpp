@@ -15,9 +15,6 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-/// Keeps a whole size whole after the rounding of the area's rotation.
-constexpr float SizeTolerance = 1e-3f;
-
 const engine::RegisterComponents<BattleController> registration;
 
 }  // namespace
@@ -100,8 +97,8 @@ void BattleController::InitPlayerChoice() {
 
 void BattleController::InitOpponentMapData() {
     const Vec3 size = opponentArea->GetBounds().Size();
-    const int columns = engine::ToInt(size.x + SizeTolerance);
-    const int rows = engine::ToInt(size.z + SizeTolerance);
+    const int columns = engine::ToInt(std::floor(size.x));
+    const int rows = engine::ToInt(std::floor(size.z));
     const engine::Vec2 count(columns, rows);
     const engine::Vec2 cell = engine::Vec2(size.x, size.z) / count;
     const engine::Transform& area = opponentArea->GetTransform();
