@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_system.hpp"
@@ -172,6 +174,20 @@ TEST_F(MapScreensTest, AShopGroupShowsACellForEachGoodThatARedrawGives) {
         Tap(Get<UIMainBottomPanel>(), "btnShop");
         EXPECT_EQ(cellsShown(), before - static_cast<int>(offered.size()) + static_cast<int>(count)) << count;
     }
+}
+
+TEST_F(MapScreensTest, EachShopCellShowsThePictureOfItsOwnGood) {
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    shop->GoodsArray = {101, 102, 103};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    std::set<const engine::Sprite*> pictures;
+    for (const auto* cell : {"Item_101", "Item_102", "Item_103"}) {
+        const auto& icon = engine::Scenes().FindObject(cell)->Find("icon")->Require<engine::Image>();
+        ASSERT_TRUE(icon.GetSprite()) << cell;
+        pictures.insert(icon.GetSprite().get());
+    }
+    EXPECT_EQ(pictures.size(), 3);
 }
 
 TEST_F(MapScreensTest, ACellCopiedFromASoldOutCellShowsItsOwnStock) {

@@ -51,6 +51,7 @@ void ItemCell::UpdateUI(int shopItemIdp) {
     titleTxt->SetStringTemplateKey(item ? item->name : "unknown");
     introduction = item ? GameUtil::GetLanguage(item->name) : "";
     countTxt->SetText(fmt::format("x{}", _shopItem->sellNum));
+    // The cell's template has no picture of its own, and a blank cell wouldn't say what it sells.
     LoadItemIcon(*iconImage, _shopItem->itemId);
 
     _buyBtn->SetInteractable(true);
