@@ -176,6 +176,21 @@ TEST_F(MapScreensTest, AShopGroupShowsACellForEachGoodThatARedrawGives) {
     }
 }
 
+TEST_F(MapScreensTest, ADragFromABadgeThatEndsElsewhereNeitherMovesTheMapLaterNorSwallowsTheNextTap) {
+    const engine::Vec2 from = engine::ScreenRectOf(Shown(Badge(), "lockBtn").Require<engine::UiRect>()).Center();
+    engine::Input().Press(from);
+    Tick();
+    engine::Input().Move(from + engine::Vec2(0, 200));
+    Tick(2);
+    engine::Input().Release(from + engine::Vec2(0, 200));
+    Tick();
+    EXPECT_FALSE(CustomCameraController::Instance()->touchCamera->dragFromUi);
+    // The drag was no click, and the next tap is one.
+    Tap(Badge(), "lockBtn");
+    TickFor(0.5f);
+    EXPECT_TRUE(UIMgr::Instance().GetPanel<UIBuildRoomPanel>());
+}
+
 TEST_F(MapScreensTest, EachShopCellShowsThePictureOfItsOwnGood) {
     const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
     ASSERT_TRUE(shop);
