@@ -88,6 +88,29 @@ TEST_F(MapScreensTest, TipsNameAChangeOfAutomationOnce) {
     EXPECT_TRUE(mentions(TipsAfterStaffing(0), "Auto<sprite=7>Manual"));
 }
 
+TEST_F(MapScreensTest, TheRoomScreenShowsTheCycleAsItChangesAndFloatsOnlyARiseInIncome) {
+    BuildFishStall();
+    const auto panel = Open<UIRoomPanel>(FishStall);
+    RoomDataS& room = Rooms().Room(FishStall);
+    const auto floating = [&] {
+        int shown = 0;
+        panel->Owner().Search(engine::Inactive::Skip, [&](engine::SceneObject& object) {
+            shown += object.Name().starts_with("incomeUpgrade");
+            return false;
+        });
+        return shown;
+    };
+    // A worker levelled from the list shortens the cycle without a change of worker.
+    room.CurTarTime.SetValue(1.5f);
+    EXPECT_THAT(TextOf(*panel, "incomeTime"), testing::StartsWith("1.50"));
+
+    const GiantNum income = room.CurIncome.Value();
+    room.CurIncome.SetValue(income - GiantNum("1"));
+    EXPECT_EQ(floating(), 0);
+    room.CurIncome.SetValue(income * GiantNum("2"));
+    EXPECT_EQ(floating(), 1);
+}
+
 TEST_F(MapScreensTest, StreetButtonClosesTheRoomScreenAfterTheShopHasHidden) {
     BuildFishStall();
     for (const auto* tab : {"btnShop", "btnStreet"}) Tap(Get<UIMainBottomPanel>(), tab);
