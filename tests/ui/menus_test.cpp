@@ -56,8 +56,9 @@ TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     Balances().Money.SetValue(GiantNum("1zz"));
     Tap(*panel, "chunkMax");
     Tap(*panel, "btnUpgrade");
-    // In place of the caption and the price, which would come first.
-    EXPECT_EQ(Shown(*panel, "btnUpgrade").GetComponentInChildren<engine::Text>()->GetText(), "Top level");
+    EXPECT_EQ(TextOf(*panel, "canUpgradeLvText"), "Max");
+    EXPECT_EQ(TextOf(*panel, "upgradeCostText"), "0");
+    EXPECT_TRUE(Shown(*panel, "btnDisable").ActiveSelf());
     EXPECT_EQ(TextOf(*panel, "skillNextUnlock"), "(Max)");
 }
 
