@@ -62,6 +62,29 @@ TEST_F(MapScreensTest, IncomePerSecondFollowsBuildingAndTheCycle) {
     EXPECT_EQ(TextOf(Get<UIMainPanel>(), "textIncome"), "10/s");
 }
 
+TEST_F(MapScreensTest, ABadgeThatThePanningBringsUnderATaskLeavesTheTaskItsTap) {
+    const auto centreOf = [](const engine::SceneObject& object) {
+        return engine::ScreenRectOf(object.Require<engine::UiRect>()).Center();
+    };
+    const engine::Camera& camera = *CustomCameraController::Instance()->mainCam;
+    const auto groundUnder = [&](engine::Vec2 screen) {
+        const engine::Ray ray = camera.ScreenPointToRay(screen);
+        return ray.At(-ray.origin.y / ray.direction.y);
+    };
+    const engine::Vec2 task = centreOf(Shown(Get<UIMainPanel>(), "id101_idx0"));
+    const engine::SceneObject& lock = Shown(Badge(), "lockBtn");
+    engine::TouchCamera& touch = *CustomCameraController::Instance()->touchCamera;
+    touch.SetCenter(touch.Center() + groundUnder(centreOf(lock)) - groundUnder(task));
+    Tick(2);
+    ASSERT_LT(glm::distance(centreOf(lock), task), 10.0f);
+
+    engine::Input().Press(task);
+    engine::Input().Release(task);
+    TickFor(0.5f);
+    EXPECT_TRUE(UIMgr::Instance().GetPanel<UITaskDetailPanel>());
+    EXPECT_FALSE(UIMgr::Instance().GetPanel<UIBuildRoomPanel>());
+}
+
 TEST_F(MapScreensTest, UpgradeMarkAnswersForTheNewPrice) {
     BuildFishStall();
     Balances().Money.SetValue(Rooms().GetUpdateNextInfo(FishStall, false).cost * 2);
