@@ -77,6 +77,17 @@ TEST_F(MenusTest, ASkillsShareReadsInHundredthsOfAPercent) {
     }
 }
 
+TEST_F(MenusTest, ASkillNamesTheRoleLevelOfItsNextStepAndNoneThatIsReached) {
+    // The otter's first skill steps up at role levels 1, 10, 20, 30 and 40; at level 12 it has taken two steps.
+    const auto& otter = *RowOf<CardInfoTemplate>(1);
+    const std::pair<int, const char*> cases[] = {
+        {0, "Next at Lv.1"}, {2, "Next at Lv.20"}, {4, "Next at Lv.40"}, {5, "(Max)"}};
+    for (const auto& [steps, text] : cases) {
+        const WorkSkillInfo skill{.SkillID = otter.workSkill1, .SkillLevel = steps};
+        EXPECT_EQ(UIRoleSkillItem::GetNextLevel(skill, otter), text) << steps;
+    }
+}
+
 TEST_F(MenusTest, TheRevealPausesForANewRole) {
     const std::vector<int> rewards = {1001, 500, 9, 1, 2001, 3};
     Torvane::Interface().SendCommand(ItemGetCmd(rewards));

@@ -55,6 +55,7 @@ void UIShopPanel::OnDeactivate() {
 
 void UIShopPanel::OnStart() {
     _shopModel = GetModel<ShopModel>();
+    _goodsInModel = GetModel<GoodsInventoryModel>();
     SendCommand<UpdateShopCMD>();
     _shopTemplate = &RowsOf<ShopTemplate>();
     cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); },
