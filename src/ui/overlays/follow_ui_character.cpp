@@ -12,7 +12,7 @@ void FollowUICharacter::Describe(engine::Fields<FollowUICharacter>& fields) {
 
 void FollowUICharacter::OnStart() {
     FollowUIBase::OnStart();
-    ShowText(IsInit());
+    ShowText(false);
 }
 
 void FollowUICharacter::Init(engine::SceneObject& follow, const CharacterFullAttribute& roleData) {

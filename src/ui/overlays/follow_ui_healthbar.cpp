@@ -1,5 +1,7 @@
 #include "ui/overlays/follow_ui_healthbar.hpp"
 
+#include <ranges>
+
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
 #include "game/common/gg.hpp"
@@ -109,7 +111,7 @@ void FollowUIHealthbar::Recycle() {
     FollowUIBase::Recycle();
     // The pool tops itself up with copies of the bars in it, so they go back as they were authored.
     ForgetScale();
-    for (const DamageAnimation& animation : _damageAnimation) PutAway(*animation.textMesh);
+    for (const DamageAnimation& animation : _damageAnimation | std::views::reverse) PutAway(*animation.textMesh);
     _damageAnimation.clear();
     ObjectPoolManager::Instance()->Release(GG::PoolName::HealthBar, Owner());
 }
