@@ -6,6 +6,7 @@
 #include "ui/core/object_pool_manager.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/main/ui_main_panel.hpp"
+#include "ui/overlays/follow_ui_healthbar.hpp"
 #include "ui/overlays/follow_ui_room.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
 #include "ui/world/room_list_controller.hpp"
@@ -105,6 +106,19 @@ TEST_F(BattleFlowTest, LeavingAsTheCastleFallsStillWinsAndLeavesNoEffectsBehind)
     EnterEmptyField();
     DragCard(*Hand().front(), 0, -5);
     EXPECT_EQ(UnitsOf(Faction::Player).size(), 1);
+}
+
+TEST_F(BattleFlowTest, AHealthBarEmptiedTwiceGoesBackToThePoolOnce) {
+    EnterEmptyField();
+    FollowUIHealthbar& bar = UIMgr::Instance().GetPanel<UIFollowPanel>()->CreateHealthbar(
+        CastleOf(Faction::Opponent).Owner(), 1, Faction::Opponent);
+    bar.UpdateHealthBar(0);
+    bar.UpdateHealthBar(0);
+    // Pooled twice, it would be handed to two fighters at once.
+    std::set<const engine::SceneObject*> handedOut;
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(handedOut.insert(ObjectPoolManager::Instance()->Get(GG::PoolName::HealthBar)).second) << i;
+    }
 }
 
 TEST_F(BattleFlowTest, AWinThatIsSettledOnTheMapMovesTheBuildButtonOn) {

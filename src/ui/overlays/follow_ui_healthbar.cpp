@@ -107,6 +107,7 @@ void FollowUIHealthbar::PutAway(Text& number) {
 }
 
 void FollowUIHealthbar::Recycle() {
+    // A bar emptied twice would go back to the pool twice, and be handed to two fighters.
     if (!IsInit()) return;
     FollowUIBase::Recycle();
     // The pool tops itself up with copies of the bars in it, so they go back as they were authored.
