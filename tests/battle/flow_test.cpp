@@ -108,6 +108,18 @@ TEST_F(BattleFlowTest, LeavingAsTheCastleFallsStillWinsAndLeavesNoEffectsBehind)
     EXPECT_EQ(UnitsOf(Faction::Player).size(), 1);
 }
 
+TEST_F(BattleFlowTest, APlacementThatNoCardShowsLeavesTheHandAndTheEnergyAsTheyWere) {
+    EnterEmptyField();
+    std::vector<int> before;
+    for (const UIBattleCard* card : Hand()) before.push_back(card->CardID());
+    EXPECT_FALSE(Torvane::Interface().SendCommand(RefreshCardCommand(Scrapper)));
+    EXPECT_EQ(Energy(), "5");
+    std::vector<int> after;
+    for (const UIBattleCard* card : Hand()) after.push_back(card->CardID());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(log.Contains(fmt::format("没有一个Card ID  是 {}", Scrapper)));
+}
+
 TEST_F(BattleFlowTest, AHealthBarEmptiedTwiceGoesBackToThePoolOnce) {
     EnterEmptyField();
     FollowUIHealthbar& bar = UIMgr::Instance().GetPanel<UIFollowPanel>()->CreateHealthbar(

@@ -120,6 +120,7 @@ void UIBattlePanel::DisableLayout() {
 }
 
 bool UIBattlePanel::RefreshCardFullData(int cardID) {
+    // Only a card of the hand can be placed; anything else would spend a point and skip a card of the deck for nothing.
     const Ref card = GetCardWithID(cardID);
     if (!card) return false;
     SetPowerAdd(-1);
