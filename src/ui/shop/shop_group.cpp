@@ -82,8 +82,8 @@ void ItemCell::UpdateBought() {
 
 void ItemCell::Disable() {
     _buyBtn->SetInteractable(false);
-    if (!_sellOut && context.sellOut) {
-        _sellOut = SceneObject::Instantiate(*context.sellOut, &selfRect->Owner());
+    if (!_sellOut && sellOut) {
+        _sellOut = SceneObject::Instantiate(*sellOut, &selfRect->Owner());
         _sellOut->Require<engine::UiRect>().SetAnchoredPosition({0, 0});
     }
     if (_sellOut) _sellOut->SetActive(true);

@@ -50,7 +50,7 @@ void UIShopPanel::OnEnabled() {
 
 void UIShopPanel::OnDeactivate() {
     for (const engine::Connection& listener : touchListeners) listener.Disconnect();
-    cellContext.sellOut = nullptr;
+    ItemCell::sellOut = nullptr;
 }
 
 void UIShopPanel::OnStart() {
@@ -58,8 +58,8 @@ void UIShopPanel::OnStart() {
     _goodsInModel = GetModel<GoodsInventoryModel>();
     SendCommand<UpdateShopCMD>();
     _shopTemplate = &RowsOf<ShopTemplate>();
-    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); },
-                   sellOut};
+    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); }};
+    ItemCell::sellOut = sellOut;
     ScrollContentFitUI();
     InitScroll();
     _introTxt = introduceRectTrans->Owner().GetComponentInChildren<engine::Text>();
