@@ -29,7 +29,7 @@ void FollowUICharacter::ShowText(bool show) {
 
 void FollowUICharacter::Recycle() {
     FollowUIBase::Recycle();
-    ForgetScale();
+    Scale = -1;
     ShowText(false);
 }
 
