@@ -112,13 +112,17 @@ void UIMgr::OpenNormalPanel(const PanelCallback& callback, BasePanel& panel) {
 }
 
 void UIMgr::OpenStackPanel(std::any data, const PanelCallback& callback, BasePanel& panel) {
-    if (!_stackPanel.empty()) {
-        panel.Owner().SetActive(false);
-        HideStackPanel(*_stackPanel.back().Panel, {});
-        panel.Owner().SetActive(true);
+    StackUIData entry{typeid(panel), panel, std::move(data), callback};
+    if (_stackPanel.empty()) {
+        _stackPanel.push_back(std::move(entry));
+        panel.OnOpen(callback);
+        return;
     }
-    _stackPanel.push_back({typeid(panel), panel, std::move(data), callback});
+    panel.Owner().SetActive(false);
+    HideStackPanel(*_stackPanel.back().Panel, {});
+    panel.Owner().SetActive(true);
     panel.OnOpen(callback);
+    _stackPanel.push_back(std::move(entry));
 }
 
 void UIMgr::HideStackPanel(BasePanel& panel, const PanelCallback& callback) {
