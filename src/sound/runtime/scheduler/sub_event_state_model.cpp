@@ -14,7 +14,7 @@ void LiftPause(SpecialStateCache& record) {
 void SubEventStateModel::AddSpecialState(const TreeElement* element, const SpecialStateCache& record) {
     if (element) {
         ChangeState(element->name, record, true);
-        TreeElementUtility::GetAllChild(*element, [&](const auto& node) { ChangeState(node->name, record, false); });
+        RuntimeUtils::GetAllChild(*element, [&](const auto& node) { ChangeState(node->name, record, false); });
     } else if (record.State != EventSpecialState::Normal) {
         const auto shared = std::make_shared<SpecialStateCache>(record);
         for (auto& [key, held] : records) {
