@@ -1,6 +1,7 @@
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/sound_system.hpp"
+#include "sound/runtime/syncs/game_syncs_runtime_model.hpp"
 #include "sound_test.hpp"
 
 namespace OVLibrarySound {
@@ -131,6 +132,25 @@ TEST_F(Players, AStateChangeGlidesFromTheStateBeforeThoughTheSoundMissedThatOne)
     SoundManager::ModifyStateChange("Mood", "Tense");
     Do("Steered");
     // From Calm's 0 dB on the way to -20 dB, and not from the -40 dB that it last played at.
+    EXPECT_GT(Level().x, 0.2);
+    EXPECT_NEAR(Record(0.5f).back().x, 0.05, 0.001);
+    Do("StopSteered");
+    SoundManager::ModifyStateChange("Mood", "None");
+}
+
+TEST_F(Players, ForgettingTheStatesMidTransitionLeavesNothingToStep) {
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    const auto states = MyGetModel<GameSyncsRuntimeModel>();
+    states->ResetState();
+    Tick(2);
+    EXPECT_EQ(states->GetGroupTargetState(
+                  GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().stateElements, "Mood")->UniqueID()),
+              nullptr);
+    // The group starts again from no state, and glides as before.
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    Do("Steered");
     EXPECT_GT(Level().x, 0.2);
     EXPECT_NEAR(Record(0.5f).back().x, 0.05, 0.001);
     Do("StopSteered");
