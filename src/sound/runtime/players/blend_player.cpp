@@ -21,13 +21,15 @@ void PlayContainerPoolModel::Clear() {
 
 void BlendContainerPlayer::PlayOtherContainer() {
     const auto pool = MyGetModel<PlayContainerPoolModel>();
-    const bool isOutermost = !pool->NeedPutInPool();
+    _childStopByLimitCount = 0;
+    _isPutInPool = !pool->NeedPutInPool();
     pool->NeedPutInPool(true);
     CanPlayChildCount = static_cast<int>(mElement->children.size());
+    IsPlayingChildCount = 0;
     isStarting = true;
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
     isStarting = false;
-    if (isOutermost) {
+    if (_isPutInPool) {
         // What is started from here on is not held, or a loop of children that end at once would never stop.
         pool->NeedPutInPool(false);
         pool->PlayPoolContainer();
@@ -38,13 +40,13 @@ void BlendContainerPlayer::PlayOtherContainer() {
 
 void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child)) return;
-    if (child.StopByLimit) ++childStopByLimitCount;
+    if (child.StopByLimit) ++_childStopByLimitCount;
     EndIfDone();
 }
 
 void BlendContainerPlayer::EndIfDone() {
     if (isStarting || !playerChildrenList.empty()) return;
-    if (childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
+    if (_childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
     CurPlayOver();
 }
 

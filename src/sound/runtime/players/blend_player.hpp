@@ -38,8 +38,12 @@ private:
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
     void EndIfDone();
 
+    /// While it starts its children, whose ends it doesn't count yet.
     bool isStarting = false;
-    int childStopByLimitCount = 0;
+    /// It opened the pool's collection, so it starts what the pool holds.
+    bool _isPutInPool = false;
+    /// Of its children, those that a limit ended.
+    int _childStopByLimitCount = 0;
 };
 
 }  // namespace OVLibrarySound

@@ -16,12 +16,17 @@ public:
 private:
     void PlayOtherContainer() override;
     void CurPlayerAllChildrenOver() override;
-    void ChangePlayChildContainer();
+    /// `changeState`: the group has changed since it started. Only one that continues selects again.
+    void ChangePlayChildContainer(bool changeState);
+    /// Keeps the playing child of that node across the selection.
+    bool ContinuePlay(std::string_view id);
     std::string SelectedUnit() const;
     bool Continues() const { return container->GetPlayMode() == PlayModeType::Continue; }
 
     /// Set when it starts.
     std::shared_ptr<SwitchContainer> container;
+    /// Playing children that a selection keeps.
+    std::vector<PlayerPtr> _needRetainContainers;
 };
 
 }  // namespace OVLibrarySound
