@@ -1,5 +1,6 @@
 #include "sound/runtime/play_container_system.hpp"
 
+#include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
 #include "sound/runtime/players/random_player.hpp"
@@ -77,14 +78,19 @@ bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const Co
         return false;
     }
     RunStopCacheData();
-    return CreateAndTriggerPlayer(context, target, nullptr) != nullptr;
+    // Each admitted play has a propagation record of its own, whose end does nothing here.
+    return CreateAndTriggerPlayer(std::make_shared<PropagationContainerPlayer>(), context.chainArg, context.arg,
+                                  context.instanceId, context.parentObject.Get(), target, nullptr, nullptr) != nullptr;
 }
 
-PlayerPtr PlayContainerSystem::PlayChildContainer(const PlayContext& context, const ContainerNode& element,
-                                                  const PlayerPtr& parent) {
-    if (HasLimit(context.chainArg, context.instanceId, element, true)) return nullptr;
+PlayerPtr PlayContainerSystem::PlayChildContainer(const std::shared_ptr<PropagationContainerPlayer>& propagation,
+                                                  const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
+                                                  engine::SceneObject* parentTrans, const ContainerNode& element,
+                                                  const std::function<void(ContainerPlayerBase&)>& playOverCallParent,
+                                                  const PlayerPtr& rootPlayer) {
+    if (HasLimit(chainArg, id, element, true)) return nullptr;
     RunStopCacheData();
-    return CreateAndTriggerPlayer(context, element, parent);
+    return CreateAndTriggerPlayer(propagation, chainArg, arg, id, parentTrans, element, playOverCallParent, rootPlayer);
 }
 
 bool PlayContainerSystem::HasLimit(const ExecutionTag& chainArg, int /*id*/, const ContainerNode& element,
@@ -130,11 +136,18 @@ bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mut
     });
 }
 
-PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element,
-                                                      const PlayerPtr& parent) {
-    PlayerPtr player = element->ReferenceContainer()
-                           ? CreateContainerPlayer(element->containerType, context, element, parent)
-                           : nullptr;
+PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(
+    const std::shared_ptr<PropagationContainerPlayer>& propagation, const ExecutionTag& chainArg,
+    const SubEventDataArg& arg, int id, engine::SceneObject* parentTrans, const ContainerNode& element,
+    const std::function<void(ContainerPlayerBase&)>& playOverCallParent, const PlayerPtr& rootPlayer) {
+    const PlayContext context{engine::Ref(this), chainArg, id, arg, engine::Ref<engine::SceneObject>(parentTrans),
+                              propagation};
+    ContainerPlayerCallBackArgs callBackArgs{[this](ContainerPlayerBase& player) { OnPlayerOver(player); },
+                                             std::bind_front(&PlayContainerSystem::PlayChildContainer, this),
+                                             playOverCallParent};
+    PlayerPtr player = element->ReferenceContainer() ? CreateContainerPlayer(element->containerType, context, element,
+                                                                             std::move(callBackArgs), rootPlayer)
+                                                     : nullptr;
     if (!player) return nullptr;
     _cacheModel->AddContainerCache(player);
     MySendEditorEvent(PlayElementCountChange{true, context.instanceId});

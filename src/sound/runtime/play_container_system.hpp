@@ -29,8 +29,12 @@ public:
     void StopAllSound();
     void ClearCache();
 
-    /// For the players. The first answers null when a limit refuses the child.
-    PlayerPtr PlayChildContainer(const PlayContext& context, const ContainerNode& element, const PlayerPtr& parent);
+    /// For the players, as their child callback. Null when a limit refuses the child.
+    PlayerPtr PlayChildContainer(const std::shared_ptr<PropagationContainerPlayer>& propagation,
+                                 const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
+                                 engine::SceneObject* parentTrans, const ContainerNode& element,
+                                 const std::function<void(ContainerPlayerBase&)>& playOverCallParent,
+                                 const PlayerPtr& rootPlayer);
     void OnPlayerOver(const ContainerPlayerBase& player) { _cacheModel->RemoveContainer(player); }
     bool IsStoppingAll() const { return _cacheModel->IsStopAll(); }
 
@@ -65,7 +69,11 @@ private:
     void RunStopCacheData();
     bool HasMutex(const SubSoundEvent& action) const;
     bool IsBlocking(const ContainerTreeElement& node, float mutexLength) const;
-    PlayerPtr CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element, const PlayerPtr& parent);
+    PlayerPtr CreateAndTriggerPlayer(const std::shared_ptr<PropagationContainerPlayer>& propagation,
+                                     const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
+                                     engine::SceneObject* parentTrans, const ContainerNode& element,
+                                     const std::function<void(ContainerPlayerBase&)>& playOverCallParent,
+                                     const PlayerPtr& rootPlayer);
 
     engine::Ref<PlayContainerCacheModel> _cacheModel;
     engine::Ref<PlayContainerPoolModel> _poolModel;

@@ -6,12 +6,13 @@
 
 namespace OVLibrarySound {
 
-ContainerPlayerBase::ContainerPlayerBase(PlayContext context, ContainerNode node, const PlayerPtr& parent)
+ContainerPlayerBase::ContainerPlayerBase(PlayContext context, ContainerNode node,
+                                         ContainerPlayerCallBackArgs callBackArgs, const PlayerPtr& rootPlayer)
     : context(std::move(context)),
       mElement(std::move(node)),
+      containerPlayerCallBackArgs(std::move(callBackArgs)),
       containerName(mElement->name),
-      parent(parent),
-      isRoot(!parent),
+      rootPlayer(rootPlayer),
       startPlayTime(engine::Audio().Now()) {}
 
 void ContainerPlayerBase::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
@@ -56,17 +57,22 @@ void ContainerPlayerBase::ResumeContainer(const SubEventDataArg& arg, int id) {
 void ContainerPlayerBase::CurPlayOver() {
     if (std::exchange(hasEnded, true)) return;
     const PlayerPtr self = shared_from_this();
-    if (context.system) context.system->OnPlayerOver(*this);
+    if (const auto& toManager = containerPlayerCallBackArgs.containerPlayerOverCallManagerCallBack) toManager(*this);
     MySendEditorEvent(PlayElementCountChange{false, ContainerCacheID()});
-    if (const PlayerPtr above = parent.lock()) above->OnChildrenPlayerOverCallBack(*this);
-    if (!isRoot) return;
+    if (const auto& toParent = containerPlayerCallBackArgs.playOverCallParentCllBack) return toParent(*this);
     MySendEditorEvent(SendCaptureLogEndReachedEvent{context.chainArg});
     MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
 }
 
-PlayerPtr ContainerPlayerBase::RootPlayer() {
-    const PlayerPtr above = parent.lock();
-    return above ? above->RootPlayer() : shared_from_this();
+PlayerPtr ContainerPlayerBase::RootPlayer() const {
+    const PlayerPtr root = rootPlayer.lock();
+    return root ? root : std::const_pointer_cast<ContainerPlayerBase>(shared_from_this());
+}
+
+std::function<void(ContainerPlayerBase&)> ContainerPlayerBase::OnChildOver() {
+    return [self = weak_from_this()](ContainerPlayerBase& child) {
+        if (const PlayerPtr parent = self.lock()) parent->OnChildrenPlayerOverCallBack(child);
+    };
 }
 
 ContainerBase* ContainerPlayerBase::GetContainerBase() const {

@@ -24,14 +24,32 @@ struct PlayContext {
     std::shared_ptr<PropagationContainerPlayer> propagation = std::make_shared<PropagationContainerPlayer>();
 };
 
+/// A player's way to have a child node played: the player made for it, started, or null when it is refused. The child
+/// carries the parent's propagation record, tag, action record, instance id and scene node, reports its end through
+/// the callback given, and belongs to the play of the root player given.
+using RecursionCreatePlayer = std::function<PlayerPtr(
+    const std::shared_ptr<PropagationContainerPlayer>& propagation, const ExecutionTag& chainArg,
+    const SubEventDataArg& arg, int id, engine::SceneObject* parentTrans, const ContainerNode& element,
+    const std::function<void(ContainerPlayerBase&)>& playOverCallParent, const PlayerPtr& rootPlayer)>;
+
+/// The three callbacks that a player is given.
+struct ContainerPlayerCallBackArgs {
+    /// The system's: it takes the instance from the cache.
+    std::function<void(ContainerPlayerBase&)> containerPlayerOverCallManagerCallBack;
+    RecursionCreatePlayer recursionCreatePlayerCallBack;
+    /// The parent player's; none for the root of a play.
+    std::function<void(ContainerPlayerBase&)> playOverCallParentCllBack;
+};
+
 /// Plays one container. The players of one play form a tree like that of their containers; the cache owns them all.
 ///
 /// Each reports its end exactly once, first to the system and then to its parent, and may do so inside any of its own
 /// operations, so whoever calls one holds it. This base plays nothing, and ends as soon as it is started.
 class ContainerPlayerBase : public GetModelBase, public std::enable_shared_from_this<ContainerPlayerBase> {
 public:
-    /// The parent is null for the root of a play.
-    ContainerPlayerBase(PlayContext context, ContainerNode element, const PlayerPtr& parent);
+    /// The root player is null for the root of a play, which is its own.
+    ContainerPlayerBase(PlayContext context, ContainerNode element, ContainerPlayerCallBackArgs callBackArgs,
+                        const PlayerPtr& rootPlayer);
     ~ContainerPlayerBase() override = default;
 
     virtual void PlayContainer() { CurPlayOver(); }
@@ -80,7 +98,9 @@ protected:
     /// Whether it has a sound or a child to wait for.
     virtual bool IsSounding() const { return !playerChildrenList.empty(); }
 
-    PlayerPtr RootPlayer();
+    PlayerPtr RootPlayer() const;
+    /// Its callback for a child's end.
+    std::function<void(ContainerPlayerBase&)> OnChildOver();
     /// Null, with an error, when the node has none.
     ContainerBase* GetContainerBase() const;
     void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
@@ -90,6 +110,7 @@ protected:
 
     PlayContext context;
     ContainerNode mElement;
+    ContainerPlayerCallBackArgs containerPlayerCallBackArgs;
     /// Those that count as playing.
     std::vector<PlayerPtr> playerChildrenList;
     /// It starts nothing more.
@@ -97,8 +118,8 @@ protected:
 
 private:
     std::string containerName;
-    std::weak_ptr<ContainerPlayerBase> parent;
-    bool isRoot;
+    /// Null for a root, which is its own; held weakly, as the cache holds the players.
+    std::weak_ptr<ContainerPlayerBase> rootPlayer;
     double startPlayTime;
     bool isPaused = false;
     bool hasEnded = false;

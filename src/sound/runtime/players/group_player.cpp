@@ -12,7 +12,11 @@ void OtherContainerPlayer::PlayContainer() {
 
 void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
     if (child) MySendEditorEvent(SendCaptureLogContinueEvent{context.chainArg, child, isContinuation});
-    const PlayerPtr player = child ? context.system->PlayChildContainer(context, child, shared_from_this()) : nullptr;
+    const auto& create = containerPlayerCallBackArgs.recursionCreatePlayerCallBack;
+    const PlayerPtr player = child && create
+                                 ? create(context.propagation, context.chainArg, context.arg, ContainerCacheID(),
+                                          context.parentObject.Get(), child, OnChildOver(), RootPlayer())
+                                 : nullptr;
     ++IsPlayingChildCount;
     if (player && !player->HasEnded()) return AddChildren(player);
 
