@@ -92,6 +92,8 @@ public:
 
 protected:
     virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& /*child*/) {}
+    /// After the last of the children that count has ended; `child` is the node of that last one.
+    virtual void CurPlayerAllChildrenOver(const ContainerNode& /*child*/) { CurPlayOver(); }
     /// Counts a child that a playback limit has ended; the base plays no children.
     virtual void StopContainerByChildLimit(ContainerPlayerBase& /*child*/) {}
     void AddChildren(PlayerPtr player) { playerChildrenList.push_back(std::move(player)); }

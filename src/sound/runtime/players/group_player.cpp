@@ -22,7 +22,7 @@ void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool i
 
     CaptureLogUtility::SendNotification(context.chainArg, CaptureDescription::PlayFailed, child);
     if (++IsPlayingFailedCount < CanPlayChildCount) return;
-    cache->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
+    CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     CurPlayOver();
 }
 
@@ -38,18 +38,19 @@ void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& chi
         playerChildrenList.clear();
         CurPlayOver();
     } else if (playerChildrenList.empty()) {
-        CurPlayerAllChildrenOver();
+        CurPlayerAllChildrenOver(child.Element());
     }
 }
 
 void OtherContainerPlayer::StopContainerByChildLimit(ContainerPlayerBase& child) {
-    if (cache->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) &&
+    if (CacheModel->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) &&
         ++IsPlayingFailedCount >= CanPlayChildCount)
         mIsStop = child.StopByLimit = true;
 }
 
-void OtherContainerPlayer::CurPlayerAllChildrenOver() {
-    const bool isContinuePlay = !mIsStop && IsContinuePlay();
+void OtherContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
+    const ContainerBase* container = mElement ? mElement->ReferenceContainer().get() : nullptr;
+    const bool isContinuePlay = !mIsStop && container && IsContinuePlay(*container);
     if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
     JudgeNextStep(isContinuePlay);
 }

@@ -16,15 +16,16 @@ public:
 
 protected:
     virtual void PlayOtherContainer() { PlayChildContainer(false); }
-    virtual ContainerNode GetAChild() { return nullptr; }
-    virtual bool IsContinuePlay() { return false; }
-    virtual void CurPlayerAllChildrenOver();
+    /// The child of `element`, its node, to play next.
+    virtual ContainerNode GetAChild(const ContainerNode& /*element*/) { return nullptr; }
+    virtual bool IsContinuePlay(const ContainerBase& /*container*/) { return false; }
+    void CurPlayerAllChildrenOver(const ContainerNode& child) override;
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
     /// Once as many children as it may lose have been refused or ended by a limit, it stops, as by that limit.
     void StopContainerByChildLimit(ContainerPlayerBase& child) override;
 
     /// The next child, if there is one. `needTip`: it follows a child that has finished.
-    void PlayChildContainer(bool needTip) { PlayChildContainer(GetAChild(), needTip); }
+    void PlayChildContainer(bool needTip) { PlayChildContainer(GetAChild(mElement), needTip); }
     /// A missing node counts as a refusal, like a child that ends before it has begun.
     void PlayChildContainer(const ContainerNode& child, bool isContinuation = false);
     /// False for a player that wasn't among them.
@@ -37,7 +38,9 @@ protected:
     bool IsPlayedChildRound() const { return mPlayedChildIDList.size() >= mElement->children.size(); }
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
-    engine::Ref<PlayContainerCacheModel> cache = MyGetModel<PlayContainerCacheModel>();
+    engine::Ref<PlayContainerCacheModel> CacheModel = MyGetModel<PlayContainerCacheModel>();
+    /// Cycles counted by the container's loop decision.
+    int mLoopsCount = 0;
     /// So many failures end it.
     int CanPlayChildCount = 1;
     /// The children that it has tried to start.

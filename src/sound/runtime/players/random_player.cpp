@@ -4,25 +4,25 @@
 
 namespace OVLibrarySound {
 
-ContainerNode RandomContainerPlayer::GetAChild() {
-    auto* random = mElement->ContainerAs<RandomContainer>();
+ContainerNode RandomContainerPlayer::GetAChild(const ContainerNode& element) {
+    auto* random = element->ContainerAs<RandomContainer>();
     if (!random) {
         SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
         return nullptr;
     }
     RandomPicker& inUse = random->GetPlayMode() == PlayModeType::Step ? random->stepPicker : picker;
-    const int index = inUse.Pick(static_cast<int>(mElement->children.size()), random->mRandomMode,
+    const int index = inUse.Pick(static_cast<int>(element->children.size()), random->mRandomMode,
                                  random->avoidRepeatingLast ? random->lastCount : 0);
     AddPlayedChildID(index);
-    return mElement->ChildContainer(index);
+    return element->ChildContainer(index);
 }
 
-bool RandomContainerPlayer::IsContinuePlay() {
-    const auto* random = mElement->ContainerAs<RandomContainer>();
+bool RandomContainerPlayer::IsContinuePlay(const ContainerBase& container) {
+    const auto* random = dynamic_cast<const RandomContainer*>(&container);
     if (!random || random->GetPlayMode() == PlayModeType::Step) return false;
     if (!IsPlayedChildRound()) return true;
     ClearChildPlayedID();
-    return random->GetIsLoop(cycles);
+    return random->GetIsLoop(mLoopsCount);
 }
 
 }  // namespace OVLibrarySound

@@ -12,11 +12,10 @@ public:
     using OtherContainerPlayer::OtherContainerPlayer;
 
 private:
-    ContainerNode GetAChild() override;
-    bool IsContinuePlay() override;
+    ContainerNode GetAChild(const ContainerNode& element) override;
+    bool IsContinuePlay(const ContainerBase& container) override;
 
     RandomPicker picker;
-    int cycles = 0;
 };
 
 }  // namespace OVLibrarySound

@@ -10,7 +10,7 @@ void SequenceContainerPlayer::PlayOtherContainer() {
     OtherContainerPlayer::PlayOtherContainer();
 }
 
-ContainerNode SequenceContainerPlayer::GetAChild() {
+ContainerNode SequenceContainerPlayer::GetAChild(const ContainerNode& /*element*/) {
     const SequencePlayListBox& list = sequence->_sequencePlayListBox;
     if (sequence->GetPlayMode() == PlayModeType::Step) return list.GetItemByIndex(sequence->GetStepIndex());
     return list.GetItemByIndex(GetContinueIndex());
@@ -38,9 +38,9 @@ bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceCo
     return container != nullptr;
 }
 
-bool SequenceContainerPlayer::IsContinuePlay() {
+bool SequenceContainerPlayer::IsContinuePlay(const ContainerBase& /*container*/) {
     return sequence->GetPlayMode() == PlayModeType::Continue &&
-           (!_continuePlayIndexInfo.isPlayRound || sequence->GetIsLoop(cycles));
+           (!_continuePlayIndexInfo.isPlayRound || sequence->GetIsLoop(mLoopsCount));
 }
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {

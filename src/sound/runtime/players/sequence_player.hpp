@@ -15,8 +15,8 @@ public:
 
 private:
     void PlayOtherContainer() override;
-    ContainerNode GetAChild() override;
-    bool IsContinuePlay() override;
+    ContainerNode GetAChild(const ContainerNode& element) override;
+    bool IsContinuePlay(const ContainerBase& container) override;
     /// False, with an error, when the node's asset is missing or is no sequence container.
     bool TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const;
     /// The entry that a play that continues takes next, which moves on by the container's sequence mode.
@@ -26,7 +26,6 @@ private:
     std::shared_ptr<SequenceContainer> sequence;
     /// Of a play that continues.
     SequencePlayIndexInfo _continuePlayIndexInfo;
-    int cycles = 0;
 };
 
 }  // namespace OVLibrarySound

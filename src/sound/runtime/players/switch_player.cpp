@@ -32,7 +32,7 @@ void SwitchContainerPlayer::ChangePlayChildContainer(bool changeState) {
     std::ranges::move(_needRetainContainers, std::back_inserter(playerChildrenList));
     _needRetainContainers.clear();
     for (const ContainerNode& child : toStart) PlayChildContainer(child);
-    if (playerChildrenList.empty()) CurPlayerAllChildrenOver();
+    if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);
 }
 
 bool SwitchContainerPlayer::ContinuePlay(std::string_view id) {
@@ -57,7 +57,7 @@ std::string SwitchContainerPlayer::SelectedUnit() const {
     return "";
 }
 
-void SwitchContainerPlayer::CurPlayerAllChildrenOver() {
+void SwitchContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
     if (mIsStop || !Continues()) CurPlayOver();
 }
 

@@ -15,7 +15,7 @@ public:
 
 private:
     void PlayOtherContainer() override;
-    void CurPlayerAllChildrenOver() override;
+    void CurPlayerAllChildrenOver(const ContainerNode& child) override;
     /// `changeState`: the group has changed since it started. Only one that continues selects again.
     void ChangePlayChildContainer(bool changeState);
     /// Keeps the playing child of that node across the selection.
