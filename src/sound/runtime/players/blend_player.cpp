@@ -19,6 +19,11 @@ void PlayContainerPoolModel::Clear() {
     _playerPool.clear();
 }
 
+bool BlendContainerPlayer::HasChildren() {
+    if (!mElement->HasLogicChildren()) CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
+    return OtherContainerPlayer::HasChildren();
+}
+
 void BlendContainerPlayer::PlayOtherContainer() {
     const auto pool = MyGetModel<PlayContainerPoolModel>();
     _childStopByLimitCount = 0;

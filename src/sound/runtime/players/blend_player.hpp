@@ -35,6 +35,8 @@ public:
 
 private:
     void PlayOtherContainer() override;
+    /// One without children also leaves a limit mark, so that a parent counts it as refused.
+    bool HasChildren() override;
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
     void EndIfDone();
 

@@ -75,6 +75,12 @@ std::function<void(ContainerPlayerBase&)> ContainerPlayerBase::OnChildOver() {
     };
 }
 
+bool ContainerPlayerBase::HasChildren() {
+    if (mElement->HasLogicChildren()) return true;
+    CurPlayOver();
+    return false;
+}
+
 ContainerBase* ContainerPlayerBase::GetContainerBase() const {
     ContainerBase* container = mElement->ReferenceContainer().get();
     if (!container) SoundLog::LogError(LogTag::SystemLog, "播放的Element为null");

@@ -92,6 +92,9 @@ public:
 
 protected:
     virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& /*child*/) {}
+    /// Whether the node has children to play: for a sequence, entries in its play list. One that has none ends, as
+    /// nothing else would end it.
+    virtual bool HasChildren();
     /// After the last of the children that count has ended; `child` is the node of that last one.
     virtual void CurPlayerAllChildrenOver(const ContainerNode& /*child*/) { CurPlayOver(); }
     /// Counts a child that a playback limit has ended; the base plays no children.

@@ -6,8 +6,8 @@
 namespace OVLibrarySound {
 
 void OtherContainerPlayer::PlayContainer() {
-    if (!GetContainerBase() || !mElement->HasLogicChildren()) return CurPlayOver();
-    PlayOtherContainer();
+    if (!GetContainerBase()) return CurPlayOver();
+    if (HasChildren()) PlayOtherContainer();
 }
 
 void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
