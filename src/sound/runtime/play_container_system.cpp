@@ -11,18 +11,17 @@
 namespace OVLibrarySound {
 namespace {
 
-template <class... Args>
-PlayerPtr CreateContainerPlayer(ContainerType type, const Args&... args) {
+PlayerPtr CreateContainerPlayer(ContainerType type) {
     switch (type) {
-        case ContainerType::ActorMixer: return std::make_shared<ContainerPlayerBase>(args...);
-        case ContainerType::SwitchContainer: return std::make_shared<SwitchContainerPlayer>(args...);
-        case ContainerType::RandomContainer: return std::make_shared<RandomContainerPlayer>(args...);
-        case ContainerType::SequenceContainer: return std::make_shared<SequenceContainerPlayer>(args...);
-        case ContainerType::BlendContainer: return std::make_shared<BlendContainerPlayer>(args...);
+        case ContainerType::ActorMixer: return std::make_shared<ContainerPlayerBase>();
+        case ContainerType::SwitchContainer: return std::make_shared<SwitchContainerPlayer>();
+        case ContainerType::RandomContainer: return std::make_shared<RandomContainerPlayer>();
+        case ContainerType::SequenceContainer: return std::make_shared<SequenceContainerPlayer>();
+        case ContainerType::BlendContainer: return std::make_shared<BlendContainerPlayer>();
         case ContainerType::SoundSFX:
         case ContainerType::SoundVoice:
-        case ContainerType::SoundEmpty: return std::make_shared<SoundContainerPlayer>(args...);
-        case ContainerType::BGM: return std::make_shared<BGMPlayer>(args...);
+        case ContainerType::SoundEmpty: return std::make_shared<SoundContainerPlayer>();
+        case ContainerType::BGM: return std::make_shared<BGMPlayer>();
         default: return nullptr;
     }
 }
@@ -140,17 +139,17 @@ PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(
     const std::shared_ptr<PropagationContainerPlayer>& propagation, const ExecutionTag& chainArg,
     const SubEventDataArg& arg, int id, engine::SceneObject* parentTrans, const ContainerNode& element,
     const std::function<void(ContainerPlayerBase&)>& playOverCallParent, const PlayerPtr& rootPlayer) {
-    const PlayContext context{engine::Ref(this), chainArg, id, arg, engine::Ref<engine::SceneObject>(parentTrans),
-                              propagation};
-    ContainerPlayerCallBackArgs callBackArgs{[this](ContainerPlayerBase& player) { OnPlayerOver(player); },
-                                             std::bind_front(&PlayContainerSystem::PlayChildContainer, this),
-                                             playOverCallParent};
-    PlayerPtr player = element->ReferenceContainer() ? CreateContainerPlayer(element->containerType, context, element,
-                                                                             std::move(callBackArgs), rootPlayer)
-                                                     : nullptr;
+    PlayerPtr player = element->ReferenceContainer() ? CreateContainerPlayer(element->containerType) : nullptr;
     if (!player) return nullptr;
+    player->Initialize(chainArg, arg, element,
+                       {[this](ContainerPlayerBase& ended) { OnPlayerOver(ended); },
+                        std::bind_front(&PlayContainerSystem::PlayChildContainer, this), playOverCallParent},
+                       _gameSaveCacheModel, parentTrans);
+    player->SetRootPlayer(rootPlayer);
+    player->SetPropagationContainerPlayer(propagation);
+    player->SetContainerCacheID(id);
     _cacheModel->AddContainerCache(player);
-    MySendEditorEvent(PlayElementCountChange{true, context.instanceId});
+    MySendEditorEvent(PlayElementCountChange{true, id});
     if (_poolModel->NeedPutInPool() && !element->HasChildren()) {
         _poolModel->AddPlayerInPool(player);
     } else {

@@ -25,7 +25,7 @@ bool BlendContainerPlayer::HasChildren() {
 }
 
 void BlendContainerPlayer::PlayOtherContainer() {
-    const auto pool = MyGetModel<PlayContainerPoolModel>();
+    const engine::Ref<PlayContainerPoolModel>& pool = PoolModel;
     _childStopByLimitCount = 0;
     _isPutInPool = !pool->NeedPutInPool();
     pool->NeedPutInPool(true);

@@ -30,9 +30,6 @@ private:
 
 /// Plays all the children at once, and ends with the last.
 class BlendContainerPlayer final : public OtherContainerPlayer {
-public:
-    using OtherContainerPlayer::OtherContainerPlayer;
-
 private:
     void PlayOtherContainer() override;
     /// One without children also leaves a limit mark, so that a parent counts it as refused.

@@ -1,19 +1,25 @@
 #include "sound/runtime/players/container_player.hpp"
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
 #include "sound/runtime/play_container_system.hpp"
 
 namespace OVLibrarySound {
 
-ContainerPlayerBase::ContainerPlayerBase(PlayContext context, ContainerNode node,
-                                         ContainerPlayerCallBackArgs callBackArgs, const PlayerPtr& rootPlayer)
-    : context(std::move(context)),
-      mElement(std::move(node)),
-      containerPlayerCallBackArgs(std::move(callBackArgs)),
-      containerName(mElement->name),
-      rootPlayer(rootPlayer),
-      startPlayTime(engine::Audio().Now()) {}
+void ContainerPlayerBase::Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                                     ContainerPlayerCallBackArgs callBackArgs,
+                                     engine::Ref<GameSaveCacheModel> gameSaveCache, engine::SceneObject* parentTrans) {
+    ChainArg = std::move(chainArg);
+    mSubEventDataInArg = arg;
+    playerChildrenList.clear();
+    mElement = std::move(element);
+    containerName = mElement->name;
+    containerPlayerCallBackArgs = std::move(callBackArgs);
+    mGameSaveCache = gameSaveCache;
+    m_ParentTrans = parentTrans;
+    startPlayTime = engine::Audio().Now();
+}
 
 void ContainerPlayerBase::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
     mIsStop = true;
@@ -60,8 +66,8 @@ void ContainerPlayerBase::CurPlayOver() {
     if (const auto& toManager = containerPlayerCallBackArgs.containerPlayerOverCallManagerCallBack) toManager(*this);
     MySendEditorEvent(PlayElementCountChange{false, ContainerCacheID()});
     if (const auto& toParent = containerPlayerCallBackArgs.playOverCallParentCllBack) return toParent(*this);
-    MySendEditorEvent(SendCaptureLogEndReachedEvent{context.chainArg});
-    MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
+    MySendEditorEvent(SendCaptureLogEndReachedEvent{ChainArg});
+    MySendEditorEvent(ReduceChainArgDataCount{ChainArg});
 }
 
 PlayerPtr ContainerPlayerBase::RootPlayer() const {

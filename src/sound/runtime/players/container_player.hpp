@@ -47,10 +47,18 @@ struct ContainerPlayerCallBackArgs {
 /// operations, so whoever calls one holds it. This base plays nothing, and ends as soon as it is started.
 class ContainerPlayerBase : public GetModelBase, public std::enable_shared_from_this<ContainerPlayerBase> {
 public:
-    /// The root player is null for the root of a play, which is its own.
-    ContainerPlayerBase(PlayContext context, ContainerNode element, ContainerPlayerCallBackArgs callBackArgs,
-                        const PlayerPtr& rootPlayer);
     ~ContainerPlayerBase() override = default;
+
+    /// Right after it is made. The system then gives it its root player, propagation record and instance id.
+    virtual void Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                            ContainerPlayerCallBackArgs callBackArgs, engine::Ref<GameSaveCacheModel> gameSaveCache,
+                            engine::SceneObject* parentTrans);
+    /// Null for the root of a play, which is its own.
+    void SetRootPlayer(const PlayerPtr& player) { rootPlayer = player; }
+    void SetPropagationContainerPlayer(std::shared_ptr<PropagationContainerPlayer> propagation) {
+        propagationContainerPlayer = std::move(propagation);
+    }
+    void SetContainerCacheID(int id) { containerCacheID = id; }
 
     virtual void PlayContainer() { CurPlayOver(); }
     virtual void OnUpdate() {}
@@ -83,7 +91,7 @@ public:
         return voice ? voice->GetTargetAudioEmitter() : nullptr;
     }
     const std::string& ContainerName() const { return containerName; }
-    int ContainerCacheID() const { return context.instanceId; }
+    int ContainerCacheID() const { return containerCacheID; }
     /// On the audio clock.
     double StartPlayTime() const { return startPlayTime; }
 
@@ -111,21 +119,38 @@ protected:
     void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
     /// Over the children that there are when it begins; those that leave meanwhile are passed over.
     void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
-    void TriggerPropagationEnd() const { context.propagation->StopPropagation(mElement->GetUniqueID()); }
-
-    PlayContext context;
-    ContainerNode mElement;
-    ContainerPlayerCallBackArgs containerPlayerCallBackArgs;
-    /// Those that count as playing.
-    std::vector<PlayerPtr> playerChildrenList;
-    /// It starts nothing more.
-    bool mIsStop = false;
+    void TriggerPropagationEnd() const {
+        if (propagationContainerPlayer && mElement)
+            propagationContainerPlayer->StopPropagation(mElement->GetUniqueID());
+    }
 
 private:
     std::string containerName;
+    int containerCacheID = AllInstances;
+
+protected:
+    /// It starts nothing more.
+    bool mIsStop = false;
+    ContainerNode mElement;
+    /// Those that count as playing.
+    std::vector<PlayerPtr> playerChildrenList;
+
+private:
     /// Null for a root, which is its own; held weakly, as the cache holds the players.
     std::weak_ptr<ContainerPlayerBase> rootPlayer;
-    double startPlayTime;
+
+protected:
+    ContainerPlayerCallBackArgs containerPlayerCallBackArgs;
+    /// Of the action that started the play; its children and voice get it too.
+    SubEventDataArg mSubEventDataInArg;
+    engine::Ref<GameSaveCacheModel> mGameSaveCache;
+    /// Where the 3D voices of the play are placed; may be null.
+    engine::Ref<engine::SceneObject> m_ParentTrans;
+    ExecutionTag ChainArg;
+    std::shared_ptr<PropagationContainerPlayer> propagationContainerPlayer;
+
+private:
+    double startPlayTime = 0;
     bool isPaused = false;
     bool hasEnded = false;
 };

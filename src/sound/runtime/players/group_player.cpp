@@ -5,22 +5,31 @@
 
 namespace OVLibrarySound {
 
+void OtherContainerPlayer::Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                                      ContainerPlayerCallBackArgs callBackArgs,
+                                      engine::Ref<GameSaveCacheModel> gameSaveCache, engine::SceneObject* parentTrans) {
+    ContainerPlayerBase::Initialize(std::move(chainArg), arg, std::move(element), std::move(callBackArgs),
+                                    gameSaveCache, parentTrans);
+    ClearChildPlayedID();
+    PoolModel = MyGetModel<PlayContainerPoolModel>();
+}
+
 void OtherContainerPlayer::PlayContainer() {
     if (!GetContainerBase()) return CurPlayOver();
     if (HasChildren()) PlayOtherContainer();
 }
 
 void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
-    if (child) MySendEditorEvent(SendCaptureLogContinueEvent{context.chainArg, child, isContinuation});
+    if (child) MySendEditorEvent(SendCaptureLogContinueEvent{ChainArg, child, isContinuation});
     const auto& create = containerPlayerCallBackArgs.recursionCreatePlayerCallBack;
     const PlayerPtr player = child && create
-                                 ? create(context.propagation, context.chainArg, context.arg, ContainerCacheID(),
-                                          context.parentObject.Get(), child, OnChildOver(), RootPlayer())
+                                 ? create(propagationContainerPlayer, ChainArg, mSubEventDataInArg, ContainerCacheID(),
+                                          m_ParentTrans.Get(), child, OnChildOver(), RootPlayer())
                                  : nullptr;
     ++IsPlayingChildCount;
     if (player && !player->HasEnded()) return AddChildren(player);
 
-    CaptureLogUtility::SendNotification(context.chainArg, CaptureDescription::PlayFailed, child);
+    CaptureLogUtility::SendNotification(ChainArg, CaptureDescription::PlayFailed, child);
     if (++IsPlayingFailedCount < CanPlayChildCount) return;
     CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     CurPlayOver();
@@ -33,7 +42,7 @@ bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child) || HasEnded()) return;
     StopContainerByChildLimit(child);
-    if (child.StopByLimit || context.system->IsStoppingAll()) {
+    if (child.StopByLimit || CacheModel->IsStopAll()) {
         StopByLimit = child.StopByLimit;
         playerChildrenList.clear();
         CurPlayOver();
@@ -51,7 +60,7 @@ void OtherContainerPlayer::StopContainerByChildLimit(ContainerPlayerBase& child)
 void OtherContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
     const ContainerBase* container = mElement ? mElement->ReferenceContainer().get() : nullptr;
     const bool isContinuePlay = !mIsStop && container && IsContinuePlay(*container);
-    if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
+    if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{ChainArg});
     JudgeNextStep(isContinuePlay);
 }
 

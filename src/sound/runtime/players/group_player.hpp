@@ -6,12 +6,15 @@
 
 namespace OVLibrarySound {
 
+class PlayContainerPoolModel;
+
 /// The base of the players that play their node's children. As it stands, it plays one child after another for as long
 /// as `IsContinuePlay` says so, and ends at the first that is refused.
 class OtherContainerPlayer : public ContainerPlayerBase {
 public:
-    using ContainerPlayerBase::ContainerPlayerBase;
-
+    void Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                    ContainerPlayerCallBackArgs callBackArgs, engine::Ref<GameSaveCacheModel> gameSaveCache,
+                    engine::SceneObject* parentTrans) override;
     void PlayContainer() final;
 
 protected:
@@ -39,6 +42,7 @@ protected:
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
     engine::Ref<PlayContainerCacheModel> CacheModel = MyGetModel<PlayContainerCacheModel>();
+    engine::Ref<PlayContainerPoolModel> PoolModel;
     /// Cycles counted by the container's loop decision.
     int mLoopsCount = 0;
     /// So many failures end it.

@@ -8,9 +8,6 @@ namespace OVLibrarySound {
 /// Plays a random container's children in a random order. In step mode it plays one, chosen by the container's own
 /// picker so that the choice carries over from one play to the next; otherwise it plays each once a cycle.
 class RandomContainerPlayer final : public OtherContainerPlayer {
-public:
-    using OtherContainerPlayer::OtherContainerPlayer;
-
 private:
     ContainerNode GetAChild(const ContainerNode& element) override;
     bool IsContinuePlay(const ContainerBase& container) override;

@@ -4,9 +4,18 @@
 
 namespace OVLibrarySound {
 
+void SequenceContainerPlayer::Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                                         ContainerPlayerCallBackArgs callBackArgs,
+                                         engine::Ref<GameSaveCacheModel> gameSaveCache,
+                                         engine::SceneObject* parentTrans) {
+    OtherContainerPlayer::Initialize(std::move(chainArg), arg, std::move(element), std::move(callBackArgs),
+                                     gameSaveCache, parentTrans);
+    _continuePlayIndexInfo = {};
+    if (TryGetSequenceContainer(sequence)) _continuePlayIndexInfo.Init(sequence);
+}
+
 void SequenceContainerPlayer::PlayOtherContainer() {
-    if (!TryGetSequenceContainer(sequence)) return CurPlayOver();
-    _continuePlayIndexInfo.Init(sequence);
+    if (!sequence) return CurPlayOver();
     OtherContainerPlayer::PlayOtherContainer();
 }
 

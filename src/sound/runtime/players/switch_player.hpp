@@ -8,8 +8,6 @@ namespace OVLibrarySound {
 /// One that continues outlasts its children, and waits for the next change until it is stopped.
 class SwitchContainerPlayer final : public OtherContainerPlayer {
 public:
-    using OtherContainerPlayer::OtherContainerPlayer;
-
     /// Selects anew, if it continues and follows that group.
     void OnGroupChanged(std::string_view groupUid);
 
