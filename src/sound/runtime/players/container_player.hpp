@@ -12,7 +12,7 @@ class PlayContainerSystem;
 
 using PlayerPtr = std::shared_ptr<ContainerPlayerBase>;
 
-/// What all the players of one play have in common.
+/// What one action is carried out with, from when it is scheduled until it has run.
 struct PlayContext {
     engine::Ref<PlayContainerSystem> system;
     ExecutionTag chainArg;
@@ -21,7 +21,6 @@ struct PlayContext {
     SubEventDataArg arg;
     /// Where its 3D sounds come from; may be null.
     engine::Ref<engine::SceneObject> parentObject;
-    std::shared_ptr<PropagationContainerPlayer> propagation = std::make_shared<PropagationContainerPlayer>();
 };
 
 /// A player's way to have a child node played: the player made for it, started, or null when it is refused. The child
