@@ -32,7 +32,8 @@ void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool i
     CaptureLogUtility::SendNotification(ChainArg, CaptureDescription::PlayFailed, child);
     if (++IsPlayingFailedCount < CanPlayChildCount) return;
     CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
-    CurPlayOver();
+    // A stopped player has ended already, or ends with its last child.
+    if (!mIsStop) CurPlayOver();
 }
 
 bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
