@@ -115,7 +115,7 @@ protected:
     std::function<void(ContainerPlayerBase&)> OnChildOver();
     /// Null, with an error, when the node has none.
     ContainerBase* GetContainerBase() const;
-    void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
+    virtual void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
     /// Over the children that there are when it begins; those that leave meanwhile are passed over.
     void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
     void TriggerPropagationEnd() const {

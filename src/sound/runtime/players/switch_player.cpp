@@ -57,6 +57,12 @@ std::string SwitchContainerPlayer::SelectedUnit() const {
     return "";
 }
 
+void SwitchContainerPlayer::StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) {
+    if (playerChildrenList.empty() && mIsStop) return CurPlayOver();
+    OtherContainerPlayer::StopAllChildren(arg, action);
+    playerChildrenList.clear();
+}
+
 void SwitchContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
     if (mIsStop || !Continues()) CurPlayOver();
 }
