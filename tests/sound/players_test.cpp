@@ -139,21 +139,22 @@ TEST_F(Players, AStateChangeGlidesFromTheStateBeforeThoughTheSoundMissedThatOne)
 }
 
 TEST_F(Players, ForgettingTheStatesMidTransitionLeavesNothingToStep) {
+    const auto states = MyGetModel<GameSyncsRuntimeModel>();
+    const std::string mood =
+        GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().stateElements, "Mood")->UniqueID();
     SoundManager::ModifyStateChange("Mood", "Calm");
     SoundManager::ModifyStateChange("Mood", "Tense");
-    const auto states = MyGetModel<GameSyncsRuntimeModel>();
     states->ResetState();
     Tick(2);
-    EXPECT_EQ(states->GetGroupTargetState(
-                  GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().stateElements, "Mood")->UniqueID()),
-              nullptr);
-    // The group starts again from no state, and glides as before.
+    EXPECT_EQ(states->GetGroupTargetState(mood), nullptr);
+    // The group starts again from no state, and its next transition runs as before.
     SoundManager::ModifyStateChange("Mood", "Calm");
     SoundManager::ModifyStateChange("Mood", "Tense");
-    Do("Steered");
-    EXPECT_GT(Level().x, 0.2);
-    EXPECT_NEAR(Record(0.5f).back().x, 0.05, 0.001);
-    Do("StopSteered");
+    TickFor(0.25f);
+    ASSERT_TRUE(states->GetGroupTargetState(mood));
+    EXPECT_NEAR(states->GetGroupTargetState(mood)->Percent, 0.5, 0.05);
+    TickFor(0.3f);
+    EXPECT_EQ(states->GetGroupTargetState(mood)->Percent, 1);
     SoundManager::ModifyStateChange("Mood", "None");
 }
 
