@@ -1,3 +1,4 @@
+#include "sound/model/containers/group_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/sound_system.hpp"
@@ -58,11 +59,15 @@ TEST_F(Players, SequencesKeepTheirOrder) {
 }
 
 TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
-    std::string shuffled;
-    for (int play = 0; play < 18; ++play) {
-        Do("Shuffle");
-        shuffled += Heard();
-    }
+    const auto heardOver = [this](const char* event, int plays) {
+        std::string clips;
+        for (int play = 0; play < plays; ++play) {
+            Do(event);
+            clips += Heard();
+        }
+        return clips;
+    };
+    const std::string shuffled = heardOver("Shuffle", 18);
     EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end()) << shuffled;
     std::set<std::string> cycles;
     for (std::size_t i = 0; i < 18; i += 3) cycles.insert(shuffled.substr(i, 3));
@@ -74,6 +79,16 @@ TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
     const std::string avoiding = Heard();
     EXPECT_EQ(avoiding, avoiding.substr(0, 3) + avoiding.substr(0, 3));
     EXPECT_TRUE(std::ranges::is_permutation(avoiding, std::string("aabbcc"))) << avoiding;
+
+    const std::string restless = heardOver("Restless", 18);
+    EXPECT_EQ(std::ranges::adjacent_find(restless), restless.end()) << restless;
+    EXPECT_EQ(std::set(restless.begin(), restless.end()).size(), 3) << restless;
+
+    EXPECT_EQ(heardOver("Alone", 3), "aaa");
+    // One child is taken without a draw, so the shared state stays as it was.
+    auto* alone = OVSoundResources::Tree()->GetElementByName("Alone")->ContainerAs<RandomContainer>();
+    EXPECT_TRUE(alone->ChildIndexData().empty());
+    EXPECT_EQ(alone->stepPicker.LastIndex, -1);
 }
 
 TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {

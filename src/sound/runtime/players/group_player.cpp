@@ -19,6 +19,17 @@ void OtherContainerPlayer::PlayContainer() {
     if (HasChildren()) PlayOtherContainer();
 }
 
+void OtherContainerPlayer::PlayChildContainer(bool needTip) {
+    const ContainerNode child = GetAChild(mElement);
+    if (child) AddPlayedChildID(child->TreeTempID());
+    PlayChildContainer(child, needTip);
+}
+
+bool OtherContainerPlayer::IsPlayedChildRound() const {
+    return std::ranges::all_of(mElement->children,
+                               [&](const auto& child) { return mPlayedChildIDList.contains(child->TreeTempID()); });
+}
+
 void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
     if (child) MySendEditorEvent(SendCaptureLogContinueEvent{ChainArg, child, isContinuation});
     const auto& create = containerPlayerCallBackArgs.recursionCreatePlayerCallBack;

@@ -28,7 +28,7 @@ protected:
     void StopContainerByChildLimit(ContainerPlayerBase& child) override;
 
     /// The next child, if there is one. `needTip`: it follows a child that has finished.
-    void PlayChildContainer(bool needTip) { PlayChildContainer(GetAChild(mElement), needTip); }
+    void PlayChildContainer(bool needTip);
     /// A missing node counts as a refusal, like a child that ends before it has begun.
     void PlayChildContainer(const ContainerNode& child, bool isContinuation = false);
     /// False for a player that wasn't among them.
@@ -36,9 +36,9 @@ protected:
     /// Plays the next child, or ends.
     void JudgeNextStep(bool isContinuePlay);
 
-    /// The positions of the children that have had a turn in this cycle.
-    void AddPlayedChildID(int index) { mPlayedChildIDList.insert(index); }
-    bool IsPlayedChildRound() const { return mPlayedChildIDList.size() >= mElement->children.size(); }
+    /// The per-run ids of the children that have had a turn in this cycle.
+    void AddPlayedChildID(int id) { mPlayedChildIDList.insert(id); }
+    bool IsPlayedChildRound() const;
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
     engine::Ref<PlayContainerCacheModel> CacheModel = MyGetModel<PlayContainerCacheModel>();
