@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
 #include "sound/runtime/play_container_system.hpp"
+#include "sound/runtime/sound_system.hpp"
 
 namespace OVLibrarySound {
 
@@ -79,6 +80,10 @@ std::function<void(ContainerPlayerBase&)> ContainerPlayerBase::OnChildOver() {
     return [self = weak_from_this()](ContainerPlayerBase& child) {
         if (const PlayerPtr parent = self.lock()) parent->OnChildrenPlayerOverCallBack(child);
     };
+}
+
+Velmora::IArchitecture& ContainerPlayerBase::GetArchitecture() const {
+    return OVSoundArchitecture::Interface();
 }
 
 bool ContainerPlayerBase::HasChildren() {

@@ -48,6 +48,9 @@ class ContainerPlayerBase : public GetModelBase, public std::enable_shared_from_
 public:
     ~ContainerPlayerBase() override = default;
 
+    /// The sound architecture, built if need be.
+    Velmora::IArchitecture& GetArchitecture() const override;
+
     /// Right after it is made. The system then gives it its root player, propagation record and instance id.
     virtual void Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
                             ContainerPlayerCallBackArgs callBackArgs, engine::Ref<GameSaveCacheModel> gameSaveCache,
