@@ -218,6 +218,15 @@ TEST_F(Players, AFullStopDropsEverythingAndUnmutes) {
     EXPECT_FALSE(SoundManager::IsVoMute());
 }
 
+TEST_F(Players, ACacheResetStopsWhatPlaysRatherThanForgetIt) {
+    Do("Hum");
+    Tick(3);
+    ASSERT_GT(Level().x, 0);
+    OVSoundArchitecture::Interface().SendEvent<ClearPlaySoundCache>();
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(Level().x, 0);
+}
+
 TEST(InstanceIds, WrapAndPassOverThoseInUseOrStillHeld) {
     TempPlayContainerID ids(std::numeric_limits<int>::max());
     const auto inUse = [](int id) { return id < 150; };
