@@ -38,7 +38,7 @@ protected:
 
     /// The per-run ids of the children that have had a turn in this cycle.
     void AddPlayedChildID(int id) { mPlayedChildIDList.insert(id); }
-    bool IsPlayedChildRound() const;
+    virtual bool IsPlayedChildRound() const;
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
     engine::Ref<PlayContainerCacheModel> CacheModel = MyGetModel<PlayContainerCacheModel>();

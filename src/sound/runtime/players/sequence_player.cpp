@@ -49,7 +49,7 @@ bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceCo
 
 bool SequenceContainerPlayer::IsContinuePlay(const ContainerBase& /*container*/) {
     return sequence->GetPlayMode() == PlayModeType::Continue &&
-           (!_continuePlayIndexInfo.isPlayRound || sequence->GetIsLoop(mLoopsCount));
+           (!IsPlayedChildRound() || sequence->GetIsLoop(mLoopsCount));
 }
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {

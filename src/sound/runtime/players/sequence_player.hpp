@@ -19,6 +19,8 @@ private:
     void PlayOtherContainer() override;
     ContainerNode GetAChild(const ContainerNode& element) override;
     bool IsContinuePlay(const ContainerBase& container) override;
+    /// The latest step of the play list ended a cycle.
+    bool IsPlayedChildRound() const override { return _continuePlayIndexInfo.isPlayRound; }
     /// False, with an error, when the node's asset is missing or is no sequence container.
     bool TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const;
     /// The entry that a play that continues takes next, which moves on by the container's sequence mode.
