@@ -31,27 +31,30 @@ void BlendContainerPlayer::PlayOtherContainer() {
     pool->NeedPutInPool(true);
     CanPlayChildCount = static_cast<int>(mElement->children.size());
     IsPlayingChildCount = 0;
-    isStarting = true;
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
-    isStarting = false;
     if (_isPutInPool) {
         // What is started from here on is not held, or a loop of children that end at once would never stop.
         pool->NeedPutInPool(false);
         pool->PlayPoolContainer();
     }
     TriggerPropagationEnd();
-    EndIfDone();
+    // Children that ended while others were still being started have no later end to report.
+    if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);
 }
 
 void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child)) return;
     if (child.StopByLimit) ++_childStopByLimitCount;
-    EndIfDone();
+    if (!playerChildrenList.empty()) return;
+    if (_childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
+    CurPlayerAllChildrenOver(child.Element());
 }
 
-void BlendContainerPlayer::EndIfDone() {
-    if (isStarting || !playerChildrenList.empty()) return;
-    if (_childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
+void BlendContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
+    const auto childCount = static_cast<int>(mElement->children.size());
+    if (IsPlayingChildCount < childCount) return;
+    if (IsPlayingFailedCount >= childCount)
+        CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     CurPlayOver();
 }
 

@@ -35,10 +35,8 @@ private:
     /// One without children also leaves a limit mark, so that a parent counts it as refused.
     bool HasChildren() override;
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
-    void EndIfDone();
-
-    /// While it starts its children, whose ends it doesn't count yet.
-    bool isStarting = false;
+    /// Waits until every child has been tried.
+    void CurPlayerAllChildrenOver(const ContainerNode& child) override;
     /// It opened the pool's collection, so it starts what the pool holds.
     bool _isPutInPool = false;
     /// Of its children, those that a limit ended.
