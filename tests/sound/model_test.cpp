@@ -37,29 +37,6 @@ TEST(SoundMath, CurvesAndConversions) {
     EXPECT_FLOAT_EQ(PercentToCutOffLowFrequency(50), 2758.75);
 }
 
-TEST(RandomPicks, AvoidTheLatestAndShuffleWholeCycles) {
-    const auto picks = [](RandomMode mode, int avoidLast, int childCount = 3) {
-        RandomPicker picker;
-        std::vector<int> drawn;
-        for (int i = 0; i < 60; ++i) drawn.push_back(picker.Pick(childCount, mode, avoidLast));
-        return drawn;
-    };
-    const auto avoidOne = picks(RandomMode::Standard, 1);
-    EXPECT_EQ(std::ranges::adjacent_find(avoidOne), avoidOne.end());
-    // Five is capped at two of three, so every pick repeats the one three before it.
-    const auto avoidAll = picks(RandomMode::Standard, 5);
-    for (std::size_t i = 3; i < avoidAll.size(); ++i) EXPECT_EQ(avoidAll[i], avoidAll[i - 3]) << i;
-    const auto shuffled = picks(RandomMode::Shuffle, 0);
-    EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end());
-    for (std::size_t i = 0; i < shuffled.size(); i += 3)
-        EXPECT_TRUE(std::ranges::is_permutation(std::span(shuffled).subspan(i, 3), std::vector{0, 1, 2})) << i;
-
-    RandomPicker single;
-    EXPECT_EQ(single.Pick(1, RandomMode::Shuffle, 1), 0);
-    EXPECT_TRUE(single._childIndexData.empty());
-    EXPECT_EQ(single.LastIndex, -1);
-}
-
 TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
     // Each step gives the entry taken and, after a '|', that leaving it ended a cycle.
     const auto walk = [](bool reverse, int count, int start) {

@@ -65,7 +65,7 @@ int PlayContainerSystem::GetTempID(const SubSoundEvent& action, ReturnData& resu
     if (action.executeSoundType != ExecuteSoundType::Play) return earlier ? earlier->GetID(target->name) : AllInstances;
 
     const auto isInUse = [this](int id) {
-        return std::ranges::count(cache->All(), id, &ContainerPlayerBase::ContainerCacheID) > 0;
+        return std::ranges::count(_cacheModel->All(), id, &ContainerPlayerBase::ContainerCacheID) > 0;
     };
     const int id = targetId == AllInstances ? instanceIds.GetTempID(isInUse) : targetId;
     result.AddItem(target->name, id);

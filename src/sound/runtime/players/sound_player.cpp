@@ -19,13 +19,13 @@ void SoundContainerPlayer::PlayContainer() {
     if (!container || !EnsureClip(*mElement, *container)) return CurPlayOver();
 
     OVSoundSystem& sound = OVSoundSystem::Instance();
-    const bool isOtherParent = context.parentObject && IsHeardFromObject(*container);
-    voice = sound.SpawnAudioObject(isOtherParent ? *context.parentObject : sound.Behaviour().Owner(), isOtherParent);
+    const bool isOtherParent = m_ParentTrans && IsHeardFromObject(*container);
+    voice = sound.SpawnAudioObject(isOtherParent ? *m_ParentTrans : sound.Behaviour().Owner(), isOtherParent);
     const auto onPlayOver = [weak = weak_from_this()](bool finished, bool isDestroy) {
         if (const auto self = weak.lock())
             static_cast<SoundContainerPlayer&>(*self).OnAudioPlayOver(finished, isDestroy);
     };
-    voice->Play({context.chainArg, mElement, std::move(container), ContainerCacheID(), context.arg,
+    voice->Play({ChainArg, mElement, std::move(container), ContainerCacheID(), mSubEventDataInArg,
                  MyGetModel<GameSaveCacheModel>(), onPlayOver});
     TriggerPropagationEnd();
 }
