@@ -50,6 +50,7 @@ std::string_view MessageOf(Failure type) {
         case Failure::MoveTempArchivesToRegularAndBackupFailed: return "临时存档变为正式存档失败：{0}";
         case Failure::RecoverArchivesFromBackupFailed: return "从备份存档回滚失败：{0}";
         case Failure::DeleteBackupArchivesFailed: return "删除备份文件失败：{0}";
+        case Failure::SettleLeftoversFailed: return "处理上次存档的遗留文件失败，本次没有写入：{0}";
         default: return "{0}";
     }
 }
@@ -264,11 +265,7 @@ void ArchiveManager::Save(SaveInfos requested) {
              std::make_exception_ptr(std::runtime_error("存档流程锁文件存在，这种情况不应该存在")));
     }
     // An old marker would vouch for this save's files, and an old backup would be taken for one of its own.
-    if (const auto failure = SettleLeftovers()) {
-        const bool deleting = failure->type == InvalidArchiveType::DeleteBackupArchivesFailed;
-        return Fail(deleting ? Failure::DeleteBackupArchivesFailed : Failure::RecoverArchivesFromBackupFailed,
-                    failure->exception);
-    }
+    if (const auto failure = SettleLeftovers()) return Fail(Failure::SettleLeftoversFailed, failure->exception);
 
     Announce(Step::None, Step::SaveTempArchives);
     if (const auto error = SaveTempArchives(saveInfos)) {
