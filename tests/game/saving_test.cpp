@@ -121,6 +121,16 @@ TEST_F(SavingTest, TheRequestsOfAFrameMakeOneWriteInTheirOrder) {
     EXPECT_EQ(writes, 2);
 }
 
+TEST_F(SavingTest, ASaveAskedForByAListenerOfTheWriteIsTheNextOne) {
+    bool asked = false;
+    Game().RegisterEvent<OVLibraryGameData::SaveArchiveSucceedEvent>([&] {
+        if (!std::exchange(asked, true)) Game().GetSystem<SaveManager>()->Save<TaskModel>();
+    });
+    Game().GetSystem<SaveManager>()->Save<RoomModel>();
+    EXPECT_EQ(SavedThisFrame(), "s_room");
+    EXPECT_EQ(SavedThisFrame(), "s_task");
+}
+
 /// Real files on a disk that says it has no room left.
 struct FullDisk final : engine::FileOperations {
     std::error_code FreeSpace(const Path&, std::uint64_t& byteCount) override {

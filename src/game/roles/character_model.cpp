@@ -138,7 +138,7 @@ CharacterModel::Attributes CharacterModel::ConstructFullAttribute(int id) {
     WriteChangesTo(*role, data);
     role->workSkill = GetWorkSkillDataByRole(id, data->Level);
     role->jobId = RowOf<CardInfoTemplate>(id)->jobType;
-    role->IncomeLvAddition.SetValue(CheckIncomeUpgrade(*role));
+    role->IncomeLvAddition.Value(CheckIncomeUpgrade(*role));
     return role;
 }
 

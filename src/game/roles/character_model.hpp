@@ -49,7 +49,7 @@ public:
     static float CheckIncomeUpgrade(const CharacterFullAttribute& role);
     static float CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute& role);
     static void UpdateLevelEarning(CharacterFullAttribute& role) {
-        role.IncomeLvAddition.SetValue(CheckIncomeUpgrade(role));
+        role.IncomeLvAddition.Value(CheckIncomeUpgrade(role));
     }
     static void UpdateGradeEarning(CharacterFullAttribute& role) { UpdateLevelEarning(role); }
 

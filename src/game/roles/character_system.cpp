@@ -12,7 +12,7 @@ CharacterFullAttribute& CharacterSystem::Role(int id) const {
 int CharacterSystem::LevelUp(int id, int addLevel) {
     CharacterFullAttribute& role = Role(id);
     const int level = CheckLevelUp(id, addLevel);
-    role.Level.SetValue(level);
+    role.Level.Value(level);
     CharacterModel::UpdateLevelEarning(role);
     CheckWorkSkillCanUpgrade(role);
     return level;
@@ -61,7 +61,7 @@ void CharacterSystem::StarUp(int id) {
     CharacterFullAttribute& role = Role(id);
     const int star = role.StarLv.Value() + 1;
     RowOf<CardGradeTemplate>(star);
-    role.StarLv.SetValue(star);
+    role.StarLv.Value(star);
     CharacterModel::UpdateGradeEarning(role);
     GetModel<CharacterModel>()->SaveData();
 }

@@ -64,7 +64,7 @@ std::vector<int> ItemUseCmd::OnExecute() {
     std::vector<int> result;
     if (item->use == GG::ItemUseType::Normal) result = FixedResult();
     if (item->use == GG::ItemUseType::Random) result = RolledResult();
-    if (bagEntry) bagEntry->Count.SetValue(SaturatingAdd(bagEntry->Count.Value(), -useCount));
+    if (bagEntry) bagEntry->Count.Value(SaturatingAdd(bagEntry->Count.Value(), -useCount));
     SendCommand(ItemGetCmd(result));
     return result;
 }

@@ -88,23 +88,23 @@ std::shared_ptr<TaskDataS> TaskSystem::GetNewData(int taskOrder, bool isNew) {
     if (isNew) {
         SetAccumulativeTaskData(*task);
     } else {
-        task->CurNum.SetValue(element->CurNum);
-        task->CurStr.SetValue(GiantNum(element->CurStr));
-        task->GetReward.SetValue(element->GetReward);
+        task->CurNum.Value(element->CurNum);
+        task->CurStr.Value(GiantNum(element->CurStr));
+        task->GetReward.Value(element->GetReward);
     }
     task->CurNum.RegisterWithInitValue([element](int count) { element->CurNum = count; });
     task->CurStr.RegisterWithInitValue([element](const GiantNum& amount) { element->CurStr = amount.NumText(); });
     task->GetReward.RegisterWithInitValue([element](bool claimed) { element->GetReward = claimed; });
-    task->IsFinish.SetValue(HasReachedTarget(*task));
+    task->IsFinish.Value(HasReachedTarget(*task));
     return task;
 }
 
 void TaskSystem::SetAccumulativeTaskData(TaskDataS& task) {
     if (task.AddType != Accumulative) return;
     if (task.TaskType == GG::TaskType::TotalRoomLv) {
-        task.CurNum.SetValue(GetSystem<RoomSystem>()->GetRoomsTotalLevel());
+        task.CurNum.Value(GetSystem<RoomSystem>()->GetRoomsTotalLevel());
     } else if (task.TaskType == GG::TaskType::OwnRole) {
-        task.CurNum.SetValue(GetSystem<CharacterSystem>()->GetCharacterTargetLevelCount(task.Param1));
+        task.CurNum.Value(GetSystem<CharacterSystem>()->GetCharacterTargetLevelCount(task.Param1));
     }
 }
 
@@ -130,7 +130,7 @@ void TaskSystem::TrySetActiveTask(int taskType, GiantNum num, int param1, int pa
 
 void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, int num, int param1, int param2) {
     if (!Accepts(task, taskType, param1, param2)) return;
-    task.CurNum.SetValue(SaturatingAdd(task.CurNum.Value(), num));
+    task.CurNum.Value(SaturatingAdd(task.CurNum.Value(), num));
     FinishIfReached(task);
 }
 
@@ -138,19 +138,19 @@ void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, GiantNum num, i
     // Metal spent is reported as an amount but counted as a number.
     if (!IsStrTask(taskType)) return TrySetTargetTask(task, taskType, num.ToInt(), param1, param2);
     if (!Accepts(task, taskType, param1, param2)) return;
-    task.CurStr.SetValue(task.CurStr.Value() + num);
+    task.CurStr.Value(task.CurStr.Value() + num);
     FinishIfReached(task);
 }
 
 void TaskSystem::FinishIfReached(TaskDataS& task) {
     if (task.IsFinish.Value() || !HasReachedTarget(task)) return;
-    task.IsFinish.SetValue(true);
+    task.IsFinish.Value(true);
     GetModel<TaskModel>()->SaveData();
 }
 
 void TaskSystem::TaskRefreshToNext(int order) {
     const auto slot = static_cast<std::size_t>(order);
-    activeTasks.at(slot)->GetReward.SetValue(true);
+    activeTasks.at(slot)->GetReward.Value(true);
     MapTaskDataT& record = GetModel<TaskModel>()->Data();
     if (++record.TaskIdx >= std::ssize(curMapTaskConf)) return;
     record.TaskDatas[slot]->Id = curMapTaskConf[static_cast<std::size_t>(record.TaskIdx)]->key;
@@ -163,7 +163,7 @@ void TaskSystem::FinishFightsWithoutBattle() {
     // NOLINTNEXTLINE(performance-for-range-copy): each is held, since finishing it may replace it.
     for (auto task : activeTasks) {
         if (task->TaskType != GG::TaskType::Fight || task->GetReward.Value()) continue;
-        task->CurNum.SetValue(std::max(task->CurNum.Value(), task->TarNum));
+        task->CurNum.Value(std::max(task->CurNum.Value(), task->TarNum));
         FinishIfReached(*task);
     }
 }
