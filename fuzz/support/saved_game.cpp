@@ -87,7 +87,7 @@ const SaveFiles& PlayedGame() {
     static const SaveFiles files = [] {
         FreshEngine engine;
         LoadAndPlay();
-        Game().GetSystem<UserSystem>()->UserData().Money.SetValue(GiantNum("12.5K"));
+        Game().GetSystem<UserSystem>()->UserData().Money.Value(GiantNum("12.5K"));
         LoadAndPlay();
         return ReadSaveFolder(SaveFolder());
     }();

@@ -370,7 +370,7 @@ TEST_F(BattleFlowTest, ALevelledLineUpBeatsEveryBoss) {
     const auto roles = Torvane::Interface().GetModel<CharacterModel>();
     for (const int battle : {106, 206, 306}) {
         const int level = RowOf<BattleMonsterTemplate>(battle)->level + 6;
-        for (const int id : roles->BattleList()) roles->Owned(id).Level.SetValue(level);
+        for (const int id : roles->BattleList()) roles->Owned(id).Level.Value(level);
         EnterBattle(battle);
         EXPECT_LT(PlayGreedily(), 90) << battle;
         EXPECT_EQ(Verdict(), "50004") << battle;

@@ -58,7 +58,7 @@ TEST_F(MapScreensTest, IncomePerSecondFollowsBuildingAndTheCycle) {
     EXPECT_EQ(TextOf(Get<UIMainPanel>(), "textIncome"), "0/s");
     BuildFishStall();
     EXPECT_EQ(TextOf(Get<UIMainPanel>(), "textIncome"), "3/s");
-    Rooms().Room(FishStall).CurTarTime.SetValue(1);
+    Rooms().Room(FishStall).CurTarTime.Value(1);
     EXPECT_EQ(TextOf(Get<UIMainPanel>(), "textIncome"), "10/s");
 }
 
@@ -87,7 +87,7 @@ TEST_F(MapScreensTest, ABadgeThatThePanningBringsUnderATaskLeavesTheTaskItsTap) 
 
 TEST_F(MapScreensTest, UpgradeMarkAnswersForTheNewPrice) {
     BuildFishStall();
-    Balances().Money.SetValue(Rooms().GetUpdateNextInfo(FishStall, false).cost * 2);
+    Balances().Money.Value(Rooms().GetUpdateNextInfo(FishStall, false).cost * 2);
     const engine::SceneObject& mark = Shown(Badge(), "canUpgradeTip");
     Tap(*Open<UIRoomPanel>(FishStall), "upgradeBtn");
     EXPECT_EQ(TextOf(Get<UIRoomPanel>(), "levelCur"), "lv.2");
@@ -179,16 +179,16 @@ TEST_F(MapScreensTest, ABarWithNothingToReachStaysEmpty) {
             ->FillAmount();
     };
     BuildFishStall();
-    Rooms().Room(FishStall).CurTarTime.SetValue(0);
-    Rooms().Room(FishStall).CurTime.SetValue(2);
+    Rooms().Room(FishStall).CurTarTime.Value(0);
+    Rooms().Room(FishStall).CurTime.Value(2);
     EXPECT_EQ(fillOf(Badge(), "circle"), 0);
 
     const auto& task = Torvane::Interface().GetSystem<TaskSystem>()->ActiveTasks().at(0);
     task->TarNum = 0;
     task->TarStr = GiantNum("0");
     Get<UIMainPanel>().RefreshTask(0);
-    task->CurNum.SetValue(1);
-    task->CurStr.SetValue(GiantNum("1"));
+    task->CurNum.Value(1);
+    task->CurStr.Value(GiantNum("1"));
     const auto items = Get<UIMainPanel>().Owner().GetComponentsInChildren<UIMainTaskItem>();
     const auto first =
         std::ranges::find_if(items, [](const auto* item) { return item->Owner().Name().ends_with("_idx0"); });

@@ -43,7 +43,7 @@ TEST_F(MenusTest, TheStarScreenSetsTheNextStarBesideThisOne) {
 
 TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     const auto cost = [](int level) { return GiantNum(RowOf<CardLevelTemplate>(level)->cost); };
-    Balances().Money.SetValue(cost(1) + cost(2) + cost(3) + cost(4) + cost(5) * 0.5f);
+    Balances().Money.Value(cost(1) + cost(2) + cost(3) + cost(4) + cost(5) * 0.5f);
     const auto panel = Open<UIRoleDetailPanel>(UIRoleDetailPanelData{.SelectRoleId = 1});
     Tap(*panel, "btnUpgrade");
     EXPECT_EQ(TextOf(*panel, "lvText"), "Lv.2");
@@ -53,7 +53,7 @@ TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     Tap(*panel, "btnUpgrade");
     EXPECT_EQ(TextOf(*panel, "lvText"), "Lv.5");
 
-    Balances().Money.SetValue(GiantNum("1zz"));
+    Balances().Money.Value(GiantNum("1zz"));
     Tap(*panel, "chunkMax");
     Tap(*panel, "btnUpgrade");
     EXPECT_EQ(TextOf(*panel, "canUpgradeLvText"), "Max");

@@ -165,7 +165,7 @@ void ThinkingEntity::DealBlow() {
 void ThinkingEntity::SufferDamage(float damageP) {
     if (state == States::Dead) return;
     if (followBar) followBar->ShowDamageText(engine::ToInt(damageP));
-    _hp.SetValue(Hp() - damageP);
+    _hp.Value(Hp() - damageP);
     if (Hp() <= 0) return Die();
 
     if (!CheckAniState(BattleController::GetHitStateName, FlinchLayer) &&

@@ -44,12 +44,12 @@ void AdvanceCycle(RoomDataS& room, float passTime) {
     if (awaitsCollection && !room.IsAutomatic()) return;
 
     const float time = std::min(room.CurTime.Value() + passTime, LongestCycleSeconds);
-    room.CurTime.SetValue(time);
+    room.CurTime.Value(time);
     if (time < cycleTime) return;
 
     const float cycles = room.IsAutomatic() ? std::trunc(time / cycleTime) : 1;
-    room.CurTime.SetValue(room.IsAutomatic() ? std::fmod(time, cycleTime) : cycleTime);
-    room.TotalIncome.SetValue(room.TotalIncome.Value() + room.CurIncome.Value() * cycles);
+    room.CurTime.Value(room.IsAutomatic() ? std::fmod(time, cycleTime) : cycleTime);
+    room.TotalIncome.Value(room.TotalIncome.Value() + room.CurIncome.Value() * cycles);
 }
 
 }  // namespace
@@ -112,10 +112,10 @@ void RoomSystem::SerializeRoomIncomeData() {
         RoomDataS& room = *(rooms[element->RoomID] = std::make_shared<RoomDataS>());
         room.RoomId = element->RoomID;
         room.RoomIndex = static_cast<int>(position);
-        room.IsBuild.SetValue(element->IsBuild);
-        room.RoomLevel.SetValue(element->Level);
-        room.CurTime.SetValue(element->CurTime);
-        room.TotalIncome.SetValue(GiantNum(element->Income));
+        room.IsBuild.Value(element->IsBuild);
+        room.RoomLevel.Value(element->Level);
+        room.CurTime.Value(element->CurTime);
+        room.TotalIncome.Value(GiantNum(element->Income));
         room.TarAutoLv = _curMapConf->autoNeed.at(position);
         room.BaseTarTime = _curMapConf->outputTime.at(position);
         room.BaseIncome = AtPosition(GiantNum(_curMapConf->outputInitial), _incomeSeqRatio, room.RoomIndex);
@@ -171,8 +171,8 @@ std::optional<std::string> RoomSystem::GetRoomIncome(int roomId) {
     if (income.Num() == 0) return std::nullopt;
 
     GetSystem<UserSystem>()->AddMoney(income);
-    room.TotalIncome.SetValue({});
-    if (!room.IsAutomatic()) room.CurTime.SetValue(0);
+    room.TotalIncome.Value({});
+    if (!room.IsAutomatic()) room.CurTime.Value(0);
     return income.NumText();
 }
 
@@ -187,8 +187,8 @@ GiantNum RoomSystem::GetAllRoomIncome() const {
 
 void RoomSystem::RefreshRoomIncomeAndEffect(int roomId) {
     RoomDataS& room = Room(roomId);
-    room.CurIncome.SetValue(GetFinalIncomeByLv(roomId, room.RoomLevel.Value()));
-    room.CurTarTime.SetValue(room.BaseTarTime / GetRoomCurWorkerEffectAddition(roomId));
+    room.CurIncome.Value(GetFinalIncomeByLv(roomId, room.RoomLevel.Value()));
+    room.CurTarTime.Value(room.BaseTarTime / GetRoomCurWorkerEffectAddition(roomId));
 }
 
 UpgradeOffer RoomSystem::WholeBatch(int roomId) const {
@@ -232,8 +232,8 @@ UpgradeOffer RoomSystem::GetUpdateNextInfoForFollowUI(int roomId) const {
 
 void RoomSystem::UpgradeRoom(int roomId, int lv, GiantNum nextIncome) {
     RoomDataS& room = Room(roomId);
-    room.CurIncome.SetValue(nextIncome);
-    room.RoomLevel.SetValue(room.RoomLevel.Value() + lv);
+    room.CurIncome.Value(nextIncome);
+    room.RoomLevel.Value(room.RoomLevel.Value() + lv);
 }
 
 int RoomSystem::GetRoomsTotalLevel() const {
@@ -272,8 +272,8 @@ void RoomSystem::SetRoomWorkerId(int roomId, int workerId) {
 }
 
 void RoomSystem::Staff(RoomDataS& room, int workerId) {
-    room.CurAutoLv.SetValue(GetWorkerLevelByID(workerId));
-    room.WorkerId.SetValue(workerId);
+    room.CurAutoLv.Value(GetWorkerLevelByID(workerId));
+    room.WorkerId.Value(workerId);
     RefreshRoomIncomeAndEffect(room.RoomId);
 }
 

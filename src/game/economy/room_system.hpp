@@ -97,7 +97,7 @@ public:
     int GetRoomsTotalLevel() const;
 
     GiantNum GetRoomUnlockCostById(int roomId) const;
-    void UnlockRoom(int roomId) { Room(roomId).IsBuild.SetValue(true); }
+    void UnlockRoom(int roomId) { Room(roomId).IsBuild.Value(true); }
     bool GetRoomIsUnlock(int roomId) const { return Room(roomId).IsBuild.Value(); }
     /// The first room that isn't built, or -1.
     int GetNextUnlockRoom() const;

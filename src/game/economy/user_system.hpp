@@ -45,7 +45,7 @@ public:
     bool IsMoneyEnough(GiantNum costNum) const { return GetMoney() >= costNum; }
     void AddMoney(GiantNum addNum);
     bool CostMoney(GiantNum costNum);
-    void ClearMoney() { UserData().Money.SetValue({}); }
+    void ClearMoney() { UserData().Money.Value({}); }
 
     GiantNum GetMetal() const { return UserData().Material.Value(); }
     bool IsMetalEnough(GiantNum costNum) const { return GetMetal() >= costNum; }

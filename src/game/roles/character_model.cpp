@@ -149,7 +149,7 @@ CharacterModel::Attributes CharacterModel::ConstructFullAttribute(int id) {
     _cardBaseRatio[id] = static_cast<float>(card->outputRatio);
     _cardLevelRatio[id] = _cardLevelTemplate.Row(data->Level)->outputRatio;
     _cardGradeRatio[id] = _cardGradeTemplate.Row(data->StarLv)->outputScale;
-    role->IncomeLvAddition.SetValue(CheckIncomeUpgrade(*role));
+    role->IncomeLvAddition.Value(CheckIncomeUpgrade(*role));
     return role;
 }
 
@@ -216,12 +216,12 @@ float CharacterModel::CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute
 
 void CharacterModel::UpdateLevelEarning(CharacterFullAttribute& role) {
     _cardLevelRatio.at(role.ID) = _cardLevelTemplate.Row(role.Level.Value())->outputRatio;
-    role.IncomeLvAddition.SetValue(CheckIncomeUpgrade(role));
+    role.IncomeLvAddition.Value(CheckIncomeUpgrade(role));
 }
 
 void CharacterModel::UpdateGradeEarning(CharacterFullAttribute& role) {
     _cardGradeRatio.at(role.ID) = _cardGradeTemplate.Row(role.StarLv.Value())->outputScale;
-    role.IncomeLvAddition.SetValue(CheckIncomeUpgrade(role));
+    role.IncomeLvAddition.Value(CheckIncomeUpgrade(role));
 }
 
 WorkSkills CharacterModel::GetWorkSkillDataByRole(int roleId, int roleLv) {

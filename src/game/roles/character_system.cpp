@@ -16,7 +16,7 @@ CharacterFullAttribute& CharacterSystem::Role(int id) const {
 int CharacterSystem::LevelUp(int id, int addLevel) {
     CharacterFullAttribute& role = Role(id);
     const int level = CheckLevelUp(id, addLevel);
-    role.Level.SetValue(level);
+    role.Level.Value(level);
     _characterModel->UpdateLevelEarning(role);
     CheckWorkSkillCanUpgrade(role);
     return level;
@@ -65,7 +65,7 @@ void CharacterSystem::StarUp(int id) {
     CharacterFullAttribute& role = Role(id);
     const int star = role.StarLv.Value() + 1;
     RowOf<CardGradeTemplate>(star);
-    role.StarLv.SetValue(star);
+    role.StarLv.Value(star);
     _characterModel->UpdateGradeEarning(role);
     _characterModel->SaveData();
 }
@@ -73,7 +73,7 @@ void CharacterSystem::StarUp(int id) {
 std::shared_ptr<CharacterFullAttribute> CharacterSystem::GetNextStarCharacterFull(int id) const {
     const CharacterFullAttribute& role = Role(id);
     auto next = std::make_shared<CharacterFullAttribute>(id, role.Level.Value(), role.StarLv.Value() + 1);
-    next->IncomeLvAddition.SetValue(RowOf<CardGradeTemplate>(next->StarLv.Value())->outputScale *
+    next->IncomeLvAddition.Value(RowOf<CardGradeTemplate>(next->StarLv.Value())->outputScale *
                                     _characterModel->CheckIncomeUpgradeWithoutStar(role));
     CharacterModel::HpAtkCalculate(*next);
     return next;

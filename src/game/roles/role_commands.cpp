@@ -15,7 +15,7 @@ namespace {
 void RefreshWorkplace(RoomSystem& rooms, int roleId) {
     const int roomId = rooms.GetWorkerIsWorking(roleId);
     if (roomId == -1) return;
-    rooms.Room(roomId).CurAutoLv.SetValue(rooms.GetWorkerLevelByID(roleId));
+    rooms.Room(roomId).CurAutoLv.Value(rooms.GetWorkerLevelByID(roleId));
     rooms.RefreshRoomIncomeAndEffect(roomId);
 }
 

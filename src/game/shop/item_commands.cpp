@@ -64,7 +64,7 @@ std::vector<int> ItemUseCmd::OnExecute() {
     std::vector<int> result;
     if (_tempData->use == GG::ItemUseType::Normal) result = FixedResult();
     if (_tempData->use == GG::ItemUseType::Random) result = RolledResult();
-    if (_itemData) _itemData->Count.SetValue(SaturatingAdd(_itemData->Count.Value(), -_useCount));
+    if (_itemData) _itemData->Count.Value(SaturatingAdd(_itemData->Count.Value(), -_useCount));
     SendCommand(ItemGetCmd(result));
     return result;
 }

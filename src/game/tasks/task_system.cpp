@@ -93,14 +93,14 @@ std::shared_ptr<TaskDataS> TaskSystem::GetNewData(int taskOrder, bool isNew) {
     if (isNew) {
         SetAccumulativeTaskData(*task, *row);
     } else {
-        task->CurNum.SetValue(element->CurNum);
-        task->CurStr.SetValue(GiantNum(element->CurStr));
-        task->GetReward.SetValue(element->GetReward);
+        task->CurNum.Value(element->CurNum);
+        task->CurStr.Value(GiantNum(element->CurStr));
+        task->GetReward.Value(element->GetReward);
     }
     task->CurNum.RegisterWithInitValue([element](int count) { element->CurNum = count; });
     task->CurStr.RegisterWithInitValue([element](const GiantNum& amount) { element->CurStr = amount.NumText(); });
     task->GetReward.RegisterWithInitValue([element](bool claimed) { element->GetReward = claimed; });
-    task->IsFinish.SetValue(HasReachedTarget(*task));
+    task->IsFinish.Value(HasReachedTarget(*task));
     return task;
 }
 
@@ -117,7 +117,7 @@ void TaskSystem::SetAccumulativeTaskData(TaskDataS& taskData, const OrderTemplat
     // Reported with the slot's own parameters, so that only the claim check can refuse it. Whether the count already
     // reaches the target is for the slot's set-up to tell, after this.
     if (!Accepts(taskData, taskData.TaskType, taskData.Param1, taskData.Param2)) return;
-    taskData.CurNum.SetValue(SaturatingAdd(taskData.CurNum.Value(), count));
+    taskData.CurNum.Value(SaturatingAdd(taskData.CurNum.Value(), count));
 }
 
 std::shared_ptr<TaskDataS> TaskSystem::GetTaskById(std::string_view taskId) const {
@@ -142,7 +142,7 @@ void TaskSystem::TrySetActiveTask(int taskType, GiantNum num, int param1, int pa
 
 void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, int num, int param1, int param2) {
     if (!Accepts(task, taskType, param1, param2)) return;
-    task.CurNum.SetValue(SaturatingAdd(task.CurNum.Value(), num));
+    task.CurNum.Value(SaturatingAdd(task.CurNum.Value(), num));
     FinishIfReached(task);
 }
 
@@ -150,13 +150,13 @@ void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, GiantNum num, i
     // Metal spent is reported as an amount but counted as a number.
     if (!IsStrTask(taskType)) return TrySetTargetTask(task, taskType, num.ToInt(), param1, param2);
     if (!Accepts(task, taskType, param1, param2)) return;
-    task.CurStr.SetValue(task.CurStr.Value() + num);
+    task.CurStr.Value(task.CurStr.Value() + num);
     FinishIfReached(task);
 }
 
 void TaskSystem::FinishIfReached(TaskDataS& task) {
     if (task.IsFinish.Value() || !HasReachedTarget(task)) return;
-    task.IsFinish.SetValue(true);
+    task.IsFinish.Value(true);
     _taskModel->SaveData();
 }
 
@@ -164,7 +164,7 @@ void TaskSystem::TaskRefreshToNext(int order) {
     const auto slot = static_cast<std::size_t>(order);
     // A slot that stays claimed has already counted in the map's place; a second claim would move it past the slots.
     if (activeTasks.at(slot)->GetReward.Value()) return;
-    activeTasks[slot]->GetReward.SetValue(true);
+    activeTasks[slot]->GetReward.Value(true);
     MapTaskDataT& record = _taskModel->Data();
     if (++record.TaskIdx >= totalCount) return;
     record.TaskDatas[slot]->Id = _curMapTaskConf[static_cast<std::size_t>(record.TaskIdx)]->key;
@@ -177,7 +177,7 @@ void TaskSystem::FinishFightsWithoutBattle() {
     // NOLINTNEXTLINE(performance-for-range-copy): each is held, since finishing it may replace it.
     for (auto task : activeTasks) {
         if (task->TaskType != GG::TaskType::Fight || task->GetReward.Value()) continue;
-        task->CurNum.SetValue(std::max(task->CurNum.Value(), task->TarNum));
+        task->CurNum.Value(std::max(task->CurNum.Value(), task->TarNum));
         FinishIfReached(*task);
     }
 }

@@ -54,8 +54,8 @@ public:
     }
 
     /// A malformed stream throws `FormatError` and changes nothing. A key that stands twice fails the first lookup by
-    /// key with a `FormatError`, and the later ones as keys that aren't there, until the next load; the rows themselves
-    /// are all read. With a key the rows are also entered under that name, for `ConfigConstants::CustomKey`.
+    /// key with a `FormatError`, and the later ones with `out_of_range`, until the next load; the rows themselves are
+    /// all read. With a key the rows are also entered under that name, for `ConfigConstants::CustomKey`.
     template <std::derived_from<T> Made = T>
     static void ReloadByBytes(engine::ByteSpan bytes, std::string_view key = {}) {
         if (!HasBytes(bytes)) return;
@@ -89,7 +89,13 @@ public:
     Rows data;
 
 private:
-    static std::unique_ptr<ConfigTable>& Loaded() { return engine::Global<std::unique_ptr<ConfigTable>>(); }
+    /// The process's one table, none until a load gets past its checks. Kept with the process-wide state, so that a
+    /// reset forgets it.
+    struct Statics {
+        std::unique_ptr<ConfigTable> _instance;
+    };
+
+    static std::unique_ptr<ConfigTable>& Loaded() { return engine::Global<Statics>()._instance; }
 
     engine::StringMap<Rows>& RawData() override {
         if (!this->_dataRawDic) this->_dataRawDic.emplace().emplace(Base::DefaultLanguage, data);
