@@ -129,6 +129,8 @@ void DownloaderSystem::Retry(const FileTask& task) {
     TrackDownloadFailed(downloader, *downloader.GetFailure());
     downloader.Reinitialize();
     ++downloader.domainIndex;
+    // The next domain gets the whole time-out: the silence of the last one mustn't count against it.
+    _timeoutTimer = 0;
     Logger::Info("重试下载任务：{}", downloader.Url());
 }
 
