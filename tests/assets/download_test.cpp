@@ -25,6 +25,7 @@ protected:
         package.Add("sound", "beep").beforeCode = true;
         package.Add("big", bigText).embedded = false;
         for (const std::string& name : small) package.Add(name, name).embedded = false;
+        package.Add("packed", "in the package");
         package.WritePackage();
         bigName = package.FileName("big_assets");
         Serve(package);
@@ -164,6 +165,22 @@ TEST_F(DownloadTest, GivesUpASilentDomainBeforeTheWatchdogCancelsEverything) {
     EXPECT_EQ(silent.Requests().size(), 1u);
 }
 
+TEST_F(DownloadTest, EachDomainHasItsOwnTimeToAnswer) {
+    const LoopbackServer silent([](const Request&) { return Reply{.body = "x", .stallAfter = 0}; });
+    // Slow to answer as well, so that both silences together last longer than the time-out.
+    const LoopbackServer slow([](const Request&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return Reply{.body = "x", .stallAfter = 0};
+    });
+    Announce("100", fmt::format("{},{},{}", silent.Url(), slow.Url(), files.Url()));
+    ASSERT_EQ(Launch(), None);
+    Constants::SetTimeout(2);
+    EXPECT_EQ(Confirm({"big"}), None);
+    EXPECT_TRUE(Text("big") == bigText);
+    EXPECT_EQ(slow.Requests().size(), 1u);
+    EXPECT_FALSE(log.Contains(Constants::LONG_TIME_NO_DOWNLOADED_BYTE));
+}
+
 TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
     ASSERT_EQ(Launch(), None);
     std::atomic<bool> flushing = false;
@@ -288,6 +305,32 @@ TEST_F(DownloadTest, TheLocalServerIsTheBuildsOutputFolder) {
     support::WriteText(Constants::OutputFolderPath() / "b/p/c/Default/100" / bigName, package.files[bigName]);
     EXPECT_EQ(Confirm({"big"}), None);
     EXPECT_EQ(Text("big"), bigText);
+}
+
+TEST_F(DownloadTest, NoWayToTheDiskKeepsBytesThatDifferFromTheCatalogue) {
+    const auto spoiled = [this](const std::string& fileName) {
+        std::string bytes = package.files[fileName];
+        bytes[bytes.size() / 2] ^= 1;
+        return bytes;
+    };
+    // A damaged copy in the package is fetched from the server instead.
+    ASSERT_EQ(Launch(), None);
+    const std::string packed = package.FileName("packed_assets");
+    support::WriteText(Constants::PackFolderPath() / packed, spoiled(packed));
+    EXPECT_EQ(Confirm({"packed"}), None);
+    EXPECT_EQ(Text("packed"), "in the package");
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_TRUE(files.Requests()[0].path.ends_with(packed));
+
+    // The local server is the only place there is.
+    Connect("LocalServer");
+    ASSERT_EQ(Launch(), None);
+    const engine::Path served = Constants::OutputFolderPath() / "b/p/c/Default/100" / bigName;
+    for (const std::string& bytes : {spoiled(bigName), package.files[bigName] + "more"}) {
+        support::WriteText(served, bytes);
+        EXPECT_EQ(Confirm({"big"}), NetProblem);
+        EXPECT_FALSE(fs::exists(Local(bigName)));
+    }
 }
 
 TEST_F(DownloadTest, ANetworkFailureOfTheLaunchCanBeRetried) {

@@ -38,6 +38,9 @@ engine::Routine AssetBundleRequest::CopyFromPackage() {
 
     if (!request.Succeeded()) {
         Logger::Info("[Android]从StreamingAssets获取AB包失败：{}，失败原因为：{}", packUrl, request.Error());
+    } else if (const std::optional<std::string> wrongBytes = WrongBytes(request.Body())) {
+        // The package's copy is damaged: the file is fetched from a server where that is allowed.
+        Logger::Info("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), *wrongBytes);
     } else if (const std::error_code error = engine::WriteFileAtomically(localPath, request.Body())) {
         Logger::Info("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), error.message());
     } else {

@@ -14,6 +14,8 @@ engine::Routine EngineWebRequestDownloader::Transfer() {
 
     if (!_request->Succeeded()) {
         MarkFailed({EErrorCode::NetProblem, fmt::format("{} ({})", _request->Status(), _request->Error())});
+    } else if (auto wrongBytes = task.WrongBytes(_request->Body())) {
+        MarkFailed({EErrorCode::NetProblem, *std::move(wrongBytes)});
     } else if (const std::error_code error = engine::WriteFileAtomically(task.localPath, _request->Body())) {
         MarkFailed({EErrorCode::NetProblem, error.message()});
     }

@@ -1,5 +1,7 @@
 #include "assets/pipeline/file_request.hpp"
 
+#include <fmt/format.h>
+
 #include "assets/launch/update_queries.hpp"
 #include "assets/pipeline/addressable_system.hpp"
 #include "assets/pipeline/downloader.hpp"
@@ -40,6 +42,21 @@ void FileRequest::Fault(EErrorCode code) {
     errorCode = code;
     isCompleted = true;
     system->SendEvent(RequestEvents::FailedEvent{shared_from_this()});
+}
+
+std::optional<std::string> FileRequest::WrongBytes(engine::ByteSpan bytes) const {
+    if (auto wrongSize = WrongSize(std::ssize(bytes), totalByteCount)) return wrongSize;
+    return crc ? WrongCrc(engine::Crc32(bytes), crc) : std::nullopt;
+}
+
+std::optional<std::string> FileRequest::WrongSize(std::int64_t byteCount, std::int64_t expected) {
+    if (expected <= 0 || byteCount == expected) return std::nullopt;
+    return fmt::format("received {} of {} bytes", byteCount, expected);
+}
+
+std::optional<std::string> FileRequest::WrongCrc(std::uint32_t byteCrc, std::optional<std::uint32_t> expected) {
+    if (!expected || byteCrc == *expected) return std::nullopt;
+    return fmt::format("the file has the CRC-32 {}, not {}", byteCrc, *expected);
 }
 
 void FileRequest::Progress(std::int64_t byteCount) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/settings/error_code.hpp"
+#include "engine/core/bytes.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/routine.hpp"
 
@@ -32,6 +33,12 @@ public:
     void Progress(std::int64_t byteCount);
     /// The file is at its local path.
     virtual void OnDownloadSucceed() = 0;
+
+    /// Why these bytes aren't the file, by the size and the CRC-32 where they are known in advance; none when they are.
+    std::optional<std::string> WrongBytes(engine::ByteSpan bytes) const;
+    /// The same two checks for a file that is counted and summed as it arrives.
+    static std::optional<std::string> WrongSize(std::int64_t byteCount, std::int64_t expected);
+    static std::optional<std::string> WrongCrc(std::uint32_t byteCrc, std::optional<std::uint32_t> expected);
 
     bool IsCompleted() const { return isCompleted; }
     bool IsFaulted() const { return errorCode != EErrorCode::None; }

@@ -39,13 +39,11 @@ public:
     void Run(const std::stop_token& stop) {
         try {
             Receive(stop);
-            if (expectedSize > 0 && byteCount != expectedSize) {
-                throw std::runtime_error(fmt::format("received {} of {} bytes", byteCount.load(), expectedSize));
-            }
-            if (expectedCrc && crc != *expectedCrc) {
+            if (auto wrongSize = FileRequest::WrongSize(byteCount, expectedSize)) throw std::runtime_error(*wrongSize);
+            if (auto wrongCrc = FileRequest::WrongCrc(crc, expectedCrc)) {
                 // Bytes that are wrong somewhere can't be resumed from: the next try begins afresh.
                 engine::Files().Remove(partial);
-                throw std::runtime_error(fmt::format("the file has the CRC-32 {}, not {}", crc, *expectedCrc));
+                throw std::runtime_error(*wrongCrc);
             }
             IO::ThrowIfFailed(engine::Files().Flush(partial), partial);
             IO::ThrowIfFailed(engine::Files().Rename(partial, target), partial);
