@@ -49,10 +49,7 @@ bool Downloader::RequireSpace(std::int64_t byteCount) {
 }
 
 void Downloader::Report(std::int64_t byteCount) {
-    // The count falls when a server makes the transfer begin again, which is a sign of life too.
-    const std::int64_t fresh = byteCount < downloadedByteCount ? byteCount : byteCount - downloadedByteCount;
     downloadedByteCount = byteCount;
-    if (fresh > 0) system.MainSystem().SendEvent(DownloadEvents::SpeedUpdateEvent{fresh});
     if (task.totalByteCount > 0) task.Progress(byteCount);
 }
 

@@ -53,7 +53,7 @@ protected:
 
     /// Fails the transfer when the disk hasn't the room.
     bool RequireSpace(std::int64_t byteCount);
-    /// Tells the request how far the transfer is, and the queue what has come since the last report.
+    /// Tells the request how far the transfer is, where its size is known.
     void Report(std::int64_t byteCount);
 
     FileRequest& task;

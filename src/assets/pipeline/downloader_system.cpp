@@ -8,6 +8,17 @@
 #include "framework/core/timer_system.hpp"
 
 namespace ORVIK::Addressable {
+
+void SpeedSampleQueue::Post(std::int64_t byteCount) {
+    const std::scoped_lock lock(mutex);
+    samples.push_back(byteCount);
+}
+
+std::vector<std::int64_t> SpeedSampleQueue::Take() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(samples, {});
+}
+
 void DownloaderSystem::TrackDownloadStart(const Downloader& downloader) {
     AddressableHelper::Track(EHotUpdateAction::DownloadStart, downloader.Url(), "", 0);
 }
@@ -46,6 +57,7 @@ void DownloaderSystem::OnReset() {
     _waitingTasks.clear();
     _downloadingTasks.clear();
     *sharedTaskCount = 0;
+    speedSamples->Take();
     std::exchange(_calculateSpeedTask, {}).UnRegister();
     for (const Velmora::IUnRegister& registration : std::exchange(registrations, {})) registration.UnRegister();
 }
@@ -64,6 +76,8 @@ void DownloaderSystem::CreateDownloader(const DownloadEvents::CreateEvent& event
 }
 
 void DownloaderSystem::OnUpdate() {
+    for (const std::int64_t sample : speedSamples->Take()) SendEvent(DownloadEvents::SpeedUpdateEvent{sample});
+
     const bool silent = !_downloadingTasks.empty() && _downloadedByteCountPerSecondCache == 0;
     _timeoutTimer = silent ? _timeoutTimer + engine::Time::DeltaTime() : 0;
     if (_timeoutTimer > static_cast<float>(Constants::Timeout())) {
