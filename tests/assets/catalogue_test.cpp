@@ -32,6 +32,14 @@ TEST_F(CatalogueTest, WritesTheAgreedBytes) {
                                  "\1\0\0\0\0\0\0\0\3A/B\1g"s + children + "\0\0\0\0"s;
     EXPECT_EQ(engine::AsText(BytesOf(tree)), expected);
     EXPECT_EQ(BundleFileTree::FromBytes(engine::AsBytes(expected))->manifests, tree.manifests);
+
+    // A leaf stored without a list of children is written back so, until it is counted.
+    const std::string noChildren = "\x6B\x11\xAA\x3B\0\0\0\0"s;
+    const std::string bare = expected.substr(0, expected.size() - 12) + noChildren;
+    const auto leafy = BundleFileTree::FromBytes(engine::AsBytes(bare));
+    EXPECT_EQ(engine::AsText(BytesOf(*leafy)), bare);
+    EXPECT_EQ(leafy->FindNodeByName("b")->Count(), 0u);
+    EXPECT_EQ(engine::AsText(BytesOf(*leafy)), expected);
 }
 
 TEST_F(CatalogueTest, FindsFilesHoweverTheyAreSpelt) {
@@ -82,6 +90,12 @@ TEST_F(CatalogueTest, RefusesUnsafeNamesEndlessDepthAndAFileThatHoldsFiles) {
 
     for (const auto& [name, bytes] : cases) {
         EXPECT_THROW(BundleFileTree::FromBytes(bytes), engine::FormatError) << name;
+    }
+    try {
+        BundleFileTree::FromBytes(cases.back().second);
+        ADD_FAILURE() << "a file took a child";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "b(FileNode) Adding c is Invalid");
     }
 }
 

@@ -37,7 +37,7 @@ protected:
         Restart();
         Boot(mode);
         ServiceAddresses::Instance().testConnectionUrl = service.Url();
-        Constants::Setting().updateServiceUrl = service.Url("");
+        Constants::Setting()->updateServiceUrl = service.Url("");
     }
 
     void Announce(const std::string& version, const std::string& domains) {
@@ -270,7 +270,7 @@ TEST_F(DownloadTest, RunsAtMostFourTransfersAtOnce) {
 
 TEST_F(DownloadTest, AStallCancelsEveryTransferAndKeepsWhatCame) {
     ASSERT_EQ(Launch(), None);
-    Constants::Setting().maxExecutableRequestCount = 1;
+    Constants::Setting()->maxExecutableRequestCount = 1;
     // With the domains known, no query decides which of the two files comes first.
     Constants::SetRemoteDomains(files.Url());
     Serve(package, [](Reply& reply) { reply.stallAfter = 5000; });
@@ -290,7 +290,7 @@ TEST_F(DownloadTest, AStallCancelsEveryTransferAndKeepsWhatCame) {
 
 TEST_F(DownloadTest, QuittingEndsATransferThatIsHeldByItsCap) {
     ASSERT_EQ(Launch(), None);
-    Constants::Setting().maxDownloadBytePerSecond = 1;
+    Constants::Setting()->maxDownloadBytePerSecond = 1;
     Begin({"big"});
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(Local(bigName + ".ov")); }));
     Restart();

@@ -165,7 +165,7 @@ void LaunchSystem::AddKeptManifest() {
 engine::Routine LaunchSystem::LoadPackManifest() {
     Manifest packed;
     const ManifestCallback keep = [&packed](Manifest manifest) { packed = std::move(manifest); };
-    co_await MainManifestRequest::LoadFromStreamingAssets(keep);
+    co_await MainManifest::LoadFromStreamingAssets(keep);
     if (!packed) {
         Logger::Info("从安装包获取资源清单文件失败");
     } else if (FitsThisProgram(*packed, "StreamingAssets") &&
@@ -241,7 +241,7 @@ engine::Routine LaunchSystem::AdoptServerManifest(std::string version) {
     Logger::Info("服务器版本与本地版本不一致，使用服务器版本，开始拉取资源清单文件");
     Manifest downloaded;
     const ManifestCallback keep = [&downloaded](Manifest manifest) { downloaded = std::move(manifest); };
-    co_await MainManifestRequest::DownloadFromServer(version, keep);
+    co_await MainManifest::DownloadFromServer(version, keep);
     if (!IsUsable(downloaded, "服务器")) co_return Logger::Info("从服务器获取资源清单文件失败，继续使用本地版本");
 
     Logger::Info("从服务器获取到资源清单文件，资源版本号为{}", downloaded->resourceVersion);

@@ -14,7 +14,7 @@ namespace {
 using engine::Value;
 
 std::string QueryUrl(const std::string& service, std::string_view ownKeys) {
-    const AddressableSettings& settings = Constants::Setting();
+    const AddressableSettings& settings = *Constants::Setting();
     std::string url = fmt::format("{}?bundleId={}&platform={}&channel={}&customId={}&{}", service, settings.bundleId,
                                   settings.platform, settings.channel, settings.customId(), ownKeys);
     if (settings.mode == EMode::PublicServer) url += "&deviceId=" + HostServices().GetDeviceUID();

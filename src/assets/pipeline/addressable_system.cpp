@@ -27,7 +27,7 @@ void AddressableSystem::OnInit() {
     OnReset();
     engine::Global<engine::Ref<AddressableSystem>>() = this;
     // The lookup brings up the relay, whose events drive everything here.
-    GetSystem<Velmora::BehaviourRelaySystem>();
+    behaviour = GetSystem<Velmora::BehaviourRelaySystem>();
     downloaderSystem.OnInit();
     registrations = {
         RegisterEvent<RequestEvents::SucceedEvent>({this, &AddressableSystem::OnRequestSucceed}),
@@ -56,16 +56,21 @@ std::shared_ptr<AssetBundlesRequest> AddressableSystem::CreateAssetBundlesReques
     for (const GroupManifest* group : AssetBundleUtility::GetManifestsWithDependencies(mainManifest, manifests)) {
         CreateAssetBundleRequest(allowDownload, mainManifest, *group, *batch);
     }
+    // A file that an earlier batch has queued already isn't queued again: this one waits for its outcome.
+    for (const FileTask& task : batch->SubRequests()) {
+        auto* request = dynamic_cast<AssetBundleRequest*>(task.get());
+        if (request && !request->isStarted) {
+            request->isStarted = true;
+            AddObstructedRoutine({task});
+        }
+    }
     return batch;
 }
 
 void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest,
                                                  const GroupManifest& manifest, AssetBundlesRequest& mainRequest) {
     FileTask& request = _requests[manifest.FileName()];
-    if (!request) {
-        request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
-        AddObstructedRoutine({request});
-    }
+    if (!request) request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
     mainRequest.Add(request);
 }
 
@@ -73,7 +78,7 @@ void AddressableSystem::OnUpdate() {
     if (!_waitRequests.empty() && !_runningRequest.IsRunning()) {
         ObstructedFileRequest next = std::move(_waitRequests.front());
         _waitRequests.pop_front();
-        _runningRequest = engine::StartRoutine(*this, Execute(std::move(next)));
+        _runningRequest = engine::StartRoutine(*behaviour, Execute(std::move(next)));
     }
     onUpdate.Send();
 }

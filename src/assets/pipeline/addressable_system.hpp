@@ -7,6 +7,7 @@
 #include "assets/pipeline/downloader_system.hpp"
 #include "assets/pipeline/files_requests.hpp"
 #include "assets/pipeline/pipeline_events.hpp"
+#include "framework/core/behaviour_relay.hpp"
 #include "framework/core/members.hpp"
 
 namespace ORVIK::Addressable {
@@ -37,6 +38,8 @@ public:
 
     engine::Listeners<> onUpdate;
     engine::Listeners<> onDestroy;
+    /// The frame relay, on which every routine of the pipeline runs.
+    engine::Ref<Velmora::BehaviourRelaySystem> behaviour;
 
 private:
     void OnInit() override;
@@ -73,7 +76,7 @@ void SubSystem::SendEvent(const Event& event) const {
 }
 
 inline engine::RoutineHandle SubSystem::StartRoutine(engine::Routine routine) const {
-    return engine::StartRoutine(mainSystem, std::move(routine));
+    return engine::StartRoutine(*mainSystem.behaviour, std::move(routine));
 }
 
 }  // namespace ORVIK::Addressable

@@ -12,8 +12,11 @@ namespace ORVIK::Addressable {
 
 AssetBundleRequest::AssetBundleRequest(AddressableSystem& system, const MainManifest& mainManifest,
                                        const GroupManifest& manifest, bool allowDownload)
-    : FileRequest(system, manifest.FileName()), manifest(manifest), allowDownload(allowDownload) {
+    : FileRequest(system, manifest.FileName()), manifest(manifest) {
+    this->mainManifest = mainManifest.weak_from_this();
+    this->allowDownload = allowDownload;
     localPath = AssetBundleUtility::GetSavePath(manifest);
+    packUrl = Constants::PackDomain() + engine::EscapeUrl(fileName);
     address = fmt::format("{}/{}/{}", Constants::FolderAddress(), mainManifest.resourceVersion, fileName);
     totalByteCount = manifest.size;
     crc = manifest.crc;
@@ -28,11 +31,10 @@ engine::Routine AssetBundleRequest::SendRequest() {
     if (IsCompleted()) co_return;
     if (!allowDownload) co_return Failed(EErrorCode::FileLost);
     // On its own, so that the files behind this one needn't wait for the update service.
-    engine::StartRoutine(*system, CheckDomainAndNetworkThenCreateDownloader());
+    engine::StartRoutine(*system->behaviour, CheckDomainAndNetworkThenCreateDownloader());
 }
 
 engine::Routine AssetBundleRequest::CopyFromPackage() {
-    const std::string packUrl = Constants::PackDomain() + engine::EscapeUrl(fileName);
     engine::WebRequest request(packUrl);
     while (!request.IsDone()) co_await engine::NextFrame();
 

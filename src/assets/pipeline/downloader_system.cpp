@@ -84,7 +84,7 @@ void DownloaderSystem::OnUpdate() {
         Cancel({EErrorCode::NetProblem, Constants::LONG_TIME_NO_DOWNLOADED_BYTE});
     }
 
-    while (!_waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting().maxExecutableRequestCount) {
+    while (!_waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting()->maxExecutableRequestCount) {
         const FileTask task = std::move(_waitingTasks.front());
         _waitingTasks.pop_front();
         Begin(task);

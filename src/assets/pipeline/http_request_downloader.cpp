@@ -171,7 +171,7 @@ private:
     /// A domain that says nothing for so long is given up before the queue's watchdog, whose cancel is final, has
     /// its turn: so the next domain is tried.
     const float silenceSeconds = static_cast<float>(Constants::Timeout()) / 2;
-    const std::int64_t bytesPerSecond = Constants::Setting().maxDownloadBytePerSecond;
+    const std::int64_t bytesPerSecond = Constants::Setting()->maxDownloadBytePerSecond;
     const std::shared_ptr<const std::atomic<int>> runningCount;
     const std::shared_ptr<SpeedSampleQueue> speedSamples;
 };

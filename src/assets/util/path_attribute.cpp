@@ -8,7 +8,7 @@ namespace PathAttribute {
 
 namespace Constants = ORVIK::Addressable::Constants;
 
-PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(Constants::Setting().prefixPath) {}
+PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(Constants::Setting()->prefixPath) {}
 
 PathToObjectAttribute::PathToObjectAttribute(std::string prefix) : prefixStr(std::move(prefix)) {
     PathAttributeTools::VerifyPrefixStr(prefixStr);
