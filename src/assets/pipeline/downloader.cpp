@@ -25,8 +25,8 @@ void Downloader::MarkFailed(Failure reason) {
     }
 }
 
-void Downloader::MarkCancel(const Failure& reason) {
-    if (isCanceled || isCompleted) return;
+bool Downloader::Cancel(const Failure& reason) {
+    if (isCanceled || isCompleted) return false;
     failedException = reason;
     isCanceled = true;
     if (isStarted) {
@@ -35,6 +35,7 @@ void Downloader::MarkCancel(const Failure& reason) {
         Logger::Info("等待队列中被取消：{}，原因是：{}", Url(), reason.message);
     }
     Stop();
+    return true;
 }
 
 void Downloader::Reinitialize() {

@@ -104,17 +104,16 @@ void DownloaderSystem::Leave(const FileTask& task) {
 
 engine::Routine DownloaderSystem::Download(FileTask task) {
     Downloader& downloader = *task->downloader;
-    // A retry goes round again, in the same routine, on the next domain.
-    while (CanStart(downloader)) {
-        ReportStart(task);
-        co_await downloader.SendRequest();
+    if (!CanStart(downloader)) co_return;
+    ReportStart(task);
+    co_await downloader.SendRequest();
 
-        if (!downloader.IsFaulted()) co_return Succeed(task);
-        if (downloader.GetFailure()->code != EErrorCode::NetProblem || !downloader.HasNextDomain()) {
-            co_return Failed(task);
-        }
-        Retry(task);
+    if (!downloader.IsFaulted()) co_return Succeed(task);
+    if (!downloader.IsCanceled() && downloader.GetFailure()->code == EErrorCode::NetProblem &&
+        downloader.HasNextDomain()) {
+        co_return Retry(task);
     }
+    Failed(task);
 }
 
 bool DownloaderSystem::CanStart(const Downloader& downloader) {
@@ -141,11 +140,15 @@ void DownloaderSystem::Retry(const FileTask& task) {
     Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(),
                  downloader.GetFailure()->message);
     TrackDownloadFailed(downloader, *downloader.GetFailure());
+    std::erase(_downloadingTasks, task);
     downloader.Reinitialize();
     ++downloader.domainIndex;
     // The next domain gets the whole time-out: the silence of the last one mustn't count against it.
     _timeoutTimer = 0;
     Logger::Info("重试下载任务：{}", downloader.Url());
+    // The same transfer runs again, in a routine of its own; the running count stays as it was.
+    _downloadingTasks.push_back(task);
+    task->downloadRoutine = StartRoutine(Download(task));
 }
 
 void DownloaderSystem::Succeed(const FileTask& task) {

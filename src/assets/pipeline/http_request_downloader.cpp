@@ -256,6 +256,10 @@ engine::Routine HttpRequestDownloader::DownloadAsync() {
     if (attempt->failure) MarkFailed({EErrorCode::NetProblem, *attempt->failure});
 }
 
+void HttpRequestDownloader::MarkCancel(const Failure& reason) {
+    if (Cancel(reason)) MarkCompleted();
+}
+
 void HttpRequestDownloader::Stop() {
     // Its thread ends by itself, soon, and the frame needn't wait for it.
     if (thread.joinable()) Stopping().Add(std::move(attempt), std::move(thread));
