@@ -15,7 +15,7 @@ AssetBundleRequest::AssetBundleRequest(AddressableSystem& system, const MainMani
     : FileRequest(system, manifest.FileName()), manifest(manifest) {
     this->mainManifest = mainManifest.weak_from_this();
     this->allowDownload = allowDownload;
-    localPath = AssetBundleUtility::GetSavePath(manifest);
+    localPath = AssetBundleUtility::GetSavePath(mainManifest, manifest);
     packUrl = Constants::PackDomain() + engine::EscapeUrl(fileName);
     address = fmt::format("{}/{}/{}", Constants::FolderAddress(), mainManifest.resourceVersion, fileName);
     totalByteCount = manifest.size;
