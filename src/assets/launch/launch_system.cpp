@@ -205,7 +205,7 @@ engine::Routine LaunchSystem::TryFallbackMainManifest(std::function<engine::Rout
 }
 
 engine::Routine LaunchSystem::AppVersionUpdateCheck() {
-    return UpdateQueries::ForceUpdateServerRequest([this](const UpdateQueries::AppUpdate& update) {
+    return ForceUpdateServerRequest([this](const UpdateQueries::AppUpdate& update) {
         if (update.forceUpdate) return SendEvent(LaunchEvents::ForceUpdateEvent{update.text});
         if (!update.optionalUpdate) return Finish(Detail::AppVersionUpdateCheck);
         const auto goOn = [self = engine::Ref(this)] { self->Finish(Detail::AppVersionUpdateCheck); };
@@ -222,7 +222,7 @@ engine::Routine LaunchSystem::VerifyWithServerAsync() {
             Constants::SetRemoteDomains(update.serverUrl);
             Constants::SetTimeout(update.timeout);
         };
-        co_await UpdateQueries::HotUpdateServerRequest(take);
+        co_await HotUpdateServerRequest(take);
         Progress(Step::Start, 0.05f);
 
         if (version.empty()) {
@@ -250,7 +250,6 @@ engine::Routine LaunchSystem::AdoptServerManifest(std::string version) {
 }
 
 void LaunchSystem::KeepVerifiedManifest() {
-    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestEnd);
     try {
         curMainManifest->SaveToPersistentData();
     } catch (const IO::IOError& error) {
@@ -258,6 +257,7 @@ void LaunchSystem::KeepVerifiedManifest() {
         return Logger::Error("can't save the manifest: {}", error.what());
     }
     Constants::SetLastValidResourceVersion(ResourceVersion());
+    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestEnd);
     AddressableHelper::Track(EHotUpdateAction::UpdateResourceVersion);
 }
 

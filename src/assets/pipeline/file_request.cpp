@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "assets/launch/update_queries.hpp"
+#include "assets/launch/launch_system.hpp"
 #include "assets/pipeline/addressable_system.hpp"
 #include "assets/pipeline/downloader.hpp"
 #include "assets/settings/constants.hpp"
@@ -67,7 +67,7 @@ void FileRequest::Progress(std::int64_t byteCount) {
 engine::Routine FileRequest::CheckDomainAndNetworkThenCreateDownloader() {
     const FileTask self = shared_from_this();
     const bool remote = Constants::UsesRemoteServer();
-    if (remote && Constants::RemoteDomains().empty()) co_await UpdateQueries::HotUpdateServerRequest(TakeDomains);
+    if (remote && Constants::RemoteDomains().empty()) co_await LaunchSystem::HotUpdateServerRequest(TakeDomains);
     serverDomains = remote ? Constants::RemoteDomains() : Constants::LocalDomains();
     if (serverDomains.empty()) co_return OnDownloadFailed(EErrorCode::NetProblem);
     system->SendEvent(DownloadEvents::CreateEvent{self});
