@@ -66,6 +66,7 @@ IabHelper* IAPSystem::Store() const {
 }
 
 void IAPSystem::InAppPurchase(const std::string& sku, int from) {
+    _purchaseProcess = PurchaseProcess::Purchase;
     model->CacheSkuFrom(sku, from);
     if (IabHelper* store = Store()) store->purchaseItem(sku);
 }
