@@ -183,17 +183,18 @@ TEST_F(DownloadTest, EachDomainHasItsOwnTimeToAnswer) {
 
 TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
     ASSERT_EQ(Launch(), None);
-    std::atomic<bool> flushing = false;
-    std::atomic<bool> flushed = false;
-    disk->onFlush = [&](const engine::Path& file) {
-        if (file.extension() != ".ov" || flushing.exchange(true)) return;
+    // Held by the disk, as the transfer's thread outlives the cancel and tells nobody when it has written them.
+    const auto flushing = std::make_shared<std::atomic<bool>>(false);
+    const auto flushed = std::make_shared<std::atomic<bool>>(false);
+    disk->onFlush = [flushing, flushed](const engine::Path& file) {
+        if (file.extension() != ".ov" || flushing->exchange(true)) return;
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        flushed = true;
+        *flushed = true;
     };
     Begin({"big"});
-    ASSERT_TRUE(WaitUntil([&] { return flushing.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return flushing->load(); }));
     AddressableSystem::Instance()->Downloads().Cancel({NetProblem, "test"});
-    EXPECT_FALSE(flushed);
+    EXPECT_FALSE(*flushed);
     Tick();
     EXPECT_EQ(pending, NetProblem);
 

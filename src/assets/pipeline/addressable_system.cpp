@@ -3,6 +3,7 @@
 #include "assets/loading/asset_bundle_utility.hpp"
 #include "assets/pipeline/asset_bundle_request.hpp"
 #include "assets/pipeline/downloader.hpp"
+#include "engine/core/scope_exit.hpp"
 #include "framework/core/behaviour_relay.hpp"
 
 namespace ORVIK::Addressable {
@@ -75,15 +76,22 @@ void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainM
 }
 
 void AddressableSystem::OnUpdate() {
-    if (!_waitRequests.empty() && !_runningRequest.IsRunning()) {
-        ObstructedFileRequest next = std::move(_waitRequests.front());
-        _waitRequests.pop_front();
-        _runningRequest = engine::StartRoutine(*behaviour, Execute(std::move(next)));
+    if (!_waitRequests.empty() && !_runningRequest) {
+        _runningRequest = _waitRequests.front();
+        engine::StartRoutine(*behaviour, Execute(this, *_runningRequest));
     }
     onUpdate.Send();
 }
 
-engine::Routine AddressableSystem::Execute(ObstructedFileRequest entry) {
+engine::Routine AddressableSystem::Execute(engine::Ref<AddressableSystem> self, ObstructedFileRequest entry) {
+    // However the turn ends, even by a throw, the next one may begin.
+    const engine::ScopeExit next([self, request = entry.request] {
+        if (!self) return;
+        if (!self->_waitRequests.empty() && self->_waitRequests.front().request == request) {
+            self->_waitRequests.pop_front();
+        }
+        self->_runningRequest.reset();
+    });
     co_await entry.request->SendRequest();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 
 #include "assets/catalogue/main_manifest.hpp"
@@ -47,15 +48,16 @@ private:
 
     void OnUpdate();
     void OnDestroy() { onDestroy.Send(); }
-    /// Keeps the request alive for its turn.
-    static engine::Routine Execute(ObstructedFileRequest entry);
+    /// Keeps the request alive for its turn, and then takes it out of the queue.
+    static engine::Routine Execute(engine::Ref<AddressableSystem> self, ObstructedFileRequest entry);
     void OnRequestSucceed(const RequestEvents::SucceedEvent& event);
     void OnRequestFailed(const RequestEvents::FailedEvent& event);
 
     /// By file name, those that aren't complete yet.
     engine::StringMap<FileTask> _requests;
     std::deque<ObstructedFileRequest> _waitRequests;
-    engine::RoutineHandle _runningRequest;
+    /// The first of `_waitRequests` while its turn runs.
+    std::optional<ObstructedFileRequest> _runningRequest;
     DownloaderSystem downloaderSystem{*this};
     std::vector<Velmora::IUnRegister> registrations;
 };
