@@ -51,7 +51,8 @@ TEST_F(SpriteSheetTest, FindsFiltersAndClampsItsEntries) {
     EXPECT_THROW(sheet->Remove("absent"), std::out_of_range);
 
     Add("iconGreen", {0, 0, 8, 8});
-    sheet->Remove(sheet->spriteInfos);
+    EXPECT_EQ(&sheet->GetListOfSprites(), &sheet->spriteInfos);
+    sheet->Remove(sheet->GetListOfSprites());
     EXPECT_EQ(sheet->SpriteCount(), 0);
 }
 
