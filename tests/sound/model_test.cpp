@@ -324,7 +324,9 @@ TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherLists
           - {name: Ground, depth: 0, elementType: Group}
           - {name: Grass, depth: 1, elementType: MinUnit, uniqueID: grass}
     )");
-    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group);
+    const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
+    ASSERT_NE(loaded, nullptr);
+    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
     Addressable::AssetBundleUtility::AddToMemory(
         std::make_shared<engine::AssetBundle>(
             group.name,

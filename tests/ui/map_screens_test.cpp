@@ -124,13 +124,13 @@ TEST_F(MapScreensTest, TheRoomScreenShowsTheCycleAsItChangesAndFloatsOnlyARiseIn
         return shown;
     };
     // A worker levelled from the list shortens the cycle without a change of worker.
-    room.CurTarTime.SetValue(1.5f);
+    room.CurTarTime.Value(1.5f);
     EXPECT_THAT(TextOf(*panel, "incomeTime"), testing::StartsWith("1.50"));
 
     const GiantNum income = room.CurIncome.Value();
-    room.CurIncome.SetValue(income - GiantNum("1"));
+    room.CurIncome.Value(income - GiantNum("1"));
     EXPECT_EQ(floating(), 0);
-    room.CurIncome.SetValue(income * GiantNum("2"));
+    room.CurIncome.Value(income * GiantNum("2"));
     EXPECT_EQ(floating(), 1);
 }
 
