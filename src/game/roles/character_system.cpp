@@ -74,7 +74,7 @@ std::shared_ptr<CharacterFullAttribute> CharacterSystem::GetNextStarCharacterFul
     const CharacterFullAttribute& role = Role(id);
     auto next = std::make_shared<CharacterFullAttribute>(id, role.Level.Value(), role.StarLv.Value() + 1);
     next->IncomeLvAddition.Value(RowOf<CardGradeTemplate>(next->StarLv.Value())->outputScale *
-                                    _characterModel->CheckIncomeUpgradeWithoutStar(role));
+                                 _characterModel->CheckIncomeUpgradeWithoutStar(role));
     CharacterModel::HpAtkCalculate(*next);
     return next;
 }
