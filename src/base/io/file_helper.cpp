@@ -154,8 +154,12 @@ bool DeleteFiles(const Path& folder, const std::string& fileName) {
 
 void DeleteAllChild(const Path& folder, FileAttributes spared) {
     if (!FolderExists(folder)) return;
-    for (const Path& entry : Entries(folder)) {
-        if (!HasAny(entry, spared)) fs::remove_all(entry);
+    const std::vector<Path> entries = Entries(folder);
+    for (const Path& file : entries) {
+        if (!FolderExists(file) && !HasAny(file, spared)) fs::remove(file);
+    }
+    for (const Path& subfolder : entries) {
+        if (FolderExists(subfolder) && !HasAny(subfolder, spared)) fs::remove_all(subfolder);
     }
 }
 
