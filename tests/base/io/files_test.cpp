@@ -226,7 +226,7 @@ TEST_F(FilesTest, AWorkerReportsItsOwnResultOrItsFailure) {
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 4; }));
     EXPECT_EQ(results, (decltype(results){Md5("a"), Md5("b"), "good", std::nullopt}));
     // The coders' keys are no digests.
-    EXPECT_TRUE(lastMd5Value() == Md5("a") || lastMd5Value() == Md5("b")) << lastMd5Value();
+    EXPECT_TRUE(lastMd5Value == Md5("a") || lastMd5Value == Md5("b")) << lastMd5Value;
     EXPECT_FALSE(fs::exists(At("half")));
 }
 
