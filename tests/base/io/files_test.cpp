@@ -67,7 +67,8 @@ TEST_F(FilesTest, ZipsAreExchangedWithOtherPrograms) {
     EXPECT_EQ(ZipHelper::UnzipStream(ZipHelper::CreateZip("src/", {&repeating, 1})).at(0).name, "src/b");
 
     // One archive from a folder, a list of paths and files in memory.
-    ZipHelper::ZipStream mixed((At("src") / "").string());
+    ZipHelper::rootPath = (At("src") / "").string();
+    ZipHelper::ZipStream mixed;
     ZipHelper::CreateZipFiles(At("src/src"), mixed);
     const engine::Path listed[] = {At("src/a.meta")};
     ZipHelper::CreateZipFiles(listed, mixed);
