@@ -114,6 +114,8 @@ void WebRequestDownload::Run() {
 
 std::unique_ptr<ContentDownload> WebRequestDownload::TakeFile() {
     const std::scoped_lock lock(fileMutex);
+    // With no file in flight, the progress counts no earlier bytes.
+    keptSize = 0;
     return std::move(contentFile);
 }
 

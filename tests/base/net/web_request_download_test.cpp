@@ -56,7 +56,7 @@ TEST_F(DownloaderTest, ACutDownloadResumesToTheSameBytes) {
         EXPECT_EQ(server.Requests().back().Header("Range"), fmt::format("bytes={}-", cut));
         EXPECT_EQ(server.Requests().back().Header("If-Range"), Monday);
         EXPECT_EQ(support::ReadText(target), content);
-        EXPECT_EQ(download.Progress(), 1);
+        EXPECT_EQ(download.Progress(), static_cast<float>(content.size() - cut) / static_cast<float>(content.size()));
         EXPECT_FALSE(engine::FileExists(temporary));
     }
 }
