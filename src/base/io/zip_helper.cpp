@@ -150,7 +150,6 @@ void CreateZipFiles(const Path& sourceFilePath, ZipStream& zipStream) {
     std::error_code error;
     std::vector<Path> children(std::filesystem::directory_iterator(sourceFilePath, error), {});
     IO::ThrowIfFailed(error, sourceFilePath);
-    std::ranges::sort(children);
     // A link to a folder inside the tree is left out, since one that leads back up would repeat the tree without end.
     std::erase_if(children, [&](const Path& child) {
         return std::filesystem::is_symlink(child, error) && engine::FolderExists(child);
