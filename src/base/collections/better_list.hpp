@@ -152,6 +152,10 @@ public:
         }
     }
 
+    /// The pool's node of one array length and its order, shared by every list of `T`.
+    using BufferPoolNode = typename BufferPool<T>::BufferPoolNode;
+    using PoolNodeCompare = typename BufferPool<T>::PoolNodeCompare;
+
 private:
     using Buffer = typename BufferPool<T>::Buffer;
 

@@ -19,9 +19,9 @@ public:
 
     /// The cached value, or else the one that `Create` makes, which is cached.
     Value Get(const Key& key) {
-        if (const Value* cached = _map.TryGetValue(key)) {
+        if (Value cached; _map.TryGetValue(key, cached)) {
             ++hitCount;
-            return *cached;
+            return cached;
         }
         ++missCount;
         Value created = Create(key);
@@ -40,10 +40,7 @@ public:
         if (IsEmptyReference(value)) return Remove(key);
         size += SafeSizeOf(key, value);
         Value previous{};
-        if (const Value* stored = _map.TryGetValue(key)) {
-            previous = *stored;
-            size -= SafeSizeOf(key, previous);
-        }
+        if (_map.TryGetValue(key, previous)) size -= SafeSizeOf(key, previous);
         _map.Set(key, std::move(value));
         TrimToSize(maxSize);
         return previous;

@@ -122,7 +122,14 @@ public:
     const Pair& Eldest() const { return *begin(); }
 
     /// None of these is an access. Where a pair is given, only its key counts.
-    bool ContainsKey(const TKey& key) const { return !IsEmptyReference(key) && _dict.contains(key); }
+    bool ContainsKey(const TKey& key) const {
+        if (IsEmptyReference(key)) return false;
+        // Along the chain from the eldest, by the key's own equality.
+        for (auto node = _head.lock(); node; node = node->After.lock()) {
+            if (node->Key() == key) return true;
+        }
+        return false;
+    }
     bool Contains(const Pair& pair) const { return ContainsKey(pair.first); }
     /// A view, which shows later changes.
     auto Keys() const { return _dict | std::views::keys; }
@@ -140,20 +147,24 @@ public:
         for (const Pair& pair : *this) array[arrayIndex++] = pair;
     }
 
-    /// An access. Null for a missing key.
-    const TValue* TryGetValue(const TKey& key) {
+    /// An access. A missing key gives the empty value.
+    bool TryGetValue(const TKey& key, TValue& value) {
         RequireKey(key);
         const auto found = _dict.find(key);
-        if (found == _dict.end()) return nullptr;
+        if (found == _dict.end()) {
+            value = TValue{};
+            return false;
+        }
         AfterNodeAccess(*found->second);
-        return &found->second->Value();
+        value = found->second->Value();
+        return true;
     }
 
     /// An access. Throws `std::out_of_range`.
-    const TValue& At(const TKey& key) {
-        const TValue* value = TryGetValue(key);
-        if (!value) throw std::out_of_range("the dictionary has no such key");
-        return *value;
+    TValue At(const TKey& key) {
+        TValue value{};
+        if (!TryGetValue(key, value)) throw std::out_of_range("the dictionary has no such key");
+        return value;
     }
 
     /// As `Add`, except that an empty reference removes the key.

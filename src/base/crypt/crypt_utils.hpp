@@ -56,8 +56,9 @@ using WorkCallback = std::function<void(const std::optional<std::string>&)>;
 /// The same on a thread of their own, which a scene object watches.
 void Md5Asyn(engine::Bytes bytes, WorkCallback onFinished);
 void Md5FromFileAsyn(const engine::Path& filePath, WorkCallback onFinished);
-/// The digest that the last of these two reported; each report carries its own, so several may run at once.
-std::string& lastMd5Value();
+/// The digest that the last of these two reported; each report carries its own, so several may run at once. Empty
+/// again at each new game. Main thread only.
+extern std::string lastMd5Value;
 void CompressFileLZMAAsyn(engine::Path inFile, engine::Path outFile, std::string key, WorkCallback onFinished);
 void DecompressFileLZMAAsyn(engine::Path inFile, engine::Path outFile, std::string key, WorkCallback onFinished);
 

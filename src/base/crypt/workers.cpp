@@ -10,11 +10,12 @@
 #include "engine/scene/scenes.hpp"
 
 namespace ORVIK::CryptUtils {
+
+std::string lastMd5Value;
+
 namespace {
 
-struct LastMd5 {
-    std::string value;
-};
+[[maybe_unused]] const bool lastMd5ValueResets = engine::ResetsWithGlobals(lastMd5Value);
 
 /// One piece of work on a thread of its own, made before it is started. What the work gives or throws is kept for
 /// the watcher, which reads it once the thread has ended.
@@ -79,7 +80,7 @@ private:
     void OnUpdate() override {
         if (thread->IsAlive()) return;
         const std::optional<std::string> outcome = thread->Outcome(Owner());
-        if (outcome) lastMd5Value() = *outcome;
+        if (outcome) lastMd5Value = *outcome;
         if (onFinished) engine::Guarded(onFinished, outcome);
         engine::DestroyImmediate(Owner());
     }
@@ -120,10 +121,6 @@ private:
 };
 
 }  // namespace
-
-std::string& lastMd5Value() {
-    return engine::Global<LastMd5>().value;
-}
 
 void Md5Asyn(engine::Bytes bytes, WorkCallback onFinished) {
     MakeWatcher<MD5Thread>("__MD5Thread__").Watch(std::move(bytes), std::move(onFinished));

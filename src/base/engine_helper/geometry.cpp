@@ -60,7 +60,7 @@ Vec2 CalcLineIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
             (d1.y * (p3.x - p1.x) * d2.y + p1.y * b - d1.y * p3.y * d2.x) / (b - a)};
 }
 
-ClosestPoint ClosestPointOnLine(Vec2 linePt1, Vec2 linePt2, Vec2 point) {
+bool ClosestPointOnLine(Vec2 linePt1, Vec2 linePt2, Vec2 point, Vec2& retPoint, float& d) {
     // In the line's own frame: its start at the origin and its direction along x.
     const float angle = glm::radians(CalcIncludedAngle(Vec2(1, 0), linePt2 - linePt1));
     const float cos = std::cos(angle);
@@ -71,16 +71,23 @@ ClosestPoint ClosestPointOnLine(Vec2 linePt1, Vec2 linePt2, Vec2 point) {
     };
     const Vec2 local = toLocal(point);
     const Vec2 end = toLocal(linePt2);
-    if (local.x > 0 && local.x <= end.x) return {linePt1 + Vec2(cos * local.x, sin * local.x), std::abs(local.y), true};
+    if (local.x > 0 && local.x <= end.x) {
+        retPoint = linePt1 + Vec2(cos * local.x, sin * local.x);
+        d = std::abs(local.y);
+        return true;
+    }
     const float fromStart = glm::length(local);
     const float fromEnd = glm::distance(local, end);
-    return fromStart < fromEnd ? ClosestPoint{linePt1, fromStart, false} : ClosestPoint{linePt2, fromEnd, false};
+    retPoint = fromStart < fromEnd ? linePt1 : linePt2;
+    d = std::min(fromStart, fromEnd);
+    return false;
 }
 
-std::vector<Vec2> OptimizePolygon(std::span<const Vec2> points, float optimization) {
-    if (points.empty()) return {};
-    std::vector<Vector2Node> ring(points.size());
-    for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = {points[i], &ring[(i + 1) % ring.size()]};
+void OptimizePolygon(std::span<const Vec2> inpoints, std::vector<Vec2>& outpoints, float optimization) {
+    outpoints.clear();
+    if (inpoints.empty()) return;
+    std::vector<Vector2Node> ring(inpoints.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = {inpoints[i], &ring[(i + 1) % ring.size()]};
 
     Vector2Node* const head = ring.data();
     Vector2Node* current = head;
@@ -98,9 +105,8 @@ std::vector<Vec2> OptimizePolygon(std::span<const Vec2> points, float optimizati
         }
     }
 
-    std::vector<Vec2> kept{current->point};
-    for (const Vector2Node* node = current->next; node != current; node = node->next) kept.push_back(node->point);
-    return kept;
+    outpoints.push_back(current->point);
+    for (const Vector2Node* node = current->next; node != current; node = node->next) outpoints.push_back(node->point);
 }
 
 float Clamp(float value, float min, float max, float bufferFactor, float damping) {

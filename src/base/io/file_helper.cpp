@@ -69,14 +69,15 @@ bool CopyDirectoryAllChildren(const Path& srcFolder, const Path& destFolder, Nam
         if (IsIgnoreFolder(from, ignoreFolders)) return;
         if (IsSameOrInside(destFolder, from)) throw IOError("can't copy a folder into itself: " + from.string());
         const std::vector<Path> entries = Entries(from);
+        bool made = false;
         for (const Path& entry : entries) {
             const Path target = to / entry.filename();
             if (FolderExists(entry) || IsIgnoreFile(entry, ignoreExtensions) || (!isCover && FileExists(target)))
                 continue;
-            // A folder is made only for a file that goes into it, and takes the access rights of its source.
+            // A folder is made only for a file that goes into it.
             if (!FolderExists(to)) {
                 ConfirmDirectory(to);
-                fs::permissions(to, fs::status(from).permissions());
+                made = true;
             }
             if (CopyFile(entry, target, true) && notify) notify(target);
         }
@@ -84,6 +85,9 @@ bool CopyDirectoryAllChildren(const Path& srcFolder, const Path& destFolder, Nam
             // As deleting a folder does, a link to a folder is not followed: one that leads back up never ends.
             if (FolderExists(entry) && !fs::is_symlink(fs::symlink_status(entry))) copy(entry, to / entry.filename());
         }
+        // The folder takes its source's access rights only once it is filled: a read-only source would otherwise
+        // give a folder that its own files can't be written into.
+        if (made) fs::permissions(to, fs::status(from).permissions());
     };
     return Succeeds([&] { copy(srcFolder, destFolder); });
 }
@@ -150,8 +154,12 @@ bool DeleteFiles(const Path& folder, const std::string& fileName) {
 
 void DeleteAllChild(const Path& folder, FileAttributes spared) {
     if (!FolderExists(folder)) return;
-    for (const Path& entry : Entries(folder)) {
-        if (!HasAny(entry, spared)) fs::remove_all(entry);
+    const std::vector<Path> entries = Entries(folder);
+    for (const Path& file : entries) {
+        if (!FolderExists(file) && !HasAny(file, spared)) fs::remove(file);
+    }
+    for (const Path& subfolder : entries) {
+        if (FolderExists(subfolder) && !HasAny(subfolder, spared)) fs::remove_all(subfolder);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/scope_exit.hpp"
 #include "engine/platform/http.hpp"
 #include "engine/scene/application.hpp"
+#include "framework/core/behaviour_relay.hpp"
 
 namespace ORVIK::Network {
 namespace {
@@ -100,7 +101,7 @@ engine::Routine NetworkSystem::CheckMainlandIP4GooglePlay() {
     if (!request.Succeeded()) {
         const std::string error = request.Error();
         Log("Mainland IP Checker Failed : " + (error.empty() ? std::string("No Error Info") : error));
-        engine::StartRoutine(*this, CheckMainlandIPAgain());
+        GetSystem<Velmora::BehaviourRelaySystem>()->StartRoutine(CheckMainlandIPAgain());
         co_return;
     }
 

@@ -76,14 +76,16 @@ public:
 private:
     void Stop(ErrorCodeEnum reason);
     void Run();
-    /// Reports the end of a download, as finished or as failed.
-    void Finish(ErrorCodeEnum code);
-    /// The body has come to its end; `errorCode` tells whether the file it made is whole.
+    /// The body has come to its end: the file takes the target's place if it is whole, and `errorCode` says whether it
+    /// was.
     void OnFinish();
     void OnFailed(ErrorCodeEnum code);
-    ErrorCodeEnum Download(ContentDownload& file, bool validated);
-    ErrorCodeEnum Receive(engine::HttpStream& stream, ContentDownload& file);
+    /// Asks for the file from byte `range` on, or, from 0, whether it has changed since the kept bytes came. Answers
+    /// how the download ended; the worker runs the answer and the body inside it.
+    ErrorCodeEnum Download(std::int64_t range);
+    ErrorCodeEnum Receive(ContentDownload& file);
     ErrorCodeEnum CodeOf(const std::exception& failure) const;
+    std::unique_ptr<ContentDownload> TakeFile();
 
     std::string url;
     float timeoutSeconds;
@@ -102,11 +104,10 @@ private:
     std::atomic<std::thread::id> workerId;
     /// Of the request in flight, for the speed.
     std::chrono::steady_clock::time_point beginTime;
-    /// The temporary file that `Start` has opened, until the worker takes it.
-    std::unique_ptr<ContentDownload> nextFile;
-    /// The temporary file while it is being written, for `Cancel`.
+    /// Guards `contentFile` for `Cancel`; only the worker changes it once `Start` has made it.
     std::mutex fileMutex;
-    ContentDownload* contentFile = nullptr;
+    /// The temporary file from `Start` until the download ends.
+    std::unique_ptr<ContentDownload> contentFile;
     /// Set when a callback has destroyed this; the worker holds it too.
     std::shared_ptr<std::atomic<bool>> destroyed = std::make_shared<std::atomic<bool>>(false);
     std::stop_source stop;

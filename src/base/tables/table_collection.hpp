@@ -34,10 +34,8 @@ public:
 };
 
 struct ConfigConstants {
-    /// Names a map that `Tem` tries before the language's; empty for none.
-    static std::string& CustomKey() { return engine::Global<ConfigConstants>().customKey; }
-
-    std::string customKey;
+    /// Names a map that `Tem` tries before the language's; empty for none, and again at each new game.
+    static std::string customKey;
 };
 
 /// A piece of a row's key: a text, or a number that stands for its decimal text.
@@ -104,7 +102,7 @@ private:
             const auto map = maps.find(name);
             return map == maps.end() ? nullptr : FindIn(map->second, key);
         };
-        if (const std::string& custom = ConfigConstants::CustomKey(); !custom.empty()) {
+        if (const std::string& custom = ConfigConstants::customKey; !custom.empty()) {
             if (Row row = findUnder(custom)) return row;
         }
         if (Row row = findUnder(language)) return row;

@@ -44,16 +44,49 @@ protected:
 };
 
 TEST_F(DownloaderTest, ACutDownloadResumesToTheSameBytes) {
-    Serve(content, Monday, 5000);
-    EXPECT_EQ(Download(download), Code::DownloadError);
-    EXPECT_EQ(support::ReadText(temporary), content.substr(0, 5000) + "00000000000000638717501770000000");
+    // The second cut leaves a rest shorter than the time behind the kept bytes.
+    for (const std::size_t cut : {std::size_t{5000}, content.size() - 10}) {
+        SCOPED_TRACE(cut);
+        Serve(content, Monday, cut);
+        EXPECT_EQ(Download(download), Code::DownloadError);
+        EXPECT_EQ(support::ReadText(temporary), content.substr(0, cut) + "00000000000000638717501770000000");
 
-    Serve(content, Monday);
-    EXPECT_EQ(Download(download), Code::None);
-    EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=5000-");
-    EXPECT_EQ(support::ReadText(target), content);
-    EXPECT_EQ(download.Progress(), 1);
-    EXPECT_FALSE(engine::FileExists(temporary));
+        Serve(content, Monday);
+        EXPECT_EQ(Download(download), Code::None);
+        EXPECT_EQ(server.Requests().back().Header("Range"), fmt::format("bytes={}-", cut));
+        EXPECT_EQ(server.Requests().back().Header("If-Range"), Monday);
+        EXPECT_EQ(support::ReadText(target), content);
+        EXPECT_EQ(download.Progress(), static_cast<float>(content.size() - cut) / static_cast<float>(content.size()));
+        EXPECT_FALSE(engine::FileExists(temporary));
+    }
+}
+
+TEST_F(DownloaderTest, ARestIsTakenOnlyWhereTheKeptBytesEndAndOfTheSameFile) {
+    const std::string changed = "changed " + content;
+    // The server answers as one does: a range only while the file is still the one of the kept bytes.
+    const auto changedInBetween = [&](const LoopbackServer::Request& request) {
+        if (request.Header("If-Modified-Since") == Monday) return Reply{.status = 304};
+        Reply reply = request.Header("If-Range") == Tuesday ? Reply::OfFile(request, changed) : Reply{changed};
+        reply.headers["Last-Modified"] = Tuesday;
+        return reply;
+    };
+    const auto restFromTheStart = [&](const LoopbackServer::Request& request) {
+        if (request.Header("If-Modified-Since") == Monday) return Reply{.status = 304};
+        LoopbackServer::Request whole = request;
+        whole.headers["Range"] = "bytes=0-";
+        return Reply::OfFile(whole, content);
+    };
+    const std::pair<LoopbackServer::Handler, Code> cases[] = {{changedInBetween, Code::None},
+                                                              {restFromTheStart, Code::DownloadError}};
+    for (const auto& [handler, code] : cases) {
+        std::filesystem::remove(target);
+        Serve(content, Monday, 5000);
+        Download(download);
+        server.SetHandler(handler);
+        EXPECT_EQ(Download(download), code);
+        EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=5000-");
+        EXPECT_EQ(engine::FileExists(target) ? support::ReadText(target) : "", code == Code::None ? changed : "");
+    }
 }
 
 TEST_F(DownloaderTest, AFileThatChangedMeanwhileBeginsAgain) {
@@ -69,7 +102,6 @@ TEST_F(DownloaderTest, OnlyAWholeFileReplacesTheOldOne) {
         {{"no", 404}, Code::NotFound},
         {{"no", 403}, Code::Forbidden},
         {{"no", 500}, Code::NoResponse},
-        {{"", 304}, Code::Abort},
         {{""}, Code::UnmatchedLength},
         {{.body = "new", .cutAfter = 2}, Code::DownloadError},
         {{.body = "new", .cutAfter = 2, .chunked = true}, Code::DownloadError},
@@ -82,6 +114,12 @@ TEST_F(DownloaderTest, OnlyAWholeFileReplacesTheOldOne) {
         EXPECT_EQ(Download(download), code) << reply.status;
         EXPECT_EQ(support::ReadText(target), code == Code::None ? "new" : "old");
     }
+    // A server that calls a file unchanged since the year 1 would be asked the same for ever.
+    int asked = 0;
+    server.SetHandler([&](auto&) { return Reply{"", ++asked > 3 ? 404 : 304}; });
+    EXPECT_EQ(Download(download), Code::Abort);
+    EXPECT_EQ(asked, 1);
+
     for (const char* name : {"../file", "/tmp/file", ""})
         EXPECT_THROW(download.Start(folder.Path(), name, 0), std::invalid_argument);
     support::WriteText(folder.Path() / "plain", "");
