@@ -4,6 +4,7 @@
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scenes.hpp"
 #include "sound/model/authoring/capture_log.hpp"
+#include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound_test.hpp"
 
@@ -31,6 +32,19 @@ TEST_F(Voices, ThreePassesJoinWithoutGapOrOverlapAtAnyFrameRate) {
         ASSERT_EQ(sound.size(), 3 * SlopeFrames);
         for (std::size_t i = 0; i < sound.size(); ++i) ASSERT_NEAR(sound[i].x, SlopeAt(i % SlopeFrames), 0.001) << i;
     }
+}
+
+TEST_F(Voices, ALoopDecidesAtTheEndOfEachPassWhetherAnotherFollows) {
+    // Three passes were asked for when it began; by the end of the first, the container wants two.
+    Do("Thrice");
+    TickFor(0.2f);
+    const ContainerNode thrice = OVSoundResources::Tree()->GetElementByName("Thrice");
+    ASSERT_TRUE(thrice);
+    auto& loop = thrice->ContainerAs<OVSoundConfig>()->mLoopModeBox;
+    loop.mLoopsCount = 2;
+    const auto sound = Sounding(Record(2));
+    loop.mLoopsCount = 3;
+    EXPECT_NEAR(sound.size(), 2 * SlopeFrames - 0.2 * OutputRate, 800);
 }
 
 TEST_F(Voices, SixtyFourVoicesAreHeardThoughEachLoopWaitsWithItsNextPass) {
@@ -115,6 +129,19 @@ TEST_F(Voices, AChangeOfPitchShortensWhatIsLeft) {
     Do("Hurry");
     EXPECT_NEAR(Sounding(Record(0.6f)).size(), OutputRate / 2, 1000);
     EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(Voices, APitchChangeAfterADelayKeepsAllThatIsLeft) {
+    // A tenth of a second into the half-second clip, after its delay, the rest plays at half speed: 0.4 s of clip in
+    // 0.8 s. Were the time left reckoned without the delay, the clip would stop after 0.3 s of it.
+    engine::Audio().TakeRecording();
+    Do("Delayed");
+    TickFor(0.25f);
+    TickUntil([] { return engine::Audio().ChannelCount() > 0; });
+    TickFor(0.1f);
+    Do("Drag");
+    TickFor(1.5f);
+    EXPECT_NEAR(Sounding(engine::Audio().TakeRecording()).size(), 0.9 * OutputRate, 0.03 * OutputRate);
 }
 
 TEST_F(Voices, TheFiltersAttenuate) {

@@ -25,8 +25,10 @@ void SoundContainerPlayer::PlayContainer() {
         if (const auto self = weak.lock())
             static_cast<SoundContainerPlayer&>(*self).OnAudioPlayOver(finished, isDestroy);
     };
-    voice->Play({context.chainArg, mElement, std::move(container), ContainerCacheID(), context.arg,
-                 MyGetModel<GameSaveCacheModel>(), onPlayOver});
+    voice->SetAudioObjectInfo(context.chainArg, mElement, std::move(container), onPlayOver,
+                              MyGetModel<GameSaveCacheModel>());
+    voice->SetSubEventFadeInfo(context.arg);
+    voice->Play(ContainerCacheID());
     TriggerPropagationEnd();
 }
 
