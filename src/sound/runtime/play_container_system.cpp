@@ -40,9 +40,11 @@ void PlayContainerSystem::OnInit() {
     Listen<StopAllSoundEvent>({this, &PlayContainerSystem::StopAllSound});
     Listen<ClearPlaySoundCache>({this, &PlayContainerSystem::ClearCache});
     Listen<StateOrSwitchHasChange>([this](const StateOrSwitchHasChange& event) {
-        cache->ExecuteAll([&](ContainerPlayerBase& player) {
-            if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(&player))
-                selector->OnGroupChanged(event.GroupUid);
+        cache->ForeachPlayContainerList([&](PlayContainerCacheModel::Players& list) {
+            PlayContainerCacheModel::ExecuteAll(&list, {}, [&](PlayContainerCacheData& record, const SubEventDataArg&) {
+                if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get()))
+                    selector->OnGroupChanged(event.GroupUid);
+            });
         });
     });
 }
@@ -119,16 +121,17 @@ bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mut
 }
 
 PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element,
-                                                      const PlayerPtr& parent, const PlayerPtr& displaced) {
+                                                      const PlayerPtr& parent,
+                                                      const PlayContainerCacheModel::Record& displaced) {
     PlayerPtr player = element->ReferenceContainer()
                            ? CreateContainerPlayer(element->containerType, context, element, parent)
                            : nullptr;
     if (!player) return nullptr;
     if (displaced) {
-        SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", displaced->ContainerName());
-        cache->StopByLimit(displaced);
+        SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", displaced->containerBase->Name());
+        cache->Stop(*displaced);
     }
-    cache->AddContainerCache(player);
+    cache->AddContainerCache(element->ReferenceContainer(), context.parentObject, context.instanceId, player);
     MySendEditorEvent(PlayElementCountChange{true, context.instanceId});
     if (pool->NeedPutInPool() && !element->HasChildren()) {
         pool->AddPlayerInPool(player);

@@ -31,14 +31,16 @@ public:
 
     /// For the players. The first answers null when a limit refuses the child.
     PlayerPtr PlayChildContainer(const PlayContext& context, const ContainerNode& element, const PlayerPtr& parent);
-    void OnPlayerOver(const ContainerPlayerBase& player) { cache->RemoveContainer(player); }
+    void OnPlayerOver(const ContainerPlayerBase& player) {
+        cache->RemoveContainerById(player.ContainerName(), player.ContainerCacheID());
+    }
     bool IsStoppingAll() const { return cache->IsStopAll(); }
 
 private:
     /// What the limits say to one more sound: no, or yes, perhaps at the cost of another.
     struct Admission {
         bool isRefused = false;
-        PlayerPtr displaced;
+        PlayContainerCacheModel::Record displaced;
     };
 
     void OnInit() override;
@@ -50,18 +52,19 @@ private:
     // In play_container_actions.cpp.
     void ExecuteSoundByType(const SubSoundEvent& action, const PlayContext& context);
     void SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg);
-    void VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call);
+    /// The node's instances of that id, and every instance below it.
+    void VisitSubtree(const TreeElement& node, int id, const std::function<void(const std::string&, int)>& call);
     /// The node's instances, and for every instance its subtree's, but not what the action ignores.
     void ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id, const TreeElement& node);
     void VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
-                            const PlayContainerCacheModel::Visit& call);
+                            const std::function<void(const std::string&)>& call);
 
     bool ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target, const PlayContext& context);
     Admission HasLimit(const ExecutionTag& chainArg, const ContainerNode& element) const;
     bool HasMutex(const SubSoundEvent& action, bool isRandomContainer) const;
     bool IsBlocking(const ContainerTreeElement& node, float mutexLength, bool isRandomContainer) const;
     PlayerPtr CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element, const PlayerPtr& parent,
-                                     const PlayerPtr& displaced);
+                                     const PlayContainerCacheModel::Record& displaced);
 
     engine::Ref<PlayContainerCacheModel> cache;
     engine::Ref<PlayContainerPoolModel> pool;
