@@ -64,6 +64,14 @@ void ContainerPlayerBase::CurPlayOver() {
     MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
 }
 
+void ContainerPlayerBase::OnAudioPlayOver(bool finishSound, bool isDestroy) {
+    _finishSound = finishSound;
+    // The voice goes back to the pool, and may play for another player soon; this one has no more to do with it.
+    mAudioObject = nullptr;
+    if (isDestroy) RootPlayer()->StopContainer({}, RootPlayer()->ContainerCacheID(), nullptr);
+    CurPlayOver();
+}
+
 PlayerPtr ContainerPlayerBase::RootPlayer() {
     const PlayerPtr above = parent.lock();
     return above ? above->RootPlayer() : shared_from_this();

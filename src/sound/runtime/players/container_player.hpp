@@ -59,7 +59,11 @@ public:
     const std::vector<PlayerPtr>* GetChildList() const { return nullptr; }
     bool IsCurPlayerAllChildrenOver() const { return playerChildrenList.empty(); }
     /// The voice of a leaf's player; null for the others, and while there is none.
-    virtual std::shared_ptr<AudioObject> GetAudioObject() const { return nullptr; }
+    std::shared_ptr<AudioObject> GetAudioObject() const { return mAudioObject; }
+    /// Whether its voice last played to its end.
+    bool FinishSound() const { return _finishSound; }
+    /// Its voice's end. When the object that the voice sounded from was destroyed, the whole play stops at once.
+    void OnAudioPlayOver(bool finishSound, bool isDestroy);
     engine::AudioSource* GetAudioEmitter() const {
         const auto voice = GetAudioObject();
         return voice ? voice->GetTargetAudioEmitter() : nullptr;
@@ -94,6 +98,9 @@ protected:
     std::vector<PlayerPtr> playerChildrenList;
     /// It starts nothing more.
     bool mIsStop = false;
+    /// A leaf's, while it plays.
+    std::shared_ptr<AudioObject> mAudioObject;
+    bool _finishSound = false;
 
 private:
     std::string containerName;
