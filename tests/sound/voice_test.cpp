@@ -47,6 +47,16 @@ TEST_F(Voices, ALoopDecidesAtTheEndOfEachPassWhetherAnotherFollows) {
     EXPECT_NEAR(sound.size(), 2 * SlopeFrames - 0.2 * OutputRate, 800);
 }
 
+TEST_F(Voices, ALoopPassThatFadesInBeginsSilent) {
+    // The second pass begins between two frames, at the very end of the first, which plays at full level.
+    Do("Swell");
+    const auto samples = Record(1.2f);
+    const std::size_t seam = engine::OutputRate / 60 + engine::OutputRate * 51 / 100;
+    EXPECT_NEAR(samples[seam - 100].x, 0.5, 0.001);
+    for (std::size_t i = seam + 20; i < seam + engine::Channel::RampFrames; ++i) ASSERT_LT(samples[i].x, 0.05) << i;
+    EXPECT_NEAR(samples[seam + engine::OutputRate / 4].x, 0.5, 0.001);
+}
+
 TEST_F(Voices, SixtyFourVoicesAreHeardThoughEachLoopWaitsWithItsNextPass) {
     // Each voice adds 0.01, far from where the output clips; the clip's samples are a little off, which adds up.
     for (int i = 0; i < 63; ++i) Do("Hum");
@@ -78,6 +88,12 @@ TEST_F(Voices, PauseAndResumeLoseNothing) {
         EXPECT_EQ(played + Sounding(rest).size(), passes * SlopeFrames) << event;
         EXPECT_NEAR(Sounding(rest).front().x, SlopeAt(played % SlopeFrames), 0.001) << event;
     }
+}
+
+TEST_F(Voices, ASoundEndsWhereItsPartOfTheClipDoes) {
+    // The part ends between two frames, well before the clip does.
+    Do("Clipped");
+    EXPECT_EQ(Sounding(Record(1)).size(), engine::OutputRate * 51 / 100);
 }
 
 TEST_F(Voices, AClipFadesInAndOutWithinItsPart) {
