@@ -22,6 +22,17 @@ std::string PauseName(std::string_view playerName, int id) {
     return fmt::format("Pause:{}_{}", playerName, id);
 }
 
+/// The filter is handed a percentage, and switched on or off, only when that has changed.
+template <class Filter>
+void UpdateFilter(Filter& filter, float percent, bool& isUsed, float& applied, float (*toFrequency)(float)) {
+    const float clamped = std::clamp(percent, 0.0f, MaxFilterPercent);
+    if ((clamped > 0) == isUsed && clamped == applied) return;
+    isUsed = clamped > 0;
+    applied = clamped;
+    filter.SetEnabled(isUsed);
+    filter.cutoffFrequency = toFrequency(clamped);
+}
+
 }  // namespace
 
 void EndOfLifeTrigger::OnObjectDestroyed() {
@@ -214,20 +225,8 @@ void AudioObject::UpdatePitch(float pitch) {
 }
 
 void AudioObject::UpdatePassFilter(float lowPass, float highPass) {
-    const float low = std::clamp(lowPass, 0.0f, MaxFilterPercent);
-    if ((low > 0) != _useLowPassFilter || low != _lpfPercent) {
-        _useLowPassFilter = low > 0;
-        _lpfPercent = low;
-        lowPassFilter->SetEnabled(_useLowPassFilter);
-        lowPassFilter->cutoffFrequency = RuntimeUtils::PercentToCutOffHighFrequency(low);
-    }
-    const float high = std::clamp(highPass, 0.0f, MaxFilterPercent);
-    if ((high > 0) != _useHighPassFilter || high != _hpfPercent) {
-        _useHighPassFilter = high > 0;
-        _hpfPercent = high;
-        highPassFilter->SetEnabled(_useHighPassFilter);
-        highPassFilter->cutoffFrequency = RuntimeUtils::PercentToCutOffLowFrequency(high);
-    }
+    UpdateFilter(*lowPassFilter, lowPass, _useLowPassFilter, _lpfPercent, RuntimeUtils::PercentToCutOffHighFrequency);
+    UpdateFilter(*highPassFilter, highPass, _useHighPassFilter, _hpfPercent, RuntimeUtils::PercentToCutOffLowFrequency);
 }
 
 void AudioObject::PlaySoundTween() {
