@@ -3,6 +3,8 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "sound/model/authoring/monitor_events.hpp"
+#include "sound/model/runtime_links.hpp"
 #include "sound/model/util/sound_math.hpp"
 
 namespace OVLibrarySound {
@@ -185,7 +187,12 @@ void OVSoundFade::AdjustFadeOutNodeAndFadeOutLength() {
 }
 
 void OVSoundFade::FadeEnterFunc() {
+    // The authoring tool's monitor hears when the action's fade-in begins and ends.
+    if (mSubEventDataArg.timeLength > 0 && !std::exchange(_isFadeStart, true))
+        MySendEditorEvent(FadeStateChange{true, _containerCacheID});
     if (mTimer >= mNormalTimeNode) {
+        if (_isFadeStart && !std::exchange(_isFadeEnd, true))
+            MySendEditorEvent(FadeStateChange{false, _containerCacheID});
         Volume(GetSaveVolume());
         FadeEnterToNormal();
         return NormalFunc();
