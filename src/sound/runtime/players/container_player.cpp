@@ -39,17 +39,20 @@ void ContainerPlayerBase::ChildCounterCall(const std::function<void(ContainerPla
 
 void ContainerPlayerBase::StopContainerLoop() {
     mIsStop = true;
+    if (const auto voice = mAudioObject) voice->BreakLoop();
     for (const PlayerPtr& child : std::vector(playerChildrenList)) child->StopContainerLoop();
     if (!IsSounding()) CurPlayOver();
 }
 
 void ContainerPlayerBase::PauseContainer(const SubEventDataArg& arg, int id) {
     isPaused = true;
+    if (const auto voice = mAudioObject) voice->Pause(arg, ContainerName(), id);
     for (const PlayerPtr& child : playerChildrenList) child->PauseContainer(arg, id);
 }
 
 void ContainerPlayerBase::ResumeContainer(const SubEventDataArg& arg, int id) {
     isPaused = false;
+    if (const auto voice = mAudioObject) voice->Resume(arg, ContainerName(), id);
     for (const PlayerPtr& child : playerChildrenList) child->ResumeContainer(arg, id);
 }
 

@@ -48,24 +48,6 @@ void LeafContainerPlayer<IsMusic>::StopContainer(const SubEventDataArg& arg, int
     ContainerPlayerBase::StopContainer(arg, id, action);
 }
 
-template <bool IsMusic>
-void LeafContainerPlayer<IsMusic>::StopContainerLoop() {
-    if (const auto held = mAudioObject) held->BreakLoop();
-    ContainerPlayerBase::StopContainerLoop();
-}
-
-template <bool IsMusic>
-void LeafContainerPlayer<IsMusic>::PauseContainer(const SubEventDataArg& arg, int id) {
-    ContainerPlayerBase::PauseContainer(arg, id);
-    if (const auto held = mAudioObject) held->Pause(arg, ContainerName(), id);
-}
-
-template <bool IsMusic>
-void LeafContainerPlayer<IsMusic>::ResumeContainer(const SubEventDataArg& arg, int id) {
-    ContainerPlayerBase::ResumeContainer(arg, id);
-    if (const auto held = mAudioObject) held->Resume(arg, ContainerName(), id);
-}
-
 template class LeafContainerPlayer<false>;
 template class LeafContainerPlayer<true>;
 

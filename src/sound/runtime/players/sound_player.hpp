@@ -5,7 +5,8 @@
 
 namespace OVLibrarySound {
 
-/// Plays a leaf container through one voice, and ends with it. One that has nothing to play ends at once.
+/// Plays a leaf container through one voice, and ends with it. One that has nothing to play ends at once. Pauses,
+/// resumes and breaks reach the voice through the base.
 ///
 /// Sounds and music play alike but for two things: music is heard the same everywhere, whatever object it is played
 /// on, and has no clip in English to fall back on.
@@ -20,9 +21,6 @@ public:
     void PlayContainer() override;
     void OnUpdate() override;
     void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) override;
-    void StopContainerLoop() override;
-    void PauseContainer(const SubEventDataArg& arg, int id) override;
-    void ResumeContainer(const SubEventDataArg& arg, int id) override;
     float ContainerPlayerTimeLength() const override {
         return mAudioObject ? mAudioObject->GetAudioPlayLengthRemain() : 0;
     }
