@@ -331,8 +331,9 @@ void OVSoundFade::SetPitch(float pitch) {
 }
 
 void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
-    // A pitch of 0 holds the sound where it is; the lengths are rescaled when it moves again. Before the pass starts
-    // nothing is rescaled, since its length is reckoned at the pitch of then, and the delay is real time.
+    // A pitch of 0 leaves the lengths as they are, to be rescaled from the last other pitch when it moves again.
+    // Before the pass starts nothing is rescaled: its length is reckoned at the pitch of then, and the delay is real
+    // time.
     if (pitch == 0) return;
     const float before = std::exchange(_prePitchValue, pitch);
     if (mState == Delay || mState == Default) return;
