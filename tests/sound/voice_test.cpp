@@ -160,6 +160,19 @@ TEST_F(Voices, APitchChangeAfterADelayKeepsAllThatIsLeft) {
     EXPECT_NEAR(Sounding(engine::Audio().TakeRecording()).size(), 0.9 * OutputRate, 0.03 * OutputRate);
 }
 
+TEST_F(Voices, APitchChangeInTheDelayLeavesTheDelayAlone) {
+    // The delay is real time: at half speed the clip begins as late as ever and lasts twice as long.
+    engine::Audio().TakeRecording();
+    Do("Delayed");
+    TickFor(0.1f);
+    Do("Drag");
+    TickFor(1.5f);
+    const auto samples = engine::Audio().TakeRecording();
+    const auto onset = std::ranges::find_if(samples, [](engine::Vec2 frame) { return frame.x != 0; });
+    EXPECT_NEAR(onset - samples.begin(), (1.0 / 60 + 0.25) * OutputRate, OutputRate / 60 + 1);
+    EXPECT_NEAR(Sounding(samples).size(), OutputRate, OutputRate / 60);
+}
+
 TEST_F(Voices, TheFiltersAttenuate) {
     Do("Tone");
     EXPECT_NEAR(Peak(Record(0.1f)).x, 0.5, 0.01);
