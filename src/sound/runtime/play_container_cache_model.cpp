@@ -26,8 +26,8 @@ void PlayContainerCacheModel::AddContainerCache(std::shared_ptr<ContainerBase> c
                                                 engine::Ref<engine::SceneObject> parentTrans, int id,
                                                 PlayerPtr player) {
     const bool isLeaf = !player->Element()->HasChildren();
-    auto record = std::make_shared<PlayContainerCacheData>(PlayContainerCacheData{
-        std::move(containerBase), std::move(parentTrans), id, std::move(player), engine::Audio().Now()});
+    auto record = std::make_shared<PlayContainerCacheData>(
+        PlayContainerCacheData{std::move(containerBase), parentTrans, id, std::move(player), engine::Audio().Now()});
     const std::string& name = record->containerBase->Name();
     if (const auto* list = Find(_playContainerList, name)) {
         (*list)->push_back(record);

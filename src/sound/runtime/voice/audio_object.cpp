@@ -85,7 +85,7 @@ void AudioObject::SetAudioObjectInfo(ExecutionTag chainArg, ContainerNode elemen
     mOwner->SetName(mSoundContainer->GetClipName());
     _chainArg = std::move(chainArg);
     mElement = std::move(element);
-    _gameSaveCacheModel = std::move(gameSaveCache);
+    _gameSaveCacheModel = gameSaveCache;
     SetSoundSetting();
     SetSoundSetting3D(*mSoundContainer);
 }
