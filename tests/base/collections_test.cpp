@@ -116,6 +116,18 @@ TEST_F(CollectionsTest, AnOrderedDictionaryMayChangeDuringAWalk) {
         if (key == 'a') dictionary.Remove('a'), dictionary.Remove('b');
     }
     EXPECT_EQ(walked, "acd");
+
+    // A walk by hand starts before its pair, and a reset one starts again where its first pair stood.
+    OrderedDictionary<char, int> letters;
+    for (const char key : {'x', 'y'}) letters.Add(key, 0);
+    auto walk = letters.GetEnumerator();
+    EXPECT_THROW(walk.Current(), std::logic_error);
+    std::string seen;
+    while (walk.MoveNext()) seen += walk.Current().first;
+    walk.Reset();
+    letters.Remove('x');
+    while (walk.MoveNext()) seen += walk.Current().first;
+    EXPECT_EQ(seen, "xyy");
 }
 
 TEST_F(CollectionsTest, AnOrderedDictionaryRefusesANullKeyEverywhere) {

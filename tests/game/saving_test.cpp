@@ -267,6 +267,7 @@ TEST_F(SavingTest, SoDoesAFileThatHoldsWhatTheGameCannotUse) {
                                                                 {"s_room", "/RoomsData/0/Level", 0},
                                                                 {"s_task", "/TaskDatas/0/Id", "a"},
                                                                 {"s_task", "/TaskIdx", -4},
+                                                                {"s_task", "/TaskIdx", 9},
                                                                 {"s_character", "/CharacterData/3/Id", 9},
                                                                 {"s_character", "/CharacterData/0/Level", 7},
                                                                 {"s_character", "/BattleData/0", 1},

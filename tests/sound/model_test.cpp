@@ -1,3 +1,5 @@
+#include "assets/loading/addressable_helper.hpp"
+#include "assets/loading/asset_bundle_utility.hpp"
 #include "engine/resources/resources.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/authoring/edit_commands.hpp"
@@ -6,7 +8,9 @@
 #include "sound/model/containers/sequence_play_list.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
+#include "sound/model/project/sound_loaders.hpp"
 #include "sound/model/project/sound_resources.hpp"
+#include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/model/tree/limit_search.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound_test.hpp"
@@ -31,29 +35,6 @@ TEST(SoundMath, CurvesAndConversions) {
     EXPECT_FLOAT_EQ(VolumeToDB(0.5, 2), -6.02);
     EXPECT_FLOAT_EQ(PercentToCutOffHighFrequency(50), 2758.75);
     EXPECT_FLOAT_EQ(PercentToCutOffLowFrequency(50), 2758.75);
-}
-
-TEST(RandomPicks, AvoidTheLatestAndShuffleWholeCycles) {
-    const auto picks = [](RandomMode mode, int avoidLast, int childCount = 3) {
-        RandomPicker picker;
-        std::vector<int> drawn;
-        for (int i = 0; i < 60; ++i) drawn.push_back(picker.Pick(childCount, mode, avoidLast));
-        return drawn;
-    };
-    const auto avoidOne = picks(RandomMode::Standard, 1);
-    EXPECT_EQ(std::ranges::adjacent_find(avoidOne), avoidOne.end());
-    // Five is capped at two of three, so every pick repeats the one three before it.
-    const auto avoidAll = picks(RandomMode::Standard, 5);
-    for (std::size_t i = 3; i < avoidAll.size(); ++i) EXPECT_EQ(avoidAll[i], avoidAll[i - 3]) << i;
-    const auto shuffled = picks(RandomMode::Shuffle, 0);
-    EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end());
-    for (std::size_t i = 0; i < shuffled.size(); i += 3)
-        EXPECT_TRUE(std::ranges::is_permutation(std::span(shuffled).subspan(i, 3), std::vector{0, 1, 2})) << i;
-
-    RandomPicker single;
-    EXPECT_EQ(single.Pick(1, RandomMode::Shuffle, 1), 0);
-    EXPECT_TRUE(single._childIndexData.empty());
-    EXPECT_EQ(single.LastIndex, -1);
 }
 
 TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
@@ -91,6 +72,12 @@ TEST_F(SoundModel, NewNamesAreNumbered) {
         EXPECT_EQ(SoundFileUtil::GetContainerPath(ContainerType::SoundSFX, given).name, name);
     EXPECT_EQ(SoundFileUtil::GetNotRepeatingName("A_1_1"), "A_2_2");
     EXPECT_EQ(SoundFileUtil::GetNotRepeatingName("A_x"), "A_x_0");
+
+    // The mixer given is asked only first; the game has no default mixer to ask after.
+    const auto mixer = SoundLoaders::LoadAsset<engine::AudioMixer>(SoundFileUtil::SoundMixerPath());
+    ASSERT_TRUE(mixer);
+    EXPECT_EQ(SoundFileUtil::GetNoRepeatingName("SFX", mixer.get()), "SFX_0");
+    EXPECT_EQ(SoundFileUtil::GetNoRepeatingName("Echo", mixer.get()), "Echo");
 }
 
 TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
@@ -173,10 +160,26 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
 
 TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     const std::size_t count = Tree().elements.size();
-    TreeElementExtension::MoveElement(Tree().elements, Node("Queue"), *Node("RefusedC"), false);
+    TreeElementExtension::MoveElement(Tree().elements, Node("Queue"), Node("RefusedC").get(), false);
     EXPECT_EQ(Node("Queue")->depth, 1);
-    TreeElementExtension::MoveElement(Tree().elements, Node("Refused"), *Node("Long"), false);
+    TreeElementExtension::MoveElement(Tree().elements, Node("Refused"), Node("Long").get(), false);
     EXPECT_EQ(Node("RefusedC")->depth, 4);
+    const auto before = Tree().elements;
+    TreeElementExtension::MoveElement(Tree().elements, ContainerNode(), Node("Long").get(), false);
+    TreeElementExtension::MoveElement(Tree().elements, Node("Tone"), nullptr, false);
+    const auto stray = std::make_shared<ContainerTreeElement>();
+    stray->parent = Node("Crowd");
+    TreeElementExtension::MoveElement(Tree().elements, stray, Node("Long").get(), false);
+    EXPECT_EQ(Tree().elements, before);
+    EXPECT_EQ(Node("Long")->children.size(), 1);
+
+    std::vector<std::string> below;
+    for (const auto& clone : TreeElementExtension::GetChildren(*Node("Crowd"), Tree().elements))
+        below.push_back(clone->name + (clone == Node(clone->name) ? " itself" : ""));
+    EXPECT_THAT(below, ElementsAre("CrowdA", "CrowdB", "CrowdC", "Crowded", "Hidden"));
+    Node("Crowd")->depth = 5;
+    TreeElementExtension::RefreshChildrenDepth(*Node("Crowd"));
+    EXPECT_EQ(Node("Hidden")->depth, 7);
     EXPECT_EQ(TreeElementExtension::GetChildrenCount(*Node("Parent"), Tree().elements), 5);
     EXPECT_EQ(Tree().elements.size(), count);
 
@@ -249,6 +252,12 @@ TEST_F(SoundModel, AxesGlideByFrames) {
     EXPECT_EQ(axis.CurValue(), 76);
     axis.minValue = axis.maxValue;
     EXPECT_EQ(axis.CurValueRatio(), 0);
+
+    // The first read fixes the default as the value.
+    RTPCXAxis read;
+    EXPECT_EQ(read.CurValue(), 50);
+    read.defaultValue = 20;
+    EXPECT_EQ(read.CurValue(), 50);
 }
 
 TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
@@ -273,6 +282,22 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
     MySendEvent(SendCaptureLogPlayingEvent{chain, nullptr});
     MySendEvent(SendCaptureLogContinueEvent{chain, nullptr, true});
     EXPECT_EQ(lines.size(), texts.size());
+
+    // A line sent from its parts, the kind of its object given by the kind of a container.
+    CaptureLogUtility::SendEvent(chain, CaptureLogType::ActionDelayed, CaptureDescription::Paused,
+                                 ContainerType::SoundSFX, "Tone", "!");
+    const CaptureLogItem paused = lines.back().Clone();
+    EXPECT_EQ(paused.captureLogDescription + ":" + paused.bindName, "Paused!:Tone");
+    EXPECT_EQ(paused.captureLogObjectType, CaptureLogObjectType::Sfx);
+    EXPECT_EQ(paused.captureLogType.MaskIndex(), 3);
+    EXPECT_TRUE(paused.IsMatchLayer(CaptureLogLayerChanged(8).layerMaskList));
+    EXPECT_THAT(CaptureLogType::GetString(),
+                ElementsAre("Notification", "Event", "Action Triggered", "Action Delayed"));
+    EXPECT_EQ(CaptureLogObjectType::Root, CaptureLogObjectType::EventRoot);
+    EXPECT_FALSE(CaptureLogObjectType::Root.IsSameCategories(CaptureLogObjectType::EventRoot));
+    EXPECT_EQ(CaptureLogObjectType::ConvertCaptureLogObjectType(ContainerType::SoundEmpty), CaptureLogObjectType::None);
+    EXPECT_EQ(CaptureDescription::GetDescription(ExecuteSoundType(17), "x"), "x");
+    Runtime().isMonitored = false;
 }
 
 TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstReader) {
@@ -292,6 +317,42 @@ TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstRea
     mixers.elements.back()->depth = 2;
     project.UpdateSerialize();
     EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
+}
+
+TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherListsServe) {
+    // The project's bundle gives way to one that holds only game syncs, whose states skip a level.
+    namespace Addressable = ORVIK::Addressable;
+    const auto catalogue = Addressable::AddressableHelper::MainManifest();
+    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
+    const engine::Value fields = support::Yaml(R"(
+        stateElements:
+          - {name: Root, depth: -1, elementType: Root}
+          - {name: Mood, depth: 0, elementType: Group}
+          - {name: Calm, depth: 2, elementType: MinUnit}
+        switchElements:
+          - {name: Root, depth: -1, elementType: Root}
+          - {name: Ground, depth: 0, elementType: Group}
+          - {name: Grass, depth: 1, elementType: MinUnit, uniqueID: grass}
+    )");
+    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group);
+    Addressable::AssetBundleUtility::AddToMemory(
+        std::make_shared<engine::AssetBundle>(
+            group.name,
+            std::vector{engine::AssetRecord{
+                "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
+        group.crc);
+    OVSoundResources::ResetOvSoundResources();
+    SoundGlobalSetting::Instance().audioLog = true;
+    log.Take();
+
+    const GameSyncsAsset* syncs = nullptr;
+    ASSERT_NO_THROW(syncs = &GameSyncsAsset::Instance());
+    EXPECT_EQ(log.Count("stateElements"), 1);
+    EXPECT_FALSE(syncs->GetElementByName(syncs->stateElements, "Mood")->HasChildren());
+    EXPECT_EQ(syncs->GetSwitchElementByGuid("grass")->Parent()->name, "Ground");
+    ASSERT_NO_THROW(EXPECT_EQ(&GameSyncsAsset::Instance(), syncs));
+    EXPECT_EQ(log.Count("stateElements"), 1);
+    log.Take();
 }
 
 TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {

@@ -1,6 +1,8 @@
+#include "sound/model/containers/group_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/sound_system.hpp"
+#include "sound/runtime/syncs/game_syncs_runtime_model.hpp"
 #include "sound_test.hpp"
 
 namespace OVLibrarySound {
@@ -57,11 +59,15 @@ TEST_F(Players, SequencesKeepTheirOrder) {
 }
 
 TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
-    std::string shuffled;
-    for (int play = 0; play < 18; ++play) {
-        Do("Shuffle");
-        shuffled += Heard();
-    }
+    const auto heardOver = [this](const char* event, int plays) {
+        std::string clips;
+        for (int play = 0; play < plays; ++play) {
+            Do(event);
+            clips += Heard();
+        }
+        return clips;
+    };
+    const std::string shuffled = heardOver("Shuffle", 18);
     EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end()) << shuffled;
     std::set<std::string> cycles;
     for (std::size_t i = 0; i < 18; i += 3) cycles.insert(shuffled.substr(i, 3));
@@ -73,6 +79,16 @@ TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
     const std::string avoiding = Heard();
     EXPECT_EQ(avoiding, avoiding.substr(0, 3) + avoiding.substr(0, 3));
     EXPECT_TRUE(std::ranges::is_permutation(avoiding, std::string("aabbcc"))) << avoiding;
+
+    const std::string restless = heardOver("Restless", 18);
+    EXPECT_EQ(std::ranges::adjacent_find(restless), restless.end()) << restless;
+    EXPECT_EQ(std::set(restless.begin(), restless.end()).size(), 3) << restless;
+
+    EXPECT_EQ(heardOver("Alone", 3), "aaa");
+    // One child is taken without a draw, so the shared state stays as it was.
+    auto* alone = OVSoundResources::Tree()->GetElementByName("Alone")->ContainerAs<RandomContainer>();
+    EXPECT_TRUE(alone->ChildIndexData().empty());
+    EXPECT_EQ(alone->stepPicker.LastIndex, -1);
 }
 
 TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {
@@ -138,6 +154,26 @@ TEST_F(Players, AStateChangeGlidesFromTheStateBeforeThoughTheSoundMissedThatOne)
     SoundManager::ModifyStateChange("Mood", "None");
 }
 
+TEST_F(Players, ForgettingTheStatesMidTransitionLeavesNothingToStep) {
+    const auto states = MyGetModel<GameSyncsRuntimeModel>();
+    const std::string mood =
+        GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().stateElements, "Mood")->UniqueID();
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    states->ResetState();
+    Tick(2);
+    EXPECT_EQ(states->GetGroupTargetState(mood), nullptr);
+    // The group starts again from no state, and its next transition runs as before.
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    TickFor(0.25f);
+    ASSERT_TRUE(states->GetGroupTargetState(mood));
+    EXPECT_NEAR(states->GetGroupTargetState(mood)->Percent, 0.5, 0.05);
+    TickFor(0.3f);
+    EXPECT_EQ(states->GetGroupTargetState(mood)->Percent, 1);
+    SoundManager::ModifyStateChange("Mood", "None");
+}
+
 TEST_F(Players, ContainersOfOneNameShareTheFiltersOfTheFirst) {
     SoundManager::ModifyStateChange("Mood", "Alarm");
     const ContainerNode steered = OVSoundResources::Tree()->GetElementByName("Steered");
@@ -181,6 +217,15 @@ TEST_F(Players, AFullStopDropsEverythingAndUnmutes) {
     OVSoundArchitecture::Interface().SendEvent<StopAllSoundEvent>();
     EXPECT_FALSE(IsPlaying());
     EXPECT_FALSE(SoundManager::IsVoMute());
+}
+
+TEST_F(Players, ACacheResetStopsWhatPlaysRatherThanForgetIt) {
+    Do("Hum");
+    Tick(3);
+    ASSERT_GT(Level().x, 0);
+    OVSoundArchitecture::Interface().SendEvent<ClearPlaySoundCache>();
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(Level().x, 0);
 }
 
 TEST(InstanceIds, WrapAndPassOverThoseInUseOrStillHeld) {

@@ -6,6 +6,7 @@
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
+#include "sound/runtime/voice/audio_object_pool_model.hpp"
 #include "sound_test.hpp"
 
 namespace OVLibrarySound {
@@ -232,6 +233,19 @@ TEST_F(Voices, AVoiceWhoseSourceIsRemovedEndsItsPlay) {
     EXPECT_FALSE(engine::Scenes().FindObject("long"));
     Do("Slope");
     EXPECT_GT(Level().x, 0.5);
+}
+
+TEST_F(Voices, ADestroyedDriverTakesItsVoicesAndTheNextEventMakesANewOne) {
+    Do("Long");
+    Tick(2);
+    engine::SceneObject* driver = engine::Scenes().FindObject("OV_Audio_2D");
+    ASSERT_TRUE(driver);
+    engine::DestroyImmediate(*driver);
+    EXPECT_EQ(MyGetModel<AudioObjectPoolModel>()->ActiveListCount(), 0);
+    MySendEvent<StopAllSoundEvent>();
+    Do("Slope");
+    EXPECT_GT(Level().x, 0.5);
+    EXPECT_TRUE(engine::Scenes().FindObject("OV_Audio_2D"));
 }
 
 TEST_F(Voices, ASoundOutlivesAReloadOfTheProject) {

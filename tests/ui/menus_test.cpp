@@ -56,8 +56,9 @@ TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     Balances().Money.SetValue(GiantNum("1zz"));
     Tap(*panel, "chunkMax");
     Tap(*panel, "btnUpgrade");
-    // In place of the caption and the price, which would come first.
-    EXPECT_EQ(Shown(*panel, "btnUpgrade").GetComponentInChildren<engine::Text>()->GetText(), "Top level");
+    EXPECT_EQ(TextOf(*panel, "canUpgradeLvText"), "Max");
+    EXPECT_EQ(TextOf(*panel, "upgradeCostText"), "0");
+    EXPECT_TRUE(Shown(*panel, "btnDisable").ActiveSelf());
     EXPECT_EQ(TextOf(*panel, "skillNextUnlock"), "(Max)");
 }
 
@@ -73,6 +74,17 @@ TEST_F(MenusTest, ASkillsShareReadsInHundredthsOfAPercent) {
         skill.Addition = addition;
         item.Init(skill, *RowOf<CardInfoTemplate>(1), UIRoleSkillItem::NoRoom, -1);
         EXPECT_THAT(disc.GetText(), testing::HasSubstr(shown)) << addition;
+    }
+}
+
+TEST_F(MenusTest, ASkillNamesTheRoleLevelOfItsNextStepAndNoneThatIsReached) {
+    // The otter's first skill steps up at role levels 1, 10, 20, 30 and 40; at level 12 it has taken two steps.
+    const auto& otter = *RowOf<CardInfoTemplate>(1);
+    const std::pair<int, const char*> cases[] = {
+        {0, "Next at Lv.1"}, {2, "Next at Lv.20"}, {4, "Next at Lv.40"}, {5, "(Max)"}};
+    for (const auto& [steps, text] : cases) {
+        const WorkSkillInfo skill{.SkillID = otter.workSkill1, .SkillLevel = steps};
+        EXPECT_EQ(UIRoleSkillItem::GetNextLevel(skill, otter), text) << steps;
     }
 }
 

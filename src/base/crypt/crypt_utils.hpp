@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,18 @@ enum class EncryptType { C = 1, T, N };
 /// damaged data `engine::FormatError`.
 namespace CryptUtils {
 
+/// The lookup table of the reflected CRC-32 polynomial 0xEDB88320, the checksum of zip and zlib.
+inline constexpr std::array<std::uint32_t, 256> crcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < table.size(); ++i) {
+        std::uint32_t entry = i;
+        for (int bit = 0; bit < 8; ++bit) entry = (entry & 1) != 0 ? 0xEDB88320 ^ (entry >> 1) : entry >> 1;
+        table[i] = entry;
+    }
+    return table;
+}();
+
+/// 0 for no bytes.
 std::int32_t CRC32(engine::ByteSpan bytes);
 std::int32_t CRC32(std::string_view text, TextEncoding encoding = TextEncoding::Utf8);
 std::int32_t CRC32FromFile(const engine::Path& filePath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,19 @@ struct ClosestPoint {
 };
 
 ClosestPoint ClosestPointOnLine(engine::Vec2 linePt1, engine::Vec2 linePt2, engine::Vec2 point);
+
+/// A point of the ring that `OptimizePolygon` walks.
+struct Vector2Node {
+    engine::Vec2 point{0, 0};
+    Vector2Node* next = nullptr;
+};
+
+/// A float and its bits over the same four bytes, for `Sqrt`. g++ defines reading the member that was not written
+/// last, which is what this is for.
+union FloatIntUnion {
+    float f;
+    std::int32_t i;
+};
 
 /// Drops each point that is within `optimization`, as a cross product, of lying between its neighbours. Dropping the
 /// first or the second point ends the walk, and the result begins where the walk ended.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/crypt/crypt_utils.hpp"
 #include "base/extensions/folder_extensions.hpp"
 #include "base/io/io_error.hpp"
 #include "engine/core/log.hpp"
@@ -67,14 +68,21 @@ bool CopyDirectoryAllChildren(const Path& srcFolder, const Path& destFolder, Nam
     const std::function<void(const Path&, const Path&)> copy = [&](const Path& from, const Path& to) {
         if (IsIgnoreFolder(from, ignoreFolders)) return;
         if (IsSameOrInside(destFolder, from)) throw IOError("can't copy a folder into itself: " + from.string());
-        for (const Path& entry : Entries(from)) {
+        const std::vector<Path> entries = Entries(from);
+        for (const Path& entry : entries) {
             const Path target = to / entry.filename();
-            if (FolderExists(entry)) {
-                // As deleting a folder does, a link to a folder is not followed: one that leads back up never ends.
-                if (!fs::is_symlink(fs::symlink_status(entry))) copy(entry, target);
-            } else if (!IsIgnoreFile(entry, ignoreExtensions) && (isCover || !FileExists(target))) {
-                if (CopyFile(entry, target, true) && notify) notify(target);
+            if (FolderExists(entry) || IsIgnoreFile(entry, ignoreExtensions) || (!isCover && FileExists(target)))
+                continue;
+            // A folder is made only for a file that goes into it, and takes the access rights of its source.
+            if (!FolderExists(to)) {
+                ConfirmDirectory(to);
+                fs::permissions(to, fs::status(from).permissions());
             }
+            if (CopyFile(entry, target, true) && notify) notify(target);
+        }
+        for (const Path& entry : entries) {
+            // As deleting a folder does, a link to a folder is not followed: one that leads back up never ends.
+            if (FolderExists(entry) && !fs::is_symlink(fs::symlink_status(entry))) copy(entry, to / entry.filename());
         }
     };
     return Succeeds([&] { copy(srcFolder, destFolder); });
@@ -122,7 +130,9 @@ std::int64_t GetFileSize(const Path& filePath) {
 }
 
 std::uint32_t GetFileCrc(const Path& filePath) {
-    return FileExists(filePath) ? engine::Crc32(ORVIK::IO::ReadAllBytes(filePath)) : 0;
+    return FileExists(filePath)
+               ? static_cast<std::uint32_t>(ORVIK::CryptUtils::CRC32(ORVIK::IO::ReadAllBytes(filePath)))
+               : 0;
 }
 
 void ConfirmDirectory(const Path& folder) {

@@ -14,8 +14,6 @@ using engine::FileExists;
 using engine::Files;
 using engine::Path;
 
-constexpr const char* DiskFullText = "磁盘已满";
-
 template <class Action>
 Outcome Attempt(const Action& action) {
     try {
@@ -83,10 +81,10 @@ private:
 
     Path file;
     Path folder = file.has_parent_path() ? file.parent_path() : ".";
-    Path temp = Path(file) += ".temp";
-    Path lock = Path(file) += ".lock";
-    Path backup = Path(file) += ".bak";
-    Path succeed = Path(file) += ".succeed";
+    Path temp = Path(file) += IOSystem::TEMP;
+    Path lock = Path(file) += IOSystem::LOCK;
+    Path backup = Path(file) += IOSystem::BACKUP;
+    Path succeed = Path(file) += IOSystem::SUCCEED;
 };
 
 }  // namespace
@@ -101,7 +99,7 @@ bool IOSystem::IsDiskEnough() {
 
     _isDiskEnough = GetUtility<DiskUtility>()->IsDiskEnough();
     if (!_isDiskEnough) {
-        LogError(DiskFullText);
+        LogError(DISK_FULL);
         SendEvent<IOEvents::DiskFull>();
     }
     return _isDiskEnough;
@@ -109,7 +107,8 @@ bool IOSystem::IsDiskEnough() {
 
 void IOSystem::RequireRoom(const Path& filePath) {
     if (IsDiskEnough()) return;
-    throw IOError(DiskFullText + (": " + filePath.string()), std::make_error_code(std::errc::no_space_on_device));
+    throw IOError(std::string(DISK_FULL) + ": " + filePath.string(),
+                  std::make_error_code(std::errc::no_space_on_device));
 }
 
 void IOSystem::WriteAllBytes(const Path& filePath, engine::ByteSpan bytes) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <optional>
+#include <string_view>
 
 #include "base/io/io_error.hpp"
 #include "framework/core/members.hpp"
@@ -29,6 +30,13 @@ struct ReadOutcome : Outcome {
 /// one file. The plain operations throw `IOError`.
 class IOSystem final : public Velmora::AbstractSystem {
 public:
+    // The companions' suffixes, and the text of every disk-full failure.
+    static constexpr std::string_view TEMP = ".temp";
+    static constexpr std::string_view LOCK = ".lock";
+    static constexpr std::string_view BACKUP = ".bak";
+    static constexpr std::string_view SUCCEED = ".succeed";
+    static constexpr std::string_view DISK_FULL = "磁盘已满";
+
     /// Measures once a frame, however often it is asked.
     bool IsDiskEnough();
 

@@ -85,12 +85,17 @@ void ForEachEntry(engine::ByteSpan bytes, const std::function<void(MemoryFile)>&
     }
 }
 
-void Unpack(engine::ByteSpan archive, const Path& folder) {
-    IO::ThrowIfFailed(engine::Files().CreateFolders(folder), folder);
+/// The destination and an entry's name are joined as text. Callers give a folder with its trailing separator; without
+/// one, the names are glued to the destination's last part and the files land beside it.
+void Unpack(engine::ByteSpan archive, const Path& destDirPath) {
+    const std::string destination = destDirPath.string();
+    if (const Path folder = destDirPath.parent_path(); !folder.empty()) {
+        IO::ThrowIfFailed(engine::Files().CreateFolders(folder), folder);
+    }
     ForEachEntry(archive, [&](const MemoryFile& entry) {
         if (entry.name == "./") return;
         if (!engine::StaysInside(entry.name)) throw IOError("a zip entry leads out of its folder: " + entry.name);
-        const Path target = folder / entry.name;
+        const Path target = destination + entry.name;
         IO::ThrowIfFailed(engine::Files().CreateFolders(target.parent_path()), target);
         if (target.has_filename()) IO::ThrowIfFailed(engine::WriteFileAtomically(target, entry.content), target);
     });

@@ -12,8 +12,7 @@ namespace {
 using ORVIK::IO::ThrowIfFailed;
 using ORVIK::Time::Ticks;
 
-/// The trailer is this many decimal digits: the ticks since the start of the year 1.
-constexpr std::size_t FILE_LAST_MODIFIED_SIZE = 32;
+/// Where the ticks of the trailer count from: the start of the year 1.
 constexpr engine::CalendarTime TickOrigin = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
 
 }  // namespace

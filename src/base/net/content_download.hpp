@@ -17,6 +17,10 @@ public:
     enum class ContentStateEnum { Downloading, Canceling, Completed, Failed };
 
     static constexpr const char* TEMP_EXTENSION_NAME = ".download";
+    /// The digits of the server's time behind the bytes.
+    static constexpr std::size_t FILE_LAST_MODIFIED_SIZE = 32;
+    /// The most that one read of the body takes.
+    static constexpr std::size_t BUFFER_SIZE = 1024;
 
     /// Takes over what an earlier download has left, if that has its time.
     explicit ContentDownload(engine::Path fileName);

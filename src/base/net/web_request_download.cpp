@@ -13,12 +13,14 @@ namespace {
 using namespace std::chrono_literals;
 using Code = WebRequestDownload::ErrorCodeEnum;
 
-constexpr std::size_t BUFFER_SIZE = 1024;
 constexpr auto ThrottlePause = 100ms;
 
 enum Status { Ok = 200, PartialContent = 206, NotModified = 304, Forbidden = 403, NotFound = 404 };
 
 }  // namespace
+
+WebRequestDownload::WebRequestDownload(std::string url, float timeoutSeconds)
+    : url(std::move(url)), timeoutSeconds(timeoutSeconds) {}
 
 WebRequestDownload::~WebRequestDownload() {
     if (workerId == std::this_thread::get_id() && worker.joinable()) {
@@ -30,8 +32,8 @@ WebRequestDownload::~WebRequestDownload() {
     Abort();
 }
 
-void WebRequestDownload::Start(engine::Path root, std::string localFileName, UpdateCallback notify, ErrorCallback error,
-                               std::int64_t kilobytesPerSecond) {
+void WebRequestDownload::Start(engine::Path root, std::string localFileName, std::int64_t /*fullLength*/,
+                               UpdateCallback notify, ErrorCallback error, std::int64_t kilobytesPerSecond) {
     if (workerId == std::this_thread::get_id()) throw std::logic_error("a download's callback can't start it again");
     if (root.empty() || !engine::StaysInside(localFileName)) {
         throw std::invalid_argument(fmt::format("'{}' is no file below '{}'", localFileName, root.string()));
@@ -45,13 +47,17 @@ void WebRequestDownload::Start(engine::Path root, std::string localFileName, Upd
     keptSize = completedSize = totalSize = 0;
     errorCode = stopReason = Code::None;
     _isDone = false;
+    // Made here, so that a folder that can't be made is the caller's to hear of.
+    nextFile = std::make_unique<ContentDownload>(FullName());
     stop = {};
     worker = std::thread(&WebRequestDownload::Run, this);
 }
 
-engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string localFileName, UpdateCallback notify,
-                                               ErrorCallback error, std::int64_t kilobytesPerSecond) {
-    Start(std::move(root), std::move(localFileName), std::move(notify), std::move(error), kilobytesPerSecond);
+engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string localFileName, std::int64_t fullLength,
+                                               UpdateCallback notify, ErrorCallback error,
+                                               std::int64_t kilobytesPerSecond) {
+    Start(std::move(root), std::move(localFileName), fullLength, std::move(notify), std::move(error),
+          kilobytesPerSecond);
     co_await WaitForWebRequestDownload(*this);
 }
 
@@ -85,7 +91,8 @@ void WebRequestDownload::Run() {
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     Code code = Code::None;
     try {
-        ContentDownload file(FullName());
+        const std::unique_ptr<ContentDownload> owned = std::move(nextFile);
+        ContentDownload& file = *owned;
         {
             const std::scoped_lock lock(fileMutex);
             contentFile = &file;
@@ -107,7 +114,8 @@ void WebRequestDownload::Run() {
     } catch (const std::exception& failure) {
         if (*gone) return;
         code = CodeOf(failure);
-        if (!stop.stop_requested()) {
+        // A time-out is told by the failure report alone.
+        if (!stop.stop_requested() && code != Code::TimeOut) {
             engine::LogError(
                 fmt::format("WebRequestDownload - \"{}\" download failed!\nMessage:{}", localName, failure.what()));
         }
@@ -167,16 +175,18 @@ Code WebRequestDownload::Download(ContentDownload& file, bool validated) {
 
 Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& file) {
     const engine::HttpResponse& response = stream.Response();
+    stream.SetIdleSeconds(0);
     const std::uint64_t kept = response.status == PartialContent ? file.Length() : 0;
     file.BeginWriting(kept, response.lastModified.value_or(engine::Time::UtcNow()));
     // The rest of a file is no use once the file had to begin again.
     if (file.Length() != kept) return Code::DownloadError;
     keptSize = static_cast<std::int64_t>(file.Length());
-    if (response.contentLength) totalSize = static_cast<std::int64_t>(file.Length() + *response.contentLength);
+    // Without a stated length no file can be told whole: -1 then matches no length that a file can have.
+    totalSize = response.contentLength ? static_cast<std::int64_t>(file.Length() + *response.contentLength) : -1;
 
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     const UpdateCallback onUpdate = onDownloadUpdate;
-    for (engine::ByteSpan piece; !(piece = stream.Read(BUFFER_SIZE)).empty();) {
+    for (engine::ByteSpan piece; !(piece = stream.Read(ContentDownload::BUFFER_SIZE)).empty();) {
         if (file.State() == ContentDownload::ContentStateEnum::Canceling) return Code::Cancel;
         file.Write(piece);
         completedSize += std::ssize(piece);
@@ -187,7 +197,7 @@ Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& fi
         if (*gone) return Code::Abort;
     }
 
-    if (file.Length() == 0 || (totalSize > 0 && keptSize + completedSize != totalSize)) return Code::UnmatchedLength;
+    if (file.Length() == 0 || (totalSize != 0 && keptSize + completedSize != totalSize)) return Code::UnmatchedLength;
     return file.Complete() ? Code::None : Code::FileMissing;
 }
 

@@ -88,13 +88,13 @@ public:
     engine::StringMap<KeyMap>& Dic() { return MsData(); }
 
 protected:
-    virtual engine::StringMap<Rows>& RawData() { return dataRawDic ? *dataRawDic : dataRawDic.emplace(); }
-    virtual engine::StringMap<KeyMap>& MsData() { return dataDic ? *dataDic : dataDic.emplace(); }
+    virtual engine::StringMap<Rows>& RawData() { return _dataRawDic ? *_dataRawDic : _dataRawDic.emplace(); }
+    virtual engine::StringMap<KeyMap>& MsData() { return _dataDic ? *_dataDic : _dataDic.emplace(); }
     virtual std::string_view GetLanguage() { return {}; }
 
     /// Empty until they are first read through their getters; reset them to have them built again.
-    std::optional<engine::StringMap<KeyMap>> dataDic;
-    std::optional<engine::StringMap<Rows>> dataRawDic;
+    std::optional<engine::StringMap<KeyMap>> _dataDic;
+    std::optional<engine::StringMap<Rows>> _dataRawDic;
 
 private:
     Row Find(std::string_view key) {

@@ -53,9 +53,11 @@ void Adopt(double serverTime) {
 
 void ReportFailure(const std::string& error) {
     engine::LogError("[Time]TIME_SYNC_FAILED");
+    if (error.empty()) return;
     engine::LogError("[Time]Error: " + error);
-    Current().isCACertificateError = error.find("certificate") != std::string::npos;
-    if (IsCACertificateError()) engine::LogError("[Time]检测到证书错误");
+    if (error.find("certificate") == std::string::npos) return;
+    engine::LogError("[Time]检测到证书错误");
+    Current().isCACertificateError = true;
 }
 
 }  // namespace

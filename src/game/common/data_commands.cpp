@@ -32,10 +32,9 @@ void CheckGameDataCmd::OnExecute() {
     Log(fmt::format("GameDataVersion={}", version));
     if (version != 0) return;
 
-    // A first run finds the save folder empty; saves without a data version are discarded, which is worth a warning.
+    LogError("need clear data");
     std::error_code unreadable;
     const bool hasSaves = !std::filesystem::is_empty(ArchiveManager::RootPath(), unreadable) && !unreadable;
-    hasSaves ? LogWarning("need clear data") : Log("need clear data");
     // While an interrupted save has not been put right, a missing user file doesn't prove a first run.
     if (hasSaves && !GetSystem<ArchiveManager>()->HasUnsettledSave())
         std::filesystem::remove_all(ArchiveManager::RootPath());

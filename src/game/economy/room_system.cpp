@@ -55,23 +55,29 @@ void AdvanceCycle(RoomDataS& room, float passTime) {
 }  // namespace
 
 void RoomSystem::OnInit() {
-    curMapConf = RowOf<MapTemplate>(GetCurMapId());
+    _roomModel = GetModel<RoomModel>();
+    _curMapConf = RowOf<MapTemplate>(GetCurMapId());
     chunkSize = Constant<int>("building_levelup_batch");
-    incomeLvRatio = Constant<float>("building_output_ratio");
-    incomeSeqRatio = Constant<float>("guanqia_output_ratio");
-    costLvRatio = Constant<float>("building_levelup_ratio");
-    costSeqRatio = Constant<float>("guanqia_levelup_ratio");
-    unlockBuildingRoleRatio = Constant<float>("building_initial_cardOutput");
-    unlockBuildingSequenceRatio = RowOf<GlobalTemplate>("building_unlock_cost")->intArray;
+    _incomeLvRatio = Constant<float>("building_output_ratio");
+    _incomeSeqRatio = Constant<float>("guanqia_output_ratio");
+    _costLvRatio = Constant<float>("building_levelup_ratio");
+    _costSeqRatio = Constant<float>("guanqia_levelup_ratio");
+    _unlockBuildingRoleRatio = Constant<float>("building_initial_cardOutput");
+    _unlockBuildingSequenceRatio = RowOf<GlobalTemplate>("building_unlock_cost")->intArray;
 }
 
 void RoomSystem::InitRoomData() {
-    const bool isNew = GetModel<RoomModel>()->Data().RoomsData.empty();
+    const bool isNew = _roomModel->Data().RoomsData.empty();
     if (isNew) InitNewRoomDataByMapId(MapOfTasks());
     Log(isNew ? "Init RoomSystem with new data" : "Init RoomSystem");
     SerializeRoomIncomeData();
-    updateRoomIncomeRegister.UnRegister();
-    updateRoomIncomeRegister = RegisterEvent<Velmora::UpdateEvent>([this] { UpdateIncome(engine::Time::DeltaTime()); });
+    RegisterUpdateIncome();
+}
+
+void RoomSystem::RegisterUpdateIncome() {
+    _updateRoomIncomeRegister.UnRegister();
+    _updateRoomIncomeRegister =
+        RegisterEvent<Velmora::UpdateEvent>([this] { UpdateIncome(engine::Time::DeltaTime()); });
 }
 
 int RoomSystem::MapOfTasks() const {
@@ -83,11 +89,11 @@ int RoomSystem::MapOfTasks() const {
 }
 
 void RoomSystem::InitNewRoomDataByMapId(int mapId) {
-    curMapConf = RowOf<MapTemplate>(mapId);
-    MapRoomDataT& record = GetModel<RoomModel>()->Data();
+    _curMapConf = RowOf<MapTemplate>(mapId);
+    MapRoomDataT& record = _roomModel->Data();
     record.MapId = mapId;
     record.RoomsData.clear();
-    for (const int roomId : curMapConf->sequence) {
+    for (const int roomId : _curMapConf->sequence) {
         RoomDataT& element = *record.RoomsData.emplace_back(std::make_shared<RoomDataT>());
         element.RoomID = roomId;
         element.Level = 1;
@@ -98,7 +104,7 @@ void RoomSystem::InitNewRoomDataByMapId(int mapId) {
 void RoomSystem::SerializeRoomIncomeData() {
     rooms.clear();
     const auto characters = GetModel<CharacterModel>();
-    for (const auto& element : GetModel<RoomModel>()->Data().RoomsData) {
+    for (const auto& element : _roomModel->Data().RoomsData) {
         // The roles may have been lost with a damaged file, which must not cost the rooms.
         if (!characters->ModelDic().contains(element->WorkerID)) element->WorkerID = 0;
 
@@ -110,10 +116,10 @@ void RoomSystem::SerializeRoomIncomeData() {
         room.RoomLevel.SetValue(element->Level);
         room.CurTime.SetValue(element->CurTime);
         room.TotalIncome.SetValue(GiantNum(element->Income));
-        room.TarAutoLv = curMapConf->autoNeed.at(position);
-        room.BaseTarTime = curMapConf->outputTime.at(position);
-        room.BaseIncome = AtPosition(GiantNum(curMapConf->outputInitial), incomeSeqRatio, room.RoomIndex);
-        room.BaseUpgradeCost = AtPosition(GiantNum(curMapConf->costInitial), costSeqRatio, room.RoomIndex);
+        room.TarAutoLv = _curMapConf->autoNeed.at(position);
+        room.BaseTarTime = _curMapConf->outputTime.at(position);
+        room.BaseIncome = AtPosition(GiantNum(_curMapConf->outputInitial), _incomeSeqRatio, room.RoomIndex);
+        room.BaseUpgradeCost = AtPosition(GiantNum(_curMapConf->costInitial), _costSeqRatio, room.RoomIndex);
         Staff(room, element->WorkerID);
         WriteChangesTo(room, element);
     }
@@ -121,14 +127,16 @@ void RoomSystem::SerializeRoomIncomeData() {
 
 RowPtr<MapTemplate> RoomSystem::NextMap() const {
     const auto& maps = RowsOf<MapTemplate>();
-    const auto current = std::ranges::find(maps, curMapConf->key, &MapTemplate::key);
+    const auto current = std::ranges::find(maps, _curMapConf->key, &MapTemplate::key);
     return maps.end() - current > 1 ? current[1] : nullptr;
 }
 
 int RoomSystem::InitNextChapterMapData() {
-    if (!HasNextMap()) throw std::logic_error("there is no map after map " + curMapConf->key);
+    if (!HasNextMap()) throw std::logic_error("there is no map after map " + _curMapConf->key);
+    _updateRoomIncomeRegister.UnRegister();
     InitNewRoomDataByMapId(NumberIn(NextMap()->key));
     SerializeRoomIncomeData();
+    RegisterUpdateIncome();
     return GetCurMapId();
 }
 
@@ -139,7 +147,7 @@ RoomDataS& RoomSystem::Room(int roomId) const {
 }
 
 int RoomSystem::GetCurMapId() const {
-    return GetModel<RoomModel>()->Data().MapId;
+    return _roomModel->Data().MapId;
 }
 
 std::string RoomSystem::GetCurRoomMapSceneName() const {
@@ -186,8 +194,9 @@ void RoomSystem::RefreshRoomIncomeAndEffect(int roomId) {
 UpgradeOffer RoomSystem::WholeBatch(int roomId) const {
     const int level = Room(roomId).RoomLevel.Value();
     const int levels = chunkSize - level % chunkSize;
-    return {CalculateSn(GetBaseCostByLv(roomId, level), costLvRatio, levels) / GetRoomCurWorkerDiscountAddition(roomId),
-            levels};
+    return {
+        CalculateSn(GetBaseCostByLv(roomId, level), _costLvRatio, levels) / GetRoomCurWorkerDiscountAddition(roomId),
+        levels};
 }
 
 RoomUpgradeInfo RoomSystem::GetUpdateNextInfo(int roomId, bool isChunk) const {
@@ -207,7 +216,7 @@ RoomUpgradeInfo RoomSystem::GetUpdateNextInfo(int roomId, bool isChunk) const {
         const GiantNum next = GetBaseCostByLv(roomId, level + levels) + total;
         if (money < next / discount) break;
         total = next;
-        income = income * incomeLvRatio;
+        income = income * _incomeLvRatio;
     }
     return {income * GetRoomWorkerFinalAddition(roomId), total / discount, levels};
 }
@@ -237,10 +246,10 @@ GiantNum RoomSystem::GetRoomUnlockCostById(int roomId) const {
     const GiantNum basePrice = GiantNum::FromInteger(BaseBuildPrice);
     const auto position = static_cast<std::size_t>(Room(roomId).RoomIndex);
     if (position == 0) return basePrice;
-    const GiantNum previousIncome = GetBaseIncomeByLv(rooms.nth(position - 1)->first, curMapConf->averageBuildLevel);
-    const float roleRatio = RowOf<CardLevelTemplate>(curMapConf->averageRoleLevel)->outputRatio;
-    const auto positionRatio = static_cast<float>(unlockBuildingSequenceRatio.at(position));
-    return basePrice + previousIncome * unlockBuildingRoleRatio * roleRatio * positionRatio;
+    const GiantNum previousIncome = GetBaseIncomeByLv(rooms.nth(position - 1)->first, _curMapConf->averageBuildLevel);
+    const float roleRatio = RowOf<CardLevelTemplate>(_curMapConf->averageRoleLevel)->outputRatio;
+    const auto positionRatio = static_cast<float>(_unlockBuildingSequenceRatio.at(position));
+    return basePrice + previousIncome * _unlockBuildingRoleRatio * roleRatio * positionRatio;
 }
 
 int RoomSystem::GetNextUnlockRoom() const {
@@ -249,7 +258,7 @@ int RoomSystem::GetNextUnlockRoom() const {
 }
 
 const std::string& RoomSystem::GetRoomBattleId(int roomId) const {
-    return curMapConf->battleMonster.at(static_cast<std::size_t>(Room(roomId).RoomIndex));
+    return _curMapConf->battleMonster.at(static_cast<std::size_t>(Room(roomId).RoomIndex));
 }
 
 void RoomSystem::SetRoomWorkerId(int roomId, int workerId) {
@@ -280,11 +289,11 @@ int RoomSystem::GetWorkerLevelByID(int roleId) const {
 }
 
 GiantNum RoomSystem::GetBaseIncomeByLv(int roomId, int lv) const {
-    return GetPowByLv(Room(roomId).BaseIncome, lv, incomeLvRatio);
+    return GetPowByLv(Room(roomId).BaseIncome, lv, _incomeLvRatio);
 }
 
 GiantNum RoomSystem::GetBaseCostByLv(int roomId, int lv) const {
-    return GetPowByLv(Room(roomId).BaseUpgradeCost, lv, costLvRatio);
+    return GetPowByLv(Room(roomId).BaseUpgradeCost, lv, _costLvRatio);
 }
 
 GiantNum RoomSystem::GetFinalIncomeByLv(int roomId, int lv) const {
@@ -292,8 +301,8 @@ GiantNum RoomSystem::GetFinalIncomeByLv(int roomId, int lv) const {
 }
 
 int RoomSystem::GetRoomJobTypeById(int roomId) const {
-    if (const auto known = roomIdToType.find(roomId); known != roomIdToType.end()) return known->second;
-    return roomIdToType.emplace(roomId, RowOf<RoomTemplate>(roomId)->roomType).first->second;
+    if (const auto known = _roomIdToType.find(roomId); known != _roomIdToType.end()) return known->second;
+    return _roomIdToType.emplace(roomId, RowOf<RoomTemplate>(roomId)->roomType).first->second;
 }
 
 float RoomSystem::GetRoomWorkerFinalAddition(int roomId) const {

@@ -15,6 +15,8 @@
 
 namespace torvane {
 
+class RoomModel;
+
 /// A room while the game runs. Screens bind to it; its saved values reach the room record as they change.
 struct RoomDataS {
     bool IsAutomatic() const { return CurAutoLv.Value() >= TarAutoLv; }
@@ -73,7 +75,7 @@ public:
     /// In the order of the map.
     const Rooms& RoomDataDic() const { return rooms; }
     RoomDataS& Room(int roomId) const;
-    const std::vector<int>& RoomIdSeq() const { return curMapConf->sequence; }
+    const std::vector<int>& RoomIdSeq() const { return _curMapConf->sequence; }
     /// A batch upgrade goes up to the next multiple of this.
     int ChunkSize() const { return chunkSize; }
     int GetCurMapId() const;
@@ -138,20 +140,23 @@ private:
     void OnInit() override;
 
     RowPtr<MapTemplate> NextMap() const;
+    /// Runs the cycles of every frame from now on.
+    void RegisterUpdateIncome();
     UpgradeOffer WholeBatch(int roomId) const;
     void Staff(RoomDataS& room, int workerId);
 
     int chunkSize = 30;
-    RowPtr<MapTemplate> curMapConf;
+    RowPtr<MapTemplate> _curMapConf;
     Rooms rooms;
-    mutable std::unordered_map<int, int> roomIdToType;
-    float incomeLvRatio = 1;
-    float incomeSeqRatio = 1;
-    float costLvRatio = 1;
-    float costSeqRatio = 1;
-    float unlockBuildingRoleRatio = 1;
-    std::vector<int> unlockBuildingSequenceRatio;
-    Velmora::IUnRegister updateRoomIncomeRegister;
+    mutable std::unordered_map<int, int> _roomIdToType;
+    engine::Ref<RoomModel> _roomModel;
+    float _incomeLvRatio = 1;
+    float _incomeSeqRatio = 1;
+    float _costLvRatio = 1;
+    float _costSeqRatio = 1;
+    float _unlockBuildingRoleRatio = 1;
+    std::vector<int> _unlockBuildingSequenceRatio;
+    Velmora::IUnRegister _updateRoomIncomeRegister;
 };
 
 }  // namespace torvane

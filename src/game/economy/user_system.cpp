@@ -7,8 +7,12 @@
 
 namespace torvane {
 
+void UserSystem::OnInit() {
+    _userModel = GetModel<UserModel>();
+}
+
 void UserSystem::InitUserData() {
-    const auto model = GetModel<UserModel>();
+    const auto model = _userModel;
     const UserDataT& record = model->Data();
     userData = std::make_unique<UserDataS>();
     userData->Money.SetValue(GiantNum(record.Money));
@@ -65,7 +69,7 @@ void UserSystem::AddItem(int key, int num) {
         return count.SetValue(SaturatingAdd(count.Value(), num));
     }
     const auto row = FindRow<ItemTemplate>(key);
-    auto& elements = GetModel<UserModel>()->Data().ItemsData;
+    auto& elements = _userModel->Data().ItemsData;
     ItemDataT& element = *elements.emplace_back(std::make_shared<ItemDataT>());
     element.Id = key;
     element.Types = row ? row->type : GG::ItemType::Unknown;
@@ -74,7 +78,7 @@ void UserSystem::AddItem(int key, int num) {
 }
 
 void UserSystem::AddBagEntry(std::size_t index) {
-    const std::shared_ptr<ItemDataT> element = GetModel<UserModel>()->Data().ItemsData[index];
+    const std::shared_ptr<ItemDataT> element = _userModel->Data().ItemsData[index];
     const auto entry = std::make_shared<ItemDataS>();
     entry->Id = element->Id;
     entry->Types = element->Types;
@@ -93,11 +97,11 @@ std::vector<std::shared_ptr<ItemDataS>> UserSystem::GetItemsByType(int itemType)
 }
 
 int UserSystem::GetGameDataVersion() const {
-    return GetModel<UserModel>()->Data().DataVersion;
+    return _userModel->Data().DataVersion;
 }
 
 void UserSystem::SetGameDataVersion(int version) {
-    GetModel<UserModel>()->Data().DataVersion = version;
+    _userModel->Data().DataVersion = version;
 }
 
 }  // namespace torvane

@@ -9,12 +9,12 @@ namespace torvane {
 /// Closes the skill descriptions that the other skill items have open.
 class HideSkillDiscCmd final : public Velmora::AbstractCommand<> {
 public:
-    explicit HideSkillDiscCmd(engine::Ref<engine::Component> sender) : sender(sender) {}
+    explicit HideSkillDiscCmd(engine::Ref<engine::Component> sender) : _sender(sender) {}
 
 private:
-    void OnExecute() override { SendEvent(HideSkillDisc{sender}); }
+    void OnExecute() override { SendEvent(HideSkillDisc{_sender}); }
 
-    engine::Ref<engine::Component> sender;
+    engine::Ref<engine::Component> _sender;
 };
 
 }  // namespace torvane

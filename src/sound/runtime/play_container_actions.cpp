@@ -25,36 +25,37 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
             if (ExecutePlaySound(action, target, context)) return;
             break;
         case Stop: ExecuteStopSound(arg, action, id, *target); break;
-        case StopAll: cache->StopAll(arg); break;
+        case StopAll: _cacheModel->StopAll(arg); break;
         case Pause:
-            VisitUnlessIgnored(*target, id, action, [&](const std::string& name) { cache->Pause(name, arg, id); });
+            VisitUnlessIgnored(*target, id, action,
+                               [&](const std::string& name) { _cacheModel->Pause(name, arg, id); });
             break;
-        case PauseAll: cache->PauseAll(arg); break;
+        case PauseAll: _cacheModel->PauseAll(arg); break;
         case Resume:
             VisitSubtree(*target, id,
-                         [&](const std::string& name, int addressed) { cache->Resume(name, arg, addressed); });
+                         [&](const std::string& name, int addressed) { _cacheModel->Resume(name, arg, addressed); });
             break;
-        case ResumeAll: cache->ResumeAll(arg); break;
+        case ResumeAll: _cacheModel->ResumeAll(arg); break;
         case Break:
             VisitSubtree(*target, id,
-                         [&](const std::string& name, int addressed) { cache->Break(name, arg, addressed); });
+                         [&](const std::string& name, int addressed) { _cacheModel->Break(name, arg, addressed); });
             break;
 
         case SetVolume: SetProperty(target, Volume, arg); break;
         case SetPitch: SetProperty(target, Pitch, arg); break;
         case SetLPF: SetProperty(target, Lpf, arg); break;
         case SetHPF: SetProperty(target, Hpf, arg); break;
-        case ResetVolume: fades->AddResetVolumeState(target, arg); break;
-        case ResetPitch: fades->AddResetPitchState(target, arg); break;
-        case ResetLPF: fades->AddResetLpfState(target, arg); break;
-        case ResetHPF: fades->AddResetHpfState(target, arg); break;
-        case ResetVolumeAll: fades->AddResetVolumeAllState(arg); break;
-        case ResetPitchAll: fades->AddResetPitchAllState(arg); break;
-        case ResetLPFAll: fades->AddResetLpfAllState(arg); break;
-        case ResetHPFAll: fades->AddResetHpfAllState(arg); break;
-        case Mute: fades->AddMuteState(target, arg); break;
-        case UnMute: fades->AddUnMuteState(target, arg, context.chainArg); break;
-        case UnMuteAll: fades->AddUnMuteAllState(arg, context.chainArg); break;
+        case ResetVolume: _audioStateCacheModel->AddResetVolumeState(target, arg); break;
+        case ResetPitch: _audioStateCacheModel->AddResetPitchState(target, arg); break;
+        case ResetLPF: _audioStateCacheModel->AddResetLpfState(target, arg); break;
+        case ResetHPF: _audioStateCacheModel->AddResetHpfState(target, arg); break;
+        case ResetVolumeAll: _audioStateCacheModel->AddResetVolumeAllState(arg); break;
+        case ResetPitchAll: _audioStateCacheModel->AddResetPitchAllState(arg); break;
+        case ResetLPFAll: _audioStateCacheModel->AddResetLpfAllState(arg); break;
+        case ResetHPFAll: _audioStateCacheModel->AddResetHpfAllState(arg); break;
+        case Mute: _audioStateCacheModel->AddMuteState(target, arg); break;
+        case UnMute: _audioStateCacheModel->AddUnMuteState(target, arg, context.chainArg); break;
+        case UnMuteAll: _audioStateCacheModel->AddUnMuteAllState(arg, context.chainArg); break;
 
         case MuteBGM:
         case UnMuteBGM: GameSaveCacheModel::SetMute(ContainerType::BGM, type == MuteBGM); break;
@@ -69,10 +70,10 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
 }
 
 void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg) {
-    if (arg.valueType == SetValueType::Relative) arg.setData += values->ValueOf(*target, property).VaryValue();
+    if (arg.valueType == SetValueType::Relative) arg.setData += _gameSaveCacheModel->GetValue(*target, property, false);
     if (property == SoundProperty::Pitch)
         arg.setData = std::clamp(arg.setData, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH);
-    fades->AddSetState(target, property, arg);
+    _audioStateCacheModel->AddSetState(target, property, arg);
 }
 
 void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id,
@@ -83,7 +84,7 @@ void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id,
 
 void PlayContainerSystem::ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id,
                                            const TreeElement& node) {
-    VisitUnlessIgnored(node, id, action, [&](const std::string& name) { cache->Stop(name, arg, id, &action); });
+    VisitUnlessIgnored(node, id, action, [&](const std::string& name) { _cacheModel->Stop(name, arg, id, &action); });
 }
 
 void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,

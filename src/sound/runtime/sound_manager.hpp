@@ -15,6 +15,10 @@ namespace SoundManager {
 
 void SoundInit();
 
+/// The events looked up so far, by name. An entry whose asset has gone is looked up again, and goes when the project
+/// no longer has that event; nothing else empties it.
+engine::StringMap<std::weak_ptr<SoundEvent>>& m_SoundEvenDic();
+
 /// Schedules the actions of the project's event of that name, which run from the next update on. 3D sounds come from
 /// the parent. With the answer of an earlier call as `data`, stops and the like reach only what that call started.
 /// Nothing for an unknown event.

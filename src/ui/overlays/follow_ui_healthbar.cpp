@@ -1,5 +1,7 @@
 #include "ui/overlays/follow_ui_healthbar.hpp"
 
+#include <ranges>
+
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
 #include "game/common/gg.hpp"
@@ -105,11 +107,12 @@ void FollowUIHealthbar::PutAway(Text& number) {
 }
 
 void FollowUIHealthbar::Recycle() {
+    // A bar emptied twice would go back to the pool twice, and be handed to two fighters.
     if (!IsInit()) return;
     FollowUIBase::Recycle();
     // The pool tops itself up with copies of the bars in it, so they go back as they were authored.
     ForgetScale();
-    for (const DamageAnimation& animation : _damageAnimation) PutAway(*animation.textMesh);
+    for (const DamageAnimation& animation : _damageAnimation | std::views::reverse) PutAway(*animation.textMesh);
     _damageAnimation.clear();
     ObjectPoolManager::Instance()->Release(GG::PoolName::HealthBar, Owner());
 }

@@ -128,6 +128,7 @@ void UIRoomPanel::SetBar(engine::Image& bar, int curLv, int addLv) const {
 }
 
 void UIRoomPanel::ShowFlyEffect() {
+    // A weaker worker, or the same income again, is no gain to float as "+".
     if (!_lastRoomUpgradeIncome || _roomData->CurIncome.Value() <= *_lastRoomUpgradeIncome) return;
     const GiantNum gain = _roomData->CurIncome.Value() - *_lastRoomUpgradeIncome;
     incomeUpgrade->SetText("+" + gain.NumText());

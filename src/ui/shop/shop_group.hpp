@@ -18,8 +18,6 @@ namespace torvane {
 struct ShopCellContext {
     /// Shows a text in a box above that point of the world.
     std::function<void(engine::Vec3, const std::string&)> showIntroduce;
-    /// The template of the sold-out marker.
-    engine::Ref<engine::SceneObject> sellOut;
 };
 
 /// One good on offer: its name, count, price and stock. Its group owns it.
@@ -27,8 +25,14 @@ class ItemCell final : public GameController, public engine::Referable {
 public:
     ItemCell(engine::SceneObject& rectTrans, const ShopCellContext& context);
 
+    /// The template of the sold-out marker, which every cell copies. The shop sets it when it is built and lets go of
+    /// it whenever it is hidden.
+    static inline engine::Ref<engine::SceneObject> sellOut;
+
     int ShopItemID() const { return shopItemId; }
     engine::SceneObject& Owner() const { return selfRect->Owner(); }
+    /// Null until it first sells out.
+    const engine::Ref<engine::SceneObject>& SellOutMarker() const { return _sellOut; }
     void UpdateUI(int shopItemIdp);
     void UpdateBought();
     void Disable();

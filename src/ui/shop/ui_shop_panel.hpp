@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/scroll_view.hpp"
+#include "game/shop/goods_inventory_model.hpp"
 #include "ui/core/base_panel.hpp"
 #include "ui/shop/shop_group.hpp"
 
@@ -58,6 +59,8 @@ private:
     std::vector<std::unique_ptr<ShopGroup>> _shopGroups;
     std::array<engine::Connection, 2> touchListeners;
     engine::Ref<ShopModel> _shopModel;
+    /// The limited stock, which the cells read.
+    engine::Ref<GoodsInventoryModel> _goodsInModel;
     const std::vector<RowPtr<ShopTemplate>>* _shopTemplate = nullptr;
     engine::Ref<engine::Text> _introTxt;
     /// Hits of the last tap, kept for the next.

@@ -38,10 +38,13 @@ void UITaskDetailPanel::OnInit(const std::any& data) {
     _detailData = std::any_cast<UITaskDetailPanelData>(data);
     _taskId = _detailData.TaskId;
     _tempData = RowOf<OrderTemplate>(_taskId);
-    const auto task = GetSystem<TaskSystem>()->GetTaskById(_taskId);
-    taskItem->Init(task);
+    InitInfo();
     InitTaskReward();
-    InitBtnState(task->IsFinish.Value());
+    InitBtnState();
+}
+
+void UITaskDetailPanel::InitInfo() {
+    taskItem->Init(GetSystem<TaskSystem>()->GetTaskById(_taskId));
 }
 
 void UITaskDetailPanel::InitTaskReward() {
@@ -49,7 +52,9 @@ void UITaskDetailPanel::InitTaskReward() {
     rewardDisc->SetText(fmt::format("x{}", _tempData->award.at(1)));
 }
 
-void UITaskDetailPanel::InitBtnState(bool isFinish) {
+void UITaskDetailPanel::InitBtnState() {
+    // The task's own verdict, not its bar: a target of 0, or an amount within the tolerance, leaves the bar short.
+    const bool isFinish = GetSystem<TaskSystem>()->GetTaskById(_taskId)->IsFinish.Value();
     btnGetReward->SetActive(isFinish);
     if (!isFinish && (IsAboutRoles(*_tempData) || _tempData->taskType == GG::TaskType::UpgradeRoom))
         btnGoto->SetActive(true);

@@ -50,8 +50,10 @@ protected:
 
 TEST_F(FilesTest, ZipsAreExchangedWithOtherPrograms) {
     Shell("cd src && zip -qr ../theirs.zip .");
-    ZipHelper::UnzipFile(At("theirs.zip"), At("one"));
+    ZipHelper::UnzipFile(At("theirs.zip"), At("one/"));
     EXPECT_EQ(TreeOf("one"), sample);
+    ZipHelper::UnzipFile(At("theirs.zip"), At("glued/one"));
+    EXPECT_EQ(TreeOf("glued"), (Tree{{"onea.txt", sample.at("a.txt")}, {"onea.meta", ""}, {"onesrc/b.txt", "bee"}}));
 
     ZipHelper::CreateZip(At("src"), At("ours.zip"));
     Shell("unzip -q ours.zip -d two");
@@ -134,6 +136,17 @@ TEST_F(FilesTest, CopiesSkipWhatTheyAreToldTo) {
 
     EXPECT_EQ(CreateFileName("{img}_", 7, ".png", 3), "{img}_007.png");
     EXPECT_EQ(AbsoluteToRelativePath("C:/proj", "C:\\proj\\a\\b.txt"), "a/b.txt");
+}
+
+TEST_F(FilesTest, ACopyTakesAFoldersFilesBeforeItsFoldersAndTheirAccessRights) {
+    support::WriteText(At("src/z.txt"), "zed");
+    fs::permissions(At("src/src"), fs::perms::owner_all);
+    std::vector<std::string> copied;
+    const auto note = [&](const engine::Path& path) { copied.push_back(path.lexically_relative(At("copy"))); };
+    const std::vector<std::string> meta = {".meta"};
+    EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy"), meta, {}, true, note));
+    EXPECT_EQ(copied, (std::vector<std::string>{"a.txt", "z.txt", "src/b.txt"}));
+    EXPECT_EQ(fs::status(At("copy/src")).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(FilesTest, ReadsTextsFromPathsAndUrlsButNoErrorPage) {

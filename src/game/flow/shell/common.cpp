@@ -16,7 +16,7 @@ using namespace ORVIK::OVNativeConstants;
 
 /// Where the banner was last asked for.
 struct Banner {
-    AdsPosition lastPosition = AdsPosition::Bottom;
+    AdsPosition s_lastAdPos = AdsPosition::Bottom;
 };
 
 const engine::RegisterAssets<ShellSettings> registration;
@@ -53,13 +53,13 @@ bool IsIapDisabled() {
 
 void ShowBanner(AdsPosition adPos) {
     if (IsAdsRemoved()) return;
-    engine::Global<Banner>().lastPosition = adPos;
+    engine::Global<Banner>().s_lastAdPos = adPos;
     OVNative::Instance().ShowBanner("", ADSIZE_BANNER_AUTO, ADPOS_X_CENTER,
                                     adPos == AdsPosition::Top ? ADPOS_Y_TOP : ADPOS_Y_BOTTOM);
 }
 
 AdsPosition GetAdsLastPos() {
-    return engine::Global<Banner>().lastPosition;
+    return engine::Global<Banner>().s_lastAdPos;
 }
 
 engine::Vec2 GetAdsRealSize() {

@@ -20,10 +20,15 @@ public:
     void CollectEventPropsCustomDelegates() const;
     void CollectMessageParamCustomDelegates() const {}
 
-    engine::StringMap<std::vector<std::function<std::string()>>> builtInEventExtraParam;
+    using ExtraParams = engine::StringMap<std::vector<std::function<std::string()>>>;
+    /// Texts that every built-in event would carry by name. The game gives none.
+    const ExtraParams& BuiltInEventExtraParam() const { return builtInEventExtraParam; }
+    void SetBuiltInEventExtraParam(ExtraParams value) { builtInEventExtraParam = std::move(value); }
 
 private:
     void OnInit() override {}
+
+    ExtraParams builtInEventExtraParam;
 };
 
 }  // namespace AOTModules::VelmoraScripts::Vantrel

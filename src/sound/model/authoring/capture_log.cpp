@@ -2,6 +2,20 @@
 
 namespace OVLibrarySound {
 
+void CaptureLogUtility::SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type,
+                                  const CaptureDescription& description, const CaptureLogObjectType& objectType,
+                                  std::string_view bindName, std::string_view addition) {
+    if (!Runtime().isMonitored) return;
+    SendEvent(CaptureLogArg{chainArg, type, description, objectType, std::string(bindName), std::string(addition)});
+}
+
+void CaptureLogUtility::SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type,
+                                  const CaptureDescription& description, ContainerType objectType,
+                                  std::string_view bindName, std::string_view addition) {
+    SendEvent(chainArg, type, description, CaptureLogObjectType::ConvertCaptureLogObjectType(objectType), bindName,
+              addition);
+}
+
 void CaptureLogUtility::SendEvent(const CaptureLogArg& arg) {
     if (Runtime().isMonitored) MySendEvent(CaptureLogEvent{CaptureLogItem::From(arg)});
 }
@@ -100,7 +114,8 @@ CaptureLogModel::CaptureLogData* CaptureLogModel::Find(const ExecutionTag& chain
 }
 
 void CaptureLogSystem::OnInit() {
-    const auto model = GetModel<CaptureLogModel>();
+    _captureLogModel = GetModel<CaptureLogModel>();
+    const auto model = _captureLogModel;
     Listen<CaptureLogEvent>([model](const auto& e) { model->AddItemData(e.itemData); });
     Listen<RegisterOneCaptureLogData>([model](const auto& e) { model->RegisterCaptureLogData(e.ChainArg, e.Count); });
     Listen<AddChainArgDataCount>([model](const auto& e) { model->AddTargetChainArgDataCount(e.ChainArg); });

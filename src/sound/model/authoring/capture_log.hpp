@@ -11,6 +11,11 @@ namespace OVLibrarySound {
 /// Writes lines to the capture log, but only while an authoring tool monitors the runtime.
 namespace CaptureLogUtility {
 
+void SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type, const CaptureDescription& description,
+               const CaptureLogObjectType& objectType, std::string_view bindName, std::string_view addition);
+void SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type, const CaptureDescription& description,
+               ContainerType objectType, std::string_view bindName, std::string_view addition);
+/// The same, from a record made beforehand.
 void SendEvent(const CaptureLogArg& arg);
 /// A line about a container. One made while the container waits out its delay is filed with the delayed actions.
 void SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element,
@@ -61,6 +66,8 @@ private:
 /// Hands the runtime's reports to the model.
 class CaptureLogSystem final : public ListeningSystem {
     void OnInit() override;
+
+    engine::Ref<CaptureLogModel> _captureLogModel;
 };
 
 class CleanCaptureLogData final : public Velmora::AbstractCommand<> {

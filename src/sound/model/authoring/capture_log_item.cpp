@@ -37,19 +37,15 @@ constexpr std::string_view ActionLabels[] = {"Play",
                                              "Reset HPF",
                                              "Reset HPF All"};
 
-using namespace IconUtils;
-constexpr std::string_view ContainerIcons[] = {Root_Icon,  Mixer_Icon, Switch_Icon, Random_Icon, Sequence_Icon,
-                                               Blend_Icon, Sfx_Icon,   Voice_Icon,  "",          BGM_Icon};
-constexpr std::string_view EventIcons[] = {Root_Icon, VirtualFolder_Icon, Event_Icon};
+using Kind = CaptureLogObjectType;
+constexpr Kind ContainerKinds[] = {Kind::Root,  Kind::Mixer, Kind::Switch, Kind::Random, Kind::Sequence,
+                                   Kind::Blend, Kind::Sfx,   Kind::Voice,  Kind::None,   Kind::BGM};
+constexpr Kind EventKinds[] = {Kind::EventRoot, Kind::EventFolder, Kind::Event};
 
-template <class Enum>
-std::string_view TextAt(std::span<const std::string_view> texts, Enum value) {
+template <class T, class Enum>
+T At(std::span<const T> values, Enum value, T otherwise) {
     const int index = static_cast<int>(value);
-    return HasIndex(texts, index) ? texts[index] : "";
-}
-
-CaptureLogObjectType ObjectType(std::string_view icon, CaptureLogObjectCategoriesType category) {
-    return icon.empty() ? CaptureLogObjectType{} : CaptureLogObjectType{icon, category};
+    return HasIndex(values, index) ? values[index] : otherwise;
 }
 
 bool HoldsName(const CaptureLogSelectionItem& item, std::string_view name) {
@@ -59,16 +55,45 @@ bool HoldsName(const CaptureLogSelectionItem& item, std::string_view name) {
 
 }  // namespace
 
+const CaptureDescription CaptureDescription::EventTriggered{"Event Triggered"};
+const CaptureDescription CaptureDescription::Play{"Play"};
+const CaptureDescription CaptureDescription::Playing{"Playing"};
+const CaptureDescription CaptureDescription::PlayContinue{"Play Continue"};
+const CaptureDescription CaptureDescription::PlayFailed{"Play Failed"};
+const CaptureDescription CaptureDescription::Error{"Error"};
+const CaptureDescription CaptureDescription::EndReached{"End Reached"};
+const CaptureDescription CaptureDescription::EventFinished{"Event Finished"};
+const CaptureDescription CaptureDescription::DelayStarted{"Delay Started"};
+const CaptureDescription CaptureDescription::DelayEnded{"Delay Ended"};
+const CaptureDescription CaptureDescription::DelayAborted{"Delay Aborted"};
+const CaptureDescription CaptureDescription::FadeStarted{"Fade Started"};
+const CaptureDescription CaptureDescription::FadeCompleted{"Fade Completed"};
+const CaptureDescription CaptureDescription::Stopped{"Stopped"};
+const CaptureDescription CaptureDescription::Paused{"Paused"};
+const CaptureDescription CaptureDescription::PausedAborted{"Pause Aborted"};
+const CaptureDescription CaptureDescription::Resumed{"Resumed"};
+const CaptureDescription CaptureDescription::UnMuted{"UnMuted"};
+const CaptureDescription CaptureDescription::PlayFailedDueToPlaybackLimit{"Play Failed due to Playback Limit"};
+const CaptureDescription CaptureDescription::StoppedDueToPlaybackLimit{"Stopped due to Playback Limit"};
+const CaptureDescription CaptureDescription::EndReachedAndContinue{"End Reached And Continue"};
+const CaptureDescription CaptureDescription::ManualEventTriggered{"Manual Event Triggered(or Unknown/UnLoaded Event)"};
+const CaptureDescription CaptureDescription::ManualEventAction{"Manual Action(or Action is Unknown/UnLoaded Event)"};
+
+std::vector<std::string> CaptureLogType::GetString() {
+    return {std::string(Notification.ToString()), std::string(Event.ToString()),
+            std::string(ActionTriggered.ToString()), std::string(ActionDelayed.ToString())};
+}
+
 std::string CaptureDescription::GetDescription(ExecuteSoundType soundType, std::string_view addition) {
-    return fmt::format("{}{}", TextAt(ActionLabels, soundType), addition);
+    return fmt::format("{}{}", At<std::string_view>(ActionLabels, soundType, ""), addition);
 }
 
 CaptureLogObjectType CaptureLogObjectType::ConvertCaptureLogObjectType(ContainerType type) {
-    return ObjectType(TextAt(ContainerIcons, type), CaptureLogObjectCategoriesType::Container);
+    return At<Kind>(ContainerKinds, type, None);
 }
 
 CaptureLogObjectType CaptureLogObjectType::ConvertCaptureLogObjectType(SoundEventType type) {
-    return ObjectType(TextAt(EventIcons, type), CaptureLogObjectCategoriesType::Event);
+    return At<Kind>(EventKinds, type, None);
 }
 
 CaptureLogItem CaptureLogItem::From(const CaptureLogArg& arg) {
@@ -78,15 +103,14 @@ CaptureLogItem CaptureLogItem::From(const CaptureLogArg& arg) {
         fmt::format("{:%F %T}.{:03}", fmt::gmtime(std::chrono::system_clock::to_time_t(now)),
                     now.time_since_epoch().count() % 1000),
         arg.type,
-        std::string(arg.description) + arg.addition,
+        arg.description.ToString() + arg.addition,
         arg.bindName,
         arg.captureLogObjectType,
     };
 }
 
 bool CaptureLogItem::IsMatchTextFilter(std::string_view filterStr) const {
-    const std::string_view texts[] = {timeStamp, TextAt(CaptureLogTypeTexts, captureLogType), captureLogDescription,
-                                      bindName};
+    const std::string_view texts[] = {timeStamp, captureLogType.ToString(), captureLogDescription, bindName};
     return std::ranges::any_of(texts,
                                [&](std::string_view text) { return StringExtension::ContainsStr(text, filterStr); });
 }
@@ -97,7 +121,7 @@ bool CaptureLogItem::IsMatchObject(const CaptureLogSelectionItem& objectFilter) 
 }
 
 bool CaptureLogItem::IsMatchLayer(const std::vector<bool>& layerMask) const {
-    const int layer = static_cast<int>(captureLogType);
+    const int layer = captureLogType.MaskIndex();
     return layerMask.empty() || (HasIndex(layerMask, layer) && layerMask[layer]);
 }
 

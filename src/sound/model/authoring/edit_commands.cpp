@@ -8,15 +8,20 @@ namespace OVLibrarySound {
 void CreateContainerCommand::OnExecute() {
     TreeAsset* tree = OVSoundResources::Tree();
     if (!tree) return;
-    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::CreateContainer, {tree->AddContainer(*parent, type)});
+    const ContainerNode made = tree->AddContainer(*parent, type);
+    if (!made) return;
+    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::CreateContainer, {made});
     CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::RefreshAllMixerContainerMap);
 }
 
 void DeleteContainerCommand::OnExecute() {
     TreeAsset* tree = OVSoundResources::Tree();
     if (!tree) return;
+    for (const auto& element : elements) {
+        if (const auto parent = element->Parent()) parent->OnChildRemove(*element);
+    }
     CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::DeleteContainer, {elements});
-    tree->DeleteContainers(elements);
+    tree->DeleteContainers(elements, true);
     CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::RefreshAllMixerContainerMap);
 }
 

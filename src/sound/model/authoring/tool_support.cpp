@@ -23,27 +23,33 @@ void ContainerAudioClipModel::InitAudioData() {
 }
 
 void ContainerAudioClipModel::AddContainerAudioData(const std::string& audioGuid, const ContainerNode& element) {
-    auto& list = users[audioGuid];
-    if (std::ranges::count(list, element) == 0) list.push_back(element);
+    const auto found = _containerAudioData.find(audioGuid);
+    if (found == _containerAudioData.end()) return Register(audioGuid, element);
+    if (std::ranges::count(found->second, element) == 0) found->second.push_back(element);
+}
+
+void ContainerAudioClipModel::Register(const std::string& audioGuid, const ContainerNode& element) {
+    _containerAudioData.emplace(audioGuid, std::vector{element});
 }
 
 void ContainerAudioClipModel::RemoveContainerAudioData(const std::string& audioGuid, const ContainerNode& element) {
-    if (const auto found = users.find(audioGuid); found != users.end()) std::erase(found->second, element);
+    if (const auto found = _containerAudioData.find(audioGuid); found != _containerAudioData.end())
+        std::erase(found->second, element);
 }
 
 const std::vector<ContainerNode>* ContainerAudioClipModel::GetElementsByGuid(const std::string& audioGuid) const {
-    const auto found = users.find(audioGuid);
-    return found == users.end() ? nullptr : &found->second;
+    const auto found = _containerAudioData.find(audioGuid);
+    return found == _containerAudioData.end() ? nullptr : &found->second;
 }
 
 void EventElementSystem::OnInit() {
     Listen<ElementStateCheck>({this, &EventElementSystem::CheckElementState});
-    Listen<CurrentSelectElement>([this](const CurrentSelectElement& data) { currentSelectElement = data.Element; });
+    Listen<CurrentSelectElement>({this, &EventElementSystem::SetCurrentSelectElement});
 }
 
 void EventElementSystem::CheckElementState() const {
-    const EventListAsset* events = currentSelectElement ? OVSoundResources::Events() : nullptr;
-    const auto node = events ? events->GetElementByID(currentSelectElement->TreeTempID()) : nullptr;
+    const EventListAsset* events = _currentSelectElement ? OVSoundResources::Events() : nullptr;
+    const auto node = events ? events->GetElementByID(_currentSelectElement->TreeTempID()) : nullptr;
     if (!node || !node->ReferenceEvent()) return;
     SoundEvent& event = *node->ReferenceEvent();
     auto enabled = std::views::filter(event.elementList, &SubSoundEvent::enableSelf);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "sound/model/authoring/monitor_events.hpp"
 #include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/tree/event_element.hpp"
 #include "sound/model/util/listening_system.hpp"
@@ -13,24 +14,30 @@ class ContainerAudioClipModel final : public Velmora::AbstractModel {
 public:
     void InitAudioData();
     void AddContainerAudioData(const std::string& audioGuid, const ContainerNode& element);
+    /// For a clip that has no users yet.
+    void Register(const std::string& audioGuid, const ContainerNode& element);
     void RemoveContainerAudioData(const std::string& audioGuid, const ContainerNode& element);
-    void RemoveAudioData(const std::string& audioGuid) { users.erase(audioGuid); }
+    void RemoveAudioData(const std::string& audioGuid) { _containerAudioData.erase(audioGuid); }
     /// Null for an unknown clip.
     const std::vector<ContainerNode>* GetElementsByGuid(const std::string& audioGuid) const;
 
 private:
     void OnInit() override {}
-    void OnReset() override { users.clear(); }
+    void OnReset() override { _containerAudioData.clear(); }
 
-    std::map<std::string, std::vector<ContainerNode>> users;
+    std::map<std::string, std::vector<ContainerNode>> _containerAudioData;
 };
 
 /// Marks the event that the tool has selected when it has no enabled action, or one that lacks its container.
 class EventElementSystem final : public ListeningSystem {
+public:
+    void SetCurrentSelectElement(const CurrentSelectElement& data) { _currentSelectElement = data.Element; }
+
+private:
     void OnInit() override;
     void CheckElementState() const;
 
-    std::shared_ptr<EventElement> currentSelectElement;
+    std::shared_ptr<EventElement> _currentSelectElement;
 };
 
 /// Whether the project has assets that the tool hasn't saved.

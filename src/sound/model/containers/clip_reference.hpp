@@ -30,6 +30,8 @@ struct AudioClipInfo {
     float endBlankLength = 0;
     CurveEase fadeInEase = CurveEase::Linear;
     CurveEase fadeOutEase = CurveEase::Linear;
+    /// Where an authoring tool's preview starts at the earliest. Not stored, and nothing here moves it.
+    float PlayCursor = 0;
 };
 
 /// A clip by its path, with its timing.
@@ -97,6 +99,12 @@ struct ReferenceAudioClipBox {
 /// The clips that one language plays in place of the default.
 struct ReferenceMultiAudioClipInfo {
     static void Describe(engine::Fields<ReferenceMultiAudioClipInfo>& fields);
+
+    /// A new, empty box.
+    void Init() {
+        infoBox = {};
+        infoBox.Init();
+    }
 
     ORVIK::OVLanguage language = ORVIK::OVLanguage::English;
     ReferenceAudioClipBox infoBox;

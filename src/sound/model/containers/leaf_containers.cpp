@@ -109,7 +109,7 @@ void BGMContainer::Init(ContainerType type) {
 void SoundVoiceContainer::Init(ContainerType type) {
     OVSoundConfig::Init(type);
     _currentUseLanguage = RuntimeUtils::GetNowLanguage();
-    mReferenceMultiAudioClipBox.Init(*_currentUseLanguage);
+    mReferenceMultiAudioClipBox.Init(_currentUseLanguage);
 }
 
 bool SoundVoiceContainer::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) {

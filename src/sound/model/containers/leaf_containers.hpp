@@ -123,8 +123,9 @@ public:
 
 private:
     bool _useEnglishVoice = false;
-    /// Nothing until the first query after a load, which therefore always counts as a change of language.
-    std::optional<ORVIK::OVLanguage> _currentUseLanguage;
+    /// The enumeration's first value after a load, so the first query counts as a change of language unless the game's
+    /// language is that one.
+    ORVIK::OVLanguage _currentUseLanguage{};
 };
 
 /// Silence of a set length, which never loops.

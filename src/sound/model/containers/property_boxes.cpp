@@ -1,6 +1,7 @@
 #include "sound/model/containers/property_boxes.hpp"
 
 #include "engine/core/random.hpp"
+#include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_loaders.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_log.hpp"
@@ -33,7 +34,8 @@ void AudioMixerGroupBox::Describe(engine::Fields<AudioMixerGroupBox>& fields) {
 }
 
 std::shared_ptr<engine::AudioMixerGroup> AudioMixerGroupBox::AudioGroup() const {
-    return SoundLoaders::MixerGroup(mAudioGroup, audioGroupName);
+    if (fullPath.empty()) fullPath = SoundFileUtil::SoundMixerPath();
+    return SoundLoaders::MixerGroup(mAudioGroup, fullPath, audioGroupName);
 }
 
 void AudioPassFilter::Describe(engine::Fields<AudioPassFilter>& fields) {
@@ -75,7 +77,7 @@ float SoundSourceConfig::Authored(SoundProperty property) const {
 
 const AdditionBasicData& SoundSourceConfig::Addition(SoundProperty property) const {
     return *PerProperty<const AdditionBasicData*>{
-        {&volumeAdd, &pitchAdd, &mAudioPassFilter.lpfAdd, &mAudioPassFilter.hpfAdd}}[property];
+        {&volumeAdd, &pitchAdd, mAudioPassFilter.lpfAdd.get(), mAudioPassFilter.hpfAdd.get()}}[property];
 }
 
 void SoundSourceConfig3D::Describe(engine::Fields<SoundSourceConfig3D>& fields) {

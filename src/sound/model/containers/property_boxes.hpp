@@ -7,11 +7,12 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/scene/field_codecs.hpp"
 #include "sound/model/containers/container_type.hpp"
+#include "sound/model/util/shared_record.hpp"
 
 namespace OVLibrarySound {
 
 /// A random amount that is added to a property.
-struct AdditionBasicData {
+struct AdditionBasicData : SharedRecord {
     static void Describe(engine::Fields<AdditionBasicData>& fields);
 
     /// A new draw at every call; 0 when the bounds are the same.
@@ -20,7 +21,7 @@ struct AdditionBasicData {
     /// The range of the authoring tool's slider.
     void SetValueArea(float min, float max) { std::tie(MinValue, MaxValue) = std::pair(min, max); }
     float GetMinMaxOffset() const { return MaxValue - MinValue; }
-    AdditionBasicData Clone() const { return {addMin, addMax, isRandom}; }
+    AdditionBasicData Clone() const { return {{}, addMin, addMax, isRandom}; }
 
     float addMin = 0;
     float addMax = 0;
@@ -55,6 +56,8 @@ struct AudioMixerGroupBox {
     bool isNoParentMixer = false;
     bool overrideParent = false;
     std::string audioGroupName = "Master";
+    /// The project mixer's path, once a group has been asked for.
+    mutable std::string fullPath;
     mutable std::shared_ptr<engine::AudioMixerGroup> mAudioGroup;
 };
 
@@ -62,12 +65,13 @@ struct AudioMixerGroupBox {
 struct AudioPassFilter {
     static void Describe(engine::Fields<AudioPassFilter>& fields);
 
+    /// Shares the two additions with this one.
     AudioPassFilter Clone() const { return {lpfPercent, hpfPercent, lpfAdd, hpfAdd}; }
 
     float lpfPercent = 0;
     float hpfPercent = 0;
-    AdditionBasicData lpfAdd;
-    AdditionBasicData hpfAdd;
+    std::shared_ptr<AdditionBasicData> lpfAdd = std::make_shared<AdditionBasicData>();
+    std::shared_ptr<AdditionBasicData> hpfAdd = std::make_shared<AdditionBasicData>();
     float cutOffLowPercent = 0;
     float cutOffHighPercent = 0;
 };

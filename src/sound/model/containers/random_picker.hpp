@@ -13,20 +13,11 @@ struct ChildElementData {
 };
 
 /// What a random container has picked: the positions still to pick from, a count for each child that has been picked,
-/// and the last pick. A step-mode container keeps one for all its plays, a play that continues one of its own.
+/// and the last pick. A step-mode container keeps one for all its plays; its player picks with it.
 struct RandomPicker {
-    /// A position below `childCount`. `Shuffle` gives every child its turn before any has another, and never picks the
-    /// last one again; with `avoidLast` above 0, none of that many latest picks is picked (at most all but one).
-    int Pick(int childCount, RandomMode mode, int avoidLast);
-
     std::vector<int> _childIndexData;
     std::vector<ChildElementData> _childElementData;
     int LastIndex = -1;
-
-private:
-    int GetIndex(int childCount, bool shuffle, int needLastCount);
-    void RefreshChildElementData(int index);
-    const ChildElementData* GetChildElementData(int index) const;
 };
 
 }  // namespace OVLibrarySound

@@ -30,12 +30,17 @@ struct ReferenceContainerBox {
 
     ContainerNode GetContainerTreeElement() const;
 
-    std::string containerTreeElementUniqueID{IDHelper::EmptyGuid};
+    std::string containerTreeElementUniqueID{IDHelper::EmptyGuid()};
     std::string referenceName;
     ContainerType containerType = ContainerType::Root;
 };
 
-using RefreshContainerBoxArgs = ReferenceContainerBox;
+/// What a reference to a container is refreshed to: the container's id, name and kind.
+struct RefreshContainerBoxArgs {
+    std::string uniqueID;
+    std::string name;
+    ContainerType containerType = ContainerType::Root;
+};
 
 /// A container whose playing keeps an action from starting another.
 struct MutexContainerElement {

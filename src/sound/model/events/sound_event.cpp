@@ -61,7 +61,9 @@ bool SubSoundEvent::TraverseAllElementCheckIsIgnore(const TreeElement& node) con
 
 bool SubSoundEvent::RefreshReferenceContainer(std::string_view containerName, const RefreshContainerBoxArgs& args) {
     if (referenceContainerBox.referenceName != containerName) return false;
-    referenceContainerBox = args;
+    referenceContainerBox.containerTreeElementUniqueID = args.uniqueID;
+    referenceContainerBox.referenceName = args.name;
+    referenceContainerBox.containerType = args.containerType;
     return true;
 }
 

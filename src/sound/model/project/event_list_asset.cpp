@@ -15,7 +15,8 @@ void EventListAsset::Describe(engine::Fields<EventListAsset>& fields) {
 }
 
 void EventListAsset::Init() {
-    elements = {std::make_shared<EventElement>(std::string(SoundFileUtil::EventRootName))};
+    elements = {
+        std::make_shared<EventElement>(nullptr, SoundEventType::Root, std::string(SoundFileUtil::EventRootName), 0)};
 }
 
 std::shared_ptr<SoundEvent> EventListAsset::GetDefaultSoundEventByName(std::string_view eventName) const {
@@ -32,10 +33,15 @@ EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent&
 }
 
 EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {
+    const SoundFileUtil::PathAndName place = SoundFileUtil::GetSoundEventPath(nameDefault, SoundEventType::SoundEvent);
+    if (place.path.empty()) {
+        SoundLog::Log(LogTag::SystemLog, "路径解析错误!");
+        return nullptr;
+    }
     const auto event = std::make_shared<SoundEvent>();
-    event->SetName(SoundFileUtil::GetSoundEventPath(nameDefault, SoundEventType::SoundEvent).name);
-    return Adopt(parent, std::make_shared<EventElement>(event->Name(), GetChildDepth(&parent),
-                                                        SoundEventType::SoundEvent, event));
+    event->SetName(place.name);
+    return Adopt(parent, std::make_shared<EventElement>(event, SoundEventType::SoundEvent, event->Name(),
+                                                        GetChildDepth(&parent)));
 }
 
 void EventListAsset::AddEventToNoEnterTree(std::shared_ptr<SoundEvent> event) {

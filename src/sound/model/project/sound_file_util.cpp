@@ -1,6 +1,7 @@
 #include "sound/model/project/sound_file_util.hpp"
 
 #include "sound/model/project/sound_global_setting.hpp"
+#include "sound/model/project/sound_loaders.hpp"
 #include "sound/model/util/sound_log.hpp"
 
 namespace OVLibrarySound::SoundFileUtil {
@@ -85,6 +86,16 @@ std::string GetNotRepeatingName(std::string_view name) {
     const auto number = parts.size() < 2 ? std::nullopt : engine::ParseNumber<int>(parts[1]);
     if (!number) return fmt::format("{}_0", name);
     return engine::ReplaceAll(name, fmt::format("_{}", parts[1]), fmt::format("_{}", *number + 1LL));
+}
+
+std::string GetNoRepeatingName(std::string containerName, const engine::AudioMixer* mixer) {
+    const auto defaultMixer = LoadDefaultMixer();
+    const engine::AudioMixer* checked = mixer ? mixer : defaultMixer.get();
+    return GetNoRepeatingName(std::move(containerName), [&](const std::string& name) {
+        const bool taken = AudioMixerExtension::GetAudioMixerGroupByName(checked, name) != nullptr;
+        checked = defaultMixer.get();
+        return taken;
+    });
 }
 
 }  // namespace OVLibrarySound::SoundFileUtil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -99,7 +100,7 @@ PathAndName RecursionName(long long index, std::string_view folder, std::string_
 std::string GetNotRepeatingName(std::string_view name);
 
 /// Bumps the name for as long as `isTaken` says so.
-template <class IsTaken>
+template <std::predicate<const std::string&> IsTaken>
 std::string GetNoRepeatingName(std::string name, IsTaken isTaken) {
     while (isTaken(name)) name = GetNotRepeatingName(name);
     return name;
@@ -110,6 +111,10 @@ std::string GetNoRepeatingName(std::string name, IsTaken isTaken) {
 inline std::shared_ptr<engine::AudioMixer> LoadDefaultMixer() {
     return nullptr;
 }
+
+/// Bumps the name for as long as a mixer has a group of that name: `mixer` (or the default one) at first, the
+/// default one after.
+std::string GetNoRepeatingName(std::string containerName, const engine::AudioMixer* mixer);
 inline std::shared_ptr<engine::AudioMixerGroup> GetAudioMixerGroupInDefaultMixer(std::string_view /*name*/) {
     return nullptr;
 }

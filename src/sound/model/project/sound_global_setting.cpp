@@ -9,6 +9,11 @@ namespace {
 
 const engine::RegisterAssets<SoundGlobalSetting> registration;
 
+/// The setting as loaded, or the defaults when the built-in store has none.
+struct Held {
+    std::shared_ptr<SoundGlobalSetting> mInstance;
+};
+
 }  // namespace
 
 void SoundGlobalSetting::Describe(engine::Fields<SoundGlobalSetting>& fields) {
@@ -19,7 +24,7 @@ void SoundGlobalSetting::Describe(engine::Fields<SoundGlobalSetting>& fields) {
 }
 
 SoundGlobalSetting& SoundGlobalSetting::Instance() {
-    auto& setting = engine::Global<std::shared_ptr<SoundGlobalSetting>>();
+    auto& [setting] = engine::Global<Held>();
     if (!setting) setting = engine::Resources().Load<SoundGlobalSetting>("SoundGlobalSetting");
     if (!setting) {
         engine::LogError("The built-in store has no SoundGlobalSetting; the defaults serve.");

@@ -15,11 +15,9 @@ std::shared_ptr<engine::AudioClip> SoundLoaders::LoadAudioClip(std::string_view 
 }
 
 std::shared_ptr<engine::AudioMixerGroup> SoundLoaders::MixerGroup(std::shared_ptr<engine::AudioMixerGroup>& cache,
-                                                                  std::string_view name) {
-    if (!cache || cache->Name() != name) {
-        cache = std::dynamic_pointer_cast<engine::AudioMixerGroup>(
-            GetAssetBundleSubAssetByPathAndName(SoundFileUtil::SoundMixerPath(), name));
-    }
+                                                                  std::string_view path, std::string_view name) {
+    if (!cache || cache->Name() != name)
+        cache = std::dynamic_pointer_cast<engine::AudioMixerGroup>(GetAssetBundleSubAssetByPathAndName(path, name));
     return cache;
 }
 

@@ -20,9 +20,9 @@ std::shared_ptr<T> LoadAsset(std::string_view path) {
 
 std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path);
 
-/// The project mixer's group of that name: the cached one if it has that name, else a load, which is cached.
+/// The group of that name in the mixer at `path`: the cached one if it has that name, else a load, which is cached.
 std::shared_ptr<engine::AudioMixerGroup> MixerGroup(std::shared_ptr<engine::AudioMixerGroup>& cache,
-                                                    std::string_view name);
+                                                    std::string_view path, std::string_view name);
 
 }  // namespace SoundLoaders
 

@@ -3,14 +3,20 @@
 #include "engine/resources/asset_type.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_loaders.hpp"
+#include "sound/model/syncs/game_syncs_asset.hpp"
 
 namespace OVLibrarySound {
 namespace {
 
 const engine::RegisterAssets<OVSoundResources> registration;
 
+/// The project root as loaded; null until then, and again after a reset.
+struct HeldResources {
+    std::shared_ptr<OVSoundResources> mInstance;
+};
+
 std::shared_ptr<OVSoundResources>& Held() {
-    return engine::Global<std::shared_ptr<OVSoundResources>>();
+    return engine::Global<HeldResources>().mInstance;
 }
 
 }  // namespace
@@ -41,6 +47,8 @@ ContainerNode OVSoundResources::FindContainer(std::string_view uniqueID) {
 
 void OVSoundResources::ResetOvSoundResources() {
     RunTimeReferenceContainerManager::Instance().Clear();
+    // The game syncs come from the same bundles, so they too are read again, on their next use.
+    GameSyncsAsset::ReleaseInstance();
     Held() = nullptr;
     Instance();
 }

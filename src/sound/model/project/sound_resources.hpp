@@ -20,7 +20,7 @@ public:
     static EventListAsset* Events();
     static ContainerNode FindContainer(std::string_view uniqueID);
 
-    /// Drops the project and loads it again, from the bundles that there are now.
+    /// Drops the project and loads it again, from the bundles that there are now. The game syncs are dropped too.
     static void ResetOvSoundResources();
 
     void OnLoaded(engine::ByteSpan /*payload*/) override { OnAfterDeserialize(); }
@@ -58,7 +58,8 @@ private:
     /// Set by every load: the trees are still to be linked.
     bool isNeedSerialize = false;
     std::shared_ptr<TreeElement> audioRoot = std::make_shared<AudioTreeElement>("Root", TreeElement::HiddenRootDepth);
-    std::shared_ptr<TreeElement> eventRoot = std::make_shared<EventElement>("Root", TreeElement::HiddenRootDepth);
+    std::shared_ptr<TreeElement> eventRoot =
+        std::make_shared<EventElement>(nullptr, SoundEventType::Root, "Root", TreeElement::HiddenRootDepth);
 };
 
 }  // namespace OVLibrarySound

@@ -51,14 +51,19 @@ int TreeAsset::GetCurMaxID() const {
 
 NodeList<ContainerTreeElement> TreeAsset::GetSubTreeByElement(const ContainerTreeElement& element) const {
     NodeList<ContainerTreeElement> list{NewHiddenRoot("root")};
+    // Every node draws its id now, in list order, so that the clones carry the ids of their originals.
+    GetCurMaxID();
     AddForDisplay(list, element, TreeElement::HiddenRootDepth);
     return list;
 }
 
-void TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element) {
+NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list,
+                                                               const ContainerTreeElement& element, int& id) {
     list.push_back(TreeElementExtension::GetCloneTreeElement(element));
     list.back()->depth = 0;
     TreeElementExtension::AddRecursion(list, element, 0);
+    id += static_cast<int>(element.children.size());
+    return list;
 }
 
 std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type) {
@@ -73,7 +78,12 @@ std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type)
 }
 
 ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {
-    std::string name = SoundFileUtil::GetContainerPath(type, nameStr).name;
+    const SoundFileUtil::PathAndName place = SoundFileUtil::GetContainerPath(type, nameStr);
+    if (place.path.empty()) {
+        SoundLog::LogError(LogTag::SystemLog, "需要解析的路径为空");
+        return nullptr;
+    }
+    std::string name = place.name;
     if (type == ContainerType::VirtualFolder) {
         name = SoundFileUtil::GetGetNotRepeatingFolderName(*this, name);
     }
@@ -90,13 +100,15 @@ ContainerNode TreeAsset::AddContainerInRoot(ContainerType type, std::string_view
 void TreeAsset::DeleteContainer(TreeElement& container) {
     if (container.depth <= 0) return SoundLog::LogError(LogTag::SystemLog, "不能删除容器的根节点");
     container.LeaveParent();
+    RecursionDeleteNode(container, false);
     RefreshModel();
 }
 
-void TreeAsset::DeleteContainers(const NodeList<TreeElement>& containers) {
+void TreeAsset::DeleteContainers(const NodeList<TreeElement>& containers, bool isDeleteAsset) {
     for (const auto& container : containers) {
         if (container->depth > 0) {
             container->LeaveParent();
+            RecursionDeleteNode(*container, isDeleteAsset);
         } else {
             SoundLog::LogWarning(LogTag::SystemLog, "不能删除root,已跳过此操作");
         }
@@ -108,9 +120,14 @@ void TreeAsset::DeleteElement(const TreeElement& element) {
     if (const ContainerNode node = GetElementByName(element.name)) DeleteContainer(*node);
 }
 
+void TreeAsset::RecursionDeleteNode(const TreeElement& container, bool isDeleteAsset) {
+    for (const auto& child : container.children) RecursionDeleteNode(*child, isDeleteAsset);
+}
+
 void TreeAsset::DeleteAllContainerAssets() {
     Init();
     RefreshModel();
+    RefreshContainer();
 }
 
 std::string SoundFileUtil::GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name) {

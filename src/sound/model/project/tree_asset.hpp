@@ -30,8 +30,9 @@ public:
 
     /// Each sound also gets a node for each of its clips.
     NodeList<ContainerTreeElement> GetSubTreeByElement(const ContainerTreeElement& element) const override;
-    /// Appends clones of the node, at depth 0, and of those below it.
-    static void AddSubTreeByElement(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element);
+    /// Appends clones of the node, at depth 0, and of those below it; `id` counts on by the node's children.
+    static NodeList<ContainerTreeElement>& AddSubTreeByElement(NodeList<ContainerTreeElement>& list,
+                                                               const ContainerTreeElement& element, int& id);
 
     /// Null for a kind without an asset.
     static std::shared_ptr<ContainerBase> CreateProjectAsset(ContainerType type);
@@ -41,7 +42,10 @@ public:
 
     /// The root is never deleted.
     void DeleteContainer(TreeElement& container);
-    void DeleteContainers(const NodeList<TreeElement>& containers);
+    /// The game never deletes an asset, so `isDeleteAsset` changes nothing here.
+    void DeleteContainers(const NodeList<TreeElement>& containers, bool isDeleteAsset);
+    /// Visits the node and those below it, depth first; with no project files to delete, that is all it does.
+    static void RecursionDeleteNode(const TreeElement& container, bool isDeleteAsset);
     /// Deletes the node that has the same name.
     void DeleteElement(const TreeElement& element);
     void DeleteAllContainerAssets();

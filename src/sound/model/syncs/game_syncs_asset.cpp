@@ -13,9 +13,21 @@ const engine::RegisterAssets<GameSyncsAsset> registration;
 
 /// The game syncs as loaded, or an empty set when there are none.
 struct HeldSyncs {
-    std::shared_ptr<GameSyncsAsset> loaded;
+    std::shared_ptr<GameSyncsAsset> _instance;
     std::optional<GameSyncsAsset> empty;
 };
+
+template <class T>
+void LinkTree(const NodeList<T>& list, std::string_view listName) {
+    if (list.empty()) return;
+    try {
+        TreeElementUtility::ListToTree(list);
+    } catch (const std::invalid_argument& error) {
+        // Its first reader is the runtime's start, which must go on; the states, switches or parameters of this list
+        // are then not found below their groups.
+        SoundLog::LogError(LogTag::SystemLog, "GameSyncsAsset 的 {} 无法连成树: {}", listName, error.what());
+    }
+}
 
 }  // namespace
 
@@ -26,9 +38,12 @@ void GameSyncsAsset::Describe(engine::Fields<GameSyncsAsset>& fields) {
 }
 
 const GameSyncsAsset& GameSyncsAsset::Instance() {
-    auto& [loaded, empty] = engine::Global<HeldSyncs>();
-    if (!loaded) loaded = SoundLoaders::LoadAsset<GameSyncsAsset>(GetAssetPath());
-    if (loaded) return *loaded;
+    auto& [_instance, empty] = engine::Global<HeldSyncs>();
+    if (!_instance) _instance = SoundLoaders::LoadAsset<GameSyncsAsset>(GetAssetPath());
+    if (_instance) {
+        _instance->LinkTrees();
+        return *_instance;
+    }
     if (!empty) {
         engine::LogWarning("The sound project has no game syncs at " + GetAssetPath());
         empty.emplace();
@@ -40,10 +55,16 @@ std::string GameSyncsAsset::GetAssetPath() {
     return SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::GameSyncsFolder, "GameSyncsAsset");
 }
 
-void GameSyncsAsset::OnLoaded(engine::ByteSpan /*payload*/) {
-    if (!switchElements.empty()) TreeElementUtility::ListToTree(switchElements);
-    if (!stateElements.empty()) TreeElementUtility::ListToTree(stateElements);
-    if (!gameParameterElements.empty()) TreeElementUtility::ListToTree(gameParameterElements);
+void GameSyncsAsset::ReleaseInstance() {
+    engine::Global<HeldSyncs>()._instance = nullptr;
+}
+
+void GameSyncsAsset::LinkTrees() {
+    // Cleared first, so that a list that makes no tree is reported once and then read as it is.
+    if (!std::exchange(isNeedSerialize, false)) return;
+    LinkTree(switchElements, "switchElements");
+    LinkTree(stateElements, "stateElements");
+    LinkTree(gameParameterElements, "gameParameterElements");
 }
 
 std::shared_ptr<SwitchElement> GameSyncsAsset::GetSwitchElementByGuid(std::string_view guid) const {

@@ -9,19 +9,23 @@
 namespace OVLibrarySound {
 
 /// The states, switches and game parameters through which the game steers its sound by name. Each of the three lists is
-/// a flat tree. Lookups give null when they find nothing.
+/// a flat tree, linked when `Instance` first hands the asset out after a load. Lookups give null when they find
+/// nothing.
 class GameSyncsAsset final : public engine::Asset {
 public:
     static void Describe(engine::Fields<GameSyncsAsset>& fields);
 
-    /// While the project has none, that is logged once and an empty one serves.
+    /// While the project has none, that is logged once and an empty one serves. A list whose depths make no tree is
+    /// reported once, as a sound-log error, and stays unlinked; the other two are linked all the same.
     static const GameSyncsAsset& Instance();
+    /// Forgets the held asset, so that the next `Instance` loads it again from the bundles there are then.
+    static void ReleaseInstance();
     static std::string GetAssetPath();
     /// A new asset's lists are already empty.
     void Init() {}
 
-    /// Links the trees; throws for depths that make none.
-    void OnLoaded(engine::ByteSpan payload) override;
+    /// Linking waits for the first reader: the bundle loader runs this, and must not be the one to hear of bad depths.
+    void OnLoaded(engine::ByteSpan /*payload*/) override { isNeedSerialize = true; }
 
     template <class T>
     static std::shared_ptr<T> GetElementByName(const NodeList<T>& list, std::string_view name) {
@@ -40,6 +44,12 @@ public:
     NodeList<SwitchElement> switchElements;
     NodeList<StateElement> stateElements;
     NodeList<GameParameterElement> gameParameterElements;
+
+private:
+    void LinkTrees();
+
+    /// Set by every load: the trees are still to be linked.
+    bool isNeedSerialize = false;
 };
 
 }  // namespace OVLibrarySound

@@ -37,37 +37,37 @@ void RTPCXAxis::ModifyCurValue(float value) {
         return;
     }
     const float from = CurValue();
-    if (CustomEquals(value, from)) return;
+    if (FloatExtension::CustomEquals(value, from)) return;
     const float target = Clamp(value);
     const bool slews = interpolationMode == InterpolationMode::SlewRate;
     const float rate =
         target > from ? (slews ? slewRateAttack : filteringAttack) : (slews ? slewRateRelease : filteringRelease);
 
-    glide.Stop();
-    if (interpolationMode == InterpolationMode::None || !Runtime().driver || CustomEquals(rate, 0)) {
-        current = target;
+    _routine.Stop();
+    if (interpolationMode == InterpolationMode::None || !Runtime().driver || FloatExtension::CustomEquals(rate, 0)) {
+        _curValue = target;
         return;
     }
-    glide = Runtime().driver->StartRoutine(slews ? SlewRate(from, target, rate * 0.01f)
-                                                 : FilteringOverTime(target, std::abs((target - from) / rate)));
+    _routine = Runtime().driver->StartRoutine(slews ? SlewRate(from, target, rate * 0.01f)
+                                                    : FilteringOverTime(target, std::abs((target - from) / rate)));
 }
 
 engine::Routine RTPCXAxis::SlewRate(float from, float target, float time) {
     for (float counter = SlewPerFrame; counter < time; counter += SlewPerFrame) {
-        current = engine::Lerp(from, target, counter / time);
+        _curValue = engine::Lerp(from, target, counter / time);
         co_await engine::NextFrame();
     }
-    current = target;
+    _curValue = target;
 }
 
 engine::Routine RTPCXAxis::FilteringOverTime(float target, float delta) {
     const bool rising = CurValue() < target;
     // Each step compares in the direction of travel, so the glide ends even on a value that compares with nothing.
     while (rising ? CurValue() < target : CurValue() > target) {
-        current = rising ? std::min(CurValue() + delta, target) : std::max(CurValue() - delta, target);
+        _curValue = rising ? std::min(CurValue() + delta, target) : std::max(CurValue() - delta, target);
         co_await engine::NextFrame();
     }
-    current = target;
+    _curValue = target;
 }
 
 }  // namespace OVLibrarySound

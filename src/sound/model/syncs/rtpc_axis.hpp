@@ -18,9 +18,13 @@ public:
     RTPCXAxis() = default;
     RTPCXAxis(const RTPCXAxis&) = delete;
     RTPCXAxis& operator=(const RTPCXAxis&) = delete;
-    ~RTPCXAxis() { glide.Stop(); }
+    ~RTPCXAxis() { _routine.Stop(); }
 
-    float CurValue() const { return current.value_or(defaultValue); }
+    /// The default until the value is first read or changed; from then on, what it was then or has been changed to.
+    float CurValue() const {
+        if (std::exchange(_needUseDefault, false)) _curValue = defaultValue;
+        return _curValue;
+    }
     float CurValueRatio() const { return GetValueRatio(CurValue()); }
     /// From 0 to 1; 0 for an empty range.
     float GetValueRatio(float value) const;
@@ -64,8 +68,10 @@ private:
     engine::Routine SlewRate(float from, float target, float time);
     engine::Routine FilteringOverTime(float target, float delta);
 
-    std::optional<float> current;
-    engine::RoutineHandle glide;
+    // The first read fixes the value, which is why a read may write them.
+    mutable float _curValue = 0;
+    mutable bool _needUseDefault = true;
+    engine::RoutineHandle _routine;
 };
 
 }  // namespace OVLibrarySound

@@ -61,17 +61,18 @@ void RTPCItem::Describe(engine::Fields<RTPCItem>& fields) {
 
 float RTPCItem::GetValue(Kind kind) const {
     if (kind != rtpcYAxisType || !IsInit() || !CurveXAxis()) return 0;
-    if (!cachedAt || !CustomEquals(axis->CurValue(), *cachedAt)) {
-        cachedAt = axis->CurValue();
-        cachedValue = GetCurveYAxisType().NormalizeToValue(EvaluateByCurXAxis());
-        if (kind == Kind::SpeakerPanning) cachedValue *= 0.01f;
+    float& cache = CacheOf(kind);
+    if (!_lastXAxisValue || !FloatExtension::CustomEquals(_iCurveXAxis->CurValue(), *_lastXAxisValue)) {
+        _lastXAxisValue = _iCurveXAxis->CurValue();
+        cache = GetCurveYAxisType().NormalizeToValue(EvaluateByCurXAxis());
+        if (kind == Kind::SpeakerPanning) cache *= 0.01f;
     }
-    return cachedValue;
+    return cache;
 }
 
 std::shared_ptr<RTPCXAxis> RTPCItem::CurveXAxis() const {
-    if (!axis) axis = GetCurveXAxis();
-    return axis;
+    if (!_iCurveXAxis) _iCurveXAxis = GetCurveXAxis();
+    return _iCurveXAxis;
 }
 
 std::shared_ptr<RTPCXAxis> RTPCItem::GetCurveXAxis() const {
@@ -79,7 +80,7 @@ std::shared_ptr<RTPCXAxis> RTPCItem::GetCurveXAxis() const {
 }
 
 float RTPCItem::EvaluateByCurXAxis() const {
-    return Evaluate(CurveXAxis() ? axis->CurValueRatio() : 0);
+    return Evaluate(CurveXAxis() ? _iCurveXAxis->CurValueRatio() : 0);
 }
 
 std::string RTPCItem::GetXAxisName() const {
@@ -101,7 +102,7 @@ void RTPCItem::SetXUniqueID(std::string id) {
 
 void RTPCItem::SetYType(const CurveYAxisType& kind) {
     rtpcYAxisType = kind.index;
-    cachedAt.reset();
+    _lastXAxisValue.reset();
     InitCurveIfNeed();
 }
 
@@ -144,7 +145,21 @@ RTPCItem RTPCItem::Clone() const {
 
 void RTPCItem::SetKeys(std::vector<engine::Keyframe> keys) {
     animationCurve = engine::Curve(std::move(keys));
-    cachedAt.reset();
+    _lastXAxisValue.reset();
+}
+
+float& RTPCItem::CacheOf(Kind kind) const {
+    switch (kind) {
+        case Kind::InitialDelay: return _cacheDelay;
+        case Kind::Priority: return _cachePriority;
+        case Kind::SpeakerPanning: return _cacheSpeakerPanning;
+        case Kind::HighPassFilter: return _cacheHighPassFilter;
+        case Kind::LowPassFilter: return _cacheLowPassFilter;
+        case Kind::Pitch: return _cacheGetPitch;
+        case Kind::Volume: return _cacheVolume;
+        case Kind::None: break;
+    }
+    return _cacheVolume;
 }
 
 void RTPCBox::Describe(engine::Fields<RTPCBox>& fields) {

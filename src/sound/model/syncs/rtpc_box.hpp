@@ -107,10 +107,20 @@ public:
 private:
     void SetKeys(std::vector<engine::Keyframe> keys);
 
-    mutable std::shared_ptr<RTPCXAxis> axis;
-    /// The axis value at which `cachedValue` was worked out.
-    mutable std::optional<float> cachedAt;
-    mutable float cachedValue = 0;
+    /// The slot of the kind's last value.
+    float& CacheOf(CurveYAxisType::Kind kind) const;
+
+    mutable std::shared_ptr<RTPCXAxis> _iCurveXAxis;
+    /// The axis value at which the kind's slot was last filled; nothing until then, and again after an edit.
+    mutable std::optional<float> _lastXAxisValue;
+    // An item answers for its own kind only, so only one of these is ever filled.
+    mutable float _cacheDelay = 0;
+    mutable float _cachePriority = 0;
+    mutable float _cacheSpeakerPanning = 0;
+    mutable float _cacheHighPassFilter = 0;
+    mutable float _cacheLowPassFilter = 0;
+    mutable float _cacheVolume = 0;
+    mutable float _cacheGetPitch = 0;
 };
 
 /// The curves of one container. Those for the same property add up.

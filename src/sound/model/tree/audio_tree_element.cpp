@@ -1,5 +1,6 @@
 #include "sound/model/tree/audio_tree_element.hpp"
 
+#include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_loaders.hpp"
 
 namespace OVLibrarySound {
@@ -9,7 +10,12 @@ void MixerTreeElement::Describe(engine::Fields<MixerTreeElement>& fields) {
 }
 
 std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::AudioMixer() const {
-    return SoundLoaders::MixerGroup(group, name);
+    if (fullPath.empty()) RefreshFullPath();
+    return SoundLoaders::MixerGroup(m_AudioGroup, fullPath, name);
+}
+
+void MixerTreeElement::RefreshFullPath() const {
+    fullPath = SoundFileUtil::SoundMixerPath();
 }
 
 }  // namespace OVLibrarySound

@@ -13,7 +13,11 @@ public:
     explicit AudioTreeElement(std::string name = {}, int depth = 0, AudioTreeType type = AudioTreeType::Root)
         : TreeElement(std::move(name), depth), audioTreeType(type) {}
 
-    std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+    std::shared_ptr<TreeElement> Clone() const override {
+        auto copy = CloneOf(*this);
+        copy->CanSelect = CanSelect;
+        return copy;
+    }
     /// The asset that the node stands for; only a container node has one.
     virtual std::shared_ptr<engine::Asset> GetReferenceObject() const { return nullptr; }
     /// Hooks of the authoring tool's tree views: a node is renamed through its list, and any may be dragged.
@@ -37,13 +41,19 @@ public:
         : AudioTreeElement(std::move(name), depth, AudioTreeType::Mixers), audioMixerType(type) {}
 
     std::shared_ptr<engine::AudioMixerGroup> AudioMixer() const;
-    bool MixerIsNull() const { return !group; }
-    std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+    bool MixerIsNull() const { return !m_AudioGroup; }
+    void RefreshFullPath() const;
+    std::shared_ptr<TreeElement> Clone() const override {
+        auto copy = CloneOf(*this);
+        copy->CanSelect = CanSelect;
+        return copy;
+    }
 
     AudioMixerType audioMixerType;
 
 private:
-    mutable std::shared_ptr<engine::AudioMixerGroup> group;
+    mutable std::string fullPath;
+    mutable std::shared_ptr<engine::AudioMixerGroup> m_AudioGroup;
 };
 
 }  // namespace OVLibrarySound

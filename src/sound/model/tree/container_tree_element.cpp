@@ -38,31 +38,32 @@ ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> contai
     : AudioTreeElement(std::move(name), depth, AudioTreeType::Containers),
       containerType(type),
       uniqueIDBox(IDHelper::CreateUniqueID()),
-      container(std::move(container)) {}
+      m_ReferenceContainer(std::move(container)) {}
 
 bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
     return type == ContainerType::SoundSFX || type == ContainerType::SoundVoice || type == ContainerType::BGM;
 }
 
 const std::shared_ptr<ContainerBase>& ContainerTreeElement::ReferenceContainer() const {
-    if (HasAsset() && (!container || container->Name() != name)) {
-        container = SoundLoaders::LoadAsset<ContainerBase>(FullPath());
-        if (!container)
-            SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", FullPath());
+    if (HasAsset() && (!m_ReferenceContainer || m_ReferenceContainer->Name() != name)) {
+        RefreshFullPath();
+        m_ReferenceContainer = SoundLoaders::LoadAsset<ContainerBase>(fullPath);
+        if (!m_ReferenceContainer)
+            SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", fullPath);
     }
-    return container;
+    return m_ReferenceContainer;
 }
 
 bool ContainerTreeElement::ContainerIsNull() const {
-    if (containerType != ContainerType::VirtualFolder) return HasAsset() && !container;
+    if (containerType != ContainerType::VirtualFolder) return HasAsset() && !m_ReferenceContainer;
     const TreeAsset* tree = OVSoundResources::Tree();
     return !tree || !tree->GetContainerTreeElementByName(name);
 }
 
-std::string ContainerTreeElement::FullPath() const {
-    return containerType == ContainerType::Root
-               ? ""
-               : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, name);
+void ContainerTreeElement::RefreshFullPath() const {
+    fullPath = containerType == ContainerType::Root
+                   ? ""
+                   : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, name);
 }
 
 ContainerNode ContainerTreeElement::ParentContainer() const {
@@ -85,15 +86,15 @@ bool ContainerTreeElement::HasChildrenInSequencePlayList() const {
 
 const SoundSourceConfig& ContainerTreeElement::Source() const {
     static const SoundSourceConfig neutral;
-    return ReferenceContainer() ? container->mSoundSourceConfig : neutral;
+    return ReferenceContainer() ? m_ReferenceContainer->mSoundSourceConfig : neutral;
 }
 
 const AudioLimitBox* ContainerTreeElement::GetAudioLimitBox() const {
-    return ReferenceContainer() ? &container->mSoundSourceConfig.mAudioLimitBox : nullptr;
+    return ReferenceContainer() ? &m_ReferenceContainer->mSoundSourceConfig.mAudioLimitBox : nullptr;
 }
 
 const AudioPassFilter* ContainerTreeElement::TarGetPassFilter() const {
-    return container ? &container->mSoundSourceConfig.mAudioPassFilter : nullptr;
+    return m_ReferenceContainer ? &m_ReferenceContainer->mSoundSourceConfig.mAudioPassFilter : nullptr;
 }
 
 int ContainerTreeElement::GetPriority() const {
@@ -112,17 +113,18 @@ float ContainerTreeElement::GetAddition(SoundProperty property) const {
 }
 
 float ContainerTreeElement::GetRTPC(CurveYAxisType::Kind kind) const {
-    return container ? container->rtpcBox.GetValue(kind) : 0;
+    return m_ReferenceContainer ? m_ReferenceContainer->rtpcBox.GetValue(kind) : 0;
 }
 
 float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
     const ICurrentStates* states = GameSyncsModel();
-    if (!container || !states) return 0;
+    if (!m_ReferenceContainer || !states) return 0;
     float sum = 0;
-    for (const ContainerStateGroup& group : container->targetStates.groupData) {
+    for (const ContainerStateGroup& group : m_ReferenceContainer->targetStates.groupData) {
         const CurrentState* state = states->GetGroupTargetState(group.stateGroupGuid);
         if (!state) continue;
-        const ContainerStateData* entry = group.GetStateData(state->CurrentUid);
+        // No current state blends towards no entry, whatever an entry without a state id would say.
+        const ContainerStateData* entry = state->CurrentUid.empty() ? nullptr : group.GetStateData(state->CurrentUid);
         if (!entry && !state->CurrentUid.empty()) continue;
         const ContainerStateData* previous = state->PreUid ? group.GetStateData(*state->PreUid) : nullptr;
         sum += GetTargetStateBoxProperty(group.stateGroupGuid)
@@ -132,11 +134,15 @@ float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
 }
 
 StateBoxProperty& ContainerTreeElement::GetTargetStateBoxProperty(std::string_view groupUid) const {
-    return stateBoxProperties[std::string(groupUid)];
+    return _stateBoxProperties[std::string(groupUid)];
 }
 
 ReferenceAudioClipItemInfo* ContainerTreeElement::GetAudioClipItemInfo() const {
-    auto* sound = ContainerAs<OVSoundConfig>();
+    return RuntimeUtils::GetAudioClipItemInfo(*this);
+}
+
+ReferenceAudioClipItemInfo* RuntimeUtils::GetAudioClipItemInfo(const ContainerTreeElement& element) {
+    auto* sound = element.ContainerAs<OVSoundConfig>();
     return sound ? sound->GetAudioClipItemInfo() : nullptr;
 }
 

@@ -55,6 +55,13 @@ public:
     ContainerTreeElement() : AudioTreeElement({}, 0, AudioTreeType::Containers) {}
     /// With a new unique id.
     ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth, ContainerType type);
+    /// The same; the index isn't kept.
+    ContainerTreeElement(std::shared_ptr<ContainerBase> container, int /*index*/, std::string name, int depth,
+                         ContainerType type)
+        : ContainerTreeElement(std::move(container), std::move(name), depth, type) {}
+    /// Without a unique id, and not yet of the container tree.
+    ContainerTreeElement(std::string name, int depth, ContainerType type)
+        : AudioTreeElement(std::move(name), depth), containerType(type) {}
 
     /// The kinds that play a clip.
     static bool IsNormalContainer(ContainerType type);
@@ -67,7 +74,8 @@ public:
     }
     /// Loads nothing.
     bool ContainerIsNull() const;
-    std::string FullPath() const;
+    /// From the name, before each load.
+    void RefreshFullPath() const;
 
     /// What events and play lists know it by, whatever its name.
     const std::string& GetUniqueID() const { return uniqueIDBox.UniqueID(); }
@@ -82,9 +90,8 @@ public:
     bool HasChildrenInSequencePlayList() const;
 
     std::shared_ptr<engine::Asset> GetReferenceObject() const override { return ReferenceContainer(); }
-    bool hasChildren_MainTree() const { return HasChildren(); }
-    bool hasChildren_Logic() const { return HasLogicChildren(); }
-    bool hasChildren_SequencePlayList() const { return HasChildrenInSequencePlayList(); }
+    bool hasChildren_Logic() const override { return HasLogicChildren(); }
+    bool hasChildren_SequencePlayList() const override { return HasChildrenInSequencePlayList(); }
 
     const AudioLimitBox* GetAudioLimitBox() const;
     /// That of the nearest container that doesn't take its parent's, or else of the topmost.
@@ -96,11 +103,11 @@ public:
     /// The sum over the state groups, each as far as its transition has come.
     float GetStateBoxOffset(SoundProperty property) const;
     /// What the node remembers of each state group's transitions, by the group's unique id.
-    engine::StringMap<StateBoxProperty>& StateBoxProperties() const { return stateBoxProperties; }
+    engine::StringMap<StateBoxProperty>& StateBoxProperties() const { return _stateBoxProperties; }
     StateBoxProperty& GetTargetStateBoxProperty(std::string_view groupUid) const;
     /// Null while the runtime hasn't been built.
     const ICurrentStates* GameSyncsModel() const { return Runtime().states.Get(); }
-    /// The reference in use.
+    /// The reference in use: `RuntimeUtils::GetAudioClipItemInfo` of this node.
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo() const;
 
     float GetVolume() const { return GetAuthored(SoundProperty::Volume); }
@@ -121,7 +128,11 @@ public:
     float GetStateBoxLpf() const { return GetStateBoxOffset(SoundProperty::Lpf); }
     float GetStateBoxHpf() const { return GetStateBoxOffset(SoundProperty::Hpf); }
 
-    std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
+    std::shared_ptr<TreeElement> Clone() const override {
+        auto copy = CloneOf(*this);
+        copy->CanSelect = CanSelect;
+        return copy;
+    }
 
     ContainerType containerType = ContainerType::Root;
 
@@ -132,10 +143,18 @@ private:
     const SoundSourceConfig& Source() const;
 
     UniqueIDBox uniqueIDBox;
-    mutable std::shared_ptr<ContainerBase> container;
+    mutable std::shared_ptr<ContainerBase> m_ReferenceContainer;
+    mutable std::string fullPath;
     /// By the group's unique id.
-    mutable engine::StringMap<StateBoxProperty> stateBoxProperties;
+    mutable engine::StringMap<StateBoxProperty> _stateBoxProperties;
 };
+
+namespace RuntimeUtils {
+
+/// The clip reference that the node's container has chosen; null for a container without clips.
+ReferenceAudioClipItemInfo* GetAudioClipItemInfo(const ContainerTreeElement& element);
+
+}  // namespace RuntimeUtils
 
 }  // namespace OVLibrarySound
 

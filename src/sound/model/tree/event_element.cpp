@@ -11,26 +11,27 @@ void EventElement::Describe(engine::Fields<EventElement>& fields) {
 }
 
 const std::shared_ptr<SoundEvent>& EventElement::ReferenceEvent() const {
-    if (soundEventType == SoundEventType::SoundEvent && (!event || event->Name() != name)) {
-        event = SoundLoaders::LoadAsset<SoundEvent>(FullPath());
-        if (!event)
-            SoundLog::LogWarning(LogTag::SystemLog, "事件根据路径{}未加载到,将自动从EventListAsset中删除", FullPath());
+    if (soundEventType == SoundEventType::SoundEvent && (!m_ReferenceEvent || m_ReferenceEvent->Name() != name)) {
+        RefreshFullPath();
+        m_ReferenceEvent = SoundLoaders::LoadAsset<SoundEvent>(fullPath);
+        if (!m_ReferenceEvent)
+            SoundLog::LogWarning(LogTag::SystemLog, "事件根据路径{}未加载到,将自动从EventListAsset中删除", fullPath);
     }
-    return event;
+    return m_ReferenceEvent;
 }
 
-std::string EventElement::FullPath() const {
-    return soundEventType == SoundEventType::SoundEvent
-               ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, name)
-               : "";
+void EventElement::RefreshFullPath() const {
+    fullPath = soundEventType == SoundEventType::SoundEvent
+                   ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, name)
+                   : "";
 }
 
 void EventElement::OnContainerDelete(std::string_view uniqueID) const {
-    if (ReferenceEvent()) event->OnContainerDelete(uniqueID);
+    if (ReferenceEvent()) m_ReferenceEvent->OnContainerDelete(uniqueID);
 }
 
 void EventElement::RefreshInfo() const {
-    if (ReferenceEvent()) event->RefreshInfo();
+    if (ReferenceEvent()) m_ReferenceEvent->RefreshInfo();
 }
 
 }  // namespace OVLibrarySound

@@ -12,23 +12,26 @@ class EventElement final : public TreeElement {
 public:
     static void Describe(engine::Fields<EventElement>& fields);
 
-    explicit EventElement(std::string name = {}, int depth = 0, SoundEventType type = SoundEventType::Root,
-                          std::shared_ptr<SoundEvent> event = nullptr)
-        : TreeElement(std::move(name), depth), soundEventType(type), event(std::move(event)) {}
+    EventElement() = default;
+    /// The event isn't kept: it is found again by its path when first asked for.
+    EventElement(const std::shared_ptr<SoundEvent>& /*soundEvent*/, SoundEventType type, std::string name, int depth)
+        : TreeElement(std::move(name), depth), soundEventType(type) {}
 
     /// Null for the root and for a folder; also, with a warning, when the load fails.
     const std::shared_ptr<SoundEvent>& ReferenceEvent() const;
-    std::string FullPath() const;
+    /// From the name, before each load.
+    void RefreshFullPath() const;
     bool EventElementIsNull() const { return false; }
 
     void OnContainerDelete(std::string_view uniqueID) const;
     void RefreshInfo() const;
     std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
 
-    SoundEventType soundEventType;
+    SoundEventType soundEventType = SoundEventType::Root;
 
 private:
-    mutable std::shared_ptr<SoundEvent> event;
+    mutable std::string fullPath;
+    mutable std::shared_ptr<SoundEvent> m_ReferenceEvent;
 };
 
 }  // namespace OVLibrarySound

@@ -10,8 +10,8 @@ void TreeElement::Describe(engine::Fields<TreeElement>& fields) {
 
 int TreeElement::TreeTempID() const {
     if (depth == HiddenRootDepth) return 0;
-    if (tempId <= 0) tempId = IDHelper::TreeElementTempID();
-    return tempId;
+    if (_tempTreeTreeTempID <= 0) _tempTreeTreeTempID = IDHelper::TreeElementTempID();
+    return _tempTreeTreeTempID;
 }
 
 void TreeElement::AddChild(std::shared_ptr<TreeElement> child, bool orderByName) {
@@ -30,8 +30,9 @@ void TreeElement::LeaveParent() {
 
 std::optional<int> TreeElement::TryGetChildIndex(const TreeElement& child) const {
     // Every node without an id has the same field, so such a node is only found as itself.
-    const auto found = child.tempId > 0 ? std::ranges::find(children, child.tempId, &TreeElement::tempId)
-                                        : std::ranges::find(children, &child, &NodeList<TreeElement>::value_type::get);
+    const auto found = child._tempTreeTreeTempID > 0
+                           ? std::ranges::find(children, child._tempTreeTreeTempID, &TreeElement::_tempTreeTreeTempID)
+                           : std::ranges::find(children, &child, &NodeList<TreeElement>::value_type::get);
     return found == children.end() ? std::nullopt : std::optional(static_cast<int>(found - children.begin()));
 }
 

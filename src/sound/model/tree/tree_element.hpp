@@ -37,7 +37,7 @@ public:
 
     /// Tells nodes apart within one run; drawn when it is first asked for.
     int TreeTempID() const;
-    void ReSetTempID() { tempId = IDHelper::TreeElementTempID(); }
+    void ReSetTempID() { _tempTreeTreeTempID = IDHelper::TreeElementTempID(); }
 
     std::shared_ptr<TreeElement> Parent() const { return parent.lock(); }
     bool HasChildren() const { return !children.empty(); }
@@ -56,10 +56,16 @@ public:
     virtual bool IsShowRed() const { return false; }
     virtual void OnChildRemove(const TreeElement& /*element*/) {}
     const NodeList<TreeElement>& logicChildren() const { return children; }
+    bool hasChildren_MainTree() const { return HasChildren(); }
+    /// A node of no container kind has only its tree children.
+    virtual bool hasChildren_SequencePlayList() const { return hasChildren_MainTree(); }
+    virtual bool hasChildren_Logic() const { return hasChildren_MainTree(); }
 
     std::string name;
     int depth = 0;
     std::string iconName;
+    /// The authoring tool's search state of its tree view.
+    int _searchChildCount = 0;
     SearchData searchData;
     std::weak_ptr<TreeElement> parent;
     NodeList<TreeElement> children;
@@ -70,12 +76,14 @@ protected:
         auto copy = std::make_shared<T>();
         engine::FieldTableOf<T>().Copy(&original, copy.get());
         copy->searchData = original.searchData;
-        copy->tempId = original.TreeTempID();
+        copy->_searchChildCount = original._searchChildCount;
+        // A hidden root's clone has no id of its own; any other shares its original's, drawn now if need be.
+        copy->_tempTreeTreeTempID = original.depth == HiddenRootDepth ? 0 : original.TreeTempID();
         return copy;
     }
 
 private:
-    mutable int tempId = -1;
+    mutable int _tempTreeTreeTempID = -1;
 };
 
 }  // namespace OVLibrarySound

@@ -61,8 +61,8 @@ void TreeElementUtility::UpdateDepthValues(TreeElement& root) {
     }
 }
 
-void TreeElementUtility::GetAllChild(const TreeElement& element,
-                                     const std::function<void(const std::shared_ptr<TreeElement>&)>& call) {
+void RuntimeUtils::GetAllChild(const TreeElement& element,
+                               const std::function<void(const std::shared_ptr<TreeElement>&)>& call) {
     for (const auto& child : element.children) {
         call(child);
         GetAllChild(*child, call);
@@ -71,7 +71,7 @@ void TreeElementUtility::GetAllChild(const TreeElement& element,
 
 int TreeElementExtension::GetChildrenCount(const TreeElement& element) {
     int count = 0;
-    TreeElementUtility::GetAllChild(element, [&](const auto&) { ++count; });
+    RuntimeUtils::GetAllChild(element, [&](const auto&) { ++count; });
     return count;
 }
 

@@ -14,6 +14,14 @@ namespace OVLibrarySound {
 struct RefreshContainerTreeViewEvent {};
 
 /// Between the two forms of a tree: the flat list, depth first, and the linked nodes.
+namespace RuntimeUtils {
+
+/// Visits the nodes below it, depth first.
+void GetAllChild(const TreeElement& targetElement,
+                 const std::function<void(const std::shared_ptr<TreeElement>&)>& call);
+
+}  // namespace RuntimeUtils
+
 namespace TreeElementUtility {
 
 using Nodes = std::span<const std::shared_ptr<TreeElement>>;
@@ -24,8 +32,6 @@ void ValidateSubTreeDepthValues(Nodes list);
 /// Sets every parent and child from the depths.
 void Link(Nodes list);
 void UpdateDepthValues(TreeElement& root);
-/// Visits the nodes below it, depth first.
-void GetAllChild(const TreeElement& element, const std::function<void(const std::shared_ptr<TreeElement>&)>& call);
 
 template <class T>
 std::shared_ptr<T> ListToTree(const NodeList<T>& list) {
@@ -46,7 +52,7 @@ std::shared_ptr<T> ListToSubTree(const NodeList<T>& list) {
 template <class T>
 void TreeToList(std::shared_ptr<T> root, NodeList<T>& result) {
     result = {root};
-    GetAllChild(*root, [&](const auto& node) {
+    RuntimeUtils::GetAllChild(*root, [&](const auto& node) {
         if (auto typed = std::dynamic_pointer_cast<T>(node)) result.push_back(std::move(typed));
     });
     MySendEvent<RefreshContainerTreeViewEvent>();
@@ -101,37 +107,51 @@ auto GetCloneList(const Range& elements) {
     return clones;
 }
 
-/// Clones of the nodes below it in a flat list.
+/// Clones of the nodes below it in a flat list, each made by its own kind; one that isn't a `T` is entered as null.
 template <class T>
 NodeList<T> GetChildren(const T& element, const NodeList<T>& elementList) {
-    return GetCloneList(elementList | std::views::drop(PositionOf(elementList, element) + 1) |
-                        std::views::take(GetChildrenCount(element, elementList)));
+    NodeList<T> clones;
+    for (const auto& node : elementList | std::views::drop(PositionOf(elementList, element) + 1) |
+                                std::views::take(GetChildrenCount(element, elementList)))
+        clones.push_back(std::dynamic_pointer_cast<T>(node->Clone()));
+    return clones;
 }
 
 /// Appends clones of the nodes below it, as if its own depth were `depth`.
 template <class T>
 void AddRecursion(NodeList<T>& list, const TreeElement& element, int depth) {
-    TreeElementUtility::GetAllChild(element, [&](const auto& node) {
+    RuntimeUtils::GetAllChild(element, [&](const auto& node) {
         list.push_back(std::static_pointer_cast<T>(node->Clone()));
         list.back()->depth = node->depth - element.depth + depth;
     });
 }
 
-/// Gives the node another parent and rewrites the list. A root doesn't move, nor a node to below itself.
+/// Gives the node another parent and rewrites the list. Nothing moves without a node and a parent to take it, nor a
+/// node that no parent holds among its children, nor a node to below itself.
 template <class T>
-void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement& targetParent,
+void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement* targetParent,
                  bool orderByName) {
+    if (!moveElement || !targetParent) return;
+    const auto parent = moveElement->Parent();
+    if (!parent || std::ranges::count(parent->children, moveElement) == 0) return;
     const bool isIntoItself =
-        moveElement.get() == &targetParent || TreeElementUtility::IsChildOf(targetParent, NodeList<T>{moveElement});
-    if (!moveElement->Parent() || isIntoItself) return;
+        moveElement.get() == targetParent || TreeElementUtility::IsChildOf(*targetParent, NodeList<T>{moveElement});
+    if (isIntoItself) return;
     moveElement->LeaveParent();
-    targetParent.AddChild(std::move(moveElement), orderByName);
+    targetParent->AddChild(std::move(moveElement), orderByName);
     TreeElementUtility::UpdateDepthValues(*scrElements.front());
     TreeElementUtility::TreeToList(scrElements.front(), scrElements);
 }
 
+/// Gives the node the depth below `depth`, and its descendants theirs below it.
+inline void RecursionDepth(int depth, TreeElement& element) {
+    element.depth = depth + 1;
+    for (const auto& child : element.children) RecursionDepth(element.depth, *child);
+}
+
+/// Numbers the depths below the node again, from its own.
 inline void RefreshChildrenDepth(TreeElement& element) {
-    TreeElementUtility::UpdateDepthValues(element);
+    for (const auto& child : element.children) RecursionDepth(element.depth, *child);
 }
 
 }  // namespace TreeElementExtension

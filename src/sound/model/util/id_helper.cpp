@@ -11,13 +11,13 @@ namespace {
 
 /// The last temporary id handed out; -1 after a clean.
 struct LastTempId {
-    int value = 0;
+    int _id = 0;
 };
 
 }  // namespace
 
 int IDHelper::TreeElementTempID() {
-    int& id = engine::Global<LastTempId>().value;
+    int& id = engine::Global<LastTempId>()._id;
     if (++id == std::numeric_limits<int>::max()) {
         id = 0;
         SoundLog::LogError(LogTag::SystemLog, "id超过int范围的上限");
@@ -26,7 +26,7 @@ int IDHelper::TreeElementTempID() {
 }
 
 void IDHelper::Clean() {
-    engine::Global<LastTempId>().value = -1;
+    engine::Global<LastTempId>()._id = -1;
 }
 
 std::string IDHelper::CreateUniqueID() {

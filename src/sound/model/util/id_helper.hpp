@@ -15,10 +15,12 @@ void Clean();
 
 std::string CreateUniqueID();
 
-inline constexpr std::string_view EmptyGuid = "00000000-0000-0000-0000-000000000000";
+constexpr std::string_view EmptyGuid() {
+    return "00000000-0000-0000-0000-000000000000";
+}
 
 inline bool IsEmptyGuid(std::string_view id) {
-    return id == EmptyGuid;
+    return id == EmptyGuid();
 }
 
 }  // namespace IDHelper

@@ -26,15 +26,21 @@ float KeepDigits(float value, int digits, float (*toWhole)(float)) {
 float RuntimeUtils::EvaluateIn(CurveEase ease, float time, float duration) {
     if (time >= duration) return 1;
     const float t = time / duration;
+    // The powers of two and the sine and cosine are taken in double, from a float argument, and rounded once.
+    const auto rounded = [](double value) { return static_cast<float>(value); };
     switch (ease) {
-        case CurveEase::Logarithmic1: return duration - time < 0.01f ? 1 : 1 - std::exp2(-10 * t);
+        case CurveEase::Logarithmic1:
+            return std::abs(time - duration) < 0.01f ? 1 : rounded(1 - std::exp2(static_cast<double>(-10 * t)));
         case CurveEase::Sine: return Cube(t - 1) + 1;
-        case CurveEase::Logarithmic2: return std::sin(t * HalfPai);
+        case CurveEase::Logarithmic2: return rounded(std::sin(static_cast<double>(t * HalfPai)));
         case CurveEase::Linear: return t;
-        case CurveEase::SCurve: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case CurveEase::Exponential1: return 1 - std::cos(t * HalfPai);
+        case CurveEase::SCurve: {
+            const float u = time / (duration * 0.5f);
+            return u < 1 ? 0.5f * u * u : -0.5f * ((u - 1) * (u - 3) - 1);
+        }
+        case CurveEase::Exponential1: return rounded(1 - std::cos(static_cast<double>(t * HalfPai)));
         case CurveEase::ReciprocalSine: return Cube(t);
-        case CurveEase::Exponential2: return time == 0 ? 0 : std::exp2(10 * (t - 1));
+        case CurveEase::Exponential2: return time == 0 ? 0 : rounded(std::exp2(static_cast<double>(10 * (t - 1))));
     }
     return 1;
 }

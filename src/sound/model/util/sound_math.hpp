@@ -7,10 +7,14 @@ namespace OVLibrarySound {
 
 enum class CurveEase { Logarithmic1, Sine, Logarithmic2, Linear, SCurve, Exponential1, ReciprocalSine, Exponential2 };
 
+namespace FloatExtension {
+
 /// The runtime's test for "has not changed".
 inline bool CustomEquals(float a, float b) {
     return std::abs(a - b) <= 0.001f;
 }
+
+}  // namespace FloatExtension
 
 namespace RuntimeUtils {
 

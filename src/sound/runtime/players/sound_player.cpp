@@ -22,17 +22,15 @@ void LeafContainerPlayer<IsMusic>::PlayContainer() {
     if (!container || !EnsureClip(*mElement, *container)) return CurPlayOver();
 
     OVSoundSystem& sound = OVSoundSystem::Instance();
-    const bool isOtherParent = !IsMusic && context.parentObject && container->GetIs3DSound();
-    mAudioObject =
-        sound.SpawnAudioObject(isOtherParent ? *context.parentObject : sound.Behaviour().Owner(), isOtherParent);
+    const bool isOtherParent = !IsMusic && m_ParentTrans && container->GetIs3DSound();
+    mAudioObject = sound.SpawnAudioObject(isOtherParent ? *m_ParentTrans : sound.Behaviour().Owner(), isOtherParent);
     const auto onPlayOver = [weak = weak_from_this()](bool finished, bool isDestroy) {
         if (const auto self = weak.lock()) self->OnAudioPlayOver(finished, isDestroy);
     };
     // Held, since the voice may end within its play and let go of it here.
     const std::shared_ptr<AudioObject> voice = mAudioObject;
-    voice->SetAudioObjectInfo(context.chainArg, mElement, std::move(container), onPlayOver,
-                              MyGetModel<GameSaveCacheModel>());
-    voice->SetSubEventFadeInfo(context.arg);
+    voice->SetAudioObjectInfo(ChainArg, mElement, std::move(container), onPlayOver, mGameSaveCache);
+    voice->SetSubEventFadeInfo(mSubEventDataInArg);
     voice->Play(ContainerCacheID());
     TriggerPropagationEnd();
 }

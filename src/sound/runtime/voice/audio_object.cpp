@@ -189,7 +189,7 @@ void AudioObject::UpdatePriority() {
 void AudioObject::UpdateSpeakerPanning() {
     const float pan = mElement->GetRTPCSpeakerPanning();
     for (engine::AudioSource* source : {mOVSoundFade->mAudioEmitter(), mOVSoundFade->GetNextAudioEmitter()}) {
-        if (source && !CustomEquals(source->settings.stereoPan, pan)) source->settings.stereoPan = pan;
+        if (source && !FloatExtension::CustomEquals(source->settings.stereoPan, pan)) source->settings.stereoPan = pan;
     }
 }
 
