@@ -98,7 +98,17 @@ struct PlayingSounds {
     };
     using Players = std::vector<std::shared_ptr<Sound>>;
 
-    Players GetTruePlayContainer() const { return playing; }
+    /// By name, the names in the order in which they came, as the cache keeps them.
+    std::vector<std::pair<std::string, std::shared_ptr<Players>>> GetTruePlayContainer() const {
+        std::vector<std::pair<std::string, std::shared_ptr<Players>>> byName;
+        for (const auto& sound : playing) {
+            auto named = std::ranges::find(byName, sound->node->name, [](const auto& entry) { return entry.first; });
+            if (named == byName.end())
+                named = byName.insert(byName.end(), {sound->node->name, std::make_shared<Players>()});
+            named->second->push_back(sound);
+        }
+        return byName;
+    }
     static Players& SortData(Players& list) {
         std::ranges::stable_sort(list, {}, [](const auto& sound) { return sound->start; });
         return list;

@@ -95,10 +95,11 @@ TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {
     const auto cache = MyGetModel<PlayContainerCacheModel>();
     Do("Footsteps");
     EXPECT_NEAR(Level().x, 0.1 + 0.5, 0.001);
-    const auto wind = cache->GetContainerCache("Wind");
+    ASSERT_TRUE(cache->GetContainerCache("Wind"));
+    const auto wind = *cache->GetContainerCache("Wind");
     SoundManager::ModifySwitchChange("Ground", "Stone");
     EXPECT_NEAR(Level().x, 0.2 + 0.5, 0.001);
-    EXPECT_EQ(cache->GetContainerCache("Wind"), wind);
+    EXPECT_EQ(*cache->GetContainerCache("Wind"), wind);
     Do("FadeFootsteps");
     TickFor(0.3f);
     EXPECT_FALSE(IsPlaying());

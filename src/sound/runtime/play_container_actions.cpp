@@ -19,8 +19,6 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
                                   {},
                                   action.GetContainerName()});
 
-    const auto pause = [&](ContainerPlayerBase& player) { player.PauseContainer(arg, player.ContainerCacheID()); };
-    const auto resume = [&](ContainerPlayerBase& player) { player.ResumeContainer(arg, player.ContainerCacheID()); };
     switch (type) {
         case Play:
             // A play that starts is finished only when its player is.
@@ -28,11 +26,20 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
             break;
         case Stop: ExecuteStopSound(arg, action, id, *target); break;
         case StopAll: _cacheModel->StopAll(arg); break;
-        case Pause: VisitUnlessIgnored(*target, id, action, pause); break;
-        case PauseAll: _cacheModel->ExecuteAll(pause); break;
-        case Resume: VisitSubtree(*target, id, resume); break;
-        case ResumeAll: _cacheModel->ExecuteAll(resume); break;
-        case Break: VisitSubtree(*target, id, &ContainerPlayerBase::StopContainerLoop); break;
+        case Pause:
+            VisitUnlessIgnored(*target, id, action,
+                               [&](const std::string& name) { _cacheModel->Pause(name, arg, id); });
+            break;
+        case PauseAll: _cacheModel->PauseAll(arg); break;
+        case Resume:
+            VisitSubtree(*target, id,
+                         [&](const std::string& name, int addressed) { _cacheModel->Resume(name, arg, addressed); });
+            break;
+        case ResumeAll: _cacheModel->ResumeAll(arg); break;
+        case Break:
+            VisitSubtree(*target, id,
+                         [&](const std::string& name, int addressed) { _cacheModel->Break(name, arg, addressed); });
+            break;
 
         case SetVolume: SetProperty(target, Volume, arg); break;
         case SetPitch: SetProperty(target, Pitch, arg); break;
@@ -69,25 +76,24 @@ void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty
     _audioStateCacheModel->AddSetState(target, property, arg);
 }
 
-void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call) {
-    _cacheModel->ExecuteByID(node.name, id, call);
+void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id,
+                                       const std::function<void(const std::string&, int)>& call) {
+    call(node.name, id);
     for (const auto& child : node.children) VisitSubtree(*child, AllInstances, call);
 }
 
 void PlayContainerSystem::ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id,
                                            const TreeElement& node) {
-    VisitUnlessIgnored(node, id, action, [&](ContainerPlayerBase& player) {
-        player.StopContainer(arg, player.ContainerCacheID(), &action);
-    });
+    VisitUnlessIgnored(node, id, action, [&](const std::string& name) { _cacheModel->Stop(name, arg, id, &action); });
 }
 
 void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
-                                             const PlayContainerCacheModel::Visit& call) {
+                                             const std::function<void(const std::string&)>& call) {
     if (action.TraverseAllElementCheckIsIgnore(node)) {
         const bool isStop = action.executeSoundType == ExecuteSoundType::Stop;
         return SoundLog::Log(LogTag::EventLog, "{} {}", node.name, isStop ? "被停止事件忽略" : "被暂停事件忽略");
     }
-    _cacheModel->ExecuteByID(node.name, id, call);
+    call(node.name);
     if (id != AllInstances) return;
     for (const auto& child : node.children) VisitUnlessIgnored(*child, id, action, call);
 }

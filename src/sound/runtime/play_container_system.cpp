@@ -40,9 +40,11 @@ void PlayContainerSystem::OnInit() {
     Listen<StopAllSoundEvent>({this, &PlayContainerSystem::StopAllSound});
     Listen<ClearPlaySoundCache>({this, &PlayContainerSystem::ClearCache});
     Listen<StateOrSwitchHasChange>([this](const StateOrSwitchHasChange& event) {
-        _cacheModel->ExecuteAll([&](ContainerPlayerBase& player) {
-            if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(&player))
-                selector->OnGroupChanged(event.GroupUid);
+        _cacheModel->ForeachPlayContainerList([&](PlayContainerCacheModel::Players& list) {
+            PlayContainerCacheModel::ExecuteAll(&list, {}, [&](PlayContainerCacheData& record, const SubEventDataArg&) {
+                if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get()))
+                    selector->OnGroupChanged(event.GroupUid);
+            });
         });
     });
 }
@@ -100,8 +102,8 @@ bool PlayContainerSystem::HasLimit(const ExecutionTag& chainArg, int /*id*/, con
     if (!full) return false;
     if (full->box.discardType == DiscardType::DiscardOldest) {
         _stopCacheData = [this, oldest = full->instances.front()] {
-            SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", oldest->ContainerName());
-            _cacheModel->StopByLimit(oldest);
+            SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", oldest->containerBase->Name());
+            _cacheModel->Stop(*oldest);
         };
         return false;
     }
@@ -148,7 +150,7 @@ PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(
     player->SetRootPlayer(rootPlayer);
     player->SetPropagationContainerPlayer(propagation);
     player->SetContainerCacheID(id);
-    _cacheModel->AddContainerCache(player);
+    _cacheModel->AddContainerCache(element->ReferenceContainer(), parentTrans, id, player);
     MySendEditorEvent(PlayElementCountChange{true, id});
     if (_poolModel->NeedPutInPool() && !element->HasChildren()) {
         _poolModel->AddPlayerInPool(player);

@@ -35,7 +35,9 @@ public:
                                  engine::SceneObject* parentTrans, const ContainerNode& element,
                                  const std::function<void(ContainerPlayerBase&)>& playOverCallParent,
                                  const PlayerPtr& rootPlayer);
-    void OnPlayerOver(const ContainerPlayerBase& player) { _cacheModel->RemoveContainer(player); }
+    void OnPlayerOver(const ContainerPlayerBase& player) {
+        _cacheModel->RemoveContainerById(player.ContainerName(), player.ContainerCacheID());
+    }
     bool IsStoppingAll() const { return _cacheModel->IsStopAll(); }
 
     /// The buses as kept across runs.
@@ -55,11 +57,12 @@ private:
     // In play_container_actions.cpp.
     void ExecuteSoundByType(const SubSoundEvent& action, const PlayContext& context);
     void SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg);
-    void VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call);
+    /// The node's instances of that id, and every instance below it.
+    void VisitSubtree(const TreeElement& node, int id, const std::function<void(const std::string&, int)>& call);
     /// The node's instances, and for every instance its subtree's, but not what the action ignores.
     void ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id, const TreeElement& node);
     void VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
-                            const PlayContainerCacheModel::Visit& call);
+                            const std::function<void(const std::string&)>& call);
 
     bool ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target, const PlayContext& context);
     /// Whether the limits refuse one more sound. When they take it at the cost of another, that stop waits in

@@ -44,6 +44,9 @@ bool IsOtherMute();
 
 /// Asks the pool of voices to let go of the clips of those that are idle.
 void ReleaseAllInActiveAudioClips();
+/// Where the pool hands each idle voice's source to let go of its clip. There is nothing to do: a voice gives its clip
+/// back when it is released, and the loading API frees a clip once nothing holds it.
+inline void UnLoadAsset(engine::AudioSource* /*source*/) {}
 
 using SoundLoaders::GetAssetBundleSubAssetByPathAndName;
 using SoundLoaders::LoadAsset;

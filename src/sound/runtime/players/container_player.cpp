@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
+#include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/play_container_system.hpp"
 #include "sound/runtime/sound_system.hpp"
 
@@ -19,6 +20,7 @@ void ContainerPlayerBase::Initialize(ExecutionTag chainArg, const SubEventDataAr
     containerPlayerCallBackArgs = std::move(callBackArgs);
     mGameSaveCache = gameSaveCache;
     m_ParentTrans = parentTrans;
+    if (!CacheModel) CacheModel = MyGetModel<PlayContainerCacheModel>();
     startPlayTime = engine::Audio().Now();
 }
 
@@ -47,17 +49,20 @@ void ContainerPlayerBase::ChildCounterCall(const std::function<void(ContainerPla
 
 void ContainerPlayerBase::StopContainerLoop() {
     mIsStop = true;
+    if (const auto voice = mAudioObject) voice->BreakLoop();
     for (const PlayerPtr& child : std::vector(playerChildrenList)) child->StopContainerLoop();
     if (!IsSounding()) CurPlayOver();
 }
 
 void ContainerPlayerBase::PauseContainer(const SubEventDataArg& arg, int id) {
     isPaused = true;
+    if (const auto voice = mAudioObject) voice->Pause(arg, ContainerName(), id);
     for (const PlayerPtr& child : playerChildrenList) child->PauseContainer(arg, id);
 }
 
 void ContainerPlayerBase::ResumeContainer(const SubEventDataArg& arg, int id) {
     isPaused = false;
+    if (const auto voice = mAudioObject) voice->Resume(arg, ContainerName(), id);
     for (const PlayerPtr& child : playerChildrenList) child->ResumeContainer(arg, id);
 }
 
@@ -69,6 +74,14 @@ void ContainerPlayerBase::CurPlayOver() {
     if (const auto& toParent = containerPlayerCallBackArgs.playOverCallParentCllBack) return toParent(*this);
     MySendEditorEvent(SendCaptureLogEndReachedEvent{ChainArg});
     MySendEditorEvent(ReduceChainArgDataCount{ChainArg});
+}
+
+void ContainerPlayerBase::OnAudioPlayOver(bool finishSound, bool isDestroy) {
+    _finishSound = finishSound;
+    // The voice goes back to the pool, and may play for another player soon; this one has no more to do with it.
+    mAudioObject = nullptr;
+    if (isDestroy) RootPlayer()->StopContainer({}, RootPlayer()->ContainerCacheID(), nullptr);
+    CurPlayOver();
 }
 
 PlayerPtr ContainerPlayerBase::RootPlayer() const {

@@ -8,6 +8,7 @@
 
 namespace OVLibrarySound {
 
+class PlayContainerCacheModel;
 class PlayContainerSystem;
 
 using PlayerPtr = std::shared_ptr<ContainerPlayerBase>;
@@ -87,7 +88,11 @@ public:
     const std::vector<PlayerPtr>* GetChildList() const { return nullptr; }
     bool IsCurPlayerAllChildrenOver() const { return playerChildrenList.empty(); }
     /// The voice of a leaf's player; null for the others, and while there is none.
-    virtual std::shared_ptr<AudioObject> GetAudioObject() const { return nullptr; }
+    std::shared_ptr<AudioObject> GetAudioObject() const { return mAudioObject; }
+    /// Whether its voice last played to its end.
+    bool FinishSound() const { return _finishSound; }
+    /// Its voice's end. When the object that the voice sounded from was destroyed, the whole play stops at once.
+    void OnAudioPlayOver(bool finishSound, bool isDestroy);
     engine::AudioSource* GetAudioEmitter() const {
         const auto voice = GetAudioObject();
         return voice ? voice->GetTargetAudioEmitter() : nullptr;
@@ -126,6 +131,9 @@ protected:
             propagationContainerPlayer->StopPropagation(mElement->GetUniqueID());
     }
 
+    /// A leaf's, while it plays.
+    std::shared_ptr<AudioObject> mAudioObject;
+
 private:
     std::string containerName;
     int containerCacheID = AllInstances;
@@ -133,6 +141,8 @@ private:
 protected:
     /// It starts nothing more.
     bool mIsStop = false;
+    /// Whether its voice last played to its end; only the authoring tool's log reads it.
+    bool _finishSound = false;
     ContainerNode mElement;
     /// Those that count as playing.
     std::vector<PlayerPtr> playerChildrenList;
@@ -148,6 +158,8 @@ protected:
     engine::Ref<GameSaveCacheModel> mGameSaveCache;
     /// Where the 3D voices of the play are placed; may be null.
     engine::Ref<engine::SceneObject> m_ParentTrans;
+    /// Taken from the architecture when it is initialised, unless it was given one before.
+    engine::Ref<PlayContainerCacheModel> CacheModel;
     ExecutionTag ChainArg;
     std::shared_ptr<PropagationContainerPlayer> propagationContainerPlayer;
 

@@ -41,7 +41,6 @@ protected:
     virtual bool IsPlayedChildRound() const;
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
-    engine::Ref<PlayContainerCacheModel> CacheModel = MyGetModel<PlayContainerCacheModel>();
     engine::Ref<PlayContainerPoolModel> PoolModel;
     /// Cycles counted by the container's loop decision.
     int mLoopsCount = 0;
