@@ -12,8 +12,10 @@ namespace {
 using Players = PlayContainerCacheModel::Players;
 using Map = PlayContainerCacheModel::Map;
 
-const std::shared_ptr<Players>* Find(Map& map, const std::string& name) {
-    return map.ContainsKey(name) ? map.TryGetValue(name) : nullptr;
+std::shared_ptr<Players> Find(Map& map, const std::string& name) {
+    std::shared_ptr<Players> list;
+    map.TryGetValue(name, list);
+    return list;
 }
 
 bool IsSwitch(const ContainerBase& container) {
@@ -29,8 +31,8 @@ void PlayContainerCacheModel::AddContainerCache(std::shared_ptr<ContainerBase> c
     auto record = std::make_shared<PlayContainerCacheData>(
         PlayContainerCacheData{std::move(containerBase), parentTrans, id, std::move(player), engine::Audio().Now()});
     const std::string& name = record->containerBase->Name();
-    if (const auto* list = Find(_playContainerList, name)) {
-        (*list)->push_back(record);
+    if (const auto list = Find(_playContainerList, name)) {
+        list->push_back(record);
     } else {
         // Whether a name counts as a leaf is decided when its list is made.
         auto made = std::make_shared<Players>(Players{record});
@@ -38,8 +40,8 @@ void PlayContainerCacheModel::AddContainerCache(std::shared_ptr<ContainerBase> c
         if (isLeaf) _truePlayContainer.Add(name, made);
     }
     if (!IsSwitch(*record->containerBase)) return;
-    if (const auto* switches = Find(_switchContainerList, name)) {
-        (*switches)->push_back(record);
+    if (const auto switches = Find(_switchContainerList, name)) {
+        switches->push_back(record);
     } else {
         _switchContainerList.Add(name, std::make_shared<Players>(Players{record}));
     }
@@ -47,15 +49,14 @@ void PlayContainerCacheModel::AddContainerCache(std::shared_ptr<ContainerBase> c
 
 void PlayContainerCacheModel::RemoveContainerById(const std::string& name, int id) {
     if (const Record record = GetContainer(name, id)) {
-        const std::shared_ptr<Players> list = *Find(_playContainerList, name);
+        const std::shared_ptr<Players> list = Find(_playContainerList, name);
         std::erase(*list, record);
         if (list->empty()) {
             _playContainerList.Remove(name);
             if (_truePlayContainer.ContainsKey(name)) _truePlayContainer.Remove(name);
         }
     }
-    if (const auto* switches = Find(_switchContainerList, name)) {
-        const std::shared_ptr<Players> list = *switches;
+    if (const std::shared_ptr<Players> list = Find(_switchContainerList, name)) {
         if (const Record record = GetContainer(list.get(), id)) std::erase(*list, record);
         if (list->empty()) _switchContainerList.Remove(name);
     }
@@ -69,8 +70,7 @@ void PlayContainerCacheModel::Clear() {
 }
 
 const Players* PlayContainerCacheModel::GetContainerCache(const std::string& name) const {
-    const auto* list = Find(_playContainerList, name);
-    return list ? list->get() : nullptr;
+    return Find(_playContainerList, name).get();
 }
 
 PlayContainerCacheModel::Record PlayContainerCacheModel::GetContainer(const std::string& name, int id) const {
@@ -182,7 +182,7 @@ void PlayContainerCacheModel::ExecuteEvery(const SubEventDataArg& arg, const Cal
 void PlayContainerCacheModel::Stop(const std::string& name, const SubEventDataArg& arg, int id,
                                    const SubSoundEvent* subSoundEvent) {
     // The list is held, since the last instance to end takes its name away.
-    if (const auto* list = Find(_playContainerList, name)) Stop(std::shared_ptr(*list), arg, id, subSoundEvent);
+    if (const auto list = Find(_playContainerList, name)) Stop(list, arg, id, subSoundEvent);
 }
 
 void PlayContainerCacheModel::Stop(const std::shared_ptr<Players>& list, const SubEventDataArg& arg, int id,
