@@ -276,5 +276,35 @@ TEST_F(MapScreensTest, ACellCopiedFromASoldOutCellShowsItsOwnStock) {
     for (const auto* inStock : {"Item_201", "Item_202"}) EXPECT_EQ(markersShownIn(inStock), 0) << inStock;
 }
 
+TEST_F(MapScreensTest, AShopGroupThatGainsRowsAfterItsFirstLayoutPushesTheNextOneDown) {
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    shop->GoodsArray = {101, 102, 103};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    TickFor(0.5f);
+    const auto groupOf = [] { return engine::Scenes().FindObject("Item_101")->Parent()->Parent(); };
+    const auto height = [](const engine::SceneObject& object) { return object.Require<engine::UiRect>().Height(); };
+    const float oneRow = height(*groupOf());
+
+    Tap(Get<UIMainBottomPanel>(), "btnStreet");
+    shop->GoodsArray = {101, 102, 103, 201, 202, 203, 101};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    TickFor(0.5f);
+    engine::SceneObject& group = *groupOf();
+    const engine::SceneObject& grid = *group.Find("Content");
+    EXPECT_GT(height(group), oneRow);
+    EXPECT_FLOAT_EQ(height(group), height(*group.Find("TitleTxt")) + height(grid));
+    // The page holds every group, and the next group starts below this one's grid.
+    engine::SceneObject& page = *group.Parent();
+    float groups = 0;
+    for (const engine::SceneObject* child : page.Children()) groups += height(*child);
+    EXPECT_GE(height(page), groups);
+    const int next = group.SiblingIndex() + 1;
+    if (next < page.ChildCount()) {
+        const engine::Rect below = engine::ScreenRectOf(page.Child(next).Require<engine::UiRect>());
+        EXPECT_LE(below.Max().y, engine::ScreenRectOf(grid.Require<engine::UiRect>()).Min().y + 0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace torvane

@@ -58,7 +58,12 @@ void UIShopPanel::OnStart() {
     _goodsInModel = GetModel<GoodsInventoryModel>();
     SendCommand<UpdateShopCMD>();
     _shopTemplate = &RowsOf<ShopTemplate>();
-    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); }};
+    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); },
+                   [this] {
+                       // Once the pages are laid out by hand, a group with more or fewer rows has them laid out
+                       // again, when its new cells are laid out too.
+                       if (_heightsSet) LayOutGroupsSoon();
+                   }};
     ItemCell::sellOut = sellOut;
     ScrollContentFitUI();
     InitScroll();
@@ -68,11 +73,15 @@ void UIShopPanel::OnStart() {
     engine::Destroy(*goodsGroup);
     HideAllScroll();
     RegisterToggle();
+    LayOutGroupsSoon();
+    _initUI = true;
+}
+
+void UIShopPanel::LayOutGroupsSoon() {
     // The groups' grids are laid out by then.
     GetSystem<Velmora::TimerSystem>()
         ->AddDelayTask(GroupHeightDelay, [this] { RefreshAllGroupHeight(); })
         .UnRegisterWhenObjectDestroyed(*this);
-    _initUI = true;
 }
 
 void UIShopPanel::ScrollContentFitUI() {
@@ -151,10 +160,13 @@ void UIShopPanel::HideAllScroll() {
 }
 
 void UIShopPanel::RefreshAllGroupHeight() {
+    _heightsSet = true;
     for (const auto& group : _shopGroups) group->SetHeight();
     for (const auto& page : _scrollRects) {
         SceneObject& content = page->Content().Owner();
         auto& layout = content.Require<engine::VerticalLayout>();
+        // Switched off by an earlier run: the groups below one that changed must move.
+        layout.SetEnabled(true);
         // The children keep the heights just given to them.
         engine::RebuildLayoutNow(content);
         layout.SetEnabled(false);
