@@ -237,6 +237,20 @@ TEST_F(MapScreensTest, ADragFromABadgeThatEndsElsewhereNeitherMovesTheMapLaterNo
     EXPECT_TRUE(UIMgr::Instance().GetPanel<UIBuildRoomPanel>());
 }
 
+TEST_F(MapScreensTest, ABadgeSinksWhileHeldAndComesBackWhenTheFingerDragsTheMap) {
+    const engine::Button& button = Shown(Badge(), "lockBtn").Require<engine::Button>();
+    const engine::Vec2 from = engine::ScreenRectOf(button.Owner().Require<engine::UiRect>()).Center();
+    engine::Input().Press(from);
+    Tick();
+    EXPECT_LT(button.ShownScale(), 1);
+    // Still held, but moving the map now.
+    engine::Input().Move(from + engine::Vec2(0, 200));
+    TickFor(0.5f);
+    EXPECT_EQ(button.ShownScale(), 1);
+    engine::Input().Release(from + engine::Vec2(0, 200));
+    Tick();
+}
+
 TEST_F(MapScreensTest, EachShopCellShowsThePictureOfItsOwnGood) {
     const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
     ASSERT_TRUE(shop);
