@@ -1,11 +1,14 @@
 #include <set>
 
+#include "engine/canvas/canvas_scaler.hpp"
+#include "engine/platform/screen.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_system.hpp"
 #include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/shop_model.hpp"
 #include "game/tasks/task_system.hpp"
+#include "ui/core/screen_fitting.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
 #include "ui/main/ui_main_task_item.hpp"
@@ -318,6 +321,26 @@ TEST_F(MapScreensTest, AShopGroupThatGainsRowsAfterItsFirstLayoutPushesTheNextOn
         const engine::Rect below = engine::ScreenRectOf(page.Child(next).Require<engine::UiRect>());
         EXPECT_LE(below.Max().y, engine::ScreenRectOf(grid.Require<engine::UiRect>()).Min().y + 0.5f);
     }
+}
+
+TEST_F(MapScreensTest, AResizedWindowRefitsTheStreetAndTheScreens) {
+    const engine::Camera& street = *CustomCameraController::Instance()->mainCam;
+    const float before = street.orthographicSize;
+    const engine::Vec2i size = engine::Screen().Size();
+    engine::Screen().SetSize({size.x, size.x * 21 / 9});
+    Tick();
+    EXPECT_GT(street.orthographicSize, before);
+
+    const CanvasScalerMatch* match = UIMgr::Instance().UIRoot().GetComponentInChildren<CanvasScalerMatch>();
+    if (!match) match = UIMgr::Instance().UIRoot().Parent()->GetComponentInChildren<CanvasScalerMatch>();
+    ASSERT_TRUE(match);
+    const auto& scaler = match->Owner().Require<engine::CanvasScaler>();
+    EXPECT_EQ(scaler.Match(), 0);
+    engine::Screen().SetSize({size.y, size.x});
+    Tick();
+    EXPECT_EQ(scaler.Match(), 1);
+    engine::Screen().SetSize(size);
+    Tick();
 }
 
 }  // namespace
