@@ -1,5 +1,6 @@
 #include "ui/shop/ui_shop_panel.hpp"
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/grid_layout.hpp"
 #include "engine/canvas/hit_test.hpp"
 #include "engine/canvas/layout_element.hpp"
@@ -12,6 +13,7 @@
 #include "game/shop/buy_call_system.hpp"
 #include "game/shop/shop_commands.hpp"
 #include "native/purchases/iap_system.hpp"
+#include "ui/core/ui_mgr.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 
 namespace torvane {
@@ -189,7 +191,11 @@ void UIShopPanel::ShowIntroduce(bool show, std::optional<engine::Vec3> position,
     introduceRectTrans->Owner().SetActive(show);
     if (!show) return;
     _introTxt->SetText(str);
-    if (position) AnchorPosY(*introduceRectTrans, GetTransform().InverseTransformPoint(*position).y);
+    // Without a point or a camera to see it through, the box stays where it was.
+    const engine::Ref<engine::Camera>& camera = UIMgr::Instance().UICamera;
+    if (!position || !camera) return;
+    const engine::Vec2 seen(camera->WorldToScreenPoint(*position));
+    AnchorPosY(*introduceRectTrans, engine::ScreenToLocal(Owner().Require<UiRect>(), seen).y);
 }
 
 void UIShopPanel::ClickHideIntroduce(engine::Vec2 fingerPosition, bool, bool) {
