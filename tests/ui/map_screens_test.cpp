@@ -1,11 +1,14 @@
 #include <set>
 
+#include "engine/canvas/canvas_scaler.hpp"
+#include "engine/platform/screen.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_system.hpp"
 #include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/shop_model.hpp"
 #include "game/tasks/task_system.hpp"
+#include "ui/core/screen_fitting.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
 #include "ui/main/ui_main_task_item.hpp"
@@ -237,6 +240,20 @@ TEST_F(MapScreensTest, ADragFromABadgeThatEndsElsewhereNeitherMovesTheMapLaterNo
     EXPECT_TRUE(UIMgr::Instance().GetPanel<UIBuildRoomPanel>());
 }
 
+TEST_F(MapScreensTest, ABadgeSinksWhileHeldAndComesBackWhenTheFingerDragsTheMap) {
+    const engine::Button& button = Shown(Badge(), "lockBtn").Require<engine::Button>();
+    const engine::Vec2 from = engine::ScreenRectOf(button.Owner().Require<engine::UiRect>()).Center();
+    engine::Input().Press(from);
+    Tick();
+    EXPECT_LT(button.ShownScale(), 1);
+    // Still held, but moving the map now.
+    engine::Input().Move(from + engine::Vec2(0, 200));
+    TickFor(0.5f);
+    EXPECT_EQ(button.ShownScale(), 1);
+    engine::Input().Release(from + engine::Vec2(0, 200));
+    Tick();
+}
+
 TEST_F(MapScreensTest, EachShopCellShowsThePictureOfItsOwnGood) {
     const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
     ASSERT_TRUE(shop);
@@ -274,6 +291,56 @@ TEST_F(MapScreensTest, ACellCopiedFromASoldOutCellShowsItsOwnStock) {
     Tap(Get<UIMainBottomPanel>(), "btnShop");
     EXPECT_EQ(markersShownIn("Item_101"), 1);
     for (const auto* inStock : {"Item_201", "Item_202"}) EXPECT_EQ(markersShownIn(inStock), 0) << inStock;
+}
+
+TEST_F(MapScreensTest, AShopGroupThatGainsRowsAfterItsFirstLayoutPushesTheNextOneDown) {
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    shop->GoodsArray = {101, 102, 103};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    TickFor(0.5f);
+    const auto groupOf = [] { return engine::Scenes().FindObject("Item_101")->Parent()->Parent(); };
+    const auto height = [](const engine::SceneObject& object) { return object.Require<engine::UiRect>().Height(); };
+    const float oneRow = height(*groupOf());
+
+    Tap(Get<UIMainBottomPanel>(), "btnStreet");
+    shop->GoodsArray = {101, 102, 103, 201, 202, 203, 101};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    TickFor(0.5f);
+    engine::SceneObject& group = *groupOf();
+    const engine::SceneObject& grid = *group.Find("Content");
+    EXPECT_GT(height(group), oneRow);
+    EXPECT_FLOAT_EQ(height(group), height(*group.Find("TitleTxt")) + height(grid));
+    // The page holds every group, and the next group starts below this one's grid.
+    engine::SceneObject& page = *group.Parent();
+    float groups = 0;
+    for (const engine::SceneObject* child : page.Children()) groups += height(*child);
+    EXPECT_GE(height(page), groups);
+    const int next = group.SiblingIndex() + 1;
+    if (next < page.ChildCount()) {
+        const engine::Rect below = engine::ScreenRectOf(page.Child(next).Require<engine::UiRect>());
+        EXPECT_LE(below.Max().y, engine::ScreenRectOf(grid.Require<engine::UiRect>()).Min().y + 0.5f);
+    }
+}
+
+TEST_F(MapScreensTest, AResizedWindowRefitsTheStreetAndTheScreens) {
+    const engine::Camera& street = *CustomCameraController::Instance()->mainCam;
+    const float before = street.orthographicSize;
+    const engine::Vec2i size = engine::Screen().Size();
+    engine::Screen().SetSize({size.x, size.x * 21 / 9});
+    Tick();
+    EXPECT_GT(street.orthographicSize, before);
+
+    const CanvasScalerMatch* match = UIMgr::Instance().UIRoot().GetComponentInChildren<CanvasScalerMatch>();
+    if (!match) match = UIMgr::Instance().UIRoot().Parent()->GetComponentInChildren<CanvasScalerMatch>();
+    ASSERT_TRUE(match);
+    const auto& scaler = match->Owner().Require<engine::CanvasScaler>();
+    EXPECT_EQ(scaler.Match(), 0);
+    engine::Screen().SetSize({size.y, size.x});
+    Tick();
+    EXPECT_EQ(scaler.Match(), 1);
+    engine::Screen().SetSize(size);
+    Tick();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 using engine::PointerEvent;
 using engine::SceneObject;
 
-const engine::RegisterComponents<MyButton, MyButtonDrag, RaycastButton, Empty4Raycast> registration;
+const engine::RegisterComponents<MyButton, MyButtonDrag, DragAreaPress, RaycastButton, Empty4Raycast> registration;
 
 void LetDragMoveMap(bool allowed) {
     const auto cameras = CustomCameraController::Instance();
@@ -54,6 +54,18 @@ void MyButtonDrag::OnPointerClick(const PointerEvent& event) {
     engine::Button* button = ButtonOn(Owner().Parent());
     if (!isDrag && button) button->OnPointerClick(event);
     isDrag = false;
+}
+
+void DragAreaPress::OnPointerDown(const PointerEvent& event) {
+    engine::Button* button = ButtonOn(Owner().Parent());
+    if (!button) return;
+    held = true;
+    button->OnPointerDown(event);
+}
+
+void DragAreaPress::Let(const PointerEvent& event) {
+    engine::Button* button = ButtonOn(Owner().Parent());
+    if (std::exchange(held, false) && button) button->OnPointerUp(event);
 }
 
 void RaycastButton::OnPointerClick(const PointerEvent& event) {

@@ -40,6 +40,8 @@ void UITestPanel::OnInit(const std::any& data) {
 
 void UITestPanel::AddEventButton(std::string_view text, std::function<void()> action) {
     engine::SceneObject& button = engine::SceneObject::Instantiate(*btnItem, buttonRoot.Get());
+    // The template's own listeners would run with every copy.
+    button.Require<engine::Button>().onClick.RemoveAllListeners();
     button.Require<engine::Button>().onClick.Add(*this, std::move(action));
     button.Child(0).Require<engine::Text>().SetText(text);
     button.SetActive(true);

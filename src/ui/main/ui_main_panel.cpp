@@ -144,7 +144,9 @@ void UIMainPanel::FlyEffect2D(Vec3 fromLocalPos, int creatCount, Vec3 endPos, Sc
         piece.SetActive(true);
         piece.GetTransform().SetPosition(start);
         const auto index = static_cast<float>(i);
-        Fly(piece, start + ScatterOffset(index / static_cast<float>(creatCount)), endPos, StaggerSeconds * index);
+        Vec3 scatter = start + ScatterOffset(index / static_cast<float>(creatCount));
+        scatter.z = 0;
+        Fly(piece, scatter, endPos, StaggerSeconds * index);
     }
 }
 

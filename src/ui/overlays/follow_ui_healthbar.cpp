@@ -80,13 +80,10 @@ void FollowUIHealthbar::ShowDamageText(int damage) {
 void FollowUIHealthbar::UpdateRefresh() {
     const float drained = reduceFill->FillAmount() - DrainPerSecond * engine::Time::DeltaTime();
     reduceFill->SetFillAmount(std::max(drained, healthBar->GetValue() - DrainOvershoot));
-    for (auto animation = _damageAnimation.begin(); animation != _damageAnimation.end();) {
-        if (Advance(*animation)) {
-            ++animation;
-        } else {
-            PutAway(*animation->textMesh);
-            animation = _damageAnimation.erase(animation);
-        }
+    for (auto index = _damageAnimation.size(); index-- > 0;) {
+        if (Advance(_damageAnimation[index])) continue;
+        PutAway(*_damageAnimation[index].textMesh);
+        _damageAnimation.erase(_damageAnimation.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 

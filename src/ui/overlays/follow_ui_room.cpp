@@ -1,5 +1,6 @@
 #include "ui/overlays/follow_ui_room.hpp"
 
+#include "framework/core/timer_system.hpp"
 #include "game/common/game_util.hpp"
 #include "game/economy/room_commands.hpp"
 #include "game/economy/room_system.hpp"
@@ -116,7 +117,12 @@ void FollowUIRoom::ShowGetIncomeEffect(const torvane::ShowGetIncomeEffect& event
     if (std::ranges::count(event.RoomIds, _roomId) == 0) return;
     auto& effect = engine::SceneObject::Instantiate(*getMoneyParticle, &Offset->Owner());
     effect.SetActive(true);
-    engine::Destroy(effect, CoinEffectSeconds);
+    GetSystem<Velmora::TimerSystem>()->AddDelayTask(
+        CoinEffectSeconds,
+        [effect = engine::Ref(effect)] {
+            if (effect) engine::Destroy(*effect);
+        },
+        false);
 }
 
 void FollowUIRoom::SetScale() {

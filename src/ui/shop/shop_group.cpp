@@ -128,6 +128,7 @@ void ShopGroup::UpdateView() {
     }
     UpdateRefreshDate();
     refreshBtn->SetInteractable(_shopData->RefreshCount != 0);
+    if (std::exchange(shownCells, goods.size()) != goods.size() && context.groupResized) context.groupResized();
 }
 
 void ShopGroup::AddCells(std::size_t count) {

@@ -18,6 +18,8 @@ namespace torvane {
 struct ShopCellContext {
     /// Shows a text in a box above that point of the world.
     std::function<void(engine::Vec3, const std::string&)> showIntroduce;
+    /// A group now shows another number of cells, so its rows may have changed.
+    std::function<void()> groupResized;
 };
 
 /// One good on offer: its name, count, price and stock. Its group owns it.
@@ -86,6 +88,8 @@ private:
     engine::Ref<engine::SceneObject> cellTemplate;
     const ShopCellContext& context;
     std::vector<std::unique_ptr<ItemCell>> itemCells;
+    /// The cells shown at the last redraw.
+    std::size_t shownCells = 0;
 };
 
 }  // namespace torvane

@@ -1,5 +1,6 @@
 #include "ui/shop/ui_shop_panel.hpp"
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/grid_layout.hpp"
 #include "engine/canvas/hit_test.hpp"
 #include "engine/canvas/layout_element.hpp"
@@ -12,6 +13,7 @@
 #include "game/shop/buy_call_system.hpp"
 #include "game/shop/shop_commands.hpp"
 #include "native/purchases/iap_system.hpp"
+#include "ui/core/ui_mgr.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 
 namespace torvane {
@@ -58,7 +60,12 @@ void UIShopPanel::OnStart() {
     _goodsInModel = GetModel<GoodsInventoryModel>();
     SendCommand<UpdateShopCMD>();
     _shopTemplate = &RowsOf<ShopTemplate>();
-    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); }};
+    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); },
+                   [this] {
+                       // Once the pages are laid out by hand, a group with more or fewer rows has them laid out
+                       // again, when its new cells are laid out too.
+                       if (_heightsSet) LayOutGroupsSoon();
+                   }};
     ItemCell::sellOut = sellOut;
     ScrollContentFitUI();
     InitScroll();
@@ -68,11 +75,15 @@ void UIShopPanel::OnStart() {
     engine::Destroy(*goodsGroup);
     HideAllScroll();
     RegisterToggle();
+    LayOutGroupsSoon();
+    _initUI = true;
+}
+
+void UIShopPanel::LayOutGroupsSoon() {
     // The groups' grids are laid out by then.
     GetSystem<Velmora::TimerSystem>()
         ->AddDelayTask(GroupHeightDelay, [this] { RefreshAllGroupHeight(); })
         .UnRegisterWhenObjectDestroyed(*this);
-    _initUI = true;
 }
 
 void UIShopPanel::ScrollContentFitUI() {
@@ -151,10 +162,13 @@ void UIShopPanel::HideAllScroll() {
 }
 
 void UIShopPanel::RefreshAllGroupHeight() {
+    _heightsSet = true;
     for (const auto& group : _shopGroups) group->SetHeight();
     for (const auto& page : _scrollRects) {
         SceneObject& content = page->Content().Owner();
         auto& layout = content.Require<engine::VerticalLayout>();
+        // Switched off by an earlier run: the groups below one that changed must move.
+        layout.SetEnabled(true);
         // The children keep the heights just given to them.
         engine::RebuildLayoutNow(content);
         layout.SetEnabled(false);
@@ -177,7 +191,11 @@ void UIShopPanel::ShowIntroduce(bool show, std::optional<engine::Vec3> position,
     introduceRectTrans->Owner().SetActive(show);
     if (!show) return;
     _introTxt->SetText(str);
-    if (position) AnchorPosY(*introduceRectTrans, GetTransform().InverseTransformPoint(*position).y);
+    // Without a point or a camera to see it through, the box stays where it was.
+    const engine::Ref<engine::Camera>& camera = UIMgr::Instance().UICamera;
+    if (!position || !camera) return;
+    const engine::Vec2 seen(camera->WorldToScreenPoint(*position));
+    AnchorPosY(*introduceRectTrans, engine::ScreenToLocal(Owner().Require<UiRect>(), seen).y);
 }
 
 void UIShopPanel::ClickHideIntroduce(engine::Vec2 fingerPosition, bool, bool) {

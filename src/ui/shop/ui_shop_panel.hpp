@@ -32,6 +32,7 @@ private:
     void OnEnabled() override;
     void OnStart() override;
 
+    void LayOutGroupsSoon();
     void ScrollContentFitUI();
     void InitScroll();
     /// The draws are laid out on the template, and only move into their page.
@@ -69,6 +70,8 @@ private:
     engine::Vec2 _scrollSize{0};
     int _currentSelect = -1;
     bool _initUI = false;
+    /// The pages' heights were set by hand, after the groups' grids were first laid out.
+    bool _heightsSet = false;
 };
 
 }  // namespace torvane

@@ -79,8 +79,9 @@ void UITaskDetailPanel::OnClickGetReward() {
 
 void UITaskDetailPanel::RefreshMainPanelTask() {
     _detailData.Content->RefreshTask(_detailData.TaskIndex);
-    if (const auto type = FlyTypeOf(_tempData->award.at(0)))
-        _detailData.Content->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
+    const auto type = FlyTypeOf(_tempData->award.at(0));
+    if (const auto main = UIMgr::Instance().GetPanel<UIMainPanel>(); type && main)
+        main->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
 }
 
 }  // namespace torvane

@@ -32,7 +32,7 @@ void CustomCameraController::FocusCameraToRoom(int roomId) {
 }
 
 void CustomCameraController::UnFocusCameraFromRoom() {
-    cameraFocus->FocusOn(touchCamera->Center(), _lastCamZoom);
+    cameraFocus->FocusOn(cameraFocus->Focus(), _lastCamZoom);
     touchCamera->dragEnabled = true;
 }
 
