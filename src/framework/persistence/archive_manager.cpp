@@ -55,8 +55,7 @@ std::string_view MessageOf(Failure type) {
 }
 
 std::string ModelNameOf(const Path& backup) {
-    const std::string regular =
-        engine::ReplaceAll(backup.filename().string(), Velmora::IPersistentFile::BackupSuffix, "");
+    const std::string regular = engine::ReplaceAll(backup.filename().string(), IOSystem::BACKUP, "");
     return engine::ReplaceAll(regular, Velmora::PersistentFile::FILE_SUFFIX, "");
 }
 
@@ -392,7 +391,7 @@ void ArchiveManager::DeleteSaveArchiveSucceedFile() {
 std::vector<Path> ArchiveManager::ListBackups() const {
     std::vector<Path> backups;
     for (const auto& entry : std::filesystem::directory_iterator(files->GetWorkingDir())) {
-        if (entry.path().extension() == Velmora::IPersistentFile::BackupSuffix) backups.push_back(entry.path());
+        if (entry.path().extension() == IOSystem::BACKUP) backups.push_back(entry.path());
     }
     std::ranges::sort(backups);
     return backups;

@@ -71,8 +71,8 @@ public:
         if (!Loaded()) Loaded() = std::make_unique<ConfigTable>();
         ConfigTable& table = *Loaded();
         table.data = std::move(rows);
-        table.dataRawDic.reset();
-        table.dataDic.reset();
+        table._dataRawDic.reset();
+        table._dataDic.reset();
         if (!key.empty()) table.MsData().emplace(key, RowsByKey(table.data));
     }
 
@@ -92,14 +92,14 @@ private:
     static std::unique_ptr<ConfigTable>& Loaded() { return engine::Global<std::unique_ptr<ConfigTable>>(); }
 
     engine::StringMap<Rows>& RawData() override {
-        if (!this->dataRawDic) this->dataRawDic.emplace().emplace(Base::DefaultLanguage, data);
-        return *this->dataRawDic;
+        if (!this->_dataRawDic) this->_dataRawDic.emplace().emplace(Base::DefaultLanguage, data);
+        return *this->_dataRawDic;
     }
 
     /// A key twice leaves the maps without the "english" one, which the lookups then miss.
     engine::StringMap<KeyMap>& MsData() override {
-        if (!this->dataDic) this->dataDic.emplace().emplace(Base::DefaultLanguage, RowsByKey(data));
-        return *this->dataDic;
+        if (!this->_dataDic) this->_dataDic.emplace().emplace(Base::DefaultLanguage, RowsByKey(data));
+        return *this->_dataDic;
     }
 
     std::string_view GetLanguage() override { return FormattedLanguage(); }
