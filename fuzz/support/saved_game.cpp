@@ -34,7 +34,7 @@ void LoadAndPlay() {
     Game().SendCommand(InitSystemDataCmd());
     RoomSystem& rooms = *Game().GetSystem<RoomSystem>();
     rooms.UpdateIncome(30);
-    for (const auto& [id, room] : rooms.RoomDataDic()) {
+    for (const auto& [id, room] : rooms.RoomDataDic) {
         rooms.GetRoomIncome(id);
         rooms.GetUpdateNextInfo(id, true);
     }

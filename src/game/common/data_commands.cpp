@@ -1,5 +1,6 @@
 #include "game/common/data_commands.hpp"
 
+#include "base/extensions/folder_extensions.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_model.hpp"
@@ -33,11 +34,11 @@ void CheckGameDataCmd::OnExecute() {
     if (version != 0) return;
 
     LogError("need clear data");
-    std::error_code unreadable;
-    const bool hasSaves = !std::filesystem::is_empty(ArchiveManager::RootPath(), unreadable) && !unreadable;
-    // While an interrupted save has not been put right, a missing user file doesn't prove a first run.
-    if (hasSaves && !GetSystem<ArchiveManager>()->HasUnsettledSave())
-        std::filesystem::remove_all(ArchiveManager::RootPath());
+    const engine::Path root = ArchiveManager::RootPath();
+    // While an interrupted save has not been put right, a missing user file doesn't prove a first run. The archive
+    // makes the folder again when it next needs it.
+    if (engine::FolderExists(root) && !GetSystem<ArchiveManager>()->HasUnsettledSave())
+        ORVIK::Extensions::DeleteDirectory(root);
     GetModel<UserModel>()->SetNewData();
     user->SetGameDataVersion(UserModel::CurrentDataVersion);
 }

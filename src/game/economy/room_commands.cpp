@@ -19,7 +19,7 @@ void RoomGetIncomeCmd::OnExecute() {
 void RoomGetAllIncomeCmd::OnExecute() {
     const auto rooms = GetSystem<RoomSystem>();
     ShowGetIncomeEffect effect;
-    for (const auto& [roomId, room] : rooms->RoomDataDic()) {
+    for (const auto& [roomId, room] : rooms->RoomDataDic) {
         if (rooms->GetRoomIncome(roomId)) effect.RoomIds.push_back(roomId);
     }
     if (effect.RoomIds.empty()) return;

@@ -57,7 +57,8 @@ void AdvanceCycle(RoomDataS& room, float passTime) {
 void RoomSystem::OnInit() {
     _roomModel = GetModel<RoomModel>();
     _curMapConf = RowOf<MapTemplate>(GetCurMapId());
-    chunkSize = Constant<int>("building_levelup_batch");
+    RoomIdSeq = _curMapConf->sequence;
+    ChunkSize = Constant<int>("building_levelup_batch");
     _incomeLvRatio = Constant<float>("building_output_ratio");
     _incomeSeqRatio = Constant<float>("guanqia_output_ratio");
     _costLvRatio = Constant<float>("building_levelup_ratio");
@@ -89,11 +90,14 @@ int RoomSystem::MapOfTasks() const {
 }
 
 void RoomSystem::InitNewRoomDataByMapId(int mapId) {
-    _curMapConf = RowOf<MapTemplate>(mapId);
     MapRoomDataT& record = _roomModel->Data();
+    if (mapId != record.MapId) {
+        _curMapConf = RowOf<MapTemplate>(mapId);
+        RoomIdSeq = _curMapConf->sequence;
+    }
     record.MapId = mapId;
     record.RoomsData.clear();
-    for (const int roomId : _curMapConf->sequence) {
+    for (const int roomId : RoomIdSeq) {
         RoomDataT& element = *record.RoomsData.emplace_back(std::make_shared<RoomDataT>());
         element.RoomID = roomId;
         element.Level = 1;
@@ -102,14 +106,14 @@ void RoomSystem::InitNewRoomDataByMapId(int mapId) {
 }
 
 void RoomSystem::SerializeRoomIncomeData() {
-    rooms.clear();
+    RoomDataDic.clear();
     const auto characters = GetModel<CharacterModel>();
     for (const auto& element : _roomModel->Data().RoomsData) {
         // The roles may have been lost with a damaged file, which must not cost the rooms.
         if (!characters->ModelDic().contains(element->WorkerID)) element->WorkerID = 0;
 
-        const std::size_t position = rooms.size();
-        RoomDataS& room = *(rooms[element->RoomID] = std::make_shared<RoomDataS>());
+        const std::size_t position = RoomDataDic.size();
+        RoomDataS& room = *(RoomDataDic[element->RoomID] = std::make_shared<RoomDataS>());
         room.RoomId = element->RoomID;
         room.RoomIndex = static_cast<int>(position);
         room.IsBuild.Value(element->IsBuild);
@@ -141,8 +145,8 @@ int RoomSystem::InitNextChapterMapData() {
 }
 
 RoomDataS& RoomSystem::Room(int roomId) const {
-    const auto found = rooms.find(roomId);
-    if (found == rooms.end()) throw std::out_of_range(fmt::format("room {} is not on this map", roomId));
+    const auto found = RoomDataDic.find(roomId);
+    if (found == RoomDataDic.end()) throw std::out_of_range(fmt::format("room {} is not on this map", roomId));
     return *found->second;
 }
 
@@ -159,13 +163,13 @@ std::string RoomSystem::GotoNextRoomMapScene() const {
 }
 
 void RoomSystem::UpdateIncome(float passTime) {
-    for (const auto& [id, room] : rooms) {
+    for (const auto& [id, room] : RoomDataDic) {
         if (room->IsBuild.Value()) AdvanceCycle(*room, passTime);
     }
 }
 
 std::optional<std::string> RoomSystem::GetRoomIncome(int roomId) {
-    if (!rooms.contains(roomId)) return std::nullopt;
+    if (!RoomDataDic.contains(roomId)) return std::nullopt;
     RoomDataS& room = Room(roomId);
     const GiantNum income = room.TotalIncome.Value();
     if (income.Num() == 0) return std::nullopt;
@@ -178,7 +182,7 @@ std::optional<std::string> RoomSystem::GetRoomIncome(int roomId) {
 
 GiantNum RoomSystem::GetAllRoomIncome() const {
     GiantNum perSecond;
-    for (const auto& [id, room] : rooms) {
+    for (const auto& [id, room] : RoomDataDic) {
         if (!room->IsBuild.Value() || room->CurIncome.Value().Num() == 0 || room->CurTarTime.Value() == 0) continue;
         perSecond = perSecond + room->CurIncome.Value() / room->CurTarTime.Value();
     }
@@ -193,7 +197,7 @@ void RoomSystem::RefreshRoomIncomeAndEffect(int roomId) {
 
 UpgradeOffer RoomSystem::WholeBatch(int roomId) const {
     const int level = Room(roomId).RoomLevel.Value();
-    const int levels = chunkSize - level % chunkSize;
+    const int levels = ChunkSize - level % ChunkSize;
     return {
         CalculateSn(GetBaseCostByLv(roomId, level), _costLvRatio, levels) / GetRoomCurWorkerDiscountAddition(roomId),
         levels};
@@ -238,7 +242,7 @@ void RoomSystem::UpgradeRoom(int roomId, int lv, GiantNum nextIncome) {
 
 int RoomSystem::GetRoomsTotalLevel() const {
     int total = 0;
-    for (const auto& [id, room] : rooms) total += room->IsBuild.Value() ? room->RoomLevel.Value() : 0;
+    for (const auto& [id, room] : RoomDataDic) total += room->IsBuild.Value() ? room->RoomLevel.Value() : 0;
     return total;
 }
 
@@ -246,15 +250,16 @@ GiantNum RoomSystem::GetRoomUnlockCostById(int roomId) const {
     const GiantNum basePrice = GiantNum::FromInteger(BaseBuildPrice);
     const auto position = static_cast<std::size_t>(Room(roomId).RoomIndex);
     if (position == 0) return basePrice;
-    const GiantNum previousIncome = GetBaseIncomeByLv(rooms.nth(position - 1)->first, _curMapConf->averageBuildLevel);
+    const GiantNum previousIncome =
+        GetBaseIncomeByLv(RoomDataDic.nth(position - 1)->first, _curMapConf->averageBuildLevel);
     const float roleRatio = RowOf<CardLevelTemplate>(_curMapConf->averageRoleLevel)->outputRatio;
     const auto positionRatio = static_cast<float>(_unlockBuildingSequenceRatio.at(position));
     return basePrice + previousIncome * _unlockBuildingRoleRatio * roleRatio * positionRatio;
 }
 
 int RoomSystem::GetNextUnlockRoom() const {
-    const auto next = std::ranges::find_if_not(RoomIdSeq(), [this](int roomId) { return GetRoomIsUnlock(roomId); });
-    return next == RoomIdSeq().end() ? -1 : *next;
+    const auto next = std::ranges::find_if_not(RoomIdSeq, [this](int roomId) { return GetRoomIsUnlock(roomId); });
+    return next == RoomIdSeq.end() ? -1 : *next;
 }
 
 const std::string& RoomSystem::GetRoomBattleId(int roomId) const {
@@ -264,7 +269,7 @@ const std::string& RoomSystem::GetRoomBattleId(int roomId) const {
 void RoomSystem::SetRoomWorkerId(int roomId, int workerId) {
     RoomDataS& target = Room(roomId);
     if (workerId != 0) {
-        for (const auto& [id, room] : rooms) {
+        for (const auto& [id, room] : RoomDataDic) {
             if (room->WorkerId.Value() == workerId) Staff(*room, 0);
         }
     }
@@ -278,7 +283,7 @@ void RoomSystem::Staff(RoomDataS& room, int workerId) {
 }
 
 int RoomSystem::GetWorkerIsWorking(int roleId) const {
-    for (const auto& [id, room] : rooms) {
+    for (const auto& [id, room] : RoomDataDic) {
         if (room->WorkerId.Value() == roleId) return id;
     }
     return -1;

@@ -64,6 +64,13 @@ class RoomSystem final : public Velmora::AbstractSystem {
 public:
     using Rooms = tsl::ordered_map<int, std::shared_ptr<RoomDataS>>;
 
+    /// A batch upgrade goes up to the next multiple of this.
+    int ChunkSize = 30;
+    /// The current map's rooms, in the order of the map.
+    std::vector<int> RoomIdSeq;
+    /// In the order of the room record.
+    Rooms RoomDataDic;
+
     /// Builds the rooms from the record and starts their cycles.
     void InitRoomData();
     void InitNewRoomDataByMapId(int mapId);
@@ -72,12 +79,7 @@ public:
     /// Moves on to the next row of the map table and gives its id. Throws on the last map.
     int InitNextChapterMapData();
 
-    /// In the order of the map.
-    const Rooms& RoomDataDic() const { return rooms; }
     RoomDataS& Room(int roomId) const;
-    const std::vector<int>& RoomIdSeq() const { return _curMapConf->sequence; }
-    /// A batch upgrade goes up to the next multiple of this.
-    int ChunkSize() const { return chunkSize; }
     int GetCurMapId() const;
     std::string GetCurRoomMapSceneName() const;
     std::string GotoNextRoomMapScene() const;
@@ -145,9 +147,7 @@ private:
     UpgradeOffer WholeBatch(int roomId) const;
     void Staff(RoomDataS& room, int workerId);
 
-    int chunkSize = 30;
     RowPtr<MapTemplate> _curMapConf;
-    Rooms rooms;
     mutable std::unordered_map<int, int> _roomIdToType;
     engine::Ref<RoomModel> _roomModel;
     float _incomeLvRatio = 1;

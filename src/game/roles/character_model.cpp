@@ -49,7 +49,11 @@ void CharacterModel::FromBytes(engine::ByteSpan bytes) {
 }
 
 engine::Bytes CharacterModel::ToBytes() {
-    return _modelDic.empty() ? engine::Bytes() : SaveDataModel::ToBytes();
+    if (_modelDic.empty()) return {};
+    std::vector<std::shared_ptr<CharacterDataT>>& roles = Data().CharacterData;
+    roles.clear();
+    for (const auto& [id, role] : _modelDic) roles.push_back(role);
+    return SaveDataModel::ToBytes();
 }
 
 void CharacterModel::Validate(const CharacterCollectionT& record) const {
@@ -105,6 +109,7 @@ bool CharacterModel::UnlockCharacter(int id) {
         return false;
     }
     const auto card = RowOf<CardInfoTemplate>(id);
+    // The role file refuses a role without a work skill, so owning one would cost every role at the next start.
     if (card->workSkill1 == 0)
         throw std::invalid_argument(fmt::format("card {} has no work skill and can't be owned", id));
     _modelDic[id] = Data().CharacterData.emplace_back(NewRole(id, card->initialStar));

@@ -19,6 +19,7 @@ int CharacterSystem::LevelUp(int id, int addLevel) {
     role.Level.Value(level);
     _characterModel->UpdateLevelEarning(role);
     CheckWorkSkillCanUpgrade(role);
+    CharacterModel::HpAtkCalculate(role);
     return level;
 }
 
@@ -67,6 +68,7 @@ void CharacterSystem::StarUp(int id) {
     RowOf<CardGradeTemplate>(star);
     role.StarLv.Value(star);
     _characterModel->UpdateGradeEarning(role);
+    CharacterModel::HpAtkCalculate(role);
     _characterModel->SaveData();
 }
 

@@ -41,8 +41,9 @@ void TaskSystem::InitTaskData() {
     if (record.TaskDatas.empty()) {
         // A new record follows the rooms' map, which is not the first when only this file was lost.
         const auto rooms = GetModel<RoomModel>();
-        InitNewChapterTaskData(rooms->GetSerializer() ? rooms->Data().MapId : FirstMap);
-        return Log("Init TaskSystem with new data");
+        InitNewTaskDataByMapId(rooms->GetSerializer() ? rooms->Data().MapId : FirstMap);
+        Log("Init TaskSystem with new data");
+        return SerializeTaskIncomeData(true);
     }
     _curMapTaskConf = TaskModel::TasksOfMap(record.MapId);
     totalCount = static_cast<int>(_curMapTaskConf.size());

@@ -79,7 +79,7 @@ void UIMainPanel::InitTop() {
     Bind(user.Gem, [this](std::int64_t gems) { textGem->SetText(std::to_string(gems)); });
 
     const auto recalculate = [this] { CalculateAllIncome(); };
-    for (const auto& [roomId, room] : _roomSystem->RoomDataDic()) {
+    for (const auto& [roomId, room] : _roomSystem->RoomDataDic) {
         Watch(room->CurIncome, recalculate);
         Watch(room->CurTarTime, recalculate);
         Watch(room->IsBuild, recalculate);

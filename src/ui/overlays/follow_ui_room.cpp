@@ -34,7 +34,7 @@ void FollowUIRoom::Describe(engine::Fields<FollowUIRoom>& fields) {
 
 void FollowUIRoom::Init(const CreatRoomFollowUIData& data) {
     _roomId = data.RoomId;
-    _mData = GetSystem<RoomSystem>()->RoomDataDic().at(_roomId);
+    _mData = GetSystem<RoomSystem>()->RoomDataDic.at(_roomId);
     ActiveByData();
     _isDirty = true;
     Follow(*data.FollowObject);

@@ -41,8 +41,8 @@ void UIRoomPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
     _roomId = std::any_cast<int>(data);
     _roomTemplate = RowOf<RoomTemplate>(_roomId);
-    _roomData = GetSystem<RoomSystem>()->RoomDataDic().at(_roomId);
-    _chunkSize = GetSystem<RoomSystem>()->ChunkSize();
+    _roomData = GetSystem<RoomSystem>()->RoomDataDic.at(_roomId);
+    _chunkSize = GetSystem<RoomSystem>()->ChunkSize;
     SendCommand(EnableRoomPanelCmd(_roomId, true));
     InitInfo();
     SetLastSelect();

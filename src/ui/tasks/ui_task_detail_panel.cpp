@@ -65,7 +65,7 @@ void UITaskDetailPanel::OnClickGoto() {
         CloseSelfWithCallBack([] { UIMgr::Instance().GetPanel<UIMainBottomPanel>()->OnClickRoleBtn(); });
     } else if (_tempData->taskType == GG::TaskType::UpgradeRoom) {
         // The task names the room's position, counted from 1; 0 is any room, and leaves the camera where it is.
-        const std::vector<int>& rooms = GetSystem<RoomSystem>()->RoomIdSeq();
+        const std::vector<int>& rooms = GetSystem<RoomSystem>()->RoomIdSeq;
         const int roomId =
             _tempData->config1 >= 1 && _tempData->config1 <= std::ssize(rooms) ? rooms[_tempData->config1 - 1] : 0;
         CloseSelfWithCallBack([roomId] { CustomCameraController::Instance()->MoveCameraToRoom(roomId); });
