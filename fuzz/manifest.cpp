@@ -26,7 +26,7 @@ bool TreeIsUsable(const MainManifest& manifest) {
 }
 
 void Query(const MainManifest& manifest) {
-    for (const auto& [name, group] : manifest.ManifestMap()) {
+    for (const auto& [name, group] : manifest.manifestMap()) {
         if (!engine::StaysInside(group->FileName())) fuzz::Fault("a group's file would be outside its folder");
         manifest.TryGetManifestsByName(name);
         for (const std::string& dependency : group->dependencies) manifest.TryGetManifestByName(dependency);

@@ -1,5 +1,8 @@
 // The binary stream of a config table, as the packer writes it into the built-in store. The first byte says which
 // table's row type reads the rest.
+#include <set>
+#include <stdexcept>
+
 #include "engine/resources/asset_type.hpp"
 #include "engine/resources/resources.hpp"
 #include "gamedata/tables/all_tables.hpp"
@@ -28,8 +31,22 @@ void Read(engine::ByteSpan bytes) {
     const engine::Bytes once = Written<Row>();
     ConfigTable<Row>::ReloadByBytes(once);
     if (Written<Row>() != once) fuzz::Fault("a table doesn't read back what it wrote");
+    std::set<std::string_view> keys;
+    for (const auto& row : RowsOf<Row>()) keys.insert(row->key);
+    const bool keysDiffer = keys.size() == RowsOf<Row>().size();
+    bool lookedUp = false;
     for (const auto& row : RowsOf<Row>()) {
-        if (FindRow<Row>(row->key) == nullptr) fuzz::Fault("a row can't be found by its key");
+        // A key that stands twice fails the first lookup as a damaged table, and the later ones as keys that
+        // aren't there.
+        try {
+            const bool found = FindRow<Row>(row->key) != nullptr;
+            if (keysDiffer && !found) fuzz::Fault("a row can't be found by its key");
+        } catch (const engine::FormatError&) {
+            if (keysDiffer || lookedUp) fuzz::Fault("a lookup took the table for damaged");
+        } catch (const std::out_of_range&) {
+            if (keysDiffer || !lookedUp) fuzz::Fault("a lookup missed a key that the table holds");
+        }
+        lookedUp = true;
     }
 }
 
@@ -59,6 +76,16 @@ void fuzz::WriteSeeds(const engine::Path& folder) {
         if (!shipped) return;
         bytes.insert(bytes.end(), shipped->Data().begin(), shipped->Data().end());
         WriteSeed(folder, engine::TypeName<Row>(), bytes);
+
+        // Its first row twice, so that every run meets a key that stands twice.
+        const auto& rows = RowsOf<Row>();
+        if (rows.empty()) return;
+        engine::ByteWriter twice;
+        twice.Write(bytes[0]);
+        TableStream::WriteCount(twice, 2);
+        rows[0]->WriteToStream(twice);
+        rows[0]->WriteToStream(twice);
+        WriteSeed(folder, engine::TypeName<Row>() + "-key-twice", twice.Take());
     });
 }
 

@@ -30,8 +30,8 @@ ManagedModels PlayedModels() {
     Game().SendCommand(torvane::InitSystemDataCmd());
     auto& user = *Game().GetSystem<torvane::UserSystem>();
     auto& rooms = *Game().GetSystem<torvane::RoomSystem>();
-    user.UserData().Money.SetValue(GiantNum("900aa"));
-    for (const int room : rooms.RoomIdSeq()) {
+    user.UserData().Money.Value(GiantNum("900aa"));
+    for (const int room : rooms.RoomIdSeq) {
         Game().SendCommand(torvane::RoomBuyCmd(room, rooms.GetRoomUnlockCostById(room)));
         for (int level = 0; level < 10; ++level) {
             const torvane::RoomUpgradeInfo next = rooms.GetUpdateNextInfo(room, false);

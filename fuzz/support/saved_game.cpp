@@ -34,7 +34,7 @@ void LoadAndPlay() {
     Game().SendCommand(InitSystemDataCmd());
     RoomSystem& rooms = *Game().GetSystem<RoomSystem>();
     rooms.UpdateIncome(30);
-    for (const auto& [id, room] : rooms.RoomDataDic()) {
+    for (const auto& [id, room] : rooms.RoomDataDic) {
         rooms.GetRoomIncome(id);
         rooms.GetUpdateNextInfo(id, true);
     }
@@ -87,7 +87,7 @@ const SaveFiles& PlayedGame() {
     static const SaveFiles files = [] {
         FreshEngine engine;
         LoadAndPlay();
-        Game().GetSystem<UserSystem>()->UserData().Money.SetValue(GiantNum("12.5K"));
+        Game().GetSystem<UserSystem>()->UserData().Money.Value(GiantNum("12.5K"));
         LoadAndPlay();
         return ReadSaveFolder(SaveFolder());
     }();

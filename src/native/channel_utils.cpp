@@ -11,7 +11,7 @@ std::string RZChannelUtils::CallAction_RetStr(int actiontype, std::string_view p
     return Host() ? Host()->android_call_action_return_string(actiontype, param) : "";
 }
 
-bool RZChannelUtils::CallAction_RetBool(int actiontype) {
+bool RZChannelUtils::CallAction_RetBool(int actiontype, std::string_view /*param*/) {
     return CallAction_RetStr(actiontype) == OVNativeAction::ACTION_RESULT_YES;
 }
 

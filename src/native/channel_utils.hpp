@@ -31,7 +31,8 @@ public:
     };
 
     static std::string CallAction_RetStr(int actiontype, std::string_view param = {});
-    static bool CallAction_RetBool(int actiontype);
+    /// The parameter isn't sent: the host answers these questions by their code alone.
+    static bool CallAction_RetBool(int actiontype, std::string_view param = {});
 
     static bool IsAllowStore() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_STORE); }
     static bool IsOpenStoreOnNetWorkError() {

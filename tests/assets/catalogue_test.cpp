@@ -32,6 +32,14 @@ TEST_F(CatalogueTest, WritesTheAgreedBytes) {
                                  "\1\0\0\0\0\0\0\0\3A/B\1g"s + children + "\0\0\0\0"s;
     EXPECT_EQ(engine::AsText(BytesOf(tree)), expected);
     EXPECT_EQ(BundleFileTree::FromBytes(engine::AsBytes(expected))->manifests, tree.manifests);
+
+    // A leaf stored without a list of children is written back so, until it is counted.
+    const std::string noChildren = "\x6B\x11\xAA\x3B\0\0\0\0"s;
+    const std::string bare = expected.substr(0, expected.size() - 12) + noChildren;
+    const auto leafy = BundleFileTree::FromBytes(engine::AsBytes(bare));
+    EXPECT_EQ(engine::AsText(BytesOf(*leafy)), bare);
+    EXPECT_EQ(leafy->FindNodeByName("b")->Count(), 0u);
+    EXPECT_EQ(engine::AsText(BytesOf(*leafy)), expected);
 }
 
 TEST_F(CatalogueTest, FindsFilesHoweverTheyAreSpelt) {
@@ -83,6 +91,12 @@ TEST_F(CatalogueTest, RefusesUnsafeNamesEndlessDepthAndAFileThatHoldsFiles) {
     for (const auto& [name, bytes] : cases) {
         EXPECT_THROW(BundleFileTree::FromBytes(bytes), engine::FormatError) << name;
     }
+    try {
+        BundleFileTree::FromBytes(cases.back().second);
+        ADD_FAILURE() << "a file took a child";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "b(FileNode) Adding c is Invalid");
+    }
 }
 
 TEST_F(CatalogueTest, SurvivesDamageToAnyByte) {
@@ -120,16 +134,31 @@ TEST_F(CatalogueTest, VariantNamesStayWithinTheirList) {
 
 TEST_F(CatalogueTest, SplitsReferences) {
     const std::string guid(32, 'a');
+    // What the content doesn't give keeps its value: both start as "-".
     const std::tuple<std::string, bool, std::string, std::string> cases[] = {
         {"&" + guid + "&a.png", true, guid, "a.png"},
-        {"&abc&a.png", true, "", "&abc&a.png"},
-        {guid, true, guid, ""},
-        {"Icon", false, "Icon", ""},
+        {"&" + guid.substr(1) + "&a.png", true, "-", "&" + guid.substr(1) + "&a.png"},
+        {guid, true, guid, "-"},
+        {"Icon", false, "Icon", "-"},
         {"", false, "", ""},
     };
     for (const auto& [text, valid, id, path] : cases) {
-        const auto content = PathAttribute::PathAttributeTools::SplitContent(text);
-        EXPECT_EQ(std::tie(content.isValid, content.guid, content.path), std::tie(valid, id, path)) << text;
+        std::string splitGuid = "-";
+        std::string splitPath = "-";
+        const bool split = PathAttribute::PathAttributeTools::SplitContent(text, splitGuid, splitPath, "");
+        EXPECT_EQ(std::tie(split, splitGuid, splitPath), std::tie(valid, id, path)) << text;
+    }
+    using PathAttribute::PathState;
+    const std::tuple<std::string, std::string, PathState> states[] = {
+        {"a.png", "Game/", PathState::PrefixError},
+        {"", "", PathState::ContentEmpty},
+        {"Icon", "Assets/", PathState::ContentError},
+        {"a.png", "Assets/", PathState::Normal},
+    };
+    for (auto [content, prefix, state] : states) {
+        PathState found = PathState::Normal;
+        EXPECT_EQ(PathAttribute::PathAttributeTools::RefreshContent(content, found, prefix), nullptr);
+        EXPECT_EQ(found, state) << content << " " << prefix;
     }
     EXPECT_EQ(PathAttribute::PathToObjectAttribute("Assets/Game").prefixStr, "Assets/Game/");
     EXPECT_EQ(Extensions::GetFileNameWithoutExtension("x.y/a.b.c"), "a");

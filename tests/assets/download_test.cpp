@@ -25,6 +25,7 @@ protected:
         package.Add("sound", "beep").beforeCode = true;
         package.Add("big", bigText).embedded = false;
         for (const std::string& name : small) package.Add(name, name).embedded = false;
+        package.Add("packed", "in the package");
         package.WritePackage();
         bigName = package.FileName("big_assets");
         Serve(package);
@@ -36,7 +37,7 @@ protected:
         Restart();
         Boot(mode);
         ServiceAddresses::Instance().testConnectionUrl = service.Url();
-        Constants::Setting().updateServiceUrl = service.Url("");
+        Constants::Setting()->updateServiceUrl = service.Url("");
     }
 
     void Announce(const std::string& version, const std::string& domains) {
@@ -164,19 +165,36 @@ TEST_F(DownloadTest, GivesUpASilentDomainBeforeTheWatchdogCancelsEverything) {
     EXPECT_EQ(silent.Requests().size(), 1u);
 }
 
+TEST_F(DownloadTest, EachDomainHasItsOwnTimeToAnswer) {
+    const LoopbackServer silent([](const Request&) { return Reply{.body = "x", .stallAfter = 0}; });
+    // Slow to answer as well, so that both silences together last longer than the time-out.
+    const LoopbackServer slow([](const Request&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return Reply{.body = "x", .stallAfter = 0};
+    });
+    Announce("100", fmt::format("{},{},{}", silent.Url(), slow.Url(), files.Url()));
+    ASSERT_EQ(Launch(), None);
+    Constants::SetTimeout(2);
+    EXPECT_EQ(Confirm({"big"}), None);
+    EXPECT_TRUE(Text("big") == bigText);
+    EXPECT_EQ(slow.Requests().size(), 1u);
+    EXPECT_FALSE(log.Contains(Constants::LONG_TIME_NO_DOWNLOADED_BYTE));
+}
+
 TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
     ASSERT_EQ(Launch(), None);
-    std::atomic<bool> flushing = false;
-    std::atomic<bool> flushed = false;
-    disk->onFlush = [&](const engine::Path& file) {
-        if (file.extension() != ".ov" || flushing.exchange(true)) return;
+    // Held by the disk, as the transfer's thread outlives the cancel and tells nobody when it has written them.
+    const auto flushing = std::make_shared<std::atomic<bool>>(false);
+    const auto flushed = std::make_shared<std::atomic<bool>>(false);
+    disk->onFlush = [flushing, flushed](const engine::Path& file) {
+        if (file.extension() != ".ov" || flushing->exchange(true)) return;
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        flushed = true;
+        *flushed = true;
     };
     Begin({"big"});
-    ASSERT_TRUE(WaitUntil([&] { return flushing.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return flushing->load(); }));
     AddressableSystem::Instance()->Downloads().Cancel({NetProblem, "test"});
-    EXPECT_FALSE(flushed);
+    EXPECT_FALSE(*flushed);
     Tick();
     EXPECT_EQ(pending, NetProblem);
 
@@ -253,7 +271,7 @@ TEST_F(DownloadTest, RunsAtMostFourTransfersAtOnce) {
 
 TEST_F(DownloadTest, AStallCancelsEveryTransferAndKeepsWhatCame) {
     ASSERT_EQ(Launch(), None);
-    Constants::Setting().maxExecutableRequestCount = 1;
+    Constants::Setting()->maxExecutableRequestCount = 1;
     // With the domains known, no query decides which of the two files comes first.
     Constants::SetRemoteDomains(files.Url());
     Serve(package, [](Reply& reply) { reply.stallAfter = 5000; });
@@ -273,7 +291,7 @@ TEST_F(DownloadTest, AStallCancelsEveryTransferAndKeepsWhatCame) {
 
 TEST_F(DownloadTest, QuittingEndsATransferThatIsHeldByItsCap) {
     ASSERT_EQ(Launch(), None);
-    Constants::Setting().maxDownloadBytePerSecond = 1;
+    Constants::Setting()->maxDownloadBytePerSecond = 1;
     Begin({"big"});
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(Local(bigName + ".ov")); }));
     Restart();
@@ -288,6 +306,32 @@ TEST_F(DownloadTest, TheLocalServerIsTheBuildsOutputFolder) {
     support::WriteText(Constants::OutputFolderPath() / "b/p/c/Default/100" / bigName, package.files[bigName]);
     EXPECT_EQ(Confirm({"big"}), None);
     EXPECT_EQ(Text("big"), bigText);
+}
+
+TEST_F(DownloadTest, NoWayToTheDiskKeepsBytesThatDifferFromTheCatalogue) {
+    const auto spoiled = [this](const std::string& fileName) {
+        std::string bytes = package.files[fileName];
+        bytes[bytes.size() / 2] ^= 1;
+        return bytes;
+    };
+    // A damaged copy in the package is fetched from the server instead.
+    ASSERT_EQ(Launch(), None);
+    const std::string packed = package.FileName("packed_assets");
+    support::WriteText(Constants::PackFolderPath() / packed, spoiled(packed));
+    EXPECT_EQ(Confirm({"packed"}), None);
+    EXPECT_EQ(Text("packed"), "in the package");
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_TRUE(files.Requests()[0].path.ends_with(packed));
+
+    // The local server is the only place there is.
+    Connect("LocalServer");
+    ASSERT_EQ(Launch(), None);
+    const engine::Path served = Constants::OutputFolderPath() / "b/p/c/Default/100" / bigName;
+    for (const std::string& bytes : {spoiled(bigName), package.files[bigName] + "more"}) {
+        support::WriteText(served, bytes);
+        EXPECT_EQ(Confirm({"big"}), NetProblem);
+        EXPECT_FALSE(fs::exists(Local(bigName)));
+    }
 }
 
 TEST_F(DownloadTest, ANetworkFailureOfTheLaunchCanBeRetried) {

@@ -35,10 +35,13 @@ protected:
         AddScene("broken_scenes", "Broken", "objects: [{name: A, nonsense: 1}]");
         AddScene("lost_scenes", "Lost", "objects: []").embedded = false;
         AddScene("flipped_scenes", "Flipped", "objects: []");
-        package.files[package.FileName("flipped_scenes")].back() ^= 1;
         package.WritePackage();
         Boot();
         Launch();
+        // A bundle that was damaged on the disk after it came.
+        std::string flipped = package.files[package.FileName("flipped_scenes")];
+        flipped.back() ^= 1;
+        support::WriteText(Local(package.FileName("flipped_scenes")), flipped);
     }
 
     GroupManifest& AddScene(const std::string& group, const std::string& name, const char* yaml) {

@@ -44,7 +44,7 @@ TEST_F(CollectionsTest, ATableFindsRowsByWholeKeyPartsAndFallsBackToEnglish) {
 
     const auto french = table.Enter("french", "3"), custom = table.Enter("event", "3");
     EXPECT_EQ(table.Tem(3), french);
-    ConfigConstants::CustomKey() = "event";
+    ConfigConstants::customKey = "event";
     EXPECT_EQ(table.Tem(3), custom);
     EXPECT_EQ(table.Tem(30), thirty);
     EXPECT_THAT(table.Lis(), ElementsAre(french));
@@ -116,6 +116,31 @@ TEST_F(CollectionsTest, AnOrderedDictionaryMayChangeDuringAWalk) {
         if (key == 'a') dictionary.Remove('a'), dictionary.Remove('b');
     }
     EXPECT_EQ(walked, "acd");
+
+    // A walk by hand starts before its pair, and a reset one starts again where its first pair stood.
+    OrderedDictionary<char, int> letters;
+    for (const char key : {'x', 'y'}) letters.Add(key, 0);
+    auto walk = letters.GetEnumerator();
+    EXPECT_THROW(walk.Current(), std::logic_error);
+    std::string seen;
+    while (walk.MoveNext()) seen += walk.Current().first;
+    walk.Reset();
+    letters.Remove('x');
+    while (walk.MoveNext()) seen += walk.Current().first;
+    EXPECT_EQ(seen, "xyy");
+}
+
+TEST_F(CollectionsTest, OnlyAFoundValueIsAnAccess) {
+    OrderedDictionary<char, int> dictionary(true);
+    for (const char key : {'a', 'b', 'c'}) dictionary.Add(key, key - 'a' + 1);
+    int value = -1;
+    EXPECT_FALSE(dictionary.TryGetValue('x', value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(dictionary.ContainsKey('a') && dictionary.ContainsKey('c') && !dictionary.ContainsKey('x'));
+    EXPECT_EQ(dictionary.Eldest().first, 'a');
+    EXPECT_TRUE(dictionary.TryGetValue('a', value));
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(dictionary.Eldest().first, 'b');
 }
 
 TEST_F(CollectionsTest, AnOrderedDictionaryRefusesANullKeyEverywhere) {
@@ -124,7 +149,8 @@ TEST_F(CollectionsTest, AnOrderedDictionaryRefusesANullKeyEverywhere) {
     EXPECT_THROW(dictionary.Add(none, 1), std::invalid_argument);
     EXPECT_THROW(dictionary.Set(none, 1), std::invalid_argument);
     EXPECT_THROW(dictionary.At(none), std::invalid_argument);
-    EXPECT_THROW(dictionary.TryGetValue(none), std::invalid_argument);
+    int value = 0;
+    EXPECT_THROW(dictionary.TryGetValue(none, value), std::invalid_argument);
     EXPECT_THROW(dictionary.Remove(none), std::invalid_argument);
     EXPECT_FALSE(dictionary.ContainsKey(none));
     EXPECT_EQ(dictionary.Count(), 0u);

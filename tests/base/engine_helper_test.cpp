@@ -19,15 +19,23 @@ TEST(Geometry, MeasuresInThePlane) {
     const std::pair<Vec2, float> angles[] = {{{0, 1}, 90}, {{0, -1}, -90}, {{-1, 0}, -180}, {{0, 0}, 0}};
     for (const auto& [to, angle] : angles) EXPECT_FLOAT_EQ(CalcIncludedAngle(Vec2(1, 0), to), angle);
     EXPECT_EQ(CalcLineIntersection({0, 0}, {1, 1}, {4, 0}, {3, 1}), Vec2(2, 2));
-    EXPECT_EQ(ClosestPointOnLine({0, 0}, {10, 0}, {5, 3}).point, Vec2(5, 0));
-    EXPECT_EQ(ClosestPointOnLine({0, 0}, {10, 0}, {13, 4}).distance, 5);
+    Vec2 closest;
+    float distance = 0;
+    EXPECT_TRUE(ClosestPointOnLine({0, 0}, {10, 0}, {5, 3}, closest, distance));
+    EXPECT_EQ(std::pair(closest, distance), std::pair(Vec2(5, 0), 3.0f));
+    EXPECT_FALSE(ClosestPointOnLine({0, 0}, {10, 0}, {13, 4}, closest, distance));
+    EXPECT_EQ(std::pair(closest, distance), std::pair(Vec2(10, 0), 5.0f));
 
     using Polygon = std::vector<Vec2>;
     const Polygon square = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
     EXPECT_TRUE(IsPointInPoly({1, 1}, square));
     EXPECT_FALSE(IsPointInPoly({-1, 1}, square) || IsPointInPoly({3, 1}, square));
-    EXPECT_EQ(OptimizePolygon(Polygon{{0, 0}, {2, 0}, {2, 1}, {2, 2}, {0, 2}}, 0.01f), square);
-    EXPECT_EQ(OptimizePolygon(Polygon{{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, 0.01f), square);
+    for (const Polygon& polygon :
+         {Polygon{{0, 0}, {2, 0}, {2, 1}, {2, 2}, {0, 2}}, Polygon{{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}}) {
+        Polygon optimized{{9, 9}};
+        OptimizePolygon(polygon, optimized, 0.01f);
+        EXPECT_EQ(optimized, square);
+    }
 }
 
 TEST(Geometry, ApproximatesNumbersAndHues) {

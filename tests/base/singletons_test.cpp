@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "base/routines/routine_manager.hpp"
 #include "base/settings/setting_asset.hpp"
 #include "base/settings/tween_curve_utils.hpp"
@@ -97,6 +99,36 @@ TEST_F(SingletonsTest, QueuesAdvanceSideBySideAfterTheImmediateOnes) {
     manager->Dispose();
     TickFor(2);
     EXPECT_EQ(ran, "7");
+}
+
+TEST_F(SingletonsTest, ALongQueueKeepsItsOrderWhileItIsFedAndWorkedOff) {
+    const auto manager = RoutineManager::Instance();
+    std::vector<int> ran;
+    int queued = 0;
+    const auto queueOne = [&] { manager->QueueAction("long", [&ran, number = queued++] { ran.push_back(number); }); };
+    for (int i = 0; i < 300; ++i) queueOne();
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame % 2 == 0) queueOne();
+        Tick();
+    }
+    std::vector<int> expected(400);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(ran, expected);
+}
+
+TEST_F(SingletonsTest, ADisposedRoutineManagerDropsWhatItIsGiven) {
+    const auto manager = RoutineManager::Instance();
+    manager->Dispose();
+    Tick();
+    bool ran = false;
+    EXPECT_NO_THROW({
+        manager->QueueAction("late", [&] { ran = true; });
+        manager->ImmediateAction([&] { ran = true; });
+        manager->ClearQueue("late");
+        manager->DoAction({[&] { ran = true; }});
+    });
+    TickFor(1);
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/core/object_pool_manager.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/main/ui_main_panel.hpp"
+#include "ui/overlays/follow_ui_healthbar.hpp"
 #include "ui/overlays/follow_ui_room.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
 #include "ui/world/room_list_controller.hpp"
@@ -107,6 +108,31 @@ TEST_F(BattleFlowTest, LeavingAsTheCastleFallsStillWinsAndLeavesNoEffectsBehind)
     EXPECT_EQ(UnitsOf(Faction::Player).size(), 1);
 }
 
+TEST_F(BattleFlowTest, APlacementThatNoCardShowsLeavesTheHandAndTheEnergyAsTheyWere) {
+    EnterEmptyField();
+    std::vector<int> before;
+    for (const UIBattleCard* card : Hand()) before.push_back(card->CardID());
+    EXPECT_FALSE(Torvane::Interface().SendCommand(RefreshCardCommand(Scrapper)));
+    EXPECT_EQ(Energy(), "5");
+    std::vector<int> after;
+    for (const UIBattleCard* card : Hand()) after.push_back(card->CardID());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(log.Contains(fmt::format("没有一个Card ID  是 {}", Scrapper)));
+}
+
+TEST_F(BattleFlowTest, AHealthBarEmptiedTwiceGoesBackToThePoolOnce) {
+    EnterEmptyField();
+    FollowUIHealthbar& bar = UIMgr::Instance().GetPanel<UIFollowPanel>()->CreateHealthbar(
+        CastleOf(Faction::Opponent).Owner(), 1, Faction::Opponent);
+    bar.UpdateHealthBar(0);
+    bar.UpdateHealthBar(0);
+    // Pooled twice, it would be handed to two fighters at once.
+    std::set<const engine::SceneObject*> handedOut;
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(handedOut.insert(ObjectPoolManager::Instance()->Get(GG::PoolName::HealthBar)).second) << i;
+    }
+}
+
 TEST_F(BattleFlowTest, AWinThatIsSettledOnTheMapMovesTheBuildButtonOn) {
     EnterEmptyField();
     Get<BattleSystem>().FromBattleBackMain();
@@ -197,6 +223,28 @@ TEST_F(BattleFlowTest, ARoleWithoutAModelIsNeverDealtAndTheLastUnitStillLoses) {
     EXPECT_EQ(Verdict(), "50005");
 }
 
+TEST_F(BattleFlowTest, RolesWithoutAModelLeaveAHandWithNothingLeftToDealAndTheFieldIsStillSetUp) {
+    const auto roles = Torvane::Interface().GetModel<CharacterModel>();
+    const std::vector<int> lineUp = roles->BattleList();
+    ASSERT_GT(lineUp.size(), 4);
+    // More roles go than the undealt part of the deck can stand in for, so some leave the hand itself before any card
+    // of it has started.
+    const int kept = lineUp.front();
+    for (const int id : lineUp | std::views::drop(1)) roles->Owned(id).anim = 0;
+    EnterBattle();
+    Get<SpawnSystem>().StopSpawn();
+    TickFor(1.2f);
+    const auto hand = Hand();
+    ASSERT_EQ(hand.size(), 1);
+    EXPECT_EQ(hand.front()->CardID(), kept);
+
+    Torvane::Interface().SendEvent(GenerateOpponentEvent{Scrapper, 1, 1, 1});
+    EXPECT_EQ(UnitsOf(Faction::Opponent).size(), 1);
+    DragCard(*hand.front(), 0, -5);
+    EXPECT_EQ(UnitsOf(Faction::Player).size(), 1);
+    EXPECT_TRUE(Hand().empty());
+}
+
 TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBattleLasts) {
     const auto roles = Torvane::Interface().GetModel<CharacterModel>();
     EnterEmptyField();
@@ -230,6 +278,23 @@ TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBat
     EXPECT_EQ(Energy(), energy);
     TickFor(1.1f);
     EXPECT_EQ(Verdict(), "50004");
+}
+
+TEST_F(BattleFlowTest, ASecondTapOnTheWayBackLeavesNoCurtainOverTheMap) {
+    EnterEmptyField();
+    const auto back = [this] {
+        const engine::Vec2 centre =
+            engine::ScreenRectOf(hud->Owner().Find("safe/btnBack")->Require<engine::UiRect>()).Center();
+        engine::Input().Press(centre);
+        Tick();
+        engine::Input().Release(centre);
+        Tick();
+    };
+    back();
+    back();
+    ASSERT_TRUE(TickUntil([] { return SceneController::Instance()->CurrentScene() == "Zone_1"; }));
+    TickFor(2);
+    EXPECT_FALSE(engine::Scenes().FindObject(UIMgr::LoadingAniName));
 }
 
 TEST_F(BattleFlowTest, AMapThatFailsToCompleteOffersAnotherTryInsteadOfABlankScreen) {
@@ -305,7 +370,7 @@ TEST_F(BattleFlowTest, ALevelledLineUpBeatsEveryBoss) {
     const auto roles = Torvane::Interface().GetModel<CharacterModel>();
     for (const int battle : {106, 206, 306}) {
         const int level = RowOf<BattleMonsterTemplate>(battle)->level + 6;
-        for (const int id : roles->BattleList()) roles->Owned(id).Level.SetValue(level);
+        for (const int id : roles->BattleList()) roles->Owned(id).Level.Value(level);
         EnterBattle(battle);
         EXPECT_LT(PlayGreedily(), 90) << battle;
         EXPECT_EQ(Verdict(), "50004") << battle;

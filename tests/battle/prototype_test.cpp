@@ -104,7 +104,7 @@ TEST_F(DemoScenesTest, TheHeroFleesOrElseFetchesATreasureOrElsePatrols) {
     EXPECT_LT(glm::distance(patrolling.GetTransform().Position(), {4, 0, -8}), 0.3f);
 
     const auto player = Torvane::Interface().GetModel<PlayerModel>();
-    player->IsAttack.SetValue(true);
+    player->IsAttack.Value(true);
     Tick();
     EXPECT_FALSE(player->IsAttack.Value());
     EXPECT_TRUE(player->IsStopMove.Value());

@@ -1,5 +1,6 @@
 #include "engine/motion/touch_camera.hpp"
 
+#include "engine/platform/screen.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
@@ -51,6 +52,26 @@ TEST_F(TouchCameraTest, ZoomsByPinchAndWheelAndFliesToATarget) {
     TickFor(1);
     EXPECT_LT(glm::distance(camera.Center(), Vec3(9, 0, 3)), 1e-4f);
     EXPECT_EQ(camera.Zoom(), 6);
+}
+
+TEST_F(TouchCameraTest, AFocusLandsAtTheAimAndAWiderViewComesBackWithinTheBounds) {
+    auto& focus = Spawn(R"(
+        {name: aimed, position: [0, 10, -10], rotation: [45, 0, 0], Camera: {orthographicSize: 10},
+         TouchCamera: {bounds: [-4, -20, 8, 40], zoomRange: [5, 12]}, CameraFocus: {aim: 0.5}})")
+                      .Require<CameraFocus>();
+    const TouchCamera& aimed = focus.Owner().Require<TouchCamera>();
+    const Vec3 pastTheEdge(0, 0, 30);
+    focus.FocusOn(pastTheEdge, 5);
+    TickFor(1);
+    const Vec2 seen(focus.Owner().Require<Camera>().WorldToScreenPoint(pastTheEdge));
+    EXPECT_NEAR(seen.y, Screen().Height() * 0.75f, 0.5f);
+    EXPECT_LT(glm::distance(focus.Focus(), pastTheEdge), 1e-3f);
+    EXPECT_GT(aimed.Center().z, 20);
+
+    focus.FocusOn(focus.Focus(), 10);
+    TickFor(1);
+    EXPECT_EQ(aimed.Zoom(), 10);
+    EXPECT_NEAR(aimed.Center().z, 20, 1e-4f);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
 
     static auto Send(auto command) { return Game().SendCommand(command); }
     static std::string Money() { return User().GetMoney().NumText(); }
-    static void SetMoney(std::string_view amount) { User().UserData().Money.SetValue(GiantNum(amount)); }
+    static void SetMoney(std::string_view amount) { User().UserData().Money.Value(GiantNum(amount)); }
     static int InBag(int id);
 
     /// Ends the frame and gives the names of the models that it saved.

@@ -1,4 +1,5 @@
 #include "game/economy/room_commands.hpp"
+#include "game/economy/user_model.hpp"
 #include "game/game_test.hpp"
 #include "game/roles/role_commands.hpp"
 
@@ -29,6 +30,17 @@ TEST_F(RolesTest, ANewGameOwnsItsLineUpAndListsWorkersByLevelAndQuality) {
     EXPECT_THAT(Ids(Roles().GetCharacterListFullByJob(1, false, 2)), ElementsAre(1, 3));
     EXPECT_THAT(Ids(Roles().GetCharacterListFullByJob(1, true)), ElementsAre(4));
     EXPECT_EQ(Roles().Owned(4).StarLv.Value(), 2);
+}
+
+TEST_F(RolesTest, ACardWithoutAWorkSkillIsNeverOwnedSoTheRoleFileStaysLoadable) {
+    Roles().UnlockCharacter(4);
+    EXPECT_THROW(Roles().UnlockCharacter(CharacterModel::PlayerID), std::invalid_argument);
+    EXPECT_FALSE(Roles().ModelDic().contains(CharacterModel::PlayerID));
+    Game().GetSystem<SaveManager>()->Save<UserModel, CharacterModel>();
+    Tick();
+    StartGame();
+    EXPECT_TRUE(Roles().ModelDic().contains(4)) << "the saved roles load again";
+    EXPECT_FALSE(Roles().ModelDic().contains(CharacterModel::PlayerID));
 }
 
 TEST_F(RolesTest, LevelUpsAreOfferedAsFarAsMoneyStarsAndRowsGo) {

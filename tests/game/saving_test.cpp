@@ -121,11 +121,31 @@ TEST_F(SavingTest, TheRequestsOfAFrameMakeOneWriteInTheirOrder) {
     EXPECT_EQ(writes, 2);
 }
 
+TEST_F(SavingTest, ASaveAskedForByAListenerOfTheWriteIsTheNextOne) {
+    bool asked = false;
+    Game().RegisterEvent<OVLibraryGameData::SaveArchiveSucceedEvent>([&] {
+        if (!std::exchange(asked, true)) Game().GetSystem<SaveManager>()->Save<TaskModel>();
+    });
+    Game().GetSystem<SaveManager>()->Save<RoomModel>();
+    EXPECT_EQ(SavedThisFrame(), "s_room");
+    EXPECT_EQ(SavedThisFrame(), "s_task");
+}
+
 /// Real files on a disk that says it has no room left.
 struct FullDisk final : engine::FileOperations {
     std::error_code FreeSpace(const Path&, std::uint64_t& byteCount) override {
         return byteCount = 0, std::error_code();
     }
+};
+
+/// Real files on a disk that refuses some renames.
+struct StubbornDisk final : engine::FileOperations {
+    std::error_code Rename(const Path& from, const Path& to) override {
+        if (refuses(from, to)) return std::make_error_code(std::errc::io_error);
+        return FileOperations::Rename(from, to);
+    }
+
+    std::function<bool(const Path&, const Path&)> refuses;
 };
 
 TEST_F(SavingTest, AModelWhoseSaveFailedGoesWithTheNextSaveAndThePlayerIsToldOnce) {
@@ -164,6 +184,79 @@ TEST_F(SavingTest, AModelWhoseSaveFailedGoesWithTheNextSaveAndThePlayerIsToldOnc
     saveRooms();
     StartGame();
     EXPECT_EQ(User().GetGem(), gems + 2);
+    log.Take();
+}
+
+/// However a save fails, also before it writes anything or after a warning, its models wait for one that works,
+/// and the player is told.
+TEST_F(SavingTest, NoFailureOfASaveLetsItsModelsGo) {
+    struct Case {
+        const char* name;
+        /// Before the first request, and before the second.
+        std::function<void()> first, second;
+        std::function<void()> mend;
+    };
+    const Path lock = SaveFile("saveArchiveLock"), succeeded = SaveFile("saveArchiveSucceed");
+    const Path stray = SaveFile("stray"), strayBackup = SaveFile("stray") += ".bak";
+    const Case cases[] = {
+        {"a success marker that can't be looked up", [&] { std::filesystem::create_symlink(succeeded, succeeded); },
+         [] {}, [&] { std::filesystem::remove(succeeded); }},
+        {"a backup that can't be deleted",
+         [&] {
+             support::WriteText(succeeded, "");
+             std::filesystem::create_directories(strayBackup / "inside");
+         },
+         [] {}, [&] { std::filesystem::remove_all(strayBackup); }},
+        // A folder in the regular file's place keeps the rollback from succeeding.
+        {"a lock whose rollback keeps failing",
+         [&] {
+             support::WriteText(lock, "");
+             support::WriteText(strayBackup, "old");
+             std::filesystem::create_directories(stray / "inside");
+         },
+         [] {}, [&] { std::filesystem::remove_all(stray); }},
+        // The first save moves s_goods, fails on s_shoplist and can't move s_goods back, so the second meets the lock.
+        {"a failed rollback, then a full disk",
+         [] {
+             const auto disk = std::make_shared<StubbornDisk>();
+             disk->refuses = [](const Path& from, const Path& to) {
+                 return from.extension() == ".bak" || to.filename() == "s_shoplist.dat.bak";
+             };
+             engine::SetFileOperations(disk);
+         },
+         [] { engine::SetFileOperations(std::make_shared<FullDisk>()); }, [] { engine::SetFileOperations(nullptr); }},
+    };
+    const auto pending = [] {
+        return std::vector{Game().GetModel<GoodsInventoryModel>()->ToBytes(), Game().GetModel<ShopModel>()->ToBytes(),
+                           Roles().ToBytes()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayANewGame();
+        SavedThisFrame();
+        int told = 0;
+        Game().RegisterEvent<CantSaveEvent>([&] { ++told; });
+        const auto& unsaved = Game().GetSystem<SaveManager>()->Unsaved();
+
+        c.first();
+        Game().GetModel<GoodsInventoryModel>()->UseGoods(1, 1);
+        Game().GetModel<GoodsInventoryModel>()->SaveData();
+        Game().GetModel<ShopModel>()->RefreshOneGroup(1, true);
+        EXPECT_EQ(SavedThisFrame(), "s_goods,s_shoplist");
+        c.second();
+        Characters().StarUp(1);
+        EXPECT_EQ(SavedThisFrame(), "s_character");
+        EXPECT_EQ(unsaved.size(), 3u);
+        EXPECT_EQ(told, 1);
+
+        c.mend();
+        Game().GetSystem<SaveManager>()->Save<RoomModel>();
+        EXPECT_EQ(SavedThisFrame(), "s_room");
+        EXPECT_TRUE(unsaved.empty());
+        const auto changed = pending();
+        StartGame();
+        EXPECT_EQ(pending(), changed);
+    }
     log.Take();
 }
 
@@ -267,6 +360,7 @@ TEST_F(SavingTest, SoDoesAFileThatHoldsWhatTheGameCannotUse) {
                                                                 {"s_room", "/RoomsData/0/Level", 0},
                                                                 {"s_task", "/TaskDatas/0/Id", "a"},
                                                                 {"s_task", "/TaskIdx", -4},
+                                                                {"s_task", "/TaskIdx", 9},
                                                                 {"s_character", "/CharacterData/3/Id", 9},
                                                                 {"s_character", "/CharacterData/0/Level", 7},
                                                                 {"s_character", "/BattleData/0", 1},

@@ -1,8 +1,10 @@
+#include "game/common/game_util.hpp"
 #include "game/economy/room_commands.hpp"
 #include "game/game_test.hpp"
 #include "game/roles/role_commands.hpp"
 #include "game/shop/item_commands.hpp"
 #include "game/tasks/task_commands.hpp"
+#include "game/tasks/task_model.hpp"
 
 namespace torvane {
 namespace {
@@ -49,10 +51,12 @@ TEST_F(TasksTest, EachTypeFinishesPaysAndRefillsItsSlot) {
     }
 
     Send(TaskGetRewardCmd("spend"));
+    for (int slot = 0; slot < TaskModel::SlotCount; ++slot) Tasks().TaskRefreshToNext(slot);
+    GameUtil::SaveAllGameData();
     Tick();
     StartGame();
     EXPECT_EQ(User().GetGem(), 255) << "each reward once";
-    EXPECT_EQ(Tasks().GetTaskTotalProgress().done, Tasks().GetTaskTotalProgress().total);
+    EXPECT_EQ(Tasks().GetTaskTotalProgress().done, Tasks().GetTaskTotalProgress().total) << "the file was taken";
     for (const auto& slot : Tasks().ActiveTasks()) EXPECT_TRUE(slot->GetReward.Value());
 }
 

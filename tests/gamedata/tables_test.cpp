@@ -93,7 +93,7 @@ TEST_F(Tables, ALoadKeyAddsAMap) {
     Samples::ReloadByBytes(OneRow, "extra");
     Samples::Unload("english");
     EXPECT_THROW(FindRow<SampleTemplate>("ab"), std::out_of_range);
-    ORVIK::ConfigConstants::CustomKey() = "extra";
+    ORVIK::ConfigConstants::customKey = "extra";
     EXPECT_TRUE(FindRow<SampleTemplate>("ab"));
 }
 

@@ -130,14 +130,16 @@ TEST_F(Bridge, FilesLiveInThePersistentFolderAndFailuresAreRaised) {
     const std::string root = engine::AppFolders().persistent;
     EXPECT_EQ(OVNative::GetWritableFolderPath(), root + "/");
     EXPECT_EQ(OVNative::GetWritableFolderPath("a"), root + "/a/");
-    OVNative::CreatePath("b/c");
+    EXPECT_TRUE(OVNative::CreatePath("b/c"));
     EXPECT_TRUE(engine::FolderExists(root + "/b/c"));
 
-    OVNative::WriteFileString("d/note", "text");
+    EXPECT_TRUE(OVNative::WriteFileString("d/note", "text"));
     EXPECT_EQ(OVNative::ReadFileString(root + "/d/note"), "text");
     EXPECT_TRUE(OVNative::IsPathExist("d//note"));
     EXPECT_ANY_THROW(OVNative::WriteFileString("d/note/below", "text"));
-    EXPECT_ANY_THROW(OVNative::CreatePath("d/note"));
+    // A file stands there already, so there is nothing to create.
+    EXPECT_TRUE(OVNative::CreatePath("d/note"));
+    EXPECT_ANY_THROW(OVNative::CreatePath("d/note/below"));
     OVNative::DeleteFile("d/note");
     EXPECT_EQ(OVNative::ReadFile("d/note"), std::nullopt);
     EXPECT_TRUE(log.Contains("FILE NOT EXIST:" + root + "/d/note"));

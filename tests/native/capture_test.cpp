@@ -60,6 +60,20 @@ TEST_F(Capture, AWatermarkedCaptureGoesUprightIntoTheAlbum) {
     EXPECT_THAT(Load(file).At(8, 8), IsAbout(Blue));
 }
 
+TEST_F(Capture, AScreenSizedScreenshotTakesTheNextCapturesPixels) {
+    const Screenshot first = CaptureScreen();
+    const engine::Bitmap before = first->ReadPixels();
+    camera->Owner().Find("canvas/sky")->SetActive(false);
+    Tick();
+    EXPECT_EQ(CaptureScreen(), first);
+    EXPECT_FALSE(std::ranges::equal(first->ReadPixels().Pixels(), before.Pixels()));
+
+    ReleaseLastScreenshot();
+    SetCaptureScreenParm(false, {64, 64});
+    const Screenshot part = CaptureScreen();
+    EXPECT_NE(CaptureScreen(), part);
+}
+
 TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
     const std::function<void()> mishaps[] = {ReleaseLastScreenshot, [this] { engine::DestroyImmediate(*camera); }};
     for (const auto& mishap : mishaps) {

@@ -92,8 +92,29 @@ TEST_F(Purchases, BadMessagesAndBadCataloguesDoNoHarm) {
     EXPECT_THAT(finished, IsEmpty());
     EXPECT_THAT(host->Take(), ElementsAre("sync"));
     EXPECT_TRUE(log.Contains("Unhandled IapResult status: 999"));
-    EXPECT_TRUE(Sku("gems")->valid);
+    EXPECT_FALSE(Sku("gems")->valid);
     EXPECT_EQ(Sku("gems")->numericPrice, "");
+}
+
+TEST_F(Purchases, AStoreCatalogueThatCantBeReadEndsTheSyncAtTheFault) {
+    Game().GetSystem<IAPSystem>();
+    int syncs = 0;
+    Game().RegisterEvent<SyncSkuInfosCompleteEvent>([&] { ++syncs; });
+    // The store's products in order, and which of the two shipped ones is offered after the sync.
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {"not a list", false, false},
+        {"<?xml version=\"1.0\"?><plist><array><dict/>" + Offered("gems") + "</array></plist>", false, false},
+        {"<?xml version=\"1.0\"?><plist><array>" + Offered("gems") + "<dict/></array></plist>", true, false},
+    };
+    for (const auto& [catalogue, gems, vip] : cases) {
+        support::WriteText(engine::AppFolders().persistent / ProductCatalogueFile, catalogue);
+        Store("12100;vip");
+        EXPECT_EQ(Sku("gems")->valid, gems) << catalogue;
+        EXPECT_EQ(Sku("vip")->valid, vip) << catalogue;
+        EXPECT_FALSE(Owns("vip")) << catalogue;
+    }
+    EXPECT_EQ(syncs, 0);
+    EXPECT_EQ(log.Count("The store's message ends at a fault"), 3);
 }
 
 }  // namespace

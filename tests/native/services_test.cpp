@@ -82,10 +82,12 @@ TEST_F(Services, LanguageCodesAreMapped) {
 }
 
 TEST_F(Services, ABannerBeforeTheStartQuits) {
+    const engine::LogCapture errors(engine::LogLevel::Error);
     Native().ShowBanner("", '5', -2, -1);
     Tick();
     EXPECT_THAT(host->Take(), IsEmpty());
     EXPECT_TRUE(engine::App().HasQuit());
+    EXPECT_EQ(errors.Count("RZUtils not started, quiting!"), 1);
 }
 
 TEST_F(Services, ThePlayButtonShowsOneInterstitialARunButNotAtTheFirstPress) {

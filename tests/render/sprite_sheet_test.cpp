@@ -49,6 +49,11 @@ TEST_F(SpriteSheetTest, FindsFiltersAndClampsItsEntries) {
     sheet->Remove("iconBlue");
     EXPECT_EQ(sheet->GetSpriteInfo("iconBlue")->rect.x, 6);
     EXPECT_THROW(sheet->Remove("absent"), std::out_of_range);
+
+    Add("iconGreen", {0, 0, 8, 8});
+    EXPECT_EQ(&sheet->GetListOfSprites(), &sheet->spriteInfos);
+    sheet->Remove(sheet->GetListOfSprites());
+    EXPECT_EQ(sheet->SpriteCount(), 0);
 }
 
 TEST_F(SpriteSheetTest, TheSimpleOffsetDependsOnTheKindOfObject) {

@@ -37,39 +37,6 @@ TEST(SoundMath, CurvesAndConversions) {
     EXPECT_FLOAT_EQ(PercentToCutOffLowFrequency(50), 2758.75);
 }
 
-TEST(RandomPicks, AvoidTheLatestAndShuffleWholeCycles) {
-    const auto picks = [](RandomMode mode, int avoidLast, int childCount = 3) {
-        std::vector<int> childIndexData;
-        std::vector<ChildElementData> childElementData;
-        int lastIndex = -1;
-        RandomPicker picker{childIndexData, childElementData, lastIndex};
-        std::vector<int> drawn;
-        for (int i = 0; i < 60; ++i) drawn.push_back(picker.Pick(childCount, mode, avoidLast));
-        return drawn;
-    };
-    const auto avoidOne = picks(RandomMode::Standard, 1);
-    EXPECT_EQ(std::ranges::adjacent_find(avoidOne), avoidOne.end());
-    // Five is capped at two of three, so every pick repeats the one three before it.
-    const auto avoidAll = picks(RandomMode::Standard, 5);
-    for (std::size_t i = 3; i < avoidAll.size(); ++i) EXPECT_EQ(avoidAll[i], avoidAll[i - 3]) << i;
-    const auto shuffled = picks(RandomMode::Shuffle, 0);
-    EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end());
-    for (std::size_t i = 0; i < shuffled.size(); i += 3)
-        EXPECT_TRUE(std::ranges::is_permutation(std::span(shuffled).subspan(i, 3), std::vector{0, 1, 2})) << i;
-
-    RandomContainer single;
-    EXPECT_EQ(single.StepPicker().Pick(1, RandomMode::Shuffle, 1), 0);
-    EXPECT_TRUE(single.ChildIndexData().empty());
-    EXPECT_EQ(single.LastIndex, -1);
-    single.StepPicker().Pick(3, RandomMode::Shuffle, 1);
-    EXPECT_EQ(single.ChildIndexData().size(), 2);
-    EXPECT_FALSE(single.ChildElementData().empty());
-    EXPECT_NE(single.LastIndex, -1);
-    single.ResetRandomIndex();
-    EXPECT_TRUE(single.ChildIndexData().empty() && single.ChildElementData().empty());
-    EXPECT_EQ(single.LastIndex, -1);
-}
-
 TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
     // Each step gives the entry taken and, after a '|', that leaving it ended a cycle.
     const auto walk = [](bool reverse, int count, int start) {
@@ -154,7 +121,17 @@ struct PlayingSounds {
     };
     using Players = std::vector<std::shared_ptr<Sound>>;
 
-    Players GetTruePlayContainer() const { return playing; }
+    /// By name, the names in the order in which they came, as the cache keeps them.
+    std::vector<std::pair<std::string, std::shared_ptr<Players>>> GetTruePlayContainer() const {
+        std::vector<std::pair<std::string, std::shared_ptr<Players>>> byName;
+        for (const auto& sound : playing) {
+            auto named = std::ranges::find(byName, sound->node->name, [](const auto& entry) { return entry.first; });
+            if (named == byName.end())
+                named = byName.insert(byName.end(), {sound->node->name, std::make_shared<Players>()});
+            named->second->push_back(sound);
+        }
+        return byName;
+    }
     static Players& SortData(Players& list) {
         std::ranges::stable_sort(list, {}, [](const auto& sound) { return sound->start; });
         return list;
@@ -390,7 +367,9 @@ TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherLists
           - {name: Ground, depth: 0, elementType: Group}
           - {name: Grass, depth: 1, elementType: MinUnit, uniqueID: grass}
     )");
-    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group);
+    const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
+    ASSERT_NE(loaded, nullptr);
+    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
     Addressable::AssetBundleUtility::AddToMemory(
         std::make_shared<engine::AssetBundle>(
             group.name,

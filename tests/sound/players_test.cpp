@@ -1,6 +1,8 @@
+#include "sound/model/containers/group_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/sound_system.hpp"
+#include "sound/runtime/syncs/game_syncs_runtime_model.hpp"
 #include "sound_test.hpp"
 
 namespace OVLibrarySound {
@@ -57,14 +59,18 @@ TEST_F(Players, SequencesKeepTheirOrder) {
 }
 
 TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
-    std::string shuffled;
-    for (int play = 0; play < 18; ++play) {
-        Do("Shuffle");
-        shuffled += Heard();
-    }
+    const auto heardOver = [this](const char* event, int plays) {
+        std::string clips;
+        for (int play = 0; play < plays; ++play) {
+            Do(event);
+            clips += Heard();
+        }
+        return clips;
+    };
+    const std::string shuffled = heardOver("Shuffle", 60);
     EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end()) << shuffled;
     std::set<std::string> cycles;
-    for (std::size_t i = 0; i < 18; i += 3) cycles.insert(shuffled.substr(i, 3));
+    for (std::size_t i = 0; i < shuffled.size(); i += 3) cycles.insert(shuffled.substr(i, 3));
     EXPECT_GT(cycles.size(), 1);
     for (const std::string& cycle : cycles)
         EXPECT_TRUE(std::ranges::is_permutation(cycle, std::string("abc"))) << cycle;
@@ -73,16 +79,41 @@ TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
     const std::string avoiding = Heard();
     EXPECT_EQ(avoiding, avoiding.substr(0, 3) + avoiding.substr(0, 3));
     EXPECT_TRUE(std::ranges::is_permutation(avoiding, std::string("aabbcc"))) << avoiding;
+
+    const std::string restless = heardOver("Restless", 60);
+    EXPECT_EQ(std::ranges::adjacent_find(restless), restless.end()) << restless;
+    EXPECT_EQ(std::set(restless.begin(), restless.end()).size(), 3) << restless;
+    // Five is capped at two of three, so every play repeats the one three plays before it.
+    const std::string capped = heardOver("Capped", 60);
+    ASSERT_EQ(capped.size(), 60);
+    for (std::size_t i = 3; i < capped.size(); ++i) EXPECT_EQ(capped[i], capped[i - 3]) << capped;
+
+    EXPECT_EQ(heardOver("Alone", 3), "aaa");
+    // One child is taken without a draw, so the shared state stays as it was.
+    auto* alone = OVSoundResources::Tree()->GetElementByName("Alone")->ContainerAs<RandomContainer>();
+    EXPECT_TRUE(alone->ChildIndexData().empty());
+    EXPECT_EQ(alone->LastIndex, -1);
+
+    // A step leaves its picks with the container, and resetting it forgets them.
+    auto* fresh = OVSoundResources::Tree()->GetElementByName("Fresh")->ContainerAs<RandomContainer>();
+    EXPECT_EQ(heardOver("Fresh", 1).size(), 1);
+    EXPECT_EQ(fresh->ChildIndexData().size(), 2);
+    EXPECT_FALSE(fresh->ChildElementData().empty());
+    EXPECT_NE(fresh->LastIndex, -1);
+    fresh->ResetRandomIndex();
+    EXPECT_TRUE(fresh->ChildIndexData().empty() && fresh->ChildElementData().empty());
+    EXPECT_EQ(fresh->LastIndex, -1);
 }
 
 TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {
     const auto cache = MyGetModel<PlayContainerCacheModel>();
     Do("Footsteps");
     EXPECT_NEAR(Level().x, 0.1 + 0.5, 0.001);
-    const auto wind = cache->GetContainerCache("Wind");
+    ASSERT_TRUE(cache->GetContainerCache("Wind"));
+    const auto wind = *cache->GetContainerCache("Wind");
     SoundManager::ModifySwitchChange("Ground", "Stone");
     EXPECT_NEAR(Level().x, 0.2 + 0.5, 0.001);
-    EXPECT_EQ(cache->GetContainerCache("Wind"), wind);
+    EXPECT_EQ(*cache->GetContainerCache("Wind"), wind);
     Do("FadeFootsteps");
     TickFor(0.3f);
     EXPECT_FALSE(IsPlaying());
@@ -137,6 +168,26 @@ TEST_F(Players, AStateChangeGlidesFromTheStateBeforeThoughTheSoundMissedThatOne)
     SoundManager::ModifyStateChange("Mood", "None");
 }
 
+TEST_F(Players, ForgettingTheStatesMidTransitionLeavesNothingToStep) {
+    const auto states = MyGetModel<GameSyncsRuntimeModel>();
+    const std::string mood =
+        GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().stateElements, "Mood")->UniqueID();
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    states->ResetState();
+    Tick(2);
+    EXPECT_EQ(states->GetGroupTargetState(mood), nullptr);
+    // The group starts again from no state, and its next transition runs as before.
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    SoundManager::ModifyStateChange("Mood", "Tense");
+    TickFor(0.25f);
+    ASSERT_TRUE(states->GetGroupTargetState(mood));
+    EXPECT_NEAR(states->GetGroupTargetState(mood)->Percent, 0.5, 0.05);
+    TickFor(0.3f);
+    EXPECT_EQ(states->GetGroupTargetState(mood)->Percent, 1);
+    SoundManager::ModifyStateChange("Mood", "None");
+}
+
 TEST_F(Players, ContainersOfOneNameShareTheFiltersOfTheFirst) {
     SoundManager::ModifyStateChange("Mood", "Alarm");
     const ContainerNode steered = OVSoundResources::Tree()->GetElementByName("Steered");
@@ -180,6 +231,15 @@ TEST_F(Players, AFullStopDropsEverythingAndUnmutes) {
     OVSoundArchitecture::Interface().SendEvent<StopAllSoundEvent>();
     EXPECT_FALSE(IsPlaying());
     EXPECT_FALSE(SoundManager::IsVoMute());
+}
+
+TEST_F(Players, ACacheResetStopsWhatPlaysRatherThanForgetIt) {
+    Do("Hum");
+    Tick(3);
+    ASSERT_GT(Level().x, 0);
+    OVSoundArchitecture::Interface().SendEvent<ClearPlaySoundCache>();
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(Level().x, 0);
 }
 
 TEST(InstanceIds, WrapAndPassOverThoseInUseOrStillHeld) {

@@ -34,7 +34,10 @@ void SoundTest::TearDown() {
 }
 
 bool SoundTest::IsPlaying() {
-    return !MyGetModel<SubEventCacheModel>()->IsEmpty() || !MyGetModel<PlayContainerCacheModel>()->All().empty();
+    bool isPlaying = !MyGetModel<SubEventCacheModel>()->IsEmpty();
+    MyGetModel<PlayContainerCacheModel>()->ForeachPlayContainerList(
+        [&](const PlayContainerCacheModel::Players& list) { isPlaying = isPlaying || !list.empty(); });
+    return isPlaying;
 }
 
 std::vector<engine::Vec2> SoundTest::Record(float seconds) {

@@ -4,7 +4,9 @@
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scenes.hpp"
 #include "sound/model/authoring/capture_log.hpp"
+#include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
+#include "sound/runtime/voice/audio_object_pool_model.hpp"
 #include "sound_test.hpp"
 
 namespace OVLibrarySound {
@@ -31,6 +33,29 @@ TEST_F(Voices, ThreePassesJoinWithoutGapOrOverlapAtAnyFrameRate) {
         ASSERT_EQ(sound.size(), 3 * SlopeFrames);
         for (std::size_t i = 0; i < sound.size(); ++i) ASSERT_NEAR(sound[i].x, SlopeAt(i % SlopeFrames), 0.001) << i;
     }
+}
+
+TEST_F(Voices, ALoopDecidesAtTheEndOfEachPassWhetherAnotherFollows) {
+    // Three passes were asked for when it began; by the end of the first, the container wants two.
+    Do("Thrice");
+    TickFor(0.2f);
+    const ContainerNode thrice = OVSoundResources::Tree()->GetElementByName("Thrice");
+    ASSERT_TRUE(thrice);
+    auto& loop = thrice->ContainerAs<OVSoundConfig>()->mLoopModeBox;
+    loop.mLoopsCount = 2;
+    const auto sound = Sounding(Record(2));
+    loop.mLoopsCount = 3;
+    EXPECT_NEAR(sound.size(), 2 * SlopeFrames - 0.2 * OutputRate, 800);
+}
+
+TEST_F(Voices, ALoopPassThatFadesInBeginsSilent) {
+    // The second pass begins between two frames, at the very end of the first, which plays at full level.
+    Do("Swell");
+    const auto samples = Record(1.2f);
+    const std::size_t seam = engine::OutputRate / 60 + engine::OutputRate * 51 / 100;
+    EXPECT_NEAR(samples[seam - 100].x, 0.5, 0.001);
+    for (std::size_t i = seam + 20; i < seam + engine::Channel::RampFrames; ++i) ASSERT_LT(samples[i].x, 0.05) << i;
+    EXPECT_NEAR(samples[seam + engine::OutputRate / 4].x, 0.5, 0.001);
 }
 
 TEST_F(Voices, SixtyFourVoicesAreHeardThoughEachLoopWaitsWithItsNextPass) {
@@ -64,6 +89,12 @@ TEST_F(Voices, PauseAndResumeLoseNothing) {
         EXPECT_EQ(played + Sounding(rest).size(), passes * SlopeFrames) << event;
         EXPECT_NEAR(Sounding(rest).front().x, SlopeAt(played % SlopeFrames), 0.001) << event;
     }
+}
+
+TEST_F(Voices, ASoundEndsWhereItsPartOfTheClipDoes) {
+    // The part ends between two frames, well before the clip does.
+    Do("Clipped");
+    EXPECT_EQ(Sounding(Record(1)).size(), engine::OutputRate * 51 / 100);
 }
 
 TEST_F(Voices, AClipFadesInAndOutWithinItsPart) {
@@ -115,6 +146,32 @@ TEST_F(Voices, AChangeOfPitchShortensWhatIsLeft) {
     Do("Hurry");
     EXPECT_NEAR(Sounding(Record(0.6f)).size(), OutputRate / 2, 1000);
     EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(Voices, APitchChangeAfterADelayKeepsAllThatIsLeft) {
+    // A tenth of a second into the half-second clip, after its delay, the rest plays at half speed: 0.4 s of clip in
+    // 0.8 s. Were the time left reckoned without the delay, the clip would stop after 0.3 s of it.
+    engine::Audio().TakeRecording();
+    Do("Delayed");
+    TickFor(0.25f);
+    TickUntil([] { return engine::Audio().ChannelCount() > 0; });
+    TickFor(0.1f);
+    Do("Drag");
+    TickFor(1.5f);
+    EXPECT_NEAR(Sounding(engine::Audio().TakeRecording()).size(), 0.9 * OutputRate, 0.03 * OutputRate);
+}
+
+TEST_F(Voices, APitchChangeInTheDelayLeavesTheDelayAlone) {
+    // The delay is real time: at half speed the clip begins as late as ever and lasts twice as long.
+    engine::Audio().TakeRecording();
+    Do("Delayed");
+    TickFor(0.1f);
+    Do("Drag");
+    TickFor(1.5f);
+    const auto samples = engine::Audio().TakeRecording();
+    const auto onset = std::ranges::find_if(samples, [](engine::Vec2 frame) { return frame.x != 0; });
+    EXPECT_NEAR(onset - samples.begin(), (1.0 / 60 + 0.25) * OutputRate, OutputRate / 60 + 1);
+    EXPECT_NEAR(Sounding(samples).size(), OutputRate, OutputRate / 60);
 }
 
 TEST_F(Voices, TheFiltersAttenuate) {
@@ -176,6 +233,19 @@ TEST_F(Voices, AVoiceWhoseSourceIsRemovedEndsItsPlay) {
     EXPECT_FALSE(engine::Scenes().FindObject("long"));
     Do("Slope");
     EXPECT_GT(Level().x, 0.5);
+}
+
+TEST_F(Voices, ADestroyedDriverTakesItsVoicesAndTheNextEventMakesANewOne) {
+    Do("Long");
+    Tick(2);
+    engine::SceneObject* driver = engine::Scenes().FindObject("OV_Audio_2D");
+    ASSERT_TRUE(driver);
+    engine::DestroyImmediate(*driver);
+    EXPECT_EQ(MyGetModel<AudioObjectPoolModel>()->ActiveListCount(), 0);
+    MySendEvent<StopAllSoundEvent>();
+    Do("Slope");
+    EXPECT_GT(Level().x, 0.5);
+    EXPECT_TRUE(engine::Scenes().FindObject("OV_Audio_2D"));
 }
 
 TEST_F(Voices, ASoundOutlivesAReloadOfTheProject) {

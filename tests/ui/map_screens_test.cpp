@@ -1,8 +1,14 @@
+#include <set>
+
+#include "engine/canvas/canvas_scaler.hpp"
+#include "engine/platform/screen.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_system.hpp"
+#include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/shop_model.hpp"
 #include "game/tasks/task_system.hpp"
+#include "ui/core/screen_fitting.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
 #include "ui/main/ui_main_task_item.hpp"
@@ -55,13 +61,36 @@ TEST_F(MapScreensTest, IncomePerSecondFollowsBuildingAndTheCycle) {
     EXPECT_EQ(TextOf(Get<UIMainPanel>(), "textIncome"), "0/s");
     BuildFishStall();
     EXPECT_EQ(TextOf(Get<UIMainPanel>(), "textIncome"), "3/s");
-    Rooms().Room(FishStall).CurTarTime.SetValue(1);
+    Rooms().Room(FishStall).CurTarTime.Value(1);
     EXPECT_EQ(TextOf(Get<UIMainPanel>(), "textIncome"), "10/s");
+}
+
+TEST_F(MapScreensTest, ABadgeThatThePanningBringsUnderATaskLeavesTheTaskItsTap) {
+    const auto centreOf = [](const engine::SceneObject& object) {
+        return engine::ScreenRectOf(object.Require<engine::UiRect>()).Center();
+    };
+    const engine::Camera& camera = *CustomCameraController::Instance()->mainCam;
+    const auto groundUnder = [&](engine::Vec2 screen) {
+        const engine::Ray ray = camera.ScreenPointToRay(screen);
+        return ray.At(-ray.origin.y / ray.direction.y);
+    };
+    const engine::Vec2 task = centreOf(Shown(Get<UIMainPanel>(), "id101_idx0"));
+    const engine::SceneObject& lock = Shown(Badge(), "lockBtn");
+    engine::TouchCamera& touch = *CustomCameraController::Instance()->touchCamera;
+    touch.SetCenter(touch.Center() + groundUnder(centreOf(lock)) - groundUnder(task));
+    Tick(2);
+    ASSERT_LT(glm::distance(centreOf(lock), task), 10.0f);
+
+    engine::Input().Press(task);
+    engine::Input().Release(task);
+    TickFor(0.5f);
+    EXPECT_TRUE(UIMgr::Instance().GetPanel<UITaskDetailPanel>());
+    EXPECT_FALSE(UIMgr::Instance().GetPanel<UIBuildRoomPanel>());
 }
 
 TEST_F(MapScreensTest, UpgradeMarkAnswersForTheNewPrice) {
     BuildFishStall();
-    Balances().Money.SetValue(Rooms().GetUpdateNextInfo(FishStall, false).cost * 2);
+    Balances().Money.Value(Rooms().GetUpdateNextInfo(FishStall, false).cost * 2);
     const engine::SceneObject& mark = Shown(Badge(), "canUpgradeTip");
     Tap(*Open<UIRoomPanel>(FishStall), "upgradeBtn");
     EXPECT_EQ(TextOf(Get<UIRoomPanel>(), "levelCur"), "lv.2");
@@ -83,6 +112,29 @@ TEST_F(MapScreensTest, TipsNameAChangeOfAutomationOnce) {
     EXPECT_TRUE(mentions(TipsAfterStaffing(Otter), "Manual<sprite=6>Auto"));
     EXPECT_FALSE(mentions(TipsAfterStaffing(Fox), "Manual"));
     EXPECT_TRUE(mentions(TipsAfterStaffing(0), "Auto<sprite=7>Manual"));
+}
+
+TEST_F(MapScreensTest, TheRoomScreenShowsTheCycleAsItChangesAndFloatsOnlyARiseInIncome) {
+    BuildFishStall();
+    const auto panel = Open<UIRoomPanel>(FishStall);
+    RoomDataS& room = Rooms().Room(FishStall);
+    const auto floating = [&] {
+        int shown = 0;
+        panel->Owner().Search(engine::Inactive::Skip, [&](engine::SceneObject& object) {
+            shown += object.Name().starts_with("incomeUpgrade");
+            return false;
+        });
+        return shown;
+    };
+    // A worker levelled from the list shortens the cycle without a change of worker.
+    room.CurTarTime.Value(1.5f);
+    EXPECT_THAT(TextOf(*panel, "incomeTime"), testing::StartsWith("1.50"));
+
+    const GiantNum income = room.CurIncome.Value();
+    room.CurIncome.Value(income - GiantNum("1"));
+    EXPECT_EQ(floating(), 0);
+    room.CurIncome.Value(income * GiantNum("2"));
+    EXPECT_EQ(floating(), 1);
 }
 
 TEST_F(MapScreensTest, StreetButtonClosesTheRoomScreenAfterTheShopHasHidden) {
@@ -130,16 +182,16 @@ TEST_F(MapScreensTest, ABarWithNothingToReachStaysEmpty) {
             ->FillAmount();
     };
     BuildFishStall();
-    Rooms().Room(FishStall).CurTarTime.SetValue(0);
-    Rooms().Room(FishStall).CurTime.SetValue(2);
+    Rooms().Room(FishStall).CurTarTime.Value(0);
+    Rooms().Room(FishStall).CurTime.Value(2);
     EXPECT_EQ(fillOf(Badge(), "circle"), 0);
 
     const auto& task = Torvane::Interface().GetSystem<TaskSystem>()->ActiveTasks().at(0);
     task->TarNum = 0;
     task->TarStr = GiantNum("0");
     Get<UIMainPanel>().RefreshTask(0);
-    task->CurNum.SetValue(1);
-    task->CurStr.SetValue(GiantNum("1"));
+    task->CurNum.Value(1);
+    task->CurStr.Value(GiantNum("1"));
     const auto items = Get<UIMainPanel>().Owner().GetComponentsInChildren<UIMainTaskItem>();
     const auto first =
         std::ranges::find_if(items, [](const auto* item) { return item->Owner().Name().ends_with("_idx0"); });
@@ -171,6 +223,124 @@ TEST_F(MapScreensTest, AShopGroupShowsACellForEachGoodThatARedrawGives) {
         Tap(Get<UIMainBottomPanel>(), "btnShop");
         EXPECT_EQ(cellsShown(), before - static_cast<int>(offered.size()) + static_cast<int>(count)) << count;
     }
+}
+
+TEST_F(MapScreensTest, ADragFromABadgeThatEndsElsewhereNeitherMovesTheMapLaterNorSwallowsTheNextTap) {
+    const engine::Vec2 from = engine::ScreenRectOf(Shown(Badge(), "lockBtn").Require<engine::UiRect>()).Center();
+    engine::Input().Press(from);
+    Tick();
+    engine::Input().Move(from + engine::Vec2(0, 200));
+    Tick(2);
+    engine::Input().Release(from + engine::Vec2(0, 200));
+    Tick();
+    EXPECT_FALSE(CustomCameraController::Instance()->touchCamera->dragFromUi);
+    // The drag was no click, and the next tap is one.
+    Tap(Badge(), "lockBtn");
+    TickFor(0.5f);
+    EXPECT_TRUE(UIMgr::Instance().GetPanel<UIBuildRoomPanel>());
+}
+
+TEST_F(MapScreensTest, ABadgeSinksWhileHeldAndComesBackWhenTheFingerDragsTheMap) {
+    const engine::Button& button = Shown(Badge(), "lockBtn").Require<engine::Button>();
+    const engine::Vec2 from = engine::ScreenRectOf(button.Owner().Require<engine::UiRect>()).Center();
+    engine::Input().Press(from);
+    Tick();
+    EXPECT_LT(button.ShownScale(), 1);
+    // Still held, but moving the map now.
+    engine::Input().Move(from + engine::Vec2(0, 200));
+    TickFor(0.5f);
+    EXPECT_EQ(button.ShownScale(), 1);
+    engine::Input().Release(from + engine::Vec2(0, 200));
+    Tick();
+}
+
+TEST_F(MapScreensTest, EachShopCellShowsThePictureOfItsOwnGood) {
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    shop->GoodsArray = {101, 102, 103};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    std::set<const engine::Sprite*> pictures;
+    for (const auto* cell : {"Item_101", "Item_102", "Item_103"}) {
+        const auto& icon = engine::Scenes().FindObject(cell)->Find("icon")->Require<engine::Image>();
+        ASSERT_TRUE(icon.GetSprite()) << cell;
+        pictures.insert(icon.GetSprite().get());
+    }
+    EXPECT_EQ(pictures.size(), 3);
+}
+
+TEST_F(MapScreensTest, ACellCopiedFromASoldOutCellShowsItsOwnStock) {
+    constexpr int Limited = 101;
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    Torvane::Interface().GetModel<GoodsInventoryModel>()->GetGoodsDataT(Limited)->Count = 0;
+    shop->GoodsArray = {Limited};
+    const auto markersShownIn = [](std::string_view cell) {
+        int shown = 0;
+        engine::Scenes().FindObject(cell)->Search(engine::Inactive::Skip, [&](engine::SceneObject& object) {
+            shown += object.Name().starts_with("sellOut");
+            return false;
+        });
+        return shown;
+    };
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    ASSERT_EQ(markersShownIn("Item_101"), 1);
+
+    // Hidden, the screen lets go of the marker's template; the redraw then gives the group more goods than cells.
+    Tap(Get<UIMainBottomPanel>(), "btnStreet");
+    shop->GoodsArray = {Limited, 201, 202};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    EXPECT_EQ(markersShownIn("Item_101"), 1);
+    for (const auto* inStock : {"Item_201", "Item_202"}) EXPECT_EQ(markersShownIn(inStock), 0) << inStock;
+}
+
+TEST_F(MapScreensTest, AShopGroupThatGainsRowsAfterItsFirstLayoutPushesTheNextOneDown) {
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    shop->GoodsArray = {101, 102, 103};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    TickFor(0.5f);
+    const auto groupOf = [] { return engine::Scenes().FindObject("Item_101")->Parent()->Parent(); };
+    const auto height = [](const engine::SceneObject& object) { return object.Require<engine::UiRect>().Height(); };
+    const float oneRow = height(*groupOf());
+
+    Tap(Get<UIMainBottomPanel>(), "btnStreet");
+    shop->GoodsArray = {101, 102, 103, 201, 202, 203, 101};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    TickFor(0.5f);
+    engine::SceneObject& group = *groupOf();
+    const engine::SceneObject& grid = *group.Find("Content");
+    EXPECT_GT(height(group), oneRow);
+    EXPECT_FLOAT_EQ(height(group), height(*group.Find("TitleTxt")) + height(grid));
+    // The page holds every group, and the next group starts below this one's grid.
+    engine::SceneObject& page = *group.Parent();
+    float groups = 0;
+    for (const engine::SceneObject* child : page.Children()) groups += height(*child);
+    EXPECT_GE(height(page), groups);
+    const int next = group.SiblingIndex() + 1;
+    if (next < page.ChildCount()) {
+        const engine::Rect below = engine::ScreenRectOf(page.Child(next).Require<engine::UiRect>());
+        EXPECT_LE(below.Max().y, engine::ScreenRectOf(grid.Require<engine::UiRect>()).Min().y + 0.5f);
+    }
+}
+
+TEST_F(MapScreensTest, AResizedWindowRefitsTheStreetAndTheScreens) {
+    const engine::Camera& street = *CustomCameraController::Instance()->mainCam;
+    const float before = street.orthographicSize;
+    const engine::Vec2i size = engine::Screen().Size();
+    engine::Screen().SetSize({size.x, size.x * 21 / 9});
+    Tick();
+    EXPECT_GT(street.orthographicSize, before);
+
+    const CanvasScalerMatch* match = UIMgr::Instance().UIRoot().GetComponentInChildren<CanvasScalerMatch>();
+    if (!match) match = UIMgr::Instance().UIRoot().Parent()->GetComponentInChildren<CanvasScalerMatch>();
+    ASSERT_TRUE(match);
+    const auto& scaler = match->Owner().Require<engine::CanvasScaler>();
+    EXPECT_EQ(scaler.Match(), 0);
+    engine::Screen().SetSize({size.y, size.x});
+    Tick();
+    EXPECT_EQ(scaler.Match(), 1);
+    engine::Screen().SetSize(size);
+    Tick();
 }
 
 }  // namespace

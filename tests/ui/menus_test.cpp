@@ -43,7 +43,7 @@ TEST_F(MenusTest, TheStarScreenSetsTheNextStarBesideThisOne) {
 
 TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     const auto cost = [](int level) { return GiantNum(RowOf<CardLevelTemplate>(level)->cost); };
-    Balances().Money.SetValue(cost(1) + cost(2) + cost(3) + cost(4) + cost(5) * 0.5f);
+    Balances().Money.Value(cost(1) + cost(2) + cost(3) + cost(4) + cost(5) * 0.5f);
     const auto panel = Open<UIRoleDetailPanel>(UIRoleDetailPanelData{.SelectRoleId = 1});
     Tap(*panel, "btnUpgrade");
     EXPECT_EQ(TextOf(*panel, "lvText"), "Lv.2");
@@ -53,11 +53,12 @@ TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     Tap(*panel, "btnUpgrade");
     EXPECT_EQ(TextOf(*panel, "lvText"), "Lv.5");
 
-    Balances().Money.SetValue(GiantNum("1zz"));
+    Balances().Money.Value(GiantNum("1zz"));
     Tap(*panel, "chunkMax");
     Tap(*panel, "btnUpgrade");
-    // In place of the caption and the price, which would come first.
-    EXPECT_EQ(Shown(*panel, "btnUpgrade").GetComponentInChildren<engine::Text>()->GetText(), "Top level");
+    EXPECT_EQ(TextOf(*panel, "canUpgradeLvText"), "Max");
+    EXPECT_EQ(TextOf(*panel, "upgradeCostText"), "0");
+    EXPECT_TRUE(Shown(*panel, "btnDisable").ActiveSelf());
     EXPECT_EQ(TextOf(*panel, "skillNextUnlock"), "(Max)");
 }
 
@@ -73,6 +74,17 @@ TEST_F(MenusTest, ASkillsShareReadsInHundredthsOfAPercent) {
         skill.Addition = addition;
         item.Init(skill, *RowOf<CardInfoTemplate>(1), UIRoleSkillItem::NoRoom, -1);
         EXPECT_THAT(disc.GetText(), testing::HasSubstr(shown)) << addition;
+    }
+}
+
+TEST_F(MenusTest, ASkillNamesTheRoleLevelOfItsNextStepAndNoneThatIsReached) {
+    // The otter's first skill steps up at role levels 1, 10, 20, 30 and 40; at level 12 it has taken two steps.
+    const auto& otter = *RowOf<CardInfoTemplate>(1);
+    const std::pair<int, const char*> cases[] = {
+        {0, "Next at Lv.1"}, {2, "Next at Lv.20"}, {4, "Next at Lv.40"}, {5, "(Max)"}};
+    for (const auto& [steps, text] : cases) {
+        const WorkSkillInfo skill{.SkillID = otter.workSkill1, .SkillLevel = steps};
+        EXPECT_EQ(UIRoleSkillItem::GetNextLevel(skill, otter), text) << steps;
     }
 }
 

@@ -54,10 +54,10 @@ protected:
 };
 
 TEST_P(ScreensFitTest, OnEveryScreen) {
-    Balances().Money.SetValue(GiantNum("888.88WW"));
+    Balances().Money.Value(GiantNum("888.88WW"));
     // Metal and gems come by the dozen, from tasks and chests.
-    Balances().Material.SetValue(GiantNum("888.88K"));
-    Balances().Gem.SetValue(88'888);
+    Balances().Material.Value(GiantNum("888.88K"));
+    Balances().Gem.Value(88'888);
     TickFor(0.5f);
     ExpectFit("the street");
 

@@ -1,4 +1,5 @@
 #include "engine/canvas/text.hpp"
+#include "game/common/loading_scene_model.hpp"
 #include "ui/game_test.hpp"
 
 namespace torvane {
@@ -53,6 +54,13 @@ TEST_F(StartUpTest, ASceneThatCannotBeLoadedIsNotCompleted) {
     EXPECT_THAT(Notice(), HasSubstr("FileLost"));
     EXPECT_TRUE(engine::Scenes().FindObject("btnAction"));
     EXPECT_EQ(SceneController::Instance()->CurrentScene(), "Zone_1");
+}
+
+TEST_F(StartUpTest, AStepWithNothingToLoadFillsItsShareOfTheBar) {
+    EnterMap();
+    LoadingSceneModel::ResetData();
+    SceneController::Instance()->OnProgress("", 0, 0);
+    EXPECT_FLOAT_EQ(LoadingSceneModel::Value(), SceneController::LOADING_CAST);
 }
 
 }  // namespace

@@ -95,5 +95,22 @@ TEST_F(UIMgrTest, ThePoolTopsItselfUpAndSkipsADestroyedReturn) {
     EXPECT_FALSE(pool.Get("unknown"));
 }
 
+TEST_F(UIMgrTest, APooledCopyDestroyedWhileParkedIsPassedOver) {
+    ObjectPoolManager& pool = *ObjectPoolManager::Instance();
+    const std::size_t before = pool.Owner().ChildCount();
+    pool.InitPool(engine::SceneObject::Create("ember"), "ember", 3);
+    std::vector<engine::SceneObject*> parked;
+    for (engine::SceneObject* child : pool.Owner().Children()) parked.push_back(child);
+    parked.erase(parked.begin(), parked.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_EQ(parked.size(), 3);
+    const engine::Ref<engine::SceneObject> survivor(*parked.back());
+    for (std::size_t i = 0; i + 1 < parked.size(); ++i) engine::Destroy(*parked[i]);
+    Tick();
+    engine::SceneObject* got = pool.Get("ember");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got, survivor.Get());
+    EXPECT_TRUE(got->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace torvane

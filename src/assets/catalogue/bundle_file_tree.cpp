@@ -1,15 +1,18 @@
 #include "assets/catalogue/bundle_file_tree.hpp"
 
+#include "assets/settings/constants.hpp"
 #include "base/io/io_error.hpp"
 #include "engine/core/log.hpp"
 
 namespace VirtualTree {
 namespace {
 
+using ORVIK::Addressable::Constants::FORWARD_SLASH;
+constexpr std::string_view Slash(&FORWARD_SLASH, 1);
 constexpr int DeepestPath = 64;
 
 std::string EnsurePath(std::string_view path) {
-    return engine::ToLower(engine::ReplaceAll(path, "\\", "/"));
+    return engine::ToLower(engine::ReplaceAll(path, "\\", Slash));
 }
 
 const FileNode* Search(const TreeNode& node, std::span<const std::string_view> segments) {
@@ -18,8 +21,8 @@ const FileNode* Search(const TreeNode& node, std::span<const std::string_view> s
         return file && file->IsMatchFileName(segments.front()) ? file : nullptr;
     }
     if (node.NodeName() != segments.front()) return nullptr;
-    for (std::size_t i = 0; i < node.Count(); ++i) {
-        if (const FileNode* found = Search(*node.Item(i), segments.subspan(1))) return found;
+    for (std::size_t i = 0; const TreeNode* child = node.Item(i); ++i) {
+        if (const FileNode* found = Search(*child, segments.subspan(1))) return found;
     }
     return nullptr;
 }
@@ -66,7 +69,7 @@ const FileNode* BundleFileTree::TryGetNode(std::string_view path) const {
     const std::string normal = EnsurePath(path);
     if (const auto known = cachedFileNodeDict.find(normal); known != cachedFileNodeDict.end()) return known->second;
     if (const auto known = allFileNodeDict.find(normal); known != allFileNodeDict.end()) return known->second;
-    const FileNode* found = Search(*this, engine::Split(normal, "/"));
+    const FileNode* found = Search(*this, engine::Split(normal, Slash));
     if (found) cachedFileNodeDict.emplace(normal, found);
     return found;
 }
@@ -85,7 +88,7 @@ std::optional<const VariantValue*> BundleFileTree::TryGetScene(std::string_view 
 void BundleFileTree::AddTreeNode(std::string_view path, NodeData nodeData, NodeType type) {
     const std::string normal = EnsurePath(path);
     if (normal.starts_with("packages")) return;
-    const std::vector<std::string_view> segments = engine::Split(normal, "/");
+    const std::vector<std::string_view> segments = engine::Split(normal, Slash);
     if (NodeName().empty()) SetNodeName(std::string(segments.front()));
     if (NodeName() != segments.front()) return engine::LogError("Error Add Node:" + normal);
     if (segments.size() < 2) return;

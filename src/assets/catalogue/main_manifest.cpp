@@ -17,24 +17,32 @@ MainManifest::MainManifest(std::string resourceVersion)
       engineVersion(engine::Application::EngineVersion()),
       appVersion(engine::Application::Version()) {}
 
-std::shared_ptr<MainManifest> MainManifest::FromBytes(engine::ByteSpan bytes) {
-    engine::ByteReader reader(bytes);
-    auto manifest = std::make_shared<MainManifest>();
-    manifest->resourceVersion = reader.ReadString();
-    manifest->engineVersion = reader.ReadString();
-    manifest->appVersion = reader.ReadString();
+void MainManifest::FromBytes(engine::ByteReader& reader) {
+    resourceVersion = reader.ReadString();
+    engineVersion = reader.ReadString();
+    appVersion = reader.ReadString();
     if (reader.Read<std::int32_t>() != Magic) Logger::Error("无效数据");
-    manifest->_manifestTreeBytes = engine::ToBytes(reader.ReadBytes(reader.Remaining()));
-    return manifest;
+    _manifestTreeBytes = engine::ToBytes(reader.ReadBytes(reader.Remaining()));
 }
 
-engine::Bytes MainManifest::ToBytes() const {
-    engine::ByteWriter writer;
+void MainManifest::ToBytes(engine::ByteWriter& writer) const {
     writer.WriteString(resourceVersion);
     writer.WriteString(engineVersion);
     writer.WriteString(appVersion);
     writer.Write(Magic);
     if (ManifestTree()) _manifestTree->ToBytes(writer);
+}
+
+std::shared_ptr<MainManifest> MainManifest::FromBytes(engine::ByteSpan bytes) {
+    engine::ByteReader reader(bytes);
+    auto manifest = std::make_shared<MainManifest>();
+    manifest->FromBytes(reader);
+    return manifest;
+}
+
+engine::Bytes MainManifest::ToBytes() const {
+    engine::ByteWriter writer;
+    ToBytes(writer);
     return writer.Take();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,19 @@ namespace ORVIK::Addressable {
 
 using VirtualTree::GroupManifest;
 
+/// A type that writes itself to a binary writer and reads itself from a binary reader.
+template <class T>
+class IBinaryFormatter {
+public:
+    virtual ~IBinaryFormatter() = default;
+    virtual void ToBytes(engine::ByteWriter& writer) const = 0;
+    virtual void FromBytes(engine::ByteReader& reader) = 0;
+};
+
+class MainManifest;
+/// Takes a manifest that has been read.
+using ManifestCallback = std::function<void(std::shared_ptr<const MainManifest>)>;
+
 /// The two groups that a bundle name can stand for; either may be null.
 struct GroupPair {
     explicit operator bool() const { return assets || scenes; }
@@ -27,7 +41,7 @@ struct GroupPair {
 /// One resource version of the bundle store: the content of a "groups.manifest". The tree stays bytes until it is first
 /// needed, and whichever query comes first throws if it is damaged. The groups that the queries give live as long as
 /// this does; names and paths are taken as they are.
-class MainManifest {
+class MainManifest final : public IBinaryFormatter<MainManifest>, public std::enable_shared_from_this<MainManifest> {
 public:
     using GroupMap = tsl::ordered_map<std::string, const GroupManifest*, engine::StringHash, std::equal_to<>>;
 
@@ -42,9 +56,19 @@ public:
     /// For this engine and this application.
     explicit MainManifest(std::string resourceVersion);
 
-    /// Throws `engine::FormatError` when the texts are cut short. A wrong magic number is only logged.
+    /// Throws `engine::FormatError` when the texts are cut short. A wrong magic number is only logged. The tree is
+    /// the rest of what the reader holds.
+    void FromBytes(engine::ByteReader& reader) override;
+    /// Needs the parsed tree.
+    void ToBytes(engine::ByteWriter& writer) const override;
+    /// The same over a whole file's bytes.
     static std::shared_ptr<MainManifest> FromBytes(engine::ByteSpan bytes);
     engine::Bytes ToBytes() const;
+
+    /// Reads the package's copy; on failure these two end without a call.
+    static engine::Routine LoadFromStreamingAssets(ManifestCallback onSucceed);
+    /// Downloads the zipped copy of that version and unpacks it over the one in the persistent folder.
+    static engine::Routine DownloadFromServer(std::string version, ManifestCallback onSucceed);
 
     /// Creates the folder on the way.
     static engine::Path GetMainManifestSavePath();

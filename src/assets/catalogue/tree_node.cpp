@@ -5,9 +5,13 @@
 #include <fmt/format.h>
 
 #include "assets/catalogue/bundle_file_tree.hpp"
+#include "assets/settings/constants.hpp"
 
 namespace VirtualTree {
 namespace {
+
+using ORVIK::Addressable::Constants::DOT;
+using ORVIK::Addressable::Constants::FORWARD_SLASH;
 
 /// The two words that say whether a part of a record follows.
 struct Marker {
@@ -40,8 +44,9 @@ std::unique_ptr<TreeNode> TreeNode::Create(NodeType type, std::string name) {
     FailParsing();
 }
 
-std::string TreeNode::GetFullPath() const {
-    return parentNode ? parentNode->GetFullPath() + '/' + _nodeName : _nodeName;
+const std::string& TreeNode::GetFullPath() const {
+    if (!_fullPath) _fullPath = parentNode ? parentNode->GetFullPath() + FORWARD_SLASH + _nodeName : _nodeName;
+    return *_fullPath;
 }
 
 TreeNode& TreeNode::AddChild(std::unique_ptr<TreeNode> child) {
@@ -107,12 +112,8 @@ void TreeNode::ReadContent(engine::ByteReader& reader, int depthLeft) {
     hasChildList = false;
     if (!ReadMarker(reader, ChildrenMarker)) return;
 
-    auto left = ReadCount(reader);
-    // Only the packer's own mistake would add a child to a file; in bytes from outside it is damage.
-    if (left > 0 && dynamic_cast<const FileNode*>(this)) {
-        throw engine::FormatError("a file holds other files: " + GetFullPath());
-    }
-    for (; left > 0; --left) ReadFromBytes(reader, *_root, *this, depthLeft - 1);
+    // A file whose record announces children fails as its first child is added.
+    for (auto left = ReadCount(reader); left > 0; --left) ReadFromBytes(reader, *_root, *this, depthLeft - 1);
 }
 
 TreeNode& TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& root, TreeNode& parent, int depthLeft) {
@@ -124,11 +125,19 @@ TreeNode& TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& ro
 }
 
 TreeNode& FileNode::AddChild(std::unique_ptr<TreeNode> child) {
-    throw std::logic_error(fmt::format("{}(FileNode) Adding {} is Invalid", NodeName(), child->NodeName()));
+    throw InvalidOperationError(fmt::format("{}(FileNode) Adding {} is Invalid", NodeName(), child->NodeName()));
 }
 
-std::string FileNode::FileNameWithOutExtension() const {
-    return engine::ReplaceAll(NodeName(), '.' + FileExtension(), "");
+const std::string& FileNode::FileExtension() const {
+    if (!_fileExtension) _fileExtension = NodeName().substr(NodeName().rfind(DOT) + 1);
+    return *_fileExtension;
+}
+
+const std::string& FileNode::FileNameWithOutExtension() const {
+    if (!_fileNameWithOutExtension) {
+        _fileNameWithOutExtension = engine::ReplaceAll(NodeName(), DOT + FileExtension(), "");
+    }
+    return *_fileNameWithOutExtension;
 }
 
 bool FileNode::IsMatchFileName(std::string_view fileName) const {

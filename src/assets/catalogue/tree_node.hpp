@@ -12,6 +12,12 @@ namespace VirtualTree {
 
 class BundleFileTree;
 
+/// A node was asked to take a child that it can't hold. In bytes that were read, that is damage.
+class InvalidOperationError : public engine::FormatError {
+public:
+    using FormatError::FormatError;
+};
+
 /// Stored as these numbers.
 enum class NodeType : std::uint8_t { Default, Directory, File, Scene };
 
@@ -33,22 +39,32 @@ public:
     static std::unique_ptr<TreeNode> Create(NodeType type, std::string name);
 
     virtual NodeType Type() const { return NodeType::Default; }
-    const std::string& NodeName() const { return _nodeName; }
-    void SetNodeName(std::string value) { _nodeName = std::move(value); }
+    virtual const std::string& NodeName() const { return _nodeName; }
+    virtual void SetNodeName(std::string value) { _nodeName = std::move(value); }
+    /// The same name as `NodeName`.
+    const std::string& Name() const { return _nodeName; }
     /// Null for a node outside any tree.
-    BundleFileTree* Root() const { return _root; }
+    virtual BundleFileTree* Root() const { return _root; }
+    virtual void SetRoot(BundleFileTree* value) { _root = value; }
     TreeNode* Parent() const { return parentNode; }
-    std::string GetFullPath() const;
+    /// Worked out once, when it is first asked for; a node's place doesn't change once it is in a tree.
+    virtual const std::string& GetFullPath() const;
 
     /// Also enters the child in the tree's index.
     virtual TreeNode& AddChild(std::unique_ptr<TreeNode> child);
-    std::size_t Count() const { return childrenNodes.size(); }
+    /// A node read as a leaf has no list of children; this gives it an empty one.
+    std::size_t Count() {
+        hasChildList = true;
+        return childrenNodes.size();
+    }
     /// These three give null when there is none.
-    TreeNode* Item(std::size_t index) const { return index < Count() ? childrenNodes[index].get() : nullptr; }
-    TreeNode* GetChild(std::string_view childName) const;
-    TreeNode* FindNodeByName(std::string_view wanted);
+    TreeNode* Item(std::size_t index) const {
+        return hasChildList && index < childrenNodes.size() ? childrenNodes[index].get() : nullptr;
+    }
+    virtual TreeNode* GetChild(std::string_view childName) const;
+    virtual TreeNode* FindNodeByName(std::string_view wanted);
     /// Depth first from this node, the last child first, until `stop` gives true.
-    void WalkNodes(const std::function<bool(TreeNode&)>& stop);
+    virtual void WalkNodes(const std::function<bool(TreeNode&)>& stop);
 
     /// Takes over the other's name, data and children.
     void CopyFrom(TreeNode&& other);
@@ -73,6 +89,7 @@ protected:
 
 private:
     std::string _nodeName;
+    mutable std::optional<std::string> _fullPath;
     TreeNode* parentNode = nullptr;
     std::vector<std::unique_ptr<TreeNode>> childrenNodes;
     /// The file tells an empty list from none, and a leaf that was read has none.
@@ -91,14 +108,18 @@ public:
     using TreeNode::TreeNode;
 
     NodeType Type() const override { return NodeType::File; }
-    /// Throws `std::logic_error`.
+    /// Throws `InvalidOperationError`: a file holds no other nodes.
     TreeNode& AddChild(std::unique_ptr<TreeNode> child) override;
 
-    /// After the last dot; the whole name when it has none.
-    std::string FileExtension() const { return NodeName().substr(NodeName().rfind('.') + 1); }
-    std::string FileNameWithOutExtension() const;
+    /// After the last dot; the whole name when it has none. This and the next are worked out once.
+    const std::string& FileExtension() const;
+    const std::string& FileNameWithOutExtension() const;
     /// With or without the extension.
     bool IsMatchFileName(std::string_view fileName) const;
+
+private:
+    mutable std::optional<std::string> _fileExtension;
+    mutable std::optional<std::string> _fileNameWithOutExtension;
 };
 
 class SceneNode final : public FileNode {
@@ -110,3 +131,11 @@ public:
 };
 
 }  // namespace VirtualTree
+
+/// A node hashes as its full path.
+template <>
+struct std::hash<VirtualTree::TreeNode> {
+    std::size_t operator()(const VirtualTree::TreeNode& node) const noexcept {
+        return std::hash<std::string>()(node.GetFullPath());
+    }
+};

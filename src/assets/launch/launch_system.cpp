@@ -165,7 +165,7 @@ void LaunchSystem::AddKeptManifest() {
 engine::Routine LaunchSystem::LoadPackManifest() {
     Manifest packed;
     const ManifestCallback keep = [&packed](Manifest manifest) { packed = std::move(manifest); };
-    co_await MainManifestRequest::LoadFromStreamingAssets(keep);
+    co_await MainManifest::LoadFromStreamingAssets(keep);
     if (!packed) {
         Logger::Info("从安装包获取资源清单文件失败");
     } else if (FitsThisProgram(*packed, "StreamingAssets") &&
@@ -205,7 +205,7 @@ engine::Routine LaunchSystem::TryFallbackMainManifest(std::function<engine::Rout
 }
 
 engine::Routine LaunchSystem::AppVersionUpdateCheck() {
-    return UpdateQueries::ForceUpdateServerRequest([this](const UpdateQueries::AppUpdate& update) {
+    return ForceUpdateServerRequest([this](const UpdateQueries::AppUpdate& update) {
         if (update.forceUpdate) return SendEvent(LaunchEvents::ForceUpdateEvent{update.text});
         if (!update.optionalUpdate) return Finish(Detail::AppVersionUpdateCheck);
         const auto goOn = [self = engine::Ref(this)] { self->Finish(Detail::AppVersionUpdateCheck); };
@@ -222,7 +222,7 @@ engine::Routine LaunchSystem::VerifyWithServerAsync() {
             Constants::SetRemoteDomains(update.serverUrl);
             Constants::SetTimeout(update.timeout);
         };
-        co_await UpdateQueries::HotUpdateServerRequest(take);
+        co_await HotUpdateServerRequest(take);
         Progress(Step::Start, 0.05f);
 
         if (version.empty()) {
@@ -241,7 +241,7 @@ engine::Routine LaunchSystem::AdoptServerManifest(std::string version) {
     Logger::Info("服务器版本与本地版本不一致，使用服务器版本，开始拉取资源清单文件");
     Manifest downloaded;
     const ManifestCallback keep = [&downloaded](Manifest manifest) { downloaded = std::move(manifest); };
-    co_await MainManifestRequest::DownloadFromServer(version, keep);
+    co_await MainManifest::DownloadFromServer(version, keep);
     if (!IsUsable(downloaded, "服务器")) co_return Logger::Info("从服务器获取资源清单文件失败，继续使用本地版本");
 
     Logger::Info("从服务器获取到资源清单文件，资源版本号为{}", downloaded->resourceVersion);
@@ -250,7 +250,6 @@ engine::Routine LaunchSystem::AdoptServerManifest(std::string version) {
 }
 
 void LaunchSystem::KeepVerifiedManifest() {
-    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestEnd);
     try {
         curMainManifest->SaveToPersistentData();
     } catch (const IO::IOError& error) {
@@ -258,6 +257,7 @@ void LaunchSystem::KeepVerifiedManifest() {
         return Logger::Error("can't save the manifest: {}", error.what());
     }
     Constants::SetLastValidResourceVersion(ResourceVersion());
+    AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestEnd);
     AddressableHelper::Track(EHotUpdateAction::UpdateResourceVersion);
 }
 

@@ -7,6 +7,7 @@
 
 #include "assets/catalogue/main_manifest.hpp"
 #include "assets/launch/launch_events.hpp"
+#include "assets/launch/update_queries.hpp"
 #include "engine/core/routine.hpp"
 #include "framework/core/members.hpp"
 
@@ -31,6 +32,11 @@ public:
     const Manifest& CurMainManifest() const { return curMainManifest; }
     const Manifest& PackMainManifest() const { return packMainManifest; }
     std::string ResourceVersion() const;
+
+    /// Must or may the application be updated? Always answers; with "no" when the service doesn't.
+    static engine::Routine ForceUpdateServerRequest(UpdateQueries::AppUpdateCallback onFinished);
+    /// Which resources has the server, and where? Offline the answer is empty; after an unreadable reply there is none.
+    static engine::Routine HotUpdateServerRequest(UpdateQueries::HotUpdateCallback onFinished);
 
 private:
     void OnInit() override;

@@ -1,5 +1,6 @@
 #include "assets/launch/update_queries.hpp"
 
+#include "assets/launch/launch_system.hpp"
 #include "assets/loading/addressable_helper.hpp"
 #include "assets/settings/constants.hpp"
 #include "base/net/host_services.hpp"
@@ -14,7 +15,7 @@ namespace {
 using engine::Value;
 
 std::string QueryUrl(const std::string& service, std::string_view ownKeys) {
-    const AddressableSettings& settings = Constants::Setting();
+    const AddressableSettings& settings = *Constants::Setting();
     std::string url = fmt::format("{}?bundleId={}&platform={}&channel={}&customId={}&{}", service, settings.bundleId,
                                   settings.platform, settings.channel, settings.customId(), ownKeys);
     if (settings.mode == EMode::PublicServer) url += "&deviceId=" + HostServices().GetDeviceUID();
@@ -76,54 +77,58 @@ std::optional<HotUpdate> ParseHotUpdate(const std::string& url, const std::strin
     return Parse(url, body, ReadHotUpdate);
 }
 
-engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished) {
+}  // namespace ORVIK::Addressable::UpdateQueries
+
+namespace ORVIK::Addressable {
+
+engine::Routine LaunchSystem::ForceUpdateServerRequest(UpdateQueries::AppUpdateCallback onFinished) {
     AddressableHelper::Track(EHotUpdateAction::ForceUpdateRequestStart);
     if (Constants::ForceUpdateUrl().empty()) {
         Logger::Info("no update service is set: skipped the check for a newer application");
         co_return onFinished({});
     }
     bool online = false;
-    co_await Probe(online);
+    co_await UpdateQueries::Probe(online);
     if (!online) {
         Logger::Info("无网络跳过强更配置检查");
         co_return onFinished({});
     }
 
-    const std::string url = QueryUrl(Constants::ForceUpdateUrl(),
-                                     fmt::format("appVersionStr={}&languageCode={}", engine::Application::Version(),
+    const std::string url = UpdateQueries::QueryUrl(
+        Constants::ForceUpdateUrl(), fmt::format("appVersionStr={}&languageCode={}", engine::Application::Version(),
                                                  static_cast<int>(HostServices().GetOVSystemLanguage())));
     Logger::Info("向服务器请求强更配置，请求链接为：{}", url);
     std::string body;
-    co_await Fetch(url, body);
+    co_await UpdateQueries::Fetch(url, body);
     if (body.empty()) {
         Logger::Error("从{}获取的内容为空", url);
         co_return onFinished({});
     }
-    onFinished(ParseAppUpdate(url, body).value_or(AppUpdate()));
+    onFinished(UpdateQueries::ParseAppUpdate(url, body).value_or(UpdateQueries::AppUpdate()));
 }
 
-engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished) {
+engine::Routine LaunchSystem::HotUpdateServerRequest(UpdateQueries::HotUpdateCallback onFinished) {
     AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestStart);
     if (Constants::HotUpdateUrl().empty()) {
         Logger::Info("no update service is set: skipped the check for newer resources");
         co_return onFinished({});
     }
     bool online = false;
-    co_await Probe(online);
+    co_await UpdateQueries::Probe(online);
     if (!online) {
         Logger::Info("无网络跳过热更新配置检查");
         co_return onFinished({});
     }
 
-    const std::string url = QueryUrl(
+    const std::string url = UpdateQueries::QueryUrl(
         Constants::HotUpdateUrl(),
         fmt::format("engineVersion={}&appVersionNum={}&resourceVersion={}", engine::Application::EngineVersion(),
                     Constants::GetAppVersionNumber(), AddressableHelper::GetPackResourceVersion()));
     Logger::Info("向服务器请求资源配置，请求链接为：{}", url);
     std::string body;
-    co_await Fetch(url, body);
+    co_await UpdateQueries::Fetch(url, body);
     if (body.empty()) co_return Logger::Info("从{}获取的内容为空", url);
-    if (const auto update = ParseHotUpdate(url, body)) onFinished(*update);
+    if (const auto update = UpdateQueries::ParseHotUpdate(url, body)) onFinished(*update);
 }
 
-}  // namespace ORVIK::Addressable::UpdateQueries
+}  // namespace ORVIK::Addressable

@@ -32,9 +32,4 @@ std::optional<HotUpdate> ParseHotUpdate(const std::string& url, const std::strin
 using AppUpdateCallback = std::function<void(const AppUpdate&)>;
 using HotUpdateCallback = std::function<void(const HotUpdate&)>;
 
-/// Must or may the application be updated? Always answers; with "no" when the service doesn't.
-engine::Routine ForceUpdateServerRequest(AppUpdateCallback onFinished);
-/// Which resources has the server, and where? Offline the answer is empty; after an unreadable reply there is none.
-engine::Routine HotUpdateServerRequest(HotUpdateCallback onFinished);
-
 }  // namespace ORVIK::Addressable::UpdateQueries

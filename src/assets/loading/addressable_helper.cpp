@@ -183,7 +183,7 @@ std::string GetDownloadSpeed() {
 }
 
 std::string GetPackResourceVersion() {
-    return Constants::Setting().lastEditorBuildVersion;
+    return Constants::Setting()->lastEditorBuildVersion;
 }
 
 std::string GetLastValidResourceVersion() {

@@ -52,12 +52,16 @@ void AddToMemory(const Bundle& bundle, std::uint32_t crc) {
     _memoryAssetBundleInfoDic().try_emplace(bundle->Name(), AssetBundleInfo{bundle, crc});
 }
 
-void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest) {
+void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest,
+                             const AssetBundleInfo& info) {
+    // The entry that `info` is may go with the dependencies' unloading.
+    const Bundle bundle = info.assetBundle;
     for (const std::string& name : manifest.dependencies) {
         const GroupManifest* dependency = mainManifest.TryGetManifestByName(name);
         if (dependency && !IsValidInMemory(*dependency)) Unload(name);
     }
-    Unload(manifest.name);
+    const AssetBundleInfo* loaded = TryGetInfoByNameInMemory(manifest.name);
+    if (loaded && loaded->assetBundle == bundle) Unload(manifest.name);
 }
 
 bool IsNeedRequest(const GroupManifest& manifest) {
@@ -109,7 +113,7 @@ Bundle LoadFromMemory(const MainManifest& mainManifest, const GroupManifest& man
     if (!info) return nullptr;
     if (info->crc == manifest.crc) return info->assetBundle;
     Logger::Info("内存中AB包不匹配，它自己和它的依赖都进行卸载：{}", info->assetBundle->Name());
-    RemoveInvalidFromMemory(mainManifest, manifest);
+    RemoveInvalidFromMemory(mainManifest, manifest, *info);
     return nullptr;
 }
 

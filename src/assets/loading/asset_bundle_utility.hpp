@@ -22,14 +22,19 @@ using Bundle = std::shared_ptr<engine::AssetBundle>;
 
 /// Creates the folder on the way.
 engine::Path GetSavePath(const GroupManifest& manifest);
+/// The same; the path doesn't depend on the manifest.
+inline engine::Path GetSavePath(const MainManifest& /*mainManifest*/, const GroupManifest& manifest) {
+    return GetSavePath(manifest);
+}
 
 /// Null when none is loaded under that name.
 const AssetBundleInfo* TryGetInfoByNameInMemory(std::string_view name);
 bool IsValidInMemory(const GroupManifest& manifest);
 /// An earlier one of that name stays.
 void AddToMemory(const Bundle& bundle, std::uint32_t crc);
-/// Unloads the group's bundle, and those of its dependencies that are stale. Assets taken from them stay alive.
-void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest);
+/// Unloads the group's bundle, `info`, and those of its dependencies that are stale. Assets taken from them stay alive.
+void RemoveInvalidFromMemory(const MainManifest& mainManifest, const GroupManifest& manifest,
+                             const AssetBundleInfo& info);
 
 /// Neither loaded nor on the disk, or on the disk but found damaged.
 bool IsNeedRequest(const GroupManifest& manifest);

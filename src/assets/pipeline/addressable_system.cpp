@@ -3,6 +3,7 @@
 #include "assets/loading/asset_bundle_utility.hpp"
 #include "assets/pipeline/asset_bundle_request.hpp"
 #include "assets/pipeline/downloader.hpp"
+#include "engine/core/scope_exit.hpp"
 #include "framework/core/behaviour_relay.hpp"
 
 namespace ORVIK::Addressable {
@@ -27,7 +28,7 @@ void AddressableSystem::OnInit() {
     OnReset();
     engine::Global<engine::Ref<AddressableSystem>>() = this;
     // The lookup brings up the relay, whose events drive everything here.
-    GetSystem<Velmora::BehaviourRelaySystem>();
+    behaviour = GetSystem<Velmora::BehaviourRelaySystem>();
     downloaderSystem.OnInit();
     registrations = {
         RegisterEvent<RequestEvents::SucceedEvent>({this, &AddressableSystem::OnRequestSucceed}),
@@ -56,29 +57,41 @@ std::shared_ptr<AssetBundlesRequest> AddressableSystem::CreateAssetBundlesReques
     for (const GroupManifest* group : AssetBundleUtility::GetManifestsWithDependencies(mainManifest, manifests)) {
         CreateAssetBundleRequest(allowDownload, mainManifest, *group, *batch);
     }
+    // A file that an earlier batch has queued already isn't queued again: this one waits for its outcome.
+    for (const FileTask& task : batch->SubRequests()) {
+        auto* request = dynamic_cast<AssetBundleRequest*>(task.get());
+        if (request && !request->isStarted) {
+            request->isStarted = true;
+            AddObstructedRoutine({task});
+        }
+    }
     return batch;
 }
 
 void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest,
                                                  const GroupManifest& manifest, AssetBundlesRequest& mainRequest) {
     FileTask& request = _requests[manifest.FileName()];
-    if (!request) {
-        request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
-        AddObstructedRoutine({request});
-    }
+    if (!request) request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
     mainRequest.Add(request);
 }
 
 void AddressableSystem::OnUpdate() {
-    if (!_waitRequests.empty() && !_runningRequest.IsRunning()) {
-        ObstructedFileRequest next = std::move(_waitRequests.front());
-        _waitRequests.pop_front();
-        _runningRequest = engine::StartRoutine(*this, Execute(std::move(next)));
+    if (!_waitRequests.empty() && !_runningRequest) {
+        _runningRequest = _waitRequests.front();
+        engine::StartRoutine(*behaviour, Execute(this, *_runningRequest));
     }
     onUpdate.Send();
 }
 
-engine::Routine AddressableSystem::Execute(ObstructedFileRequest entry) {
+engine::Routine AddressableSystem::Execute(engine::Ref<AddressableSystem> self, ObstructedFileRequest entry) {
+    // However the turn ends, even by a throw, the next one may begin.
+    const engine::ScopeExit next([self, request = entry.request] {
+        if (!self) return;
+        if (!self->_waitRequests.empty() && self->_waitRequests.front().request == request) {
+            self->_waitRequests.pop_front();
+        }
+        self->_runningRequest.reset();
+    });
     co_await entry.request->SendRequest();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 
 #include "assets/catalogue/main_manifest.hpp"
 #include "assets/pipeline/downloader_system.hpp"
 #include "assets/pipeline/files_requests.hpp"
 #include "assets/pipeline/pipeline_events.hpp"
+#include "framework/core/behaviour_relay.hpp"
 #include "framework/core/members.hpp"
 
 namespace ORVIK::Addressable {
@@ -37,6 +39,8 @@ public:
 
     engine::Listeners<> onUpdate;
     engine::Listeners<> onDestroy;
+    /// The frame relay, on which every routine of the pipeline runs.
+    engine::Ref<Velmora::BehaviourRelaySystem> behaviour;
 
 private:
     void OnInit() override;
@@ -44,15 +48,16 @@ private:
 
     void OnUpdate();
     void OnDestroy() { onDestroy.Send(); }
-    /// Keeps the request alive for its turn.
-    static engine::Routine Execute(ObstructedFileRequest entry);
+    /// Keeps the request alive for its turn, and then takes it out of the queue.
+    static engine::Routine Execute(engine::Ref<AddressableSystem> self, ObstructedFileRequest entry);
     void OnRequestSucceed(const RequestEvents::SucceedEvent& event);
     void OnRequestFailed(const RequestEvents::FailedEvent& event);
 
     /// By file name, those that aren't complete yet.
     engine::StringMap<FileTask> _requests;
     std::deque<ObstructedFileRequest> _waitRequests;
-    engine::RoutineHandle _runningRequest;
+    /// The first of `_waitRequests` while its turn runs.
+    std::optional<ObstructedFileRequest> _runningRequest;
     DownloaderSystem downloaderSystem{*this};
     std::vector<Velmora::IUnRegister> registrations;
 };
@@ -73,7 +78,7 @@ void SubSystem::SendEvent(const Event& event) const {
 }
 
 inline engine::RoutineHandle SubSystem::StartRoutine(engine::Routine routine) const {
-    return engine::StartRoutine(mainSystem, std::move(routine));
+    return engine::StartRoutine(*mainSystem.behaviour, std::move(routine));
 }
 
 }  // namespace ORVIK::Addressable

@@ -12,8 +12,11 @@ namespace ORVIK::Addressable {
 
 AssetBundleRequest::AssetBundleRequest(AddressableSystem& system, const MainManifest& mainManifest,
                                        const GroupManifest& manifest, bool allowDownload)
-    : FileRequest(system, manifest.FileName()), manifest(manifest), allowDownload(allowDownload) {
-    localPath = AssetBundleUtility::GetSavePath(manifest);
+    : FileRequest(system, manifest.FileName()), manifest(manifest) {
+    this->mainManifest = mainManifest.weak_from_this();
+    this->allowDownload = allowDownload;
+    localPath = AssetBundleUtility::GetSavePath(mainManifest, manifest);
+    packUrl = Constants::PackDomain() + engine::EscapeUrl(fileName);
     address = fmt::format("{}/{}/{}", Constants::FolderAddress(), mainManifest.resourceVersion, fileName);
     totalByteCount = manifest.size;
     crc = manifest.crc;
@@ -28,16 +31,18 @@ engine::Routine AssetBundleRequest::SendRequest() {
     if (IsCompleted()) co_return;
     if (!allowDownload) co_return Failed(EErrorCode::FileLost);
     // On its own, so that the files behind this one needn't wait for the update service.
-    engine::StartRoutine(*system, CheckDomainAndNetworkThenCreateDownloader());
+    engine::StartRoutine(*system->behaviour, CheckDomainAndNetworkThenCreateDownloader());
 }
 
 engine::Routine AssetBundleRequest::CopyFromPackage() {
-    const std::string packUrl = Constants::PackDomain() + engine::EscapeUrl(fileName);
     engine::WebRequest request(packUrl);
     while (!request.IsDone()) co_await engine::NextFrame();
 
     if (!request.Succeeded()) {
         Logger::Info("[Android]从StreamingAssets获取AB包失败：{}，失败原因为：{}", packUrl, request.Error());
+    } else if (const std::optional<std::string> wrongBytes = WrongBytes(request.Body())) {
+        // The package's copy is damaged: the file is fetched from a server where that is allowed.
+        Logger::Info("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), *wrongBytes);
     } else if (const std::error_code error = engine::WriteFileAtomically(localPath, request.Body())) {
         Logger::Info("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), error.message());
     } else {

@@ -14,6 +14,9 @@ public:
     engine::Routine SendRequest() override;
     void OnDownloadSucceed() override;
 
+    /// Set when it is queued for its turn, which comes once in its life.
+    bool isStarted = false;
+
 private:
     void LogFailure(EErrorCode code) const override;
     void LogDownloadFailure() const override;
@@ -22,7 +25,6 @@ private:
     void SucceedWhole();
 
     GroupManifest manifest;
-    bool allowDownload;
 };
 
 }  // namespace ORVIK::Addressable

@@ -25,8 +25,8 @@ void Downloader::MarkFailed(Failure reason) {
     }
 }
 
-void Downloader::MarkCancel(const Failure& reason) {
-    if (isCanceled || isCompleted) return;
+bool Downloader::Cancel(const Failure& reason) {
+    if (isCanceled || isCompleted) return false;
     failedException = reason;
     isCanceled = true;
     if (isStarted) {
@@ -35,6 +35,7 @@ void Downloader::MarkCancel(const Failure& reason) {
         Logger::Info("等待队列中被取消：{}，原因是：{}", Url(), reason.message);
     }
     Stop();
+    return true;
 }
 
 void Downloader::Reinitialize() {
@@ -49,10 +50,7 @@ bool Downloader::RequireSpace(std::int64_t byteCount) {
 }
 
 void Downloader::Report(std::int64_t byteCount) {
-    // The count falls when a server makes the transfer begin again, which is a sign of life too.
-    const std::int64_t fresh = byteCount < downloadedByteCount ? byteCount : byteCount - downloadedByteCount;
     downloadedByteCount = byteCount;
-    if (fresh > 0) system.MainSystem().SendEvent(DownloadEvents::SpeedUpdateEvent{fresh});
     if (task.totalByteCount > 0) task.Progress(byteCount);
 }
 

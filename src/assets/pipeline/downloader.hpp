@@ -31,8 +31,9 @@ public:
     engine::Routine SendRequest();
     /// The first failure stays.
     void MarkFailed(Failure reason);
-    /// What still runs of the transfer ends soon by itself: the caller doesn't wait for it.
-    void MarkCancel(const Failure& reason);
+    /// What still runs of the transfer ends soon by itself: the caller doesn't wait for it. Nothing to one that is
+    /// cancelled or complete already.
+    virtual void MarkCancel(const Failure& reason) = 0;
     bool HasNextDomain() const { return domainIndex + 1 < task.serverDomains.size(); }
     /// Clears the outcome, so that the transfer may run again.
     void Reinitialize();
@@ -50,10 +51,14 @@ public:
 protected:
     virtual engine::Routine Transfer() = 0;
     virtual void Stop() = 0;
+    /// Records the cancel and stops what runs; false, doing nothing, for a transfer that is cancelled or complete.
+    bool Cancel(const Failure& reason);
+    /// A cancelled transfer of the resumable kind counts as complete.
+    void MarkCompleted() { isCompleted = true; }
 
     /// Fails the transfer when the disk hasn't the room.
     bool RequireSpace(std::int64_t byteCount);
-    /// Tells the request how far the transfer is, and the queue what has come since the last report.
+    /// Tells the request how far the transfer is, where its size is known.
     void Report(std::int64_t byteCount);
 
     FileRequest& task;

@@ -8,6 +8,17 @@
 #include "framework/core/timer_system.hpp"
 
 namespace ORVIK::Addressable {
+
+void SpeedSampleQueue::Post(std::int64_t byteCount) {
+    const std::scoped_lock lock(mutex);
+    samples.push_back(byteCount);
+}
+
+std::vector<std::int64_t> SpeedSampleQueue::Take() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(samples, {});
+}
+
 void DownloaderSystem::TrackDownloadStart(const Downloader& downloader) {
     AddressableHelper::Track(EHotUpdateAction::DownloadStart, downloader.Url(), "", 0);
 }
@@ -46,6 +57,7 @@ void DownloaderSystem::OnReset() {
     _waitingTasks.clear();
     _downloadingTasks.clear();
     *sharedTaskCount = 0;
+    speedSamples->Take();
     std::exchange(_calculateSpeedTask, {}).UnRegister();
     for (const Velmora::IUnRegister& registration : std::exchange(registrations, {})) registration.UnRegister();
 }
@@ -64,13 +76,15 @@ void DownloaderSystem::CreateDownloader(const DownloadEvents::CreateEvent& event
 }
 
 void DownloaderSystem::OnUpdate() {
+    for (const std::int64_t sample : speedSamples->Take()) SendEvent(DownloadEvents::SpeedUpdateEvent{sample});
+
     const bool silent = !_downloadingTasks.empty() && _downloadedByteCountPerSecondCache == 0;
     _timeoutTimer = silent ? _timeoutTimer + engine::Time::DeltaTime() : 0;
     if (_timeoutTimer > static_cast<float>(Constants::Timeout())) {
         Cancel({EErrorCode::NetProblem, Constants::LONG_TIME_NO_DOWNLOADED_BYTE});
     }
 
-    while (!_waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting().maxExecutableRequestCount) {
+    while (!_waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting()->maxExecutableRequestCount) {
         const FileTask task = std::move(_waitingTasks.front());
         _waitingTasks.pop_front();
         Begin(task);
@@ -90,17 +104,16 @@ void DownloaderSystem::Leave(const FileTask& task) {
 
 engine::Routine DownloaderSystem::Download(FileTask task) {
     Downloader& downloader = *task->downloader;
-    // A retry goes round again, in the same routine, on the next domain.
-    while (CanStart(downloader)) {
-        ReportStart(task);
-        co_await downloader.SendRequest();
+    if (!CanStart(downloader)) co_return;
+    ReportStart(task);
+    co_await downloader.SendRequest();
 
-        if (!downloader.IsFaulted()) co_return Succeed(task);
-        if (downloader.GetFailure()->code != EErrorCode::NetProblem || !downloader.HasNextDomain()) {
-            co_return Failed(task);
-        }
-        Retry(task);
+    if (!downloader.IsFaulted()) co_return Succeed(task);
+    if (!downloader.IsCanceled() && downloader.GetFailure()->code == EErrorCode::NetProblem &&
+        downloader.HasNextDomain()) {
+        co_return Retry(task);
     }
+    Failed(task);
 }
 
 bool DownloaderSystem::CanStart(const Downloader& downloader) {
@@ -127,9 +140,15 @@ void DownloaderSystem::Retry(const FileTask& task) {
     Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(),
                  downloader.GetFailure()->message);
     TrackDownloadFailed(downloader, *downloader.GetFailure());
+    std::erase(_downloadingTasks, task);
     downloader.Reinitialize();
     ++downloader.domainIndex;
+    // The next domain gets the whole time-out: the silence of the last one mustn't count against it.
+    _timeoutTimer = 0;
     Logger::Info("重试下载任务：{}", downloader.Url());
+    // The same transfer runs again, in a routine of its own; the running count stays as it was.
+    _downloadingTasks.push_back(task);
+    task->downloadRoutine = StartRoutine(Download(task));
 }
 
 void DownloaderSystem::Succeed(const FileTask& task) {

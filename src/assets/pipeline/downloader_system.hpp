@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "assets/pipeline/downloader.hpp"
@@ -12,6 +13,17 @@
 #include "framework/core/unregister.hpp"
 
 namespace ORVIK::Addressable {
+
+/// The speed samples that the transfers' threads post, oldest first, until the main thread takes them.
+class SpeedSampleQueue {
+public:
+    void Post(std::int64_t byteCount);
+    std::vector<std::int64_t> Take();
+
+private:
+    std::mutex mutex;
+    std::vector<std::int64_t> samples;
+};
 
 /// The download queue, a part of `AddressableSystem`. It runs a few transfers at a time and tries each on one domain
 /// after another. A file that fails for good, or a time-out without any byte, cancels them all.
@@ -29,6 +41,8 @@ public:
     int DownloadingTaskCount() const { return static_cast<int>(_downloadingTasks.size()); }
     /// The same for the transfers' threads, which share the bandwidth by it.
     std::shared_ptr<const std::atomic<int>> SharedTaskCount() const { return sharedTaskCount; }
+    /// Where the transfers' threads post what they have received, for the frame step to send on.
+    std::shared_ptr<SpeedSampleQueue> SpeedSamples() const { return speedSamples; }
     /// In the last whole second.
     std::int64_t DownloadedByteCountPerSecond() const { return downloadedByteCountPerSecond; }
 
@@ -56,6 +70,7 @@ private:
     std::deque<FileTask> _waitingTasks;
     std::vector<FileTask> _downloadingTasks;
     std::shared_ptr<std::atomic<int>> sharedTaskCount = std::make_shared<std::atomic<int>>();
+    std::shared_ptr<SpeedSampleQueue> speedSamples = std::make_shared<SpeedSampleQueue>();
     /// The tick that turns the bytes counted in a second into the speed.
     Velmora::TaskHandle<Velmora::RepeatTask> _calculateSpeedTask;
     std::vector<Velmora::IUnRegister> registrations;

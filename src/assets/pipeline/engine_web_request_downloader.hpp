@@ -10,6 +10,9 @@ class EngineWebRequestDownloader final : public Downloader {
 public:
     using Downloader::Downloader;
 
+    /// Leaves the transfer incomplete.
+    void MarkCancel(const Failure& reason) override { Cancel(reason); }
+
 private:
     engine::Routine Transfer() override;
     void Stop() override;

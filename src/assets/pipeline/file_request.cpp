@@ -1,6 +1,8 @@
 #include "assets/pipeline/file_request.hpp"
 
-#include "assets/launch/update_queries.hpp"
+#include <fmt/format.h>
+
+#include "assets/launch/launch_system.hpp"
 #include "assets/pipeline/addressable_system.hpp"
 #include "assets/pipeline/downloader.hpp"
 #include "assets/settings/constants.hpp"
@@ -42,6 +44,21 @@ void FileRequest::Fault(EErrorCode code) {
     system->SendEvent(RequestEvents::FailedEvent{shared_from_this()});
 }
 
+std::optional<std::string> FileRequest::WrongBytes(engine::ByteSpan bytes) const {
+    if (auto wrongSize = WrongSize(std::ssize(bytes), totalByteCount)) return wrongSize;
+    return crc ? WrongCrc(engine::Crc32(bytes), crc) : std::nullopt;
+}
+
+std::optional<std::string> FileRequest::WrongSize(std::int64_t byteCount, std::int64_t expected) {
+    if (expected <= 0 || byteCount == expected) return std::nullopt;
+    return fmt::format("received {} of {} bytes", byteCount, expected);
+}
+
+std::optional<std::string> FileRequest::WrongCrc(std::uint32_t byteCrc, std::optional<std::uint32_t> expected) {
+    if (!expected || byteCrc == *expected) return std::nullopt;
+    return fmt::format("the file has the CRC-32 {}, not {}", byteCrc, *expected);
+}
+
 void FileRequest::Progress(std::int64_t byteCount) {
     loadedByteCount = byteCount;
     system->SendEvent(RequestEvents::ProgressEvent{shared_from_this()});
@@ -50,7 +67,7 @@ void FileRequest::Progress(std::int64_t byteCount) {
 engine::Routine FileRequest::CheckDomainAndNetworkThenCreateDownloader() {
     const FileTask self = shared_from_this();
     const bool remote = Constants::UsesRemoteServer();
-    if (remote && Constants::RemoteDomains().empty()) co_await UpdateQueries::HotUpdateServerRequest(TakeDomains);
+    if (remote && Constants::RemoteDomains().empty()) co_await LaunchSystem::HotUpdateServerRequest(TakeDomains);
     serverDomains = remote ? Constants::RemoteDomains() : Constants::LocalDomains();
     if (serverDomains.empty()) co_return OnDownloadFailed(EErrorCode::NetProblem);
     system->SendEvent(DownloadEvents::CreateEvent{self});

@@ -25,6 +25,8 @@ public:
     /// A file that was there already counts in full.
     std::int64_t LoadedByteCount() const;
     std::int64_t TotalByteCount() const { return totalByteCount; }
+    /// In the order of their joining.
+    const std::vector<FileTask>& SubRequests() const { return subRequests; }
 
 private:
     /// Tell the batch's owner how it ended.

@@ -18,6 +18,45 @@ constexpr std::size_t ReadBufferCount = 256 << 10;
 constexpr int PartialContent = 206;
 constexpr int RangeNotSatisfiable = 416;
 
+/// Posts to the download queue, once a second on a thread of its own, how many bytes have come since the last time.
+class SpeedSampler {
+public:
+    SpeedSampler(const std::atomic<std::int64_t>& byteCount, std::shared_ptr<SpeedSampleQueue> samples)
+        : byteCount(byteCount), samples(std::move(samples)), last(byteCount) {}
+
+    void Start() {
+        timer = std::jthread([this](const std::stop_token& stop) {
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            std::condition_variable_any tick;
+            while (!tick.wait_for(lock, stop, Period, [&] { return stop.stop_requested(); })) Post();
+        });
+    }
+
+    /// The last sample is taken once the timer has stopped, so the two never race for `last`.
+    void Stop() {
+        if (!timer.joinable()) return;
+        timer.request_stop();
+        timer.join();
+        Post();
+    }
+
+private:
+    static constexpr std::chrono::milliseconds Period{1000};
+
+    void Post() {
+        const std::int64_t now = byteCount;
+        samples->Post(now - last);
+        last = now;
+    }
+
+    const std::atomic<std::int64_t>& byteCount;
+    const std::shared_ptr<SpeedSampleQueue> samples;
+    std::int64_t last;
+    /// Stops before the rest goes.
+    std::jthread timer;
+};
+
 }  // namespace
 
 /// One try at one URL. The main thread makes it and then only reads the atomics, and the failure once it is done.
@@ -29,7 +68,8 @@ public:
           partial(std::move(partialPath)),
           expectedSize(task.totalByteCount),
           expectedCrc(task.crc),
-          runningCount(system.SharedTaskCount()) {
+          runningCount(system.SharedTaskCount()),
+          speedSamples(system.SpeedSamples()) {
         std::error_code missing;
         const std::uintmax_t kept = std::filesystem::file_size(partial, missing);
         if (missing) engine::Files().Remove(target);
@@ -39,13 +79,11 @@ public:
     void Run(const std::stop_token& stop) {
         try {
             Receive(stop);
-            if (expectedSize > 0 && byteCount != expectedSize) {
-                throw std::runtime_error(fmt::format("received {} of {} bytes", byteCount.load(), expectedSize));
-            }
-            if (expectedCrc && crc != *expectedCrc) {
+            if (auto wrongSize = FileRequest::WrongSize(byteCount, expectedSize)) throw std::runtime_error(*wrongSize);
+            if (auto wrongCrc = FileRequest::WrongCrc(crc, expectedCrc)) {
                 // Bytes that are wrong somewhere can't be resumed from: the next try begins afresh.
                 engine::Files().Remove(partial);
-                throw std::runtime_error(fmt::format("the file has the CRC-32 {}, not {}", crc, *expectedCrc));
+                throw std::runtime_error(*wrongCrc);
             }
             IO::ThrowIfFailed(engine::Files().Flush(partial), partial);
             IO::ThrowIfFailed(engine::Files().Rename(partial, target), partial);
@@ -69,6 +107,8 @@ private:
         crc = expectedCrc && byteCount > 0 ? CrcOfKept() : 0;
 
         engine::StreamedFile file(partial, byteCount > 0);
+        SpeedSampler sampler(byteCount, speedSamples);
+        sampler.Start();
         for (engine::ByteSpan piece; !(piece = stream.Read(ReadBufferCount)).empty();) {
             if (expectedSize > 0 && byteCount + std::ssize(piece) > expectedSize) {
                 file.Close();
@@ -80,6 +120,7 @@ private:
             if (expectedCrc) crc = engine::Crc32(piece, crc);
             byteCount += std::ssize(piece);
         }
+        sampler.Stop();
         IO::ThrowIfFailed(file.Close(), partial);
     }
 
@@ -130,8 +171,9 @@ private:
     /// A domain that says nothing for so long is given up before the queue's watchdog, whose cancel is final, has
     /// its turn: so the next domain is tried.
     const float silenceSeconds = static_cast<float>(Constants::Timeout()) / 2;
-    const std::int64_t bytesPerSecond = Constants::Setting().maxDownloadBytePerSecond;
+    const std::int64_t bytesPerSecond = Constants::Setting()->maxDownloadBytePerSecond;
     const std::shared_ptr<const std::atomic<int>> runningCount;
+    const std::shared_ptr<SpeedSampleQueue> speedSamples;
 };
 
 namespace {
@@ -212,6 +254,10 @@ engine::Routine HttpRequestDownloader::DownloadAsync() {
     }
     thread.join();
     if (attempt->failure) MarkFailed({EErrorCode::NetProblem, *attempt->failure});
+}
+
+void HttpRequestDownloader::MarkCancel(const Failure& reason) {
+    if (Cancel(reason)) MarkCompleted();
 }
 
 void HttpRequestDownloader::Stop() {

@@ -24,6 +24,9 @@ public:
     /// read counts as steps of `READ_BUFFER_COUNT` bytes, each of whose waits is cut to whole milliseconds.
     static std::chrono::milliseconds PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond, int runningCount);
 
+    /// Also counts the transfer as complete.
+    void MarkCancel(const Failure& reason) override;
+
     /// One try at one URL, which runs on a thread of its own.
     class Attempt;
 

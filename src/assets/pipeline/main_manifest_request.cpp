@@ -16,18 +16,23 @@ constexpr std::int64_t RoomForManifest = 10 * Constants::MB;
 
 }  // namespace
 
-engine::Routine MainManifestRequest::LoadFromStreamingAssets(ManifestCallback onSucceed) {
-    return Complete(std::make_shared<MainManifestRequest>(*AddressableSystem::Instance(), Pattern::StreamingAssets,
-                                                          MainManifest::GetMainManifestSavePath()),
-                    std::move(onSucceed));
+engine::Routine MainManifest::LoadFromStreamingAssets(ManifestCallback onSucceed) {
+    const std::string fileName(Constants::MAIN_MANIFEST_NAME);
+    return MainManifestRequest::Complete(
+        std::make_shared<MainManifestRequest>(*AddressableSystem::Instance(),
+                                              MainManifestRequest::Pattern::StreamingAssets, fileName,
+                                              GetMainManifestSavePath(), Constants::PackDomain() + fileName),
+        std::move(onSucceed));
 }
 
-engine::Routine MainManifestRequest::DownloadFromServer(std::string version, ManifestCallback onSucceed) {
-    const engine::Path archive = MainManifest::GetMainManifestSavePath().replace_extension(Constants::ZIP_EXTENSION);
-    const auto request =
-        std::make_shared<MainManifestRequest>(*AddressableSystem::Instance(), Pattern::Server, archive);
-    request->address = fmt::format("{}/{}/{}", Constants::FolderAddress(), version, request->fileName);
-    return Complete(request, std::move(onSucceed));
+engine::Routine MainManifest::DownloadFromServer(std::string version, ManifestCallback onSucceed) {
+    const engine::Path archive = GetMainManifestSavePath().replace_extension(Constants::ZIP_EXTENSION);
+    const std::string fileName = archive.filename();
+    return MainManifestRequest::Complete(
+        std::make_shared<MainManifestRequest>(*AddressableSystem::Instance(), MainManifestRequest::Pattern::Server,
+                                              fileName, archive,
+                                              fmt::format("{}/{}/{}", Constants::FolderAddress(), version, fileName)),
+        std::move(onSucceed));
 }
 
 engine::Routine MainManifestRequest::Complete(std::shared_ptr<MainManifestRequest> request,
@@ -37,9 +42,11 @@ engine::Routine MainManifestRequest::Complete(std::shared_ptr<MainManifestReques
     if (request->IsCompletedSuccessfully()) onSucceed(request->result);
 }
 
-MainManifestRequest::MainManifestRequest(AddressableSystem& system, Pattern pattern, const engine::Path& path)
-    : FileRequest(system, path.filename()), _pattern(pattern) {
-    localPath = path;
+MainManifestRequest::MainManifestRequest(AddressableSystem& system, Pattern pattern, std::string fileName,
+                                         engine::Path localPath, std::string url)
+    : FileRequest(system, std::move(fileName)), _pattern(pattern) {
+    this->localPath = std::move(localPath);
+    (pattern == Pattern::Server ? address : packUrl) = std::move(url);
 }
 
 engine::Routine MainManifestRequest::SendRequest() {
@@ -48,7 +55,6 @@ engine::Routine MainManifestRequest::SendRequest() {
 
 engine::Routine MainManifestRequest::ReadFromPackage() {
     if (!AddressableHelper::RequireSpace(RoomForManifest)) co_return Failed(EErrorCode::DiskFull);
-    const std::string packUrl = Constants::PackDomain() + fileName;
     Logger::Info("[Android]开始从安装包加载资源清单：{}", packUrl);
     engine::WebRequest request(packUrl);
     while (!request.IsDone()) co_await engine::NextFrame();
@@ -78,6 +84,11 @@ void MainManifestRequest::OnDownloadSucceed() {
     }
     Logger::Info("加载服务器资源清单文件成功：{}", manifestPath.string());
     Succeed();
+}
+
+void MainManifestRequest::OnDownloadFailed(EErrorCode code) {
+    LogDownloadFailure();
+    Fault(code);
 }
 
 void MainManifestRequest::LogFailure(EErrorCode code) const {

@@ -24,16 +24,14 @@ State& Current() {
 }
 
 std::string ServiceUrl(const char* path) {
-    const std::string& service = Setting().updateServiceUrl;
-    return service.empty() ? "" : service + path;
+    const AddressableSettings* settings = Setting();
+    return !settings || settings->updateServiceUrl.empty() ? "" : settings->updateServiceUrl + path;
 }
 
 }  // namespace
 
-AddressableSettings& Setting() {
-    AddressableSettings* settings = AddressableSettings::Instance();
-    if (!settings) throw std::logic_error("the built-in store has no AddressableSettings");
-    return *settings;
+AddressableSettings* Setting() {
+    return AddressableSettings::Instance();
 }
 
 EMode Mode() {
@@ -112,7 +110,7 @@ void SetRemoteDomains(std::string_view serverUrl) {
 const std::string& FolderAddress() {
     std::string& address = Current().folderAddress;
     if (address.empty()) {
-        const AddressableSettings& settings = Setting();
+        const AddressableSettings& settings = *Setting();
         address =
             fmt::format("{}/{}/{}/{}", settings.bundleId, settings.platform, settings.channel, settings.customId());
     }
@@ -145,7 +143,7 @@ void SetLastValidResourceVersion(std::string_view version) {
 
 std::string GetAppVersionNumber(std::string_view version) {
     std::string joined;
-    for (const std::string_view part : engine::Split(version, ".")) {
+    for (const std::string_view part : engine::Split(version, {&DOT, 1})) {
         if (!engine::ParseNumber<std::int32_t>(part)) {
             Logger::Error("{}存在有无效字符串", version);
             return {};

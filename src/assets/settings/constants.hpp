@@ -75,8 +75,8 @@ inline constexpr std::string_view DLL_BYTES_EXTENSION = ".dll.bytes";
 inline constexpr std::string_view SCENE_ASSET_EXTENSION = ".scene";
 inline constexpr std::string_view RESOURCES_VERSION_PREF_KEY = RESOURCE_VERSION_KEY;
 
-/// For what runs only after the launch has found the settings: throws when there are none.
-AddressableSettings& Setting();
+/// The loaded settings, or none when the built-in store has none (each read tries again).
+AddressableSettings* Setting();
 /// `Development` without settings.
 EMode Mode();
 /// Whether the mode is one of the two whose domains the update service names.

@@ -14,40 +14,40 @@ constexpr unsigned ScheduleModulus = 251;
 constexpr std::size_t IndexBase = 20;
 constexpr std::size_t IndexCycle = 13;
 
-engine::Bytes Scramble(engine::ByteSpan input, const KeySchedule& schedule) {
+engine::Bytes Scramble(engine::ByteSpan input) {
     engine::Bytes output = engine::ToBytes(input);
     for (std::size_t i = 0; i < output.size(); ++i) {
-        output[i] ^= static_cast<std::uint8_t>(i + schedule[i % (IndexBase + i % IndexCycle)]);
+        output[i] ^= static_cast<std::uint8_t>(i + m_decryptKeys[i % (IndexBase + i % IndexCycle)]);
     }
     return output;
 }
 
 }  // namespace
 
-KeySchedule GenerateKey(std::string_view decryptKey) {
-    KeySchedule schedule{};
+void GenerateKey(std::string_view decryptKey) {
+    m_decryptKeys.fill(0);
     const engine::Bytes units = EncodeText(decryptKey, TextEncoding::Utf16);
     if (units.size() != DECRYPT_KEY_SIZE * sizeof(char16_t)) {
         throw std::invalid_argument("Decrypt key length must be 32");
     }
     engine::ByteReader reader(units);
-    for (unsigned sum = ScheduleSeed; std::uint8_t & byte : schedule) {
+    for (unsigned sum = ScheduleSeed; std::uint8_t & byte : m_decryptKeys) {
         sum += reader.Read<char16_t>();
         byte = static_cast<std::uint8_t>(sum % ScheduleModulus);
     }
-    return schedule;
 }
 
 engine::Bytes EncryptData(engine::ByteSpan inputData, std::string_view key) {
-    engine::Bytes output = Scramble(inputData, GenerateKey(key));
+    GenerateKey(key);
+    engine::Bytes output = Scramble(inputData);
     std::ranges::copy(ENCRYPT_FLAG, std::back_inserter(output));
     return output;
 }
 
 engine::Bytes DecryptData(engine::ByteSpan data, std::string_view key) {
-    const KeySchedule schedule = GenerateKey(key);
+    GenerateKey(key);
     const std::size_t plainSize = data.size() - std::min(data.size(), ENCRYPT_FLAG_SIZE);
-    return IsMatchingFlag(data, plainSize) ? Scramble(data.first(plainSize), schedule) : engine::ToBytes(data);
+    return IsMatchingFlag(data, plainSize) ? Scramble(data.first(plainSize)) : engine::ToBytes(data);
 }
 
 bool IsMatchingFlag(engine::ByteSpan data, std::size_t osize) {

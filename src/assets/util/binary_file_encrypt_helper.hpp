@@ -8,7 +8,7 @@
 
 /// Scrambles bytes with a key of 32 characters and marks them with a trailer, so that a reader can take scrambled and
 /// plain files alike. It hides content from a glance, and is no cipher. A key of another length throws
-/// `std::invalid_argument`.
+/// `std::invalid_argument`. Every call rebuilds the one key schedule, so two calls must not run at once.
 namespace ORVIK::Addressable::BinaryFileEncryptHelper {
 
 /// The trailer that marks scrambled bytes: 0xAF, then "OV".
@@ -19,8 +19,11 @@ inline constexpr std::size_t DECRYPT_KEY_SIZE = 32;
 /// What a key becomes before it scrambles: a byte for each of its characters.
 using KeySchedule = std::array<std::uint8_t, DECRYPT_KEY_SIZE>;
 
-/// Each call makes its own schedule, so that calls may run at once.
-KeySchedule GenerateKey(std::string_view decryptKey);
+/// The schedule of the key that the last call was given.
+inline KeySchedule m_decryptKeys{};
+
+/// Rebuilds `m_decryptKeys` from the key.
+void GenerateKey(std::string_view decryptKey);
 engine::Bytes EncryptData(engine::ByteSpan inputData, std::string_view key);
 /// Bytes without the trailer come back as they are.
 engine::Bytes DecryptData(engine::ByteSpan data, std::string_view key);

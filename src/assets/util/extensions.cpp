@@ -20,8 +20,8 @@ std::string GetAssetPath(std::string_view fullPath) {
 }
 
 std::string_view GetFileNameWithoutExtension(std::string_view path) {
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    return name.substr(0, name.find('.'));
+    const std::string_view name = path.substr(path.rfind(Constants::FORWARD_SLASH) + 1);
+    return name.substr(0, name.find(Constants::DOT));
 }
 
 }  // namespace ORVIK::Addressable::Extensions

@@ -8,7 +8,7 @@ namespace PathAttribute {
 
 namespace Constants = ORVIK::Addressable::Constants;
 
-PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(Constants::Setting().prefixPath) {}
+PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(Constants::Setting()->prefixPath) {}
 
 PathToObjectAttribute::PathToObjectAttribute(std::string prefix) : prefixStr(std::move(prefix)) {
     PathAttributeTools::VerifyPrefixStr(prefixStr);
@@ -22,21 +22,37 @@ bool VerifyPrefixStr(std::string& prefixStr) {
     return true;
 }
 
-Content SplitContent(const std::string& contentStr) {
+bool SplitContent(const std::string& contentStr, std::string& guid, std::string& path, std::string_view /*prefixStr*/) {
     constexpr std::size_t Digits = 32;
-    if (contentStr.size() > Digits + 2 && contentStr[0] == m_Separator && contentStr[Digits + 1] == m_Separator) {
-        const std::string guid = contentStr.substr(1, Digits);
-        if (engine::Guid::Parse(guid)) return {true, guid, contentStr.substr(Digits + 2)};
+    if (contentStr.empty()) {
+        guid = path = "";
+        return false;
     }
-    if (IsAssetFilePath(contentStr)) return {.isValid = true, .path = contentStr};
-    return {.isValid = engine::Guid::Parse(contentStr).has_value(), .guid = contentStr};
+    if (contentStr.size() > Digits + 2 && contentStr[0] == m_Separator && contentStr[Digits + 1] == m_Separator &&
+        contentStr.find_first_not_of("0123456789abcdefABCDEF", 1) == Digits + 1) {
+        guid = contentStr.substr(1, Digits);
+        path = contentStr.substr(Digits + 2);
+        return true;
+    }
+    if (engine::Guid::Parse(contentStr) || !IsAssetFilePath(contentStr)) {
+        guid = contentStr;
+        return engine::Guid::Parse(contentStr).has_value();
+    }
+    path = contentStr;
+    return true;
 }
 
-std::optional<PathState> RefreshContent(const std::string& contentStr, std::string prefixStr) {
-    if (!VerifyPrefixStr(prefixStr)) return PathState::PrefixError;
-    if (contentStr.empty()) return PathState::ContentEmpty;
-    if (!SplitContent(contentStr).isValid) return PathState::ContentError;
-    return std::nullopt;
+std::shared_ptr<engine::Asset> RefreshContent(std::string& contentStr, PathState& pathState, std::string prefixStr) {
+    std::string guid;
+    std::string path;
+    if (!VerifyPrefixStr(prefixStr)) {
+        pathState = PathState::PrefixError;
+    } else if (contentStr.empty()) {
+        pathState = PathState::ContentEmpty;
+    } else if (!SplitContent(contentStr, guid, path, prefixStr)) {
+        pathState = guid.empty() ? PathState::ContentEmpty : PathState::ContentError;
+    }
+    return nullptr;
 }
 
 std::string CombineGUIDPath(std::string_view guid, std::string_view path) {

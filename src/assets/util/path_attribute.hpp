@@ -42,22 +42,18 @@ namespace PathAttributeTools {
 /// Stands before the GUID and between it and the path.
 inline constexpr char m_Separator = '&';
 
-/// Either may be empty.
-struct Content {
-    bool isValid = false;
-    std::string guid;
-    std::string path;
-};
-
 /// Valid when empty or below "Assets/"; the latter then gets its closing slash.
 bool VerifyPrefixStr(std::string& prefixStr);
-/// Takes a reference, a GUID or a path with a dot. Any other text is invalid, and counts as the GUID.
-Content SplitContent(const std::string& contentStr);
-/// What is wrong with the prefix or the content, as far as the game can tell; nothing when they are well-formed.
-std::optional<PathState> RefreshContent(const std::string& contentStr, std::string prefixStr);
+/// Takes a reference, a GUID or a path with a dot; what the content doesn't give keeps its value. Any other text is
+/// invalid, and counts as the GUID.
+bool SplitContent(const std::string& contentStr, std::string& guid, std::string& path, std::string_view prefixStr);
+/// Sets the state to what is wrong with the prefix or the content, as far as the game can tell, and leaves it as it
+/// was when they are well-formed. The game has no asset to give for it.
+std::shared_ptr<engine::Asset> RefreshContent(std::string& contentStr, PathState& pathState, std::string prefixStr);
 
 /// The game has no database of GUIDs to look in.
-inline std::shared_ptr<engine::Asset> TryParse(const Content&, std::string_view /*prefixStr*/) {
+inline std::shared_ptr<engine::Asset> TryParse(std::string& /*guid*/, std::string& /*path*/, PathState& /*pathState*/,
+                                               std::string_view /*prefixStr*/) {
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <stdexcept>
@@ -130,14 +131,30 @@ public:
     T Pop() { return size > 0 ? std::exchange(buffer.items[--size], T()) : T(); }
 
     /// Stable, and in place. The comparer gives a positive number when its left belongs after its right.
-    template <class Comparer>
-    void Sort(Comparer comparer) {
-        for (int next = 1; next < size; ++next) {
-            for (T* item = &buffer.items[next]; item != buffer.items.get() && comparer(item[-1], *item) > 0; --item) {
-                std::swap(item[-1], *item);
+    /// Positive when `left` goes after `right`.
+    using CompareFunc = std::function<int(const T& left, const T& right)>;
+
+    /// A bubble sort, so equal elements keep their order. Each pass starts just before the first pair that it found in
+    /// order ahead of its first swap.
+    void Sort(const CompareFunc& comparer) {
+        int start = 0;
+        const int max = size - 1;
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int i = start; i < max; ++i) {
+                if (comparer(buffer.items[i], buffer.items[i + 1]) > 0) {
+                    std::swap(buffer.items[i], buffer.items[i + 1]);
+                    changed = true;
+                } else if (!changed) {
+                    start = std::max(i - 1, 0);
+                }
             }
         }
     }
+
+    /// The pool's node of one array length and its order, shared by every list of `T`.
+    using BufferPoolNode = typename BufferPool<T>::BufferPoolNode;
+    using PoolNodeCompare = typename BufferPool<T>::PoolNodeCompare;
 
 private:
     using Buffer = typename BufferPool<T>::Buffer;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -64,7 +65,14 @@ public:
     struct BufferPoolNode {
         int bufferLength = 0;
         std::int64_t lastUsedFrame = 0;
-        std::vector<std::unique_ptr<T[]>> bufferPool;
+        std::list<std::unique_ptr<T[]>> bufferPool;
+    };
+
+    /// Orders nodes by their length: negative when `x` is the shorter.
+    struct PoolNodeCompare {
+        int operator()(const BufferPoolNode& x, const BufferPoolNode& y) const {
+            return x.bufferLength - y.bufferLength;
+        }
     };
 
     /// The shortest parked array of at least `minLength`, or else a new one of `desiredLength`.
@@ -106,8 +114,14 @@ private:
         return {.bufferLength = bufferLen, .lastUsedFrame = engine::Time::FrameCount(), .bufferPool = {}};
     }
 
-    static void AppendBufferNode(BufferPoolNode& node, Buffer& recyclingBuffer) {
-        node.bufferPool.push_back(std::move(recyclingBuffer.items));
+    /// Reuses a spare list node where there is one, so that parking allocates nothing.
+    void AppendBufferNode(BufferPoolNode& node, Buffer& recyclingBuffer) {
+        if (_invalidNode.empty()) {
+            node.bufferPool.push_back(std::move(recyclingBuffer.items));
+            return;
+        }
+        node.bufferPool.splice(node.bufferPool.end(), _invalidNode, std::prev(_invalidNode.end()));
+        node.bufferPool.back() = std::move(recyclingBuffer.items);
     }
 
     static BufferPoolNode& Used(BufferPoolNode& node, std::int64_t frame) {
@@ -115,17 +129,21 @@ private:
         return node;
     }
 
-    static Buffer TakeFrom(BufferPoolNode& node) {
+    /// The list node that held the array is kept, empty, for the next array to be parked.
+    Buffer TakeFrom(BufferPoolNode& node) {
         auto& parked = node.bufferPool;
         if (parked.empty())
             return {std::make_unique<T[]>(static_cast<std::size_t>(node.bufferLength)), node.bufferLength};
         Buffer buffer{std::move(parked.front()), node.bufferLength};
-        parked.erase(parked.begin());
+        _invalidNode.splice(_invalidNode.end(), parked, parked.begin());
         return buffer;
     }
 
-    auto LowerBound(int length) {
-        return std::ranges::lower_bound(_bufferMap, length, {}, &BufferPoolNode::bufferLength);
+    BufferPoolNode* LowerBound(int length) {
+        cachedSerchNode.bufferLength = length;
+        return std::lower_bound(
+            _bufferMap.begin(), _bufferMap.end(), cachedSerchNode,
+            [this](const BufferPoolNode& x, const BufferPoolNode& y) { return poolCompare(x, y) < 0; });
     }
 
     /// Looks at one length in a frame.
@@ -143,6 +161,11 @@ private:
 
     /// By ascending length.
     BufferPoolNodeList<BufferPoolNode> _bufferMap;
+    /// Spare list nodes, without an array.
+    std::list<std::unique_ptr<T[]>> _invalidNode;
+    /// The key of every search of `_bufferMap`, and its order.
+    BufferPoolNode cachedSerchNode;
+    PoolNodeCompare poolCompare;
     int collectIndex = 0;
     std::int64_t lastCleanFrame = 0;
 };

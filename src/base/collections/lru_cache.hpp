@@ -19,29 +19,37 @@ public:
 
     /// The cached value, or else the one that `Create` makes, which is cached.
     Value Get(const Key& key) {
-        if (const Value* cached = map.TryGetValue(key)) {
+        if (Value cached; _map.TryGetValue(key, cached)) {
             ++hitCount;
-            return *cached;
+            return cached;
         }
         ++missCount;
         Value created = Create(key);
-        if (!IsEmptyReference(created)) {
-            ++createCount;
-            Store(key, created);
-        }
+        if (IsEmptyReference(created)) return created;
+        ++createCount;
+        size += SafeSizeOf(key, created);
+        _map.Set(key, created);
+        TrimToSize(maxSize);
         return created;
     }
 
-    /// These two give the value that was there.
+    /// These two give the value that was there. Putting an empty reference removes the key, so that the size stays the
+    /// sum of what is stored.
     Value Put(const Key& key, Value value) {
         ++putCount;
-        return IsEmptyReference(value) ? Remove(key) : Store(key, std::move(value));
+        if (IsEmptyReference(value)) return Remove(key);
+        size += SafeSizeOf(key, value);
+        Value previous{};
+        if (_map.TryGetValue(key, previous)) size -= SafeSizeOf(key, previous);
+        _map.Set(key, std::move(value));
+        TrimToSize(maxSize);
+        return previous;
     }
 
     Value Remove(const Key& key) {
-        if (!map.ContainsKey(key)) return {};
-        Value previous = map.At(key);
-        map.Remove(key);
+        if (!_map.ContainsKey(key)) return {};
+        Value previous = _map.At(key);
+        _map.Remove(key);
         size -= SafeSizeOf(key, previous);
         return previous;
     }
@@ -49,25 +57,25 @@ public:
     void EvictAll() { TrimToSize(-1); }
 
     /// Straight to the entries: no counter or size changes, and nothing is evicted.
-    const Value& At(const Key& key) { return map.At(key); }
-    void Set(const Key& key, Value value) { map.Set(key, std::move(value)); }
+    const Value& At(const Key& key) { return _map.At(key); }
+    void Set(const Key& key, Value value) { _map.Set(key, std::move(value)); }
 
     std::unordered_map<Key, Value> Snapshot() const {
         std::unordered_map<Key, Value> copy;
-        for (const auto& pair : map) copy.insert(pair);
+        for (const auto& pair : _map) copy.insert(pair);
         return copy;
     }
 
     std::int64_t Size() const { return size; }
     std::int64_t MaxSize() const { return maxSize; }
-    std::int64_t PutCount() const { return putCount; }
-    std::int64_t CreateCount() const { return createCount; }
-    std::int64_t EvictionCount() const { return evictionCount; }
-    std::int64_t HitCount() const { return hitCount; }
-    std::int64_t MissCount() const { return missCount; }
+    std::int32_t PutCount() const { return putCount; }
+    std::int32_t CreateCount() const { return createCount; }
+    std::int32_t EvictionCount() const { return evictionCount; }
+    std::int32_t HitCount() const { return hitCount; }
+    std::int32_t MissCount() const { return missCount; }
 
     virtual std::string ToString() const {
-        const std::int64_t rate = hitCount == 0 ? 0 : hitCount * 100 / (hitCount + missCount);
+        const std::int32_t rate = hitCount == 0 ? 0 : hitCount * 100 / (hitCount + missCount);
         return fmt::format("LruCache[maxSize={},hits={},misses={},hitRate={}]", maxSize, hitCount, missCount, rate);
     }
 
@@ -78,19 +86,12 @@ protected:
     virtual int SizeOf(const Key&, const Value&) { return 1; }
 
 private:
-    Value Store(const Key& key, Value value) {
-        const int added = SafeSizeOf(key, value);
-        Value previous = Remove(key);
-        map.Add(key, std::move(value));
-        size += added;
-        TrimToSize(maxSize);
-        return previous;
-    }
-
+    /// One walk, eldest first, for the whole trim: an `EntryEvicted` that reorders the map doesn't make it start over.
     void TrimToSize(std::int64_t limit) {
-        while (size > limit && map.Count() > 0) {
-            const Key key = map.Eldest().first;
-            const Value value = Remove(key);
+        for (auto walk = _map.GetEnumerator(); size > limit && _map.Count() > 0 && walk.MoveNext();) {
+            const auto [key, value] = walk.Current();
+            _map.Remove(key);
+            size -= SafeSizeOf(key, value);
             ++evictionCount;
             EntryEvicted(key, value);
         }
@@ -102,14 +103,14 @@ private:
         return entrySize;
     }
 
-    OrderedDictionary<Key, Value> map{true};
+    OrderedDictionary<Key, Value> _map{true};
     std::int64_t maxSize;
     std::int64_t size = 0;
-    std::int64_t putCount = 0;
-    std::int64_t createCount = 0;
-    std::int64_t evictionCount = 0;
-    std::int64_t hitCount = 0;
-    std::int64_t missCount = 0;
+    std::int32_t putCount = 0;
+    std::int32_t createCount = 0;
+    std::int32_t evictionCount = 0;
+    std::int32_t hitCount = 0;
+    std::int32_t missCount = 0;
 };
 
 }  // namespace ORVIK

@@ -25,15 +25,18 @@ constexpr bool IsEmptyReference(const T& value) {
 /// eldest is the least recently used. Storing under a key always makes it the newest.
 ///
 /// It may be changed during a walk: a pair that is removed still leads the walk that stands on it to its successor.
-template <class Key, class Value>
+template <class TKey, class TValue>
 class OrderedDictionary {
 public:
-    using Pair = std::pair<Key, Value>;
+    using Pair = std::pair<TKey, TValue>;
 
 private:
     /// Owned by the map and by the iterators that stand on it.
     struct LinkedKeyValuePair : std::enable_shared_from_this<LinkedKeyValuePair> {
         explicit LinkedKeyValuePair(Pair pair) : Kvp(std::move(pair)) {}
+
+        const TKey& Key() const { return Kvp.first; }
+        const TValue& Value() const { return Kvp.second; }
 
         /// Where a walk that stands on it goes next. A removed node holds on to the node that followed it, so that the
         /// walk still gets there when that one is removed as well.
@@ -56,18 +59,46 @@ public:
         using difference_type = std::ptrdiff_t;
         using value_type = Pair;
 
-        explicit LKVPEnumerator(std::shared_ptr<LinkedKeyValuePair> node = nullptr) : node(std::move(node)) {}
+        /// Stands before `start` until the first advance. A default one has nothing to walk.
+        explicit LKVPEnumerator(std::shared_ptr<LinkedKeyValuePair> start = nullptr) : _start(std::move(start)) {}
 
-        const Pair& operator*() const {
-            if (!node) throw std::logic_error("the walk doesn't stand on a pair");
-            return node->Kvp;
+        /// True when it now stands on a pair. The first advance reaches the start, or the pair that took its place
+        /// in the walk if it has been removed since.
+        bool MoveNext() {
+            if (started) {
+                if (_current) _current = _current->Next();
+            } else {
+                started = true;
+                _current = _start && _start->removed ? _start->Next() : _start;
+            }
+            return _current != nullptr;
         }
-        LKVPEnumerator& operator++() { return *this = LKVPEnumerator(node ? node->Next() : nullptr); }
-        LKVPEnumerator operator++(int) { return std::exchange(*this, ++LKVPEnumerator(node)); }
-        bool operator==(const LKVPEnumerator&) const = default;
+        const Pair& Current() const {
+            if (!_current) throw std::logic_error("the walk doesn't stand on a pair");
+            return _current->Kvp;
+        }
+        void Reset() {
+            _current.reset();
+            started = false;
+        }
+
+        // The walk of a range: `begin()` has advanced once, and the end stands on no pair.
+        const Pair& operator*() const { return Current(); }
+        LKVPEnumerator& operator++() {
+            MoveNext();
+            return *this;
+        }
+        LKVPEnumerator operator++(int) {
+            LKVPEnumerator before = *this;
+            MoveNext();
+            return before;
+        }
+        bool operator==(const LKVPEnumerator& other) const { return _current == other._current; }
 
     private:
-        std::shared_ptr<LinkedKeyValuePair> node;
+        std::shared_ptr<LinkedKeyValuePair> _start;
+        std::shared_ptr<LinkedKeyValuePair> _current;
+        bool started = false;
     };
 
     explicit OrderedDictionary(bool accessOrder = false) : accessOrder(accessOrder) {}
@@ -79,19 +110,32 @@ public:
     std::size_t Count() const { return _dict.size(); }
 
     /// The eldest first.
-    LKVPEnumerator begin() const { return LKVPEnumerator(_head.lock()); }
+    LKVPEnumerator begin() const {
+        LKVPEnumerator walk = GetEnumerator();
+        walk.MoveNext();
+        return walk;
+    }
+    /// Before the eldest, as the start of a walk by `MoveNext`.
+    LKVPEnumerator GetEnumerator() const { return LKVPEnumerator(_head.lock()); }
     LKVPEnumerator end() const { return LKVPEnumerator(); }
     /// Throws `std::logic_error` when it is empty.
     const Pair& Eldest() const { return *begin(); }
 
     /// None of these is an access. Where a pair is given, only its key counts.
-    bool ContainsKey(const Key& key) const { return !IsEmptyReference(key) && _dict.contains(key); }
+    bool ContainsKey(const TKey& key) const {
+        if (IsEmptyReference(key)) return false;
+        // Along the chain from the eldest, by the key's own equality.
+        for (auto node = _head.lock(); node; node = node->After.lock()) {
+            if (node->Key() == key) return true;
+        }
+        return false;
+    }
     bool Contains(const Pair& pair) const { return ContainsKey(pair.first); }
     /// A view, which shows later changes.
     auto Keys() const { return _dict | std::views::keys; }
 
-    std::vector<Value> Values() const {
-        std::vector<Value> values;
+    std::vector<TValue> Values() const {
+        std::vector<TValue> values;
         for (const Pair& pair : *this) values.push_back(pair.second);
         return values;
     }
@@ -103,24 +147,28 @@ public:
         for (const Pair& pair : *this) array[arrayIndex++] = pair;
     }
 
-    /// An access. Null for a missing key.
-    const Value* TryGetValue(const Key& key) {
+    /// An access. A missing key gives the empty value.
+    bool TryGetValue(const TKey& key, TValue& value) {
         RequireKey(key);
         const auto found = _dict.find(key);
-        if (found == _dict.end()) return nullptr;
+        if (found == _dict.end()) {
+            value = TValue{};
+            return false;
+        }
         AfterNodeAccess(*found->second);
-        return &found->second->Kvp.second;
+        value = found->second->Value();
+        return true;
     }
 
     /// An access. Throws `std::out_of_range`.
-    const Value& At(const Key& key) {
-        const Value* value = TryGetValue(key);
-        if (!value) throw std::out_of_range("the dictionary has no such key");
-        return *value;
+    TValue At(const TKey& key) {
+        TValue value{};
+        if (!TryGetValue(key, value)) throw std::out_of_range("the dictionary has no such key");
+        return value;
     }
 
     /// As `Add`, except that an empty reference removes the key.
-    void Set(const Key& key, Value value) {
+    void Set(const TKey& key, TValue value) {
         RequireKey(key);
         if (IsEmptyReference(value)) {
             Remove(key);
@@ -129,18 +177,18 @@ public:
         }
     }
 
-    void Add(const Key& key, Value value) { Add({key, std::move(value)}); }
+    void Add(const TKey& key, TValue value) { Add({key, std::move(value)}); }
 
     void Add(Pair pair) {
         RequireKey(pair.first);
         Remove(pair.first);
         const auto node = NewKVP(std::move(pair));
-        _dict.emplace(node->Kvp.first, node);
+        _dict.emplace(node->Key(), node);
     }
 
     bool Remove(const Pair& pair) { return Remove(pair.first); }
 
-    bool Remove(const Key& key) {
+    bool Remove(const TKey& key) {
         RequireKey(key);
         const auto entry = _dict.extract(key);
         if (!entry) return false;
@@ -159,7 +207,7 @@ public:
 
 private:
     /// A key that is a pointer, or the like, to nothing is never stored.
-    static void RequireKey(const Key& key) {
+    static void RequireKey(const TKey& key) {
         if (IsEmptyReference(key)) throw std::invalid_argument("key");
     }
 
@@ -189,7 +237,7 @@ private:
         (after ? after->Before : _tail) = node.Before;
     }
 
-    std::unordered_map<Key, std::shared_ptr<LinkedKeyValuePair>> _dict;
+    std::unordered_map<TKey, std::shared_ptr<LinkedKeyValuePair>> _dict;
     std::weak_ptr<LinkedKeyValuePair> _head;
     LinkedKeyValuePair* _tail = nullptr;
     bool accessOrder;

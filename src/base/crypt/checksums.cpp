@@ -10,7 +10,10 @@
 namespace ORVIK::CryptUtils {
 
 std::int32_t CRC32(engine::ByteSpan bytes) {
-    return static_cast<std::int32_t>(engine::Crc32(bytes));
+    if (bytes.empty()) return 0;
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const std::uint8_t byte : bytes) crc = crcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return static_cast<std::int32_t>(~crc);
 }
 
 std::int32_t CRC32(std::string_view text, TextEncoding encoding) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,18 @@ enum class EncryptType { C = 1, T, N };
 /// damaged data `engine::FormatError`.
 namespace CryptUtils {
 
+/// The lookup table of the reflected CRC-32 polynomial 0xEDB88320, the checksum of zip and zlib.
+inline constexpr std::array<std::uint32_t, 256> crcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < table.size(); ++i) {
+        std::uint32_t entry = i;
+        for (int bit = 0; bit < 8; ++bit) entry = (entry & 1) != 0 ? 0xEDB88320 ^ (entry >> 1) : entry >> 1;
+        table[i] = entry;
+    }
+    return table;
+}();
+
+/// 0 for no bytes.
 std::int32_t CRC32(engine::ByteSpan bytes);
 std::int32_t CRC32(std::string_view text, TextEncoding encoding = TextEncoding::Utf8);
 std::int32_t CRC32FromFile(const engine::Path& filePath);
@@ -43,8 +56,9 @@ using WorkCallback = std::function<void(const std::optional<std::string>&)>;
 /// The same on a thread of their own, which a scene object watches.
 void Md5Asyn(engine::Bytes bytes, WorkCallback onFinished);
 void Md5FromFileAsyn(const engine::Path& filePath, WorkCallback onFinished);
-/// The digest that the last of these two reported; each report carries its own, so several may run at once.
-std::string& lastMd5Value();
+/// The digest that the last of these two reported; each report carries its own, so several may run at once. Empty
+/// again at each new game. Main thread only.
+extern std::string lastMd5Value;
 void CompressFileLZMAAsyn(engine::Path inFile, engine::Path outFile, std::string key, WorkCallback onFinished);
 void DecompressFileLZMAAsyn(engine::Path inFile, engine::Path outFile, std::string key, WorkCallback onFinished);
 

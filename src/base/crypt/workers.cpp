@@ -1,4 +1,6 @@
-#include <future>
+#include <array>
+#include <atomic>
+#include <thread>
 
 #include "base/crypt/crypt_utils.hpp"
 #include "base/io/io_error.hpp"
@@ -8,78 +10,120 @@
 #include "engine/scene/scenes.hpp"
 
 namespace ORVIK::CryptUtils {
+
+std::string lastMd5Value;
+
 namespace {
 
-struct LastMd5 {
-    std::string value;
-};
+[[maybe_unused]] const bool lastMd5ValueResets = engine::ResetsWithGlobals(lastMd5Value);
 
-/// Watches one piece of work on another thread, reports it, and destroys its object. Ending earlier, it waits for it.
-class WorkerThread : public engine::Component {
+/// One piece of work on a thread of its own, made before it is started. What the work gives or throws is kept for
+/// the watcher, which reads it once the thread has ended.
+class WorkerThread {
 public:
-    /// A new watcher on an object of that name.
-    template <class Watcher>
-    static WorkerThread& Make(const char* name) {
-        return engine::SceneObject::Create(name).AddComponent<Watcher>();
+    explicit WorkerThread(std::function<std::string()> work) : work(std::move(work)) {}
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+    ~WorkerThread() {
+        if (thread.joinable()) thread.join();
     }
 
-    /// Starts the work.
-    static void Watch(WorkerThread& watcher, std::function<std::string()> work, WorkCallback onFinished) {
-        engine::Scenes().KeepAcrossScenes(watcher.Owner());
-        watcher.result = std::async(std::launch::async, std::move(work));
-        watcher.onFinished = std::move(onFinished);
+    void Start() {
+        thread = std::thread([this] {
+            try {
+                result = work();
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            ended = true;
+        });
     }
+    bool IsAlive() const { return !ended; }
 
-protected:
-    /// Runs on the main thread, before the callback.
-    virtual void OnWorkDone([[maybe_unused]] const std::optional<std::string>& outcome) {}
+    /// Once it has ended: the result, or nothing after a failure, which is logged under the watcher's name.
+    std::optional<std::string> Outcome(const engine::SceneObject& watcher) {
+        thread.join();
+        if (!failure.empty()) engine::LogError(watcher.Name() + ": " + failure);
+        return failure.empty() ? std::optional(std::move(result)) : std::nullopt;
+    }
 
 private:
-    void OnUpdate() final {
-        if (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        std::optional<std::string> outcome;
-        try {
-            outcome = result.get();
-        } catch (const std::exception& error) {
-            engine::LogError(Owner().Name() + ": " + error.what());
-        }
-        OnWorkDone(outcome);
+    std::function<std::string()> work;
+    std::string result;
+    std::string failure;
+    std::atomic<bool> ended = false;
+    std::thread thread;
+};
+
+// The watchers below start their worker when they start, and report from the first frame in which it has ended; then
+// their object goes. Ending earlier, a watcher waits for its worker.
+
+template <class Watcher>
+Watcher& MakeWatcher(const char* name) {
+    engine::SceneObject& object = engine::SceneObject::Create(name);
+    engine::Scenes().KeepAcrossScenes(object);
+    return object.AddComponent<Watcher>();
+}
+
+/// Each report carries its own digest, so that two digests worked out at once don't take each other's place.
+class MD5Thread final : public engine::Component {
+public:
+    void Watch(engine::Bytes input, WorkCallback callback) {
+        bytes = std::make_shared<const engine::Bytes>(std::move(input));
+        thread.emplace([input = bytes] { return Md5(*input); });
+        onFinished = std::move(callback);
+    }
+
+private:
+    void OnStart() override { thread->Start(); }
+
+    void OnUpdate() override {
+        if (thread->IsAlive()) return;
+        const std::optional<std::string> outcome = thread->Outcome(Owner());
+        if (outcome) lastMd5Value = *outcome;
         if (onFinished) engine::Guarded(onFinished, outcome);
         engine::DestroyImmediate(Owner());
     }
 
-    std::future<std::string> result;
+    std::optional<WorkerThread> thread;
     WorkCallback onFinished;
+    std::shared_ptr<const engine::Bytes> bytes;
 };
 
-/// Keeps the digest that it reports, as the last one worked out away from the main thread.
-class MD5Thread final : public WorkerThread {
-    void OnWorkDone(const std::optional<std::string>& outcome) override {
-        if (outcome) lastMd5Value() = *outcome;
+class LZMAThread final : public engine::Component {
+public:
+    using Coder = void (*)(const engine::Path&, const engine::Path&);
+
+    void Watch(Coder code, std::string key, engine::Path inFile, engine::Path outFile, WorkCallback callback) {
+        mName = std::move(key);
+        mFilePaths = {std::move(inFile), std::move(outFile)};
+        mThread.emplace([code, paths = mFilePaths, key = mName] {
+            code(paths[0], paths[1]);
+            return key;
+        });
+        onFinished = std::move(callback);
     }
+
+private:
+    void OnStart() override { mThread->Start(); }
+
+    void OnUpdate() override {
+        if (mThread->IsAlive()) return;
+        const std::optional<std::string> outcome = mThread->Outcome(Owner());
+        if (onFinished) engine::Guarded(onFinished, outcome);
+        engine::DestroyImmediate(Owner());
+    }
+
+    std::string mName;
+    std::optional<WorkerThread> mThread;
+    WorkCallback onFinished;
+    std::array<engine::Path, 2> mFilePaths;
 };
-
-class LZMAThread final : public WorkerThread {};
-
-void RunCoder(void (*code)(const engine::Path&, const engine::Path&), engine::Path inFile, engine::Path outFile,
-              std::string key, WorkCallback onFinished) {
-    const auto work = [code, inFile = std::move(inFile), outFile = std::move(outFile), key = std::move(key)] {
-        code(inFile, outFile);
-        return key;
-    };
-    WorkerThread::Watch(WorkerThread::Make<LZMAThread>("__LZMAThread__"), work, std::move(onFinished));
-}
 
 }  // namespace
 
-std::string& lastMd5Value() {
-    return engine::Global<LastMd5>().value;
-}
-
 void Md5Asyn(engine::Bytes bytes, WorkCallback onFinished) {
-    WorkerThread::Watch(
-        WorkerThread::Make<MD5Thread>("__MD5Thread__"), [bytes = std::move(bytes)] { return Md5(bytes); },
-        std::move(onFinished));
+    MakeWatcher<MD5Thread>("__MD5Thread__").Watch(std::move(bytes), std::move(onFinished));
 }
 
 void Md5FromFileAsyn(const engine::Path& filePath, WorkCallback onFinished) {
@@ -87,11 +131,13 @@ void Md5FromFileAsyn(const engine::Path& filePath, WorkCallback onFinished) {
 }
 
 void CompressFileLZMAAsyn(engine::Path inFile, engine::Path outFile, std::string key, WorkCallback onFinished) {
-    RunCoder(CompressFileLZMA, std::move(inFile), std::move(outFile), std::move(key), std::move(onFinished));
+    MakeWatcher<LZMAThread>("__LZMAThread__")
+        .Watch(CompressFileLZMA, std::move(key), std::move(inFile), std::move(outFile), std::move(onFinished));
 }
 
 void DecompressFileLZMAAsyn(engine::Path inFile, engine::Path outFile, std::string key, WorkCallback onFinished) {
-    RunCoder(DecompressFileLZMA, std::move(inFile), std::move(outFile), std::move(key), std::move(onFinished));
+    MakeWatcher<LZMAThread>("__LZMAThread__")
+        .Watch(DecompressFileLZMA, std::move(key), std::move(inFile), std::move(outFile), std::move(onFinished));
 }
 
 }  // namespace ORVIK::CryptUtils

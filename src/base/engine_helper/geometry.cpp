@@ -52,30 +52,61 @@ float IsPointOnLine(Vec2 p, Vec2 start, Vec2 end) {
 }
 
 Vec2 CalcLineIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
-    return p1 + (p2 - p1) * (Cross(p3 - p1, p4 - p3) / Cross(p2 - p1, p4 - p3));
+    const Vec2 d1 = p2 - p1;
+    const Vec2 d2 = p4 - p3;
+    const float a = d1.y * d2.x;
+    const float b = d1.x * d2.y;
+    return {(d1.x * (p3.y - p1.y) * d2.x + p1.x * a - p3.x * b) / (a - b),
+            (d1.y * (p3.x - p1.x) * d2.y + p1.y * b - d1.y * p3.y * d2.x) / (b - a)};
 }
 
-ClosestPoint ClosestPointOnLine(Vec2 linePt1, Vec2 linePt2, Vec2 point) {
-    const Vec2 line = linePt2 - linePt1;
-    const float along = glm::dot(point - linePt1, line);
-    const bool isInside = along > 0 && along <= glm::dot(line, line);
-    const Vec2 closest = isInside ? linePt1 + line * (along / glm::dot(line, line)) : along > 0 ? linePt2 : linePt1;
-    return {closest, glm::distance(point, closest), isInside};
-}
-
-std::vector<Vec2> OptimizePolygon(std::span<const Vec2> points, float optimization) {
-    std::vector<Vec2> ring(points.begin(), points.end());
-    for (std::size_t current = 0; ring.size() > 1 && current < ring.size();) {
-        const std::size_t next = (current + 1) % ring.size();
-        if (!(std::abs(IsPointOnLine(ring[next], ring[current], ring[(next + 1) % ring.size()])) < optimization)) {
-            ++current;
-            continue;
-        }
-        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(next));
-        if (next == 0) std::ranges::rotate(ring, ring.end() - 1);
-        if (next <= 1) break;
+bool ClosestPointOnLine(Vec2 linePt1, Vec2 linePt2, Vec2 point, Vec2& retPoint, float& d) {
+    // In the line's own frame: its start at the origin and its direction along x.
+    const float angle = glm::radians(CalcIncludedAngle(Vec2(1, 0), linePt2 - linePt1));
+    const float cos = std::cos(angle);
+    const float sin = std::sin(angle);
+    const auto toLocal = [&](Vec2 world) {
+        const Vec2 offset = world - linePt1;
+        return Vec2(cos * offset.x + sin * offset.y, -sin * offset.x + cos * offset.y);
+    };
+    const Vec2 local = toLocal(point);
+    const Vec2 end = toLocal(linePt2);
+    if (local.x > 0 && local.x <= end.x) {
+        retPoint = linePt1 + Vec2(cos * local.x, sin * local.x);
+        d = std::abs(local.y);
+        return true;
     }
-    return ring;
+    const float fromStart = glm::length(local);
+    const float fromEnd = glm::distance(local, end);
+    retPoint = fromStart < fromEnd ? linePt1 : linePt2;
+    d = std::min(fromStart, fromEnd);
+    return false;
+}
+
+void OptimizePolygon(std::span<const Vec2> inpoints, std::vector<Vec2>& outpoints, float optimization) {
+    outpoints.clear();
+    if (inpoints.empty()) return;
+    std::vector<Vector2Node> ring(inpoints.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = {inpoints[i], &ring[(i + 1) % ring.size()]};
+
+    Vector2Node* const head = ring.data();
+    Vector2Node* current = head;
+    while (true) {
+        Vector2Node* const next = current->next;
+        const Vec2 c = current->point;
+        const Vec2 n = next->point;
+        const Vec2 nn = next->next->point;
+        if (std::abs((c.x - n.x) * (nn.y - n.y) - (c.y - n.y) * (nn.x - n.x)) < optimization) {
+            current->next = next->next;
+            if (next == head || current == head) break;
+        } else {
+            current = next;
+            if (current == head) break;
+        }
+    }
+
+    outpoints.push_back(current->point);
+    for (const Vector2Node* node = current->next; node != current; node = node->next) outpoints.push_back(node->point);
 }
 
 float Clamp(float value, float min, float max, float bufferFactor, float damping) {
@@ -99,8 +130,9 @@ float HighPerformanceCos(float angle) {
 float Sqrt(float number) {
     if (number == 0) return 0;
     // A first guess at the inverse root from the bits, and one step of Newton's method.
-    const auto halved = static_cast<std::uint32_t>(std::bit_cast<std::int32_t>(number) >> 1);
-    const auto guess = std::bit_cast<float>(0x5F375A86u - halved);
+    FloatIntUnion bits{.f = number};
+    bits.i = 0x5F375A86 - (bits.i >> 1);
+    const float guess = bits.f;
     return guess * (1.5f - 0.5f * number * guess * guess) * number;
 }
 

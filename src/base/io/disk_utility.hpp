@@ -10,6 +10,8 @@ namespace ORVIK::IO {
 /// Measures the free space of the disk that holds the player's data, in whole megabytes.
 class DiskUtility final : public Velmora::IUtility {
 public:
+    static constexpr int MB = 1048576;
+
     /// 0 when the disk can't be asked, which is logged.
     static int Check();
     static engine::Path GetCheckPath() { return engine::AppFolders().persistent; }

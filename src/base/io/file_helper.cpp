@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/crypt/crypt_utils.hpp"
 #include "base/extensions/folder_extensions.hpp"
 #include "base/io/io_error.hpp"
 #include "engine/core/log.hpp"
@@ -67,15 +68,26 @@ bool CopyDirectoryAllChildren(const Path& srcFolder, const Path& destFolder, Nam
     const std::function<void(const Path&, const Path&)> copy = [&](const Path& from, const Path& to) {
         if (IsIgnoreFolder(from, ignoreFolders)) return;
         if (IsSameOrInside(destFolder, from)) throw IOError("can't copy a folder into itself: " + from.string());
-        for (const Path& entry : Entries(from)) {
+        const std::vector<Path> entries = Entries(from);
+        bool made = false;
+        for (const Path& entry : entries) {
             const Path target = to / entry.filename();
-            if (FolderExists(entry)) {
-                // As deleting a folder does, a link to a folder is not followed: one that leads back up never ends.
-                if (!fs::is_symlink(fs::symlink_status(entry))) copy(entry, target);
-            } else if (!IsIgnoreFile(entry, ignoreExtensions) && (isCover || !FileExists(target))) {
-                if (CopyFile(entry, target, true) && notify) notify(target);
+            if (FolderExists(entry) || IsIgnoreFile(entry, ignoreExtensions) || (!isCover && FileExists(target)))
+                continue;
+            // A folder is made only for a file that goes into it.
+            if (!FolderExists(to)) {
+                ConfirmDirectory(to);
+                made = true;
             }
+            if (CopyFile(entry, target, true) && notify) notify(target);
         }
+        for (const Path& entry : entries) {
+            // As deleting a folder does, a link to a folder is not followed: one that leads back up never ends.
+            if (FolderExists(entry) && !fs::is_symlink(fs::symlink_status(entry))) copy(entry, to / entry.filename());
+        }
+        // The folder takes its source's access rights only once it is filled: a read-only source would otherwise
+        // give a folder that its own files can't be written into.
+        if (made) fs::permissions(to, fs::status(from).permissions());
     };
     return Succeeds([&] { copy(srcFolder, destFolder); });
 }
@@ -122,7 +134,9 @@ std::int64_t GetFileSize(const Path& filePath) {
 }
 
 std::uint32_t GetFileCrc(const Path& filePath) {
-    return FileExists(filePath) ? engine::Crc32(ORVIK::IO::ReadAllBytes(filePath)) : 0;
+    return FileExists(filePath)
+               ? static_cast<std::uint32_t>(ORVIK::CryptUtils::CRC32(ORVIK::IO::ReadAllBytes(filePath)))
+               : 0;
 }
 
 void ConfirmDirectory(const Path& folder) {
@@ -140,8 +154,12 @@ bool DeleteFiles(const Path& folder, const std::string& fileName) {
 
 void DeleteAllChild(const Path& folder, FileAttributes spared) {
     if (!FolderExists(folder)) return;
-    for (const Path& entry : Entries(folder)) {
-        if (!HasAny(entry, spared)) fs::remove_all(entry);
+    const std::vector<Path> entries = Entries(folder);
+    for (const Path& file : entries) {
+        if (!FolderExists(file) && !HasAny(file, spared)) fs::remove(file);
+    }
+    for (const Path& subfolder : entries) {
+        if (FolderExists(subfolder) && !HasAny(subfolder, spared)) fs::remove_all(subfolder);
     }
 }
 

@@ -14,8 +14,6 @@ using engine::FileExists;
 using engine::Files;
 using engine::Path;
 
-constexpr const char* DiskFullText = "磁盘已满";
-
 template <class Action>
 Outcome Attempt(const Action& action) {
     try {
@@ -31,20 +29,26 @@ void WriteAndFlush(const Path& file, engine::ByteSpan bytes) {
     ThrowIfFailed(Files().Flush(file), file);
 }
 
-void Delete(const Path& file) {
-    ThrowIfFailed(Files().Remove(file), file);
+void Require(std::optional<IOError>& exception) {
+    if (exception) throw std::move(*exception);
 }
 
-/// A file and its companions. The folder is flushed wherever a later step must not reach the disk before an earlier.
+/// A file and its companions, moved and deleted by the system's own operations. The folder is flushed wherever a
+/// later step must not reach the disk before an earlier.
 class GuardedFile {
 public:
-    explicit GuardedFile(const Path& file) : file(file) {}
+    GuardedFile(IOSystem& system, const Path& file) : system(system), file(file) {}
 
     void Repair() const {
+        std::optional<IOError> exception;
         if (FileExists(succeed)) {
             RemoveCompanions();
         } else if (FileExists(lock)) {
-            if (FileExists(backup)) Move(backup, file);
+            if (FileExists(backup)) {
+                system.SafeMoveFile(backup, file, exception, true);
+                Require(exception);
+                FlushFolder();
+            }
             Delete(lock);
         }
     }
@@ -75,18 +79,25 @@ private:
     }
 
     void Move(const Path& from, const Path& to) const {
-        ThrowIfFailed(Files().Rename(from, to), from);
+        system.MoveFile(from, to, true);
         FlushFolder();
+    }
+
+    void Delete(const Path& companion) const {
+        std::optional<IOError> exception;
+        system.SafeDeleteFile(companion, exception);
+        Require(exception);
     }
 
     void FlushFolder() const { ThrowIfFailed(Files().Flush(folder), folder); }
 
+    IOSystem& system;
     Path file;
     Path folder = file.has_parent_path() ? file.parent_path() : ".";
-    Path temp = Path(file) += ".temp";
-    Path lock = Path(file) += ".lock";
-    Path backup = Path(file) += ".bak";
-    Path succeed = Path(file) += ".succeed";
+    Path temp = Path(file) += IOSystem::TEMP;
+    Path lock = Path(file) += IOSystem::LOCK;
+    Path backup = Path(file) += IOSystem::BACKUP;
+    Path succeed = Path(file) += IOSystem::SUCCEED;
 };
 
 }  // namespace
@@ -101,7 +112,7 @@ bool IOSystem::IsDiskEnough() {
 
     _isDiskEnough = GetUtility<DiskUtility>()->IsDiskEnough();
     if (!_isDiskEnough) {
-        LogError(DiskFullText);
+        LogError(DISK_FULL);
         SendEvent<IOEvents::DiskFull>();
     }
     return _isDiskEnough;
@@ -109,7 +120,8 @@ bool IOSystem::IsDiskEnough() {
 
 void IOSystem::RequireRoom(const Path& filePath) {
     if (IsDiskEnough()) return;
-    throw IOError(DiskFullText + (": " + filePath.string()), std::make_error_code(std::errc::no_space_on_device));
+    throw IOError(std::string(DISK_FULL) + ": " + filePath.string(),
+                  std::make_error_code(std::errc::no_space_on_device));
 }
 
 void IOSystem::WriteAllBytes(const Path& filePath, engine::ByteSpan bytes) {
@@ -119,37 +131,68 @@ void IOSystem::WriteAllBytes(const Path& filePath, engine::ByteSpan bytes) {
 
 void IOSystem::MoveFile(const Path& srcFilePath, const Path& dstFilePath, bool overwrite) {
     if (!FileExists(srcFilePath)) throw IOError("路径不存在：" + srcFilePath.string());
-    if (!overwrite && FileExists(dstFilePath)) throw IOError("文件已存在：" + dstFilePath.string());
+    if (FileExists(dstFilePath)) {
+        if (!overwrite) throw IOError("文件已存在：" + dstFilePath.string());
+        ThrowIfFailed(Files().Remove(dstFilePath), dstFilePath);
+    }
     ThrowIfFailed(Files().Rename(srcFilePath, dstFilePath), srcFilePath);
 }
 
+bool IOSystem::SafeWriteAllBytes(const Path& filePath, engine::ByteSpan bytes, std::optional<IOError>& exception) {
+    exception = Attempt([&] {
+                    RequireRoom(filePath);
+                    const GuardedFile file(*this, filePath);
+                    // The success marker of an earlier write would otherwise vouch for this one before it is done.
+                    file.Repair();
+                    file.Replace(bytes);
+                }).error;
+    return !exception;
+}
+
+std::optional<engine::Bytes> IOSystem::SafeReadAllBytes(const Path& filePath, std::optional<IOError>& exception) {
+    std::optional<engine::Bytes> bytes;
+    exception = Attempt([&] {
+                    GuardedFile(*this, filePath).Repair();
+                    bytes = ReadAllBytes(filePath);
+                }).error;
+    return bytes;
+}
+
+bool IOSystem::SafeDeleteFile(const Path& filePath, std::optional<IOError>& exception) {
+    exception = Attempt([&] {
+                    if (FileExists(filePath)) ThrowIfFailed(Files().Remove(filePath), filePath);
+                }).error;
+    return !exception;
+}
+
+bool IOSystem::SafeMoveFile(const Path& srcFilePath, const Path& dstFilePath, std::optional<IOError>& exception,
+                            bool overwrite) {
+    exception = Attempt([&] { MoveFile(srcFilePath, dstFilePath, overwrite); }).error;
+    return !exception;
+}
+
 Outcome IOSystem::SafeWriteAllBytes(const Path& filePath, engine::ByteSpan bytes) {
-    return Attempt([&] {
-        RequireRoom(filePath);
-        const GuardedFile file(filePath);
-        // The success marker of an earlier write would otherwise vouch for this one before it is done.
-        file.Repair();
-        file.Replace(bytes);
-    });
+    Outcome outcome;
+    SafeWriteAllBytes(filePath, bytes, outcome.error);
+    return outcome;
 }
 
 ReadOutcome IOSystem::SafeReadAllBytes(const Path& filePath) {
-    engine::Bytes bytes;
-    Outcome outcome = Attempt([&] {
-        GuardedFile(filePath).Repair();
-        bytes = ReadAllBytes(filePath);
-    });
-    return {std::move(outcome), std::move(bytes)};
+    ReadOutcome outcome;
+    outcome.bytes = SafeReadAllBytes(filePath, outcome.error).value_or(engine::Bytes());
+    return outcome;
 }
 
 Outcome IOSystem::SafeDeleteFile(const Path& filePath) {
-    return Attempt([&] {
-        if (FileExists(filePath)) Delete(filePath);
-    });
+    Outcome outcome;
+    SafeDeleteFile(filePath, outcome.error);
+    return outcome;
 }
 
 Outcome IOSystem::SafeMoveFile(const Path& srcFilePath, const Path& dstFilePath, bool overwrite) {
-    return Attempt([&] { MoveFile(srcFilePath, dstFilePath, overwrite); });
+    Outcome outcome;
+    SafeMoveFile(srcFilePath, dstFilePath, outcome.error, overwrite);
+    return outcome;
 }
 
 bool IOSystem::IsFileAccessible(const Path& filePath) {

@@ -9,11 +9,17 @@
 #include <zip.h>
 
 #include "base/io/io_error.hpp"
+#include "engine/core/global.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 
 namespace ORVIK::ZipHelper {
+
+std::string rootPath;
+
 namespace {
+
+[[maybe_unused]] const bool rootPathResets = engine::ResetsWithGlobals(rootPath);
 
 using engine::Bytes;
 using engine::Path;
@@ -57,7 +63,7 @@ Bytes ReadToEnd(Stream* stream, zip_int64_t (*read)(Stream*, void*, zip_uint64_t
     return content;
 }
 
-std::string EntryName(std::string_view name, std::string_view rootPath) {
+std::string EntryName(std::string_view name) {
     if (name.starts_with(rootPath)) name.remove_prefix(rootPath.size());
     std::string entry = engine::ReplaceAll(name, "\\", "/");
     return entry.erase(0, entry.find_first_not_of('/'));
@@ -85,12 +91,17 @@ void ForEachEntry(engine::ByteSpan bytes, const std::function<void(MemoryFile)>&
     }
 }
 
-void Unpack(engine::ByteSpan archive, const Path& folder) {
-    IO::ThrowIfFailed(engine::Files().CreateFolders(folder), folder);
+/// The destination and an entry's name are joined as text. Callers give a folder with its trailing separator; without
+/// one, the names are glued to the destination's last part and the files land beside it.
+void Unpack(engine::ByteSpan archive, const Path& destDirPath) {
+    const std::string destination = destDirPath.string();
+    if (const Path folder = destDirPath.parent_path(); !folder.empty()) {
+        IO::ThrowIfFailed(engine::Files().CreateFolders(folder), folder);
+    }
     ForEachEntry(archive, [&](const MemoryFile& entry) {
         if (entry.name == "./") return;
         if (!engine::StaysInside(entry.name)) throw IOError("a zip entry leads out of its folder: " + entry.name);
-        const Path target = folder / entry.name;
+        const Path target = destination + entry.name;
         IO::ThrowIfFailed(engine::Files().CreateFolders(target.parent_path()), target);
         if (target.has_filename()) IO::ThrowIfFailed(engine::WriteFileAtomically(target, entry.content), target);
     });
@@ -105,7 +116,7 @@ struct ZipStream::Writer {
     std::deque<Bytes> contents;
 };
 
-ZipStream::ZipStream(std::string rootPath) : rootPath(std::move(rootPath)) {}
+ZipStream::ZipStream() = default;
 
 ZipStream::~ZipStream() = default;
 
@@ -113,7 +124,7 @@ void ZipStream::Add(std::string_view name, Bytes content) {
     if (!writer) writer = std::make_unique<Writer>();
     zip_t* archive = writer->archive.get();
     Source source = SourceOver(writer->contents.emplace_back(std::move(content)));
-    const zip_int64_t index = zip_file_add(archive, EntryName(name, rootPath).c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = zip_file_add(archive, EntryName(name).c_str(), source.get(), ZIP_FL_ENC_UTF_8);
     Require(index >= 0, writer->archive, name);
     // The archive owns the source once it has taken it.
     static_cast<void>(source.release());
@@ -128,7 +139,7 @@ Bytes ZipStream::Finish() {
         return endRecord;
     }
     const std::unique_ptr<Writer> done = std::move(writer);
-    Require(zip_close(done->archive.get()) == 0, done->archive, rootPath);
+    Require(zip_close(done->archive.get()) == 0, done->archive, "the new archive");
     // Closing frees the archive.
     static_cast<void>(done->archive.release());
     if (zip_source_open(done->output.get()) != 0) throw IOError("can't read the new zip archive back");
@@ -139,7 +150,6 @@ void CreateZipFiles(const Path& sourceFilePath, ZipStream& zipStream) {
     std::error_code error;
     std::vector<Path> children(std::filesystem::directory_iterator(sourceFilePath, error), {});
     IO::ThrowIfFailed(error, sourceFilePath);
-    std::ranges::sort(children);
     // A link to a folder inside the tree is left out, since one that leads back up would repeat the tree without end.
     std::erase_if(children, [&](const Path& child) {
         return std::filesystem::is_symlink(child, error) && engine::FolderExists(child);
@@ -161,14 +171,16 @@ void CreateZipFiles(std::span<const MemoryFile> memoryInfos, ZipStream& zipStrea
     for (const auto& [name, content] : memoryInfos) zipStream.Add(name, content);
 }
 
-Bytes CreateZip(std::string_view rootPath, std::span<const MemoryFile> memoryFiles) {
-    ZipStream zipStream{std::string(rootPath)};
+Bytes CreateZip(std::string_view path, std::span<const MemoryFile> memoryFiles) {
+    rootPath = path;
+    ZipStream zipStream;
     CreateZipFiles(memoryFiles, zipStream);
     return zipStream.Finish();
 }
 
 Bytes CreateZip(const Path& sourceFolder) {
-    ZipStream zipStream((sourceFolder / "").string());
+    rootPath = (sourceFolder / "").string();
+    ZipStream zipStream;
     CreateZipFiles(sourceFolder, zipStream);
     return zipStream.Finish();
 }
@@ -178,7 +190,8 @@ void CreateZip(const Path& sourceFolder, const Path& destinationZipFilePath) {
 }
 
 void CreateZip(std::span<const Path> files, std::string_view parentPath, const Path& dest) {
-    ZipStream zipStream{std::string(parentPath)};
+    rootPath = parentPath;
+    ZipStream zipStream;
     CreateZipFiles(files, zipStream);
     IO::ThrowIfFailed(engine::Files().Write(dest, zipStream.Finish()), dest);
 }

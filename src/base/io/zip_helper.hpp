@@ -18,10 +18,14 @@ struct MemoryFile {
     engine::Bytes content;
 };
 
-/// An archive being written. Each name it is given loses its beginning when that is the archive's root path.
+/// What each name given to an archive being written loses at its beginning. The writing operations set it and leave
+/// it at their root, and every new game empties it; so two archives can't be written at once. Main thread only.
+extern std::string rootPath;
+
+/// An archive being written.
 class ZipStream {
 public:
-    explicit ZipStream(std::string rootPath);
+    ZipStream();
     ~ZipStream();
     ZipStream(const ZipStream&) = delete;
     ZipStream& operator=(const ZipStream&) = delete;
@@ -34,7 +38,6 @@ public:
 private:
     struct Writer;
 
-    std::string rootPath;
     std::unique_ptr<Writer> writer;
 };
 
@@ -47,8 +50,8 @@ void CreateZipFiles(std::span<const MemoryFile> memoryInfos, ZipStream& zipStrea
 /// The files below a folder, named by their paths in it. Empty folders aren't kept.
 engine::Bytes CreateZip(const engine::Path& sourceFolder);
 void CreateZip(const engine::Path& sourceFolder, const engine::Path& destinationZipFilePath);
-/// A name that begins with `rootPath` loses that beginning. Two files of one name are an error.
-engine::Bytes CreateZip(std::string_view rootPath, std::span<const MemoryFile> memoryFiles);
+/// `rootPath` becomes `path`. Two files of one name are an error.
+engine::Bytes CreateZip(std::string_view path, std::span<const MemoryFile> memoryFiles);
 /// Files and whole folders, named without `parentPath`.
 void CreateZip(std::span<const engine::Path> files, std::string_view parentPath, const engine::Path& dest);
 

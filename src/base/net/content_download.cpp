@@ -12,87 +12,128 @@ namespace {
 using ORVIK::IO::ThrowIfFailed;
 using ORVIK::Time::Ticks;
 
-/// The trailer is this many decimal digits: the ticks since the start of the year 1.
-constexpr std::size_t FILE_LAST_MODIFIED_SIZE = 32;
-constexpr engine::CalendarTime TickOrigin = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+constexpr auto Trailer = static_cast<std::streamoff>(ContentDownload::FILE_LAST_MODIFIED_SIZE);
+
+std::error_code LastError() {
+    return {errno ? errno : EIO, std::generic_category()};
+}
 
 }  // namespace
 
-ContentDownload::ContentDownload(engine::Path fileName) : fileFullName(std::move(fileName)), lastModified(TickOrigin) {
-    ThrowIfFailed(engine::Files().CreateFolders(fileFullName.parent_path()), fileFullName);
-    const bool resuming = engine::FileExists(tempFileFullName);
-    engine::LogInfo(fmt::format("WebRequestDownload - OpenFile - {}\n{}",
-                                resuming ? "read old file" : "create new file", tempFileFullName.string()));
-    if (resuming) ReadLastModified();
+const engine::CalendarTime ContentDownload::MinTime = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+
+ContentDownload::ContentDownload(engine::Path fileName, bool isNew) : fileFullName(std::move(fileName)) {
+    OpenFile(isNew, true);
 }
 
 ContentDownload::~ContentDownload() {
-    // Without the server's time, kept bytes could not be vouched for when resuming.
-    if (!fs.is_open() || length == 0 || lastModified == TickOrigin) {
-        engine::Files().Remove(tempFileFullName);
-    } else {
-        WriteLastModified();
-    }
+    if (closed) return;
+    // Only a download whose callback destroyed it gets here unclosed: it was cut off, and what came is still good.
+    if (state != ContentStateEnum::Completed) state = ContentStateEnum::Failed;
+    engine::Guarded([this] { Close(); });
 }
 
-void ContentDownload::WriteLastModified() {
-    fs << fmt::format("{:0{}}", Ticks(lastModified - TickOrigin).count(), FILE_LAST_MODIFIED_SIZE);
+void ContentDownload::Close() {
+    // Without an answer nothing vouches for the bytes; an answer without the header counts as a change now.
+    CloseFile(_webResponse ? _webResponse->lastModified.value_or(engine::Time::UtcNow()) : MinTime);
+    responseStream.reset();
+    _webResponse.reset();
 }
 
-void ContentDownload::ReadLastModified() {
-    std::ifstream file(tempFileFullName, std::ios::binary);
-    const std::streamoff kept = file.seekg(-std::streamoff{FILE_LAST_MODIFIED_SIZE}, std::ios::end).tellg();
-    std::string trailer(FILE_LAST_MODIFIED_SIZE, '\0');
-    if (kept <= 0 || !file.read(trailer.data(), FILE_LAST_MODIFIED_SIZE)) return;
-
-    const auto ticks = engine::ParseNumber<std::int64_t>(trailer);
-    if (!ticks) return engine::LogInfo("WebRequestDownload - ReadLastModified: the file doesn't end in a time");
-    length = static_cast<std::uint64_t>(kept);
-    lastModified = TickOrigin + std::chrono::floor<std::chrono::milliseconds>(Ticks(*ticks));
-}
-
-void ContentDownload::BeginWriting(std::uint64_t keptLength, engine::CalendarTime serverTime) {
-    lastModified = serverTime;
-    if (OpenFile(keptLength)) return;
-    fs = {};
-    ThrowIfFailed(engine::Files().Remove(tempFileFullName), tempFileFullName);
-    OpenFile(0);
-    RequireWritten();
-}
-
-bool ContentDownload::OpenFile(std::uint64_t keptLength) {
-    length = keptLength;
-    std::error_code error;
-    if (length > 0) std::filesystem::resize_file(tempFileFullName, length, error);
-    if (!error) {
-        errno = 0;
-        fs.open(tempFileFullName, std::ios::binary | (length > 0 ? std::ios::app : std::ios::trunc));
-        if (!fs) error = {errno ? errno : EIO, std::generic_category()};
-    }
-    if (error)
-        engine::LogError(
-            fmt::format("WebRequestDownload - OpenFile:{}\n{}", error.message(), tempFileFullName.string()));
-    return !error;
-}
-
-void ContentDownload::Write(engine::ByteSpan bytes) {
-    fs << engine::AsText(bytes) << std::flush;
-    RequireWritten();
-    length += bytes.size();
-}
-
-bool ContentDownload::Complete() {
+void ContentDownload::CloseFile(engine::CalendarTime time) {
+    closed = true;
+    if (state == ContentStateEnum::Failed && time != MinTime) WriteLastModified(time);
+    const bool written = !fs.is_open() || static_cast<bool>(fs.flush());
     fs.close();
-    RequireWritten();
-    state = ContentStateEnum::Completed;
-    if (!engine::FileExists(tempFileFullName)) return false;
-    ThrowIfFailed(engine::Files().Flush(tempFileFullName), tempFileFullName);
-    ThrowIfFailed(engine::Files().Rename(tempFileFullName, fileFullName), fileFullName);
+    if (!engine::FileExists(tempFileFullName)) return;
+    if (state == ContentStateEnum::Completed) {
+        if (!written) ThrowIfFailed(LastError(), tempFileFullName);
+        ThrowIfFailed(engine::Files().Flush(tempFileFullName), tempFileFullName);
+        ThrowIfFailed(engine::Files().Remove(fileFullName), fileFullName);
+        ThrowIfFailed(engine::Files().Rename(tempFileFullName, fileFullName), fileFullName);
+    } else if (time == MinTime) {
+        ThrowIfFailed(engine::Files().Remove(tempFileFullName), tempFileFullName);
+    }
+}
+
+void ContentDownload::OpenFile(bool isNew, bool failedRetry) {
+    // Outside the retry: a folder that can't be made fails the start itself.
+    ThrowIfFailed(engine::Files().CreateFolders(fileFullName.parent_path()), fileFullName);
+    closed = false;
+    errno = 0;
+    std::error_code error;
+    if (isNew || !engine::FileExists(tempFileFullName)) {
+        engine::LogInfo("WebRequestDownload - OpenFile - create new file\n" + tempFileFullName.string());
+        fs.open(tempFileFullName, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+        if (!fs) error = LastError();
+        lastTimeCompletedLength = 0;
+        lastModified = MinTime;
+    } else {
+        engine::LogInfo("WebRequestDownload - OpenFile - read old file\n" + tempFileFullName.string());
+        fs.open(tempFileFullName, std::ios::binary | std::ios::in | std::ios::out);
+        const std::streamoff kept = fs ? static_cast<std::streamoff>(fs.seekg(0, std::ios::end).tellg()) : -1;
+        engine::CalendarTime time;
+        if (!fs || kept < 0) {
+            error = LastError();
+        } else if (kept > Trailer && ReadLastModified(time)) {
+            // The trailer is cut off here: a rest shorter than it would leave some of its digits behind the bytes.
+            lastTimeCompletedLength = static_cast<std::uint64_t>(kept - Trailer);
+            lastModified = time;
+            fs.close();
+            std::filesystem::resize_file(tempFileFullName, lastTimeCompletedLength, error);
+            if (!error) fs.open(tempFileFullName, std::ios::binary | std::ios::in | std::ios::out | std::ios::ate);
+            if (!error && !fs) error = LastError();
+        } else {
+            fs.seekp(0);
+            lastTimeCompletedLength = 0;
+            lastModified = MinTime;
+        }
+    }
+    if (!error) return;
+
+    engine::LogError(fmt::format("WebRequestDownload - OpenFile:{}\n{}", error.message(), tempFileFullName.string()));
+    fs = {};
+    lastTimeCompletedLength = 0;
+    lastModified = MinTime;
+    ThrowIfFailed(engine::Files().Remove(tempFileFullName), tempFileFullName);
+    if (failedRetry) OpenFile(true, false);
+}
+
+bool ContentDownload::ReadLastModified(engine::CalendarTime& time) {
+    if (!fs.is_open()) return false;
+    const std::streamoff end = fs.seekg(0, std::ios::end).tellg();
+    if (end <= Trailer) return false;
+    std::string trailer(FILE_LAST_MODIFIED_SIZE, '\0');
+    fs.seekg(end - Trailer).read(trailer.data(), Trailer);
+    const auto ticks = fs ? engine::ParseNumber<std::int64_t>(trailer) : std::nullopt;
+    fs.clear();
+    if (!ticks) {
+        engine::LogInfo("WebRequestDownload - ReadLastModified: the file doesn't end in a time");
+        time = engine::Time::UtcNow();
+        return false;
+    }
+    time = MinTime + std::chrono::floor<std::chrono::milliseconds>(Ticks(*ticks));
     return true;
 }
 
+bool ContentDownload::WriteLastModified(engine::CalendarTime time) {
+    if (!fs.is_open()) return false;
+    fs << fmt::format("{:0{}}", Ticks(time - MinTime).count(), FILE_LAST_MODIFIED_SIZE);
+    return true;
+}
+
+void ContentDownload::SetWebResponse(std::unique_ptr<engine::HttpStream> response) {
+    _webResponse = response->Response();
+    responseStream = std::move(response);
+}
+
+void ContentDownload::Write(engine::ByteSpan bytes) {
+    fs.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())).flush();
+    RequireWritten();
+}
+
 void ContentDownload::RequireWritten() const {
-    if (!fs) ThrowIfFailed({errno ? errno : EIO, std::generic_category()}, tempFileFullName);
+    if (!fs) ThrowIfFailed(LastError(), tempFileFullName);
 }
 
 }  // namespace AssetBundleBrowser

@@ -7,6 +7,7 @@
 #include "engine/core/scope_exit.hpp"
 #include "engine/platform/http.hpp"
 #include "engine/scene/application.hpp"
+#include "framework/core/behaviour_relay.hpp"
 
 namespace ORVIK::Network {
 namespace {
@@ -24,6 +25,18 @@ auto ResetAtEnd(NetworkSystem& system, T& field, T from, T to) {
 }
 
 }  // namespace
+
+const std::string& NetworkSystem::TEST_CONNECTION_URL() {
+    return ServiceAddresses::Instance().testConnectionUrl;
+}
+
+const std::string& NetworkSystem::LOCAL_AREA_URL() {
+    return ServiceAddresses::Instance().localAreaUrl;
+}
+
+const std::string& NetworkSystem::MAINLAND_IP_CHECK_URL() {
+    return ServiceAddresses::Instance().mainlandIPCheckUrl;
+}
 
 engine::Routine NetworkSystem::TryConnect(std::string url, Callback onFinished) {
     engine::WebRequest request(url, ProbeSeconds);
@@ -44,7 +57,7 @@ engine::Routine NetworkSystem::CheckIsNetworkAvailable(Callback onFinished) {
     const auto done = ResetAtEnd(*this, isCheckingNetworkAvailable, true, false);
     SendEvent<CheckNetworkAvailableStartEvent>();
     const Callback answer = std::bind_front(&NetworkSystem::Answer, this);
-    co_await TryConnect(ServiceAddresses::Instance().testConnectionUrl, answer);
+    co_await TryConnect(TEST_CONNECTION_URL(), answer);
 }
 
 void NetworkSystem::Answer(bool available) {
@@ -69,7 +82,7 @@ engine::Routine NetworkSystem::CheckIsLocalAreaNetwork() {
     const Callback keepOnline = [&online](bool available) { online = available; };
     co_await CheckIsNetworkAvailable(keepOnline);
     const Callback keepLocal = [this](bool reached) { isLocalAreaNetwork = reached; };
-    if (online) co_await TryConnect(ServiceAddresses::Instance().localAreaUrl, keepLocal);
+    if (online) co_await TryConnect(LOCAL_AREA_URL(), keepLocal);
 }
 
 engine::Routine NetworkSystem::CheckMainlandIP4GooglePlay() {
@@ -83,11 +96,12 @@ engine::Routine NetworkSystem::CheckMainlandIP4GooglePlay() {
 
     mainlandIPCheckStatus = Checking;
     const auto undecided = ResetAtEnd(*this, mainlandIPCheckStatus, Checking, NotChecked);
-    engine::WebRequest request(ServiceAddresses::Instance().mainlandIPCheckUrl, RegionCheckSeconds);
+    engine::WebRequest request(MAINLAND_IP_CHECK_URL(), RegionCheckSeconds);
     while (!request.IsDone()) co_await engine::NextFrame();
     if (!request.Succeeded()) {
-        Log("Mainland IP Checker Failed : " + request.Error());
-        engine::StartRoutine(*this, CheckMainlandIPAgain());
+        const std::string error = request.Error();
+        Log("Mainland IP Checker Failed : " + (error.empty() ? std::string("No Error Info") : error));
+        GetSystem<Velmora::BehaviourRelaySystem>()->StartRoutine(CheckMainlandIPAgain());
         co_return;
     }
 

@@ -24,6 +24,11 @@ class NetworkSystem final : public Velmora::AbstractSystem {
 public:
     using Callback = std::function<void(bool)>;
 
+    // The probes' addresses, read from the settings so that a build can point them at its own hosts.
+    static const std::string& TEST_CONNECTION_URL();
+    static const std::string& LOCAL_AREA_URL();
+    static const std::string& MAINLAND_IP_CHECK_URL();
+
     /// True for a success status within five seconds.
     static engine::Routine TryConnect(std::string url, Callback onFinished);
 

@@ -13,12 +13,14 @@ namespace {
 using namespace std::chrono_literals;
 using Code = WebRequestDownload::ErrorCodeEnum;
 
-constexpr std::size_t BUFFER_SIZE = 1024;
 constexpr auto ThrottlePause = 100ms;
 
 enum Status { Ok = 200, PartialContent = 206, NotModified = 304, Forbidden = 403, NotFound = 404 };
 
 }  // namespace
+
+WebRequestDownload::WebRequestDownload(std::string url, float timeoutSeconds)
+    : url(std::move(url)), timeoutSeconds(timeoutSeconds) {}
 
 WebRequestDownload::~WebRequestDownload() {
     if (workerId == std::this_thread::get_id() && worker.joinable()) {
@@ -30,8 +32,8 @@ WebRequestDownload::~WebRequestDownload() {
     Abort();
 }
 
-void WebRequestDownload::Start(engine::Path root, std::string localFileName, UpdateCallback notify, ErrorCallback error,
-                               std::int64_t kilobytesPerSecond) {
+void WebRequestDownload::Start(engine::Path root, std::string localFileName, std::int64_t /*fullLength*/,
+                               UpdateCallback notify, ErrorCallback error, std::int64_t kilobytesPerSecond) {
     if (workerId == std::this_thread::get_id()) throw std::logic_error("a download's callback can't start it again");
     if (root.empty() || !engine::StaysInside(localFileName)) {
         throw std::invalid_argument(fmt::format("'{}' is no file below '{}'", localFileName, root.string()));
@@ -45,13 +47,20 @@ void WebRequestDownload::Start(engine::Path root, std::string localFileName, Upd
     keptSize = completedSize = totalSize = 0;
     errorCode = stopReason = Code::None;
     _isDone = false;
+    {
+        // Made here, so that a folder that can't be made is the caller's to hear of.
+        const std::scoped_lock lock(fileMutex);
+        contentFile = std::make_unique<ContentDownload>(FullName(), false);
+    }
     stop = {};
     worker = std::thread(&WebRequestDownload::Run, this);
 }
 
-engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string localFileName, UpdateCallback notify,
-                                               ErrorCallback error, std::int64_t kilobytesPerSecond) {
-    Start(std::move(root), std::move(localFileName), std::move(notify), std::move(error), kilobytesPerSecond);
+engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string localFileName, std::int64_t fullLength,
+                                               UpdateCallback notify, ErrorCallback error,
+                                               std::int64_t kilobytesPerSecond) {
+    Start(std::move(root), std::move(localFileName), fullLength, std::move(notify), std::move(error),
+          kilobytesPerSecond);
     co_await WaitForWebRequestDownload(*this);
 }
 
@@ -85,50 +94,47 @@ void WebRequestDownload::Run() {
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     Code code = Code::None;
     try {
-        ContentDownload file(FullName());
-        {
-            const std::scoped_lock lock(fileMutex);
-            contentFile = &file;
-        }
-        try {
-            code = Download(file, false);
-        } catch (...) {
-            if (!*gone) {
-                const std::scoped_lock lock(fileMutex);
-                file.SetState(ContentDownload::ContentStateEnum::Failed);
-                contentFile = nullptr;
-            }
-            throw;
-        }
-        if (*gone) return;
-        const std::scoped_lock lock(fileMutex);
-        if (code != Code::None) file.SetState(ContentDownload::ContentStateEnum::Failed);
-        contentFile = nullptr;
+        code = Download(0);
+        if (code == Code::None && !*gone) OnFinish();
     } catch (const std::exception& failure) {
         if (*gone) return;
         code = CodeOf(failure);
-        if (!stop.stop_requested()) {
+        // A time-out is told by the failure report alone.
+        if (!stop.stop_requested() && code != Code::TimeOut) {
             engine::LogError(
                 fmt::format("WebRequestDownload - \"{}\" download failed!\nMessage:{}", localName, failure.what()));
         }
     }
-    Finish(code);
+    if (*gone) return;
+    if (code != Code::None) OnFailed(code);
     if (*gone) return;
     workerId = std::thread::id();
     _isDone = true;
 }
 
-void WebRequestDownload::Finish(Code code) {
-    errorCode = code;
-    // A body that came to its end is reported as finished, also when the file it made is not the whole one.
-    if (code == Code::None || code == Code::UnmatchedLength || code == Code::FileMissing) {
-        OnFinish();
-    } else {
-        OnFailed(code);
-    }
+std::unique_ptr<ContentDownload> WebRequestDownload::TakeFile() {
+    const std::scoped_lock lock(fileMutex);
+    // With no file in flight, the progress counts no earlier bytes.
+    keptSize = 0;
+    return std::move(contentFile);
 }
 
 void WebRequestDownload::OnFinish() {
+    const std::int64_t received = keptSize + completedSize;
+    // An unfinished file never takes the target's place: it stays as a failed one does, for its rest to come later.
+    const bool whole = received > 0 && (received == totalSize || totalSize == 0);
+    bool arrived = false;
+    if (const std::unique_ptr<ContentDownload> file = TakeFile()) {
+        arrived = engine::FileExists(file->TempFileFullName());
+        file->SetState(whole ? ContentDownload::ContentStateEnum::Completed
+                             : ContentDownload::ContentStateEnum::Failed);
+        file->Close();
+    }
+    // The target's place is only taken by a whole file, so a file that isn't is told by its length alone.
+    errorCode = !whole                                        ? Code::UnmatchedLength
+                : !arrived || !engine::FileExists(FullName()) ? Code::FileMissing
+                                                              : Code::None;
+
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     // Copies, since a callback that destroys this destroys the callbacks that it holds as well.
     const ErrorCallback onError = onDownloadError;
@@ -138,46 +144,74 @@ void WebRequestDownload::OnFinish() {
 }
 
 void WebRequestDownload::OnFailed(Code code) {
-    const ErrorCallback onError = onDownloadError;
     const std::string_view name = engine::EnumName(code);
     engine::LogError(fmt::format("OnFailed: {}", name));
+    if (const std::unique_ptr<ContentDownload> file = TakeFile()) {
+        file->SetState(ContentDownload::ContentStateEnum::Failed);
+        engine::Guarded([&] { file->Close(); });
+    }
+    errorCode = code;
     engine::LogError(fmt::format("{}{}\n==>ERROR_CODE:{}", url, localName, name));
+    const ErrorCallback onError = onDownloadError;
     if (onError) engine::Guarded(onError, *this);
 }
 
-/// First asks whether the file has changed since the kept bytes came, and if it hasn't, for the rest.
-Code WebRequestDownload::Download(ContentDownload& file, bool validated) {
+Code WebRequestDownload::Download(std::int64_t range) {
+    ContentDownload& file = *contentFile;
     engine::HttpRequest request{.url = url + localName, .headers = {"Accept-Encoding: identity"}};
-    request.headers.push_back((validated ? "If-Range: " : "If-Modified-Since: ") +
-                              engine::HttpDate(file.LastModified()));
-    if (validated) request.rangeStart = file.Length();
+    if (range != 0) {
+        request.rangeStart = static_cast<std::uint64_t>(range);
+        // Should the file change between the two requests, the server then sends it whole instead of a rest of the
+        // new one behind the bytes of the old.
+        request.headers.push_back("If-Range: " + engine::HttpDate(file.LastModified()));
+    } else {
+        request.headers.push_back("If-Modified-Since: " + engine::HttpDate(file.LastModified()));
+    }
     beginTime = std::chrono::steady_clock::now();
-    engine::HttpStream stream(request, timeoutSeconds, stop.get_token());
+    auto stream = std::make_unique<engine::HttpStream>(request, timeoutSeconds, stop.get_token());
+    const engine::HttpResponse response = stream->Response();
+    const std::uint64_t kept = file.LastTimeCompletedLength();
 
-    switch (stream.Response().status) {
-        case Ok: return Receive(stream, file);
+    switch (response.status) {
+        case Ok: {
+            // A whole file for one that already holds bytes: it begins again, so that none of them stays behind.
+            std::error_code error;
+            if (std::filesystem::file_size(file.TempFileFullName(), error) > 0 && !error) file.OpenFile(true, true);
+            // Without a stated length no file can be told whole: -1 then matches no length that a file can have.
+            totalSize = response.contentLength ? static_cast<std::int64_t>(*response.contentLength) : -1;
+            file.SetWebResponse(std::move(stream));
+            return Receive(file);
+        }
         case PartialContent:
-            return stream.Response().rangeStart == file.Length() ? Receive(stream, file) : Code::DownloadError;
-        case NotModified: return validated || file.Length() == 0 ? Code::Abort : Download(file, true);
+            // A rest that doesn't begin where the kept bytes end would be glued to them at the wrong place.
+            if (response.rangeStart != kept) return Code::DownloadError;
+            totalSize = response.contentLength ? static_cast<std::int64_t>(kept + *response.contentLength) : -1;
+            file.SetWebResponse(std::move(stream));
+            return Receive(file);
+        case NotModified:
+            // With nothing kept, the rest is the whole file, and asking for it would bring the same answer forever.
+            if (range != 0 || kept == 0) return Code::Abort;
+            stream.reset();
+            return Download(static_cast<std::int64_t>(kept));
         case NotFound: return Code::NotFound;
         case Forbidden: return Code::Forbidden;
         default: return Code::NoResponse;
     }
 }
 
-Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& file) {
-    const engine::HttpResponse& response = stream.Response();
-    const std::uint64_t kept = response.status == PartialContent ? file.Length() : 0;
-    file.BeginWriting(kept, response.lastModified.value_or(engine::Time::UtcNow()));
-    // The rest of a file is no use once the file had to begin again.
-    if (file.Length() != kept) return Code::DownloadError;
-    keptSize = static_cast<std::int64_t>(file.Length());
-    if (response.contentLength) totalSize = static_cast<std::int64_t>(file.Length() + *response.contentLength);
+Code WebRequestDownload::Receive(ContentDownload& file) {
+    engine::HttpStream& stream = *file.ResponseStream();
+    stream.SetIdleSeconds(0);
+    keptSize = static_cast<std::int64_t>(file.LastTimeCompletedLength());
 
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     const UpdateCallback onUpdate = onDownloadUpdate;
-    for (engine::ByteSpan piece; !(piece = stream.Read(BUFFER_SIZE)).empty();) {
+    for (engine::ByteSpan piece; !(piece = stream.Read(ContentDownload::BUFFER_SIZE)).empty();) {
         if (file.State() == ContentDownload::ContentStateEnum::Canceling) return Code::Cancel;
+        if (!file.IsOpen()) {
+            engine::LogError("WebRequestDownload - rs.FS==null  " + localName);
+            return Code::DownloadError;
+        }
         file.Write(piece);
         completedSize += std::ssize(piece);
         const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - beginTime;
@@ -186,9 +220,7 @@ Code WebRequestDownload::Receive(engine::HttpStream& stream, ContentDownload& fi
         if (onUpdate) onUpdate(*this, std::ssize(piece), speed, Progress());
         if (*gone) return Code::Abort;
     }
-
-    if (file.Length() == 0 || (totalSize > 0 && keptSize + completedSize != totalSize)) return Code::UnmatchedLength;
-    return file.Complete() ? Code::None : Code::FileMissing;
+    return Code::None;
 }
 
 Code WebRequestDownload::CodeOf(const std::exception& failure) const {

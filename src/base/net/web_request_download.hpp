@@ -43,19 +43,20 @@ public:
     /// In milliseconds.
     static constexpr int TIMEOUT_TIME = 30000;
 
-    /// The file's name is appended to `url` as it is. The time-out is for the answer and for each silence after it.
-    explicit WebRequestDownload(std::string url, float timeoutSeconds = TIMEOUT_TIME / 1000.0F)
-        : url(std::move(url)), timeoutSeconds(timeoutSeconds) {}
+    /// The file's name is appended to `url` as it is. The time-out is for the answer only: once it has come, the body
+    /// may take as long as it takes, and only `Cancel` or `Abort` end a silent one. Tests shorten it.
+    explicit WebRequestDownload(std::string url, float timeoutSeconds = TIMEOUT_TIME / 1000.0F);
     /// A callback may destroy its own download; the worker then ends by itself.
     ~WebRequestDownload();
 
-    /// Aborts a running download first. `speedLimit` is in KB/s, and 0 for none. Throws `std::invalid_argument` for a
-    /// name that leads out of the root.
-    void Start(engine::Path root, std::string localFileName, UpdateCallback notify = {}, ErrorCallback error = {},
-               std::int64_t speedLimit = 0);
+    /// Aborts a running download first. `fullLength` is not used: the length that counts is the server's. `speedLimit`
+    /// is in KB/s, and 0 for none. Throws `std::invalid_argument` for a name that leads out of the root, and
+    /// `IO::IOError` when the target's folder can't be made.
+    void Start(engine::Path root, std::string localFileName, std::int64_t fullLength, UpdateCallback notify = {},
+               ErrorCallback error = {}, std::int64_t speedLimit = 0);
     /// Also waits until it is done.
-    engine::Routine StartYield(engine::Path root, std::string localFileName, UpdateCallback notify = {},
-                               ErrorCallback error = {}, std::int64_t speedLimit = 0);
+    engine::Routine StartYield(engine::Path root, std::string localFileName, std::int64_t fullLength,
+                               UpdateCallback notify = {}, ErrorCallback error = {}, std::int64_t speedLimit = 0);
     /// The download fails with `Cancel` at its next piece.
     void Cancel();
     /// It has failed with `Abort` when this returns.
@@ -63,7 +64,7 @@ public:
 
     bool IsDone() const { return _isDone; }
     ErrorCodeEnum ErrorCode() const { return errorCode; }
-    /// Of the whole file; 0 while the server hasn't said.
+    /// Of the whole file; 0 until the answer has come, and -1 when the server didn't say.
     std::int64_t Length() const { return totalSize; }
     /// Since the last start.
     std::int64_t CompletedSize() const { return completedSize; }
@@ -75,14 +76,16 @@ public:
 private:
     void Stop(ErrorCodeEnum reason);
     void Run();
-    /// Reports the end of a download, as finished or as failed.
-    void Finish(ErrorCodeEnum code);
-    /// The body has come to its end; `errorCode` tells whether the file it made is whole.
+    /// The body has come to its end: the file takes the target's place if it is whole, and `errorCode` says whether it
+    /// was.
     void OnFinish();
     void OnFailed(ErrorCodeEnum code);
-    ErrorCodeEnum Download(ContentDownload& file, bool validated);
-    ErrorCodeEnum Receive(engine::HttpStream& stream, ContentDownload& file);
+    /// Asks for the file from byte `range` on, or, from 0, whether it has changed since the kept bytes came. Answers
+    /// how the download ended; the worker runs the answer and the body inside it.
+    ErrorCodeEnum Download(std::int64_t range);
+    ErrorCodeEnum Receive(ContentDownload& file);
     ErrorCodeEnum CodeOf(const std::exception& failure) const;
+    std::unique_ptr<ContentDownload> TakeFile();
 
     std::string url;
     float timeoutSeconds;
@@ -101,9 +104,10 @@ private:
     std::atomic<std::thread::id> workerId;
     /// Of the request in flight, for the speed.
     std::chrono::steady_clock::time_point beginTime;
-    /// The temporary file while it is being written, for `Cancel`.
+    /// Guards `contentFile` for `Cancel`; only the worker changes it once `Start` has made it.
     std::mutex fileMutex;
-    ContentDownload* contentFile = nullptr;
+    /// The temporary file from `Start` until the download ends.
+    std::unique_ptr<ContentDownload> contentFile;
     /// Set when a callback has destroyed this; the worker holds it too.
     std::shared_ptr<std::atomic<bool>> destroyed = std::make_shared<std::atomic<bool>>(false);
     std::stop_source stop;

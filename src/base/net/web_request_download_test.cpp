@@ -21,7 +21,7 @@ void LogFailure(WebRequestDownload& request) {
 
 engine::Routine WebRequestDownloadTest::Download() {
     request.emplace(url);
-    co_await request->StartYield(engine::AppFolders().persistent, "p001main", LogProgress, LogFailure,
+    co_await request->StartYield(engine::AppFolders().persistent, "p001main", 0, LogProgress, LogFailure,
                                  KilobytesPerSecond);
     engine::LogError("----Finished");
 }

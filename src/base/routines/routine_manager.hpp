@@ -12,17 +12,18 @@ public:
 
     RoutineManager();
 
-    void DoAction(engine::Routine routine) { m_Hoster->StartRoutine(std::move(routine)); }
+    // Once disposed, the manager has no runner left: whatever is handed to it afterwards is dropped, as the queues and
+    // routines that it held were, rather than failing at a caller that still holds the instance.
+
+    void DoAction(engine::Routine routine);
     void DoAction(std::vector<Action> actionList) { DoAction(RoutineRunner::ActionOneByOne(std::move(actionList))); }
     void DoActionWithDelay(std::vector<Action> actionList, float delay) {
         DoAction(RoutineRunner::ActionOneByOneWithDelay(std::move(actionList), delay));
     }
 
-    void QueueAction(const std::string& taskName, Action action) {
-        m_Hoster->AddActionToQueue(taskName, std::move(action));
-    }
-    void ImmediateAction(Action action) { m_Hoster->AddActionToImmediate(std::move(action)); }
-    void ClearQueue(const std::string& taskName) { m_Hoster->ClearQueue(taskName); }
+    void QueueAction(const std::string& taskName, Action action);
+    void ImmediateAction(Action action);
+    void ClearQueue(const std::string& taskName);
 
     /// Destroys the runner, with its routines and queues.
     void Dispose() override;

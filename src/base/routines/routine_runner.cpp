@@ -7,24 +7,35 @@ namespace {
 
 const engine::RegisterComponents<RoutineRunner> registration;
 
-void RunFirst(std::deque<RoutineRunner::Action>& queue) {
-    if (queue.empty()) return;
-    const RoutineRunner::Action action = std::move(queue.front());
-    queue.pop_front();
-    if (action) action();
-}
-
 }  // namespace
 
+RoutineRunner::Action RoutineRunner::ActionQueue::Pop() {
+    Action action = std::move(actions[next++]);
+    // Taken actions are let go of once the queue runs dry, or once they are the larger part of it.
+    if (Empty()) {
+        Clear();
+    } else if (next >= InitialRoom && next * 2 >= actions.size()) {
+        actions.erase(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(next));
+        next = 0;
+    }
+    return action;
+}
+
 void RoutineRunner::ClearQueue(const std::string& taskName) {
-    if (!taskName.empty() && mQueuedActions.contains(taskName)) mQueuedActions[taskName].clear();
+    if (!taskName.empty() && mQueuedActions.contains(taskName)) mQueuedActions[taskName].Clear();
 }
 
 void RoutineRunner::OnUpdate() {
-    while (mQueuedActions.contains(IMMEDIATE_TASK) && !mQueuedActions[IMMEDIATE_TASK].empty())
-        RunFirst(mQueuedActions[IMMEDIATE_TASK]);
+    while (mQueuedActions.contains(IMMEDIATE_TASK) && !mQueuedActions[IMMEDIATE_TASK].Empty()) {
+        if (const Action action = mQueuedActions[IMMEDIATE_TASK].Pop()) action();
+    }
     // By place, since an action may make a new queue. That one waits for the next frame.
-    for (std::size_t i = 0, count = mQueuedActions.size(); i < count; ++i) RunFirst(mQueuedActions.nth(i).value());
+    for (std::size_t i = 0, count = mQueuedActions.size(); i < count; ++i) {
+        ActionQueue& queue = mQueuedActions.nth(i).value();
+        if (queue.Empty()) continue;
+        mInvokeAction = queue.Pop();
+        if (mInvokeAction) mInvokeAction();
+    }
 }
 
 engine::Routine RoutineRunner::ActionOneByOne(std::vector<Action> actions) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +21,7 @@ public:
     using Action = std::function<void()>;
 
     void AddActionToQueue(const std::string& taskName, Action action) {
-        mQueuedActions[taskName].push_back(std::move(action));
+        mQueuedActions[taskName].Push(std::move(action));
     }
     void AddActionToImmediate(Action action) { AddActionToQueue(IMMEDIATE_TASK, std::move(action)); }
     void ClearQueue(const std::string& taskName);
@@ -49,9 +48,27 @@ public:
 private:
     static constexpr const char* IMMEDIATE_TASK = "immediate";
 
+    /// First in, first out. It is made with room for a burst of actions, and keeps what room it has gained.
+    class ActionQueue {
+    public:
+        ActionQueue() { actions.reserve(InitialRoom); }
+
+        bool Empty() const { return next == actions.size(); }
+        void Push(Action action) { actions.push_back(std::move(action)); }
+        Action Pop();
+        void Clear() { actions.clear(), next = 0; }
+
+    private:
+        static constexpr std::size_t InitialRoom = 128;
+
+        std::vector<Action> actions;
+        std::size_t next = 0;
+    };
+
     void OnUpdate() override;
 
-    tsl::ordered_map<std::string, std::deque<Action>> mQueuedActions;
+    tsl::ordered_map<std::string, ActionQueue> mQueuedActions;
+    Action mInvokeAction;
 };
 
 }  // namespace ORVIK

@@ -17,9 +17,9 @@ public:
         return record;
     }
 
-    const T& Value() const { return value; }
-    T& Value() { return value; }
-    void SetValue(T newValue) { value = std::move(newValue); }
+    virtual const T& Value() const { return value; }
+    virtual T& Value() { return value; }
+    virtual void SetValue(T newValue) { value = std::move(newValue); }
 
     engine::Bytes ToBytes() const override {
         engine::ByteWriter writer;
@@ -43,6 +43,10 @@ public:
     using BinaryObject<std::vector<T>>::FromBytes;
     using BinaryObject<std::vector<T>>::ToBytes;
 
+    const std::vector<T>& Value() const override { return valueList; }
+    std::vector<T>& Value() override { return valueList; }
+    void SetValue(std::vector<T> newValue) override { valueList = std::move(newValue); }
+
     void ToBytes(engine::ByteWriter& writer) const override {
         BinaryExtensions::WriteTo(this->Value(), writer, std::bind_front(&BinaryList::WriteItem, this));
     }
@@ -54,6 +58,9 @@ public:
 protected:
     virtual void WriteItem(const T& item, engine::ByteWriter& writer) const = 0;
     virtual void ReadItem(int index, engine::ByteReader& reader) = 0;
+
+private:
+    std::vector<T> valueList;
 };
 
 }  // namespace ORVIK

@@ -21,7 +21,7 @@ public:
 
     /// Nothing can run without its settings, so this throws when the store has neither asset.
     static ASSET_T& AssetObject() {
-        if (!Loaded()) Load(READER_T());
+        if (!Loaded()) Load(engine::Global<Slot>().s_reader);
         return *Loaded();
     }
 
@@ -41,8 +41,9 @@ protected:
     virtual std::string SubGameAssetObjectAssetNameInStore() const = 0;
 
 private:
-    /// The process-wide copy of the asset once it has been read.
+    /// The reader that names the assets, and the process-wide copy of the asset once it has been read.
     struct Slot {
+        READER_T s_reader;
         std::shared_ptr<ASSET_T> s_asset;
     };
 

@@ -44,14 +44,15 @@ public:
         engine::Ref<T>& instance = Current();
         if (instance || Initializer::GetSingletonStatus<T>()) return instance;
 
-        engine::SceneObject& boot = detail::BootObject();
+        engine::Ref<engine::SceneObject>& parent = engine::Global<Slot>().parent;
+        if (!parent) parent = &detail::BootObject();
         instance = engine::Scenes().FindComponent<T>();
         if (!instance) {
             engine::SceneObject& object = engine::SceneObject::Create(engine::TypeName<T>());
             instance = object.AddComponent<T>();
-            object.SetParent(&boot);
+            object.SetParent(parent.Get());
         }
-        engine::Scenes().KeepAcrossScenes(boot);
+        engine::Scenes().KeepAcrossScenes(*parent);
         return instance;
     }
 
@@ -59,6 +60,17 @@ public:
     void Startup() {}
     /// Called when the instance is destroyed, and not for a duplicate.
     virtual void Dispose() {}
+
+    void OnObjectDestroyed() override {
+        if (Current().Get() != this) return;
+        Initializer::SetToIsDestroying<T>();
+        Dispose();
+        Current() = nullptr;
+    }
+
+    void OnQuitting() override {
+        if (Current().Get() == this) Initializer::SetToIsDestroying<T>();
+    }
 
 protected:
     /// Called on every created component, a duplicate too.
@@ -73,21 +85,12 @@ protected:
         Init();
     }
 
-    void OnObjectDestroyed() override {
-        if (Current().Get() != this) return;
-        Initializer::SetToIsDestroying<T>();
-        Dispose();
-        Current() = nullptr;
-    }
-
-    void OnQuitting() override {
-        if (Current().Get() == this) Initializer::SetToIsDestroying<T>();
-    }
-
 private:
-    /// The component that answers `Instance`, null once it is destroyed.
+    /// The component that answers `Instance`, null once it is destroyed, and the "Boot" object that holds the ones
+    /// that `Instance` makes.
     struct Slot {
         engine::Ref<T> mInstance;
+        engine::Ref<engine::SceneObject> parent;
     };
 
     static engine::Ref<T>& Current() { return engine::Global<Slot>().mInstance; }

@@ -34,10 +34,8 @@ public:
 };
 
 struct ConfigConstants {
-    /// Names a map that `Tem` tries before the language's; empty for none.
-    static std::string& CustomKey() { return engine::Global<ConfigConstants>().customKey; }
-
-    std::string customKey;
+    /// Names a map that `Tem` tries before the language's; empty for none, and again at each new game.
+    static std::string customKey;
 };
 
 /// A piece of a row's key: a text, or a number that stands for its decimal text.
@@ -88,13 +86,13 @@ public:
     engine::StringMap<KeyMap>& Dic() { return MsData(); }
 
 protected:
-    virtual engine::StringMap<Rows>& RawData() { return dataRawDic ? *dataRawDic : dataRawDic.emplace(); }
-    virtual engine::StringMap<KeyMap>& MsData() { return dataDic ? *dataDic : dataDic.emplace(); }
+    virtual engine::StringMap<Rows>& RawData() { return _dataRawDic ? *_dataRawDic : _dataRawDic.emplace(); }
+    virtual engine::StringMap<KeyMap>& MsData() { return _dataDic ? *_dataDic : _dataDic.emplace(); }
     virtual std::string_view GetLanguage() { return {}; }
 
     /// Empty until they are first read through their getters; reset them to have them built again.
-    std::optional<engine::StringMap<KeyMap>> dataDic;
-    std::optional<engine::StringMap<Rows>> dataRawDic;
+    std::optional<engine::StringMap<KeyMap>> _dataDic;
+    std::optional<engine::StringMap<Rows>> _dataRawDic;
 
 private:
     Row Find(std::string_view key) {
@@ -104,7 +102,7 @@ private:
             const auto map = maps.find(name);
             return map == maps.end() ? nullptr : FindIn(map->second, key);
         };
-        if (const std::string& custom = ConfigConstants::CustomKey(); !custom.empty()) {
+        if (const std::string& custom = ConfigConstants::customKey; !custom.empty()) {
             if (Row row = findUnder(custom)) return row;
         }
         if (Row row = findUnder(language)) return row;

@@ -24,7 +24,10 @@ void SetEnableCheatTime(bool enabled);
 Ticks TimeTickOffset();
 
 /// The Unix epoch.
-inline constexpr engine::CalendarTime StandardUtcTime{};
+inline constexpr engine::CalendarTime _standardUtcTime{};
+constexpr engine::CalendarTime StandardUtcTime() {
+    return _standardUtcTime;
+}
 
 }  // namespace DateTime
 

@@ -14,10 +14,10 @@ engine::Routine FetchNow();
 
 bool IsFetchedServerTime();
 /// Whether the last fetch failed on the server's certificate.
-bool IsCACertificateError();
-/// What the server's clock showed when the application started.
-engine::CalendarTime GameStartLocalTime();
-engine::CalendarTime GameStartUtcTime();
+extern bool isCACertificateError;
+/// What the server's clock showed when the application started, by the last fetch that succeeded.
+extern engine::CalendarTime gameStartLocalTime;
+extern engine::CalendarTime gameStartUtcTime;
 
 /// From Unix seconds.
 engine::CalendarTime ParseToLocalTime(double time);

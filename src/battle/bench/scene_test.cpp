@@ -1,6 +1,6 @@
 #include "battle/bench/scene_test.hpp"
 
-#include "battle/entities/battle_animation.hpp"
+#include "battle/field/battle_controller.hpp"
 #include "battle/skills/hit_areas.hpp"
 #include "engine/graphics/mesh.hpp"
 #include "engine/graphics/mesh_renderer.hpp"
@@ -36,15 +36,15 @@ void SceneTest::Describe(engine::Fields<SceneTest>& fields) {
 }
 
 void SceneTest::ButtonClick() {
-    animator->SetTrigger(BattleAnimation::AttackID);
+    animator->SetTrigger(BattleController::AttackID);
 }
 
 void SceneTest::DieClick() {
-    animator->SetTrigger(BattleAnimation::DeadID);
+    animator->SetTrigger(BattleController::DeadID);
 }
 
 void SceneTest::HitClick() {
-    animator->SetTrigger(BattleAnimation::GetHitID);
+    animator->SetTrigger(BattleController::GetHitID);
 }
 
 void SceneTest::LogOnNavMesh() {

@@ -3,6 +3,7 @@
 #include "battle/entities/battle_animation.hpp"
 #include "battle/entities/building_entity.hpp"
 #include "battle/entities/unit_entity.hpp"
+#include "battle/field/battle_controller.hpp"
 #include "engine/core/clock.hpp"
 
 namespace torvane {
@@ -28,7 +29,8 @@ bool HasNoLivingTargetInReach(const ThinkingEntity& entity) {
 
 /// Only once its blow has been struck.
 bool MustFollowTarget(const ThinkingEntity& entity) {
-    return Is::TargetOutATKRange_Func(entity) && !Is::IsTargetAniState_Func(entity, AttackStateName, BodyLayer);
+    return Is::TargetOutATKRange_Func(entity) &&
+           !Is::IsTargetAniState_Func(entity, BattleController::AttackStateName, BodyLayer);
 }
 
 void CountDownToIdle(ThinkingEntity& entity, float& seconds) {
@@ -40,7 +42,7 @@ template <class T>
 class IdleState final : public AbstructState<T> {
     void OnEnter(T& entity) const override {
         entity.SetTarget(nullptr);
-        entity.GetAnimator().Play(IdleStateName, BodyLayer);
+        entity.GetAnimator().Play(BattleController::IdleStateName, BodyLayer);
     }
 
     void Update(T& entity) const override { entity.SearchTarget(); }
@@ -57,7 +59,7 @@ class AttackState final : public AbstructState<T> {
             transform.SetRotation(glm::slerp(transform.Rotation(), engine::LookRotation(toTarget), TurnShare));
         }
         const bool rested = engine::Time::Now() >= entity.lastBlowTime + entity.AttackFrequency();
-        if (rested && !entity.CheckAniState(AttackStateName, BodyLayer)) entity.DealBlow();
+        if (rested && !entity.CheckAniState(BattleController::AttackStateName, BodyLayer)) entity.DealBlow();
     }
 };
 
@@ -65,7 +67,7 @@ template <class T>
 class FaintState final : public AbstructState<T> {
     void OnEnter(T& entity) const override {
         entity.SpeedZero();
-        entity.TriggerAnimator(FaintID);
+        entity.TriggerAnimator(BattleController::FaintID);
     }
 
     void Update(T& entity) const override { CountDownToIdle(entity, entity.faintTime); }
@@ -80,7 +82,7 @@ class DeadState final : public AbstructState<T> {
 class AppearState final : public AbstructState<UnitEntity> {
     void OnEnter(UnitEntity& unit) const override {
         unit.GenerateAppearEffect();
-        unit.TriggerAnimator(AppearID);
+        unit.TriggerAnimator(BattleController::AppearID);
     }
 
     void Update(UnitEntity& unit) const override {
@@ -89,7 +91,7 @@ class AppearState final : public AbstructState<UnitEntity> {
 };
 
 class WarCryState final : public AbstructState<UnitEntity> {
-    void OnEnter(UnitEntity& unit) const override { unit.TriggerAnimator(WarCryID); }
+    void OnEnter(UnitEntity& unit) const override { unit.TriggerAnimator(BattleController::WarCryID); }
     void Update(UnitEntity& unit) const override { CountDownToIdle(unit, unit.warCryTime); }
 };
 

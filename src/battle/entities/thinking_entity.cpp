@@ -1,6 +1,7 @@
 #include "battle/entities/thinking_entity.hpp"
 
 #include "battle/entities/battle_animation.hpp"
+#include "battle/field/battle_controller.hpp"
 #include "battle/skills/skill_system.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/motion/tweens.hpp"
@@ -158,17 +159,18 @@ void ThinkingEntity::SearchTarget() {
 
 void ThinkingEntity::DealBlow() {
     lastBlowTime = engine::Time::Now();
-    TriggerAnimator(AttackID);
+    TriggerAnimator(BattleController::AttackID);
 }
 
 void ThinkingEntity::SufferDamage(float damageP) {
     if (state == States::Dead) return;
     if (followBar) followBar->ShowDamageText(engine::ToInt(damageP));
-    _hp.SetValue(Hp() - damageP);
+    _hp.Value(Hp() - damageP);
     if (Hp() <= 0) return Die();
 
-    if (!CheckAniState(GetHitStateName, FlinchLayer) && !CheckAniState(AttackStateName, BodyLayer)) {
-        TriggerAnimator(GetHitID);
+    if (!CheckAniState(BattleController::GetHitStateName, FlinchLayer) &&
+        !CheckAniState(BattleController::AttackStateName, BodyLayer)) {
+        TriggerAnimator(BattleController::GetHitID);
     }
     OnHurtEffect();
     if (!shake.IsPlaying()) shake = engine::TweenShakeScale(Owner(), HurtShakeSeconds, HurtShake);
@@ -176,12 +178,12 @@ void ThinkingEntity::SufferDamage(float damageP) {
 
 void ThinkingEntity::OnHurtEffect() {
     if (!MpBlock) return;
-    MpBlock->SetColor(BaseColor, engine::Colors::Red);
+    MpBlock->SetColor(BattleController::BaseColor, engine::Colors::Red);
     CallAfter(HurtTintSeconds, [this] { ResetRenderColor(); });
 }
 
 void ThinkingEntity::ResetRenderColor() {
-    MpBlock->SetColor(BaseColor, engine::Colors::White);
+    MpBlock->SetColor(BattleController::BaseColor, engine::Colors::White);
 }
 
 void ThinkingEntity::EnterFaintState(float timeFaint) {
@@ -197,7 +199,7 @@ void ThinkingEntity::EnterFaintState(float timeFaint) {
 void ThinkingEntity::Die() {
     state = States::Dead;
     EntityChangeState(States::Dead);
-    TriggerAnimator(DeadID);
+    TriggerAnimator(BattleController::DeadID);
     EntityBuff.ClearBuff();
     OnDie.Send(*this);
     SearchTargetFunc = nullptr;

@@ -1,14 +1,12 @@
 #include "battle/entities/unit_entity.hpp"
 
-#include "battle/entities/battle_animation.hpp"
+#include "battle/field/battle_controller.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/scene/destruction.hpp"
 #include "game/common/gg.hpp"
 
 namespace torvane {
 namespace {
-
-using namespace BattleAnimation;
 
 constexpr float DeathWhisperLinger = 0.1f;
 
@@ -58,7 +56,7 @@ void UnitEntity::Seek() {
 void UnitEntity::Seeking() {
     if (!agent->IsOnNavMesh()) return;
     ApplySpeed();
-    GetAnimator().SetFloat(SpeedID, std::min(glm::length(agent->Velocity()), 1.0f));
+    GetAnimator().SetFloat(BattleController::SpeedID, std::min(glm::length(agent->Velocity()), 1.0f));
     agent->SetDestination(Target()->Position());
 }
 
@@ -66,7 +64,7 @@ void UnitEntity::SpeedZero() {
     agent->speed = 0;
     agent->SetVelocity(engine::Vec3(0));
     agent->stopped = true;
-    GetAnimator().SetFloat(SpeedID, 0);
+    GetAnimator().SetFloat(BattleController::SpeedID, 0);
 }
 
 void UnitEntity::EnterRepelState(float backDis, engine::Vec3 atkPos) {
@@ -87,11 +85,11 @@ void UnitEntity::Die() {
     agent->SetEnabled(false);
     state = States::Dead;
     if (HasDeathWhisper()) {
-        TriggerAnimator(DeathWhisperID);
+        TriggerAnimator(BattleController::DeathWhisperID);
         engine::Destroy(Owner(), deathWhisperTime + DeathWhisperLinger);
         Log("DeathWhisper", &Owner());
     } else {
-        TriggerAnimator(DeadID);
+        TriggerAnimator(BattleController::DeadID);
         engine::Destroy(Owner(), deadTime);
     }
     SearchTargetFunc = nullptr;

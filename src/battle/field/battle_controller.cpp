@@ -1,6 +1,5 @@
 #include "battle/field/battle_controller.hpp"
 
-#include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_system.hpp"
 #include "battle/field/spawn_system.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
@@ -15,9 +14,6 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vec3;
-
-/// Keeps a whole size whole after the rounding of the area's rotation.
-constexpr float SizeTolerance = 1e-3f;
 
 const engine::RegisterComponents<BattleController> registration;
 
@@ -34,7 +30,7 @@ BattleController::IdleEntity::IdleEntity(engine::SceneObject& go)
 }
 
 void BattleController::IdleEntity::SetColor(engine::Color color) const {
-    if (_block) _block->SetColor(BattleAnimation::BaseColor, color);
+    if (_block) _block->SetColor(BaseColor, color);
 }
 
 void BattleController::OnStart() {
@@ -47,11 +43,8 @@ void BattleController::OnStart() {
 }
 
 void BattleController::OnUpdate() {
-    if (ended) {
-        ReturnProjectiles();
-        // The settlement takes the cards away, so one that is held then is never released.
-        if (!_canShowArea) FinishDrag();
-    }
+    // The settlement takes the cards away, so one that is held then is never released.
+    if (ended && !_canShowArea) FinishDrag();
     if (!_canUpdate) return;
     for (const EntityList* list : {&_playerUnits, &_opponentUnits, &_playerBuilding, &_opponentBuilding})
         TickAll(*list);
@@ -104,8 +97,8 @@ void BattleController::InitPlayerChoice() {
 
 void BattleController::InitOpponentMapData() {
     const Vec3 size = opponentArea->GetBounds().Size();
-    const int columns = engine::ToInt(size.x + SizeTolerance);
-    const int rows = engine::ToInt(size.z + SizeTolerance);
+    const int columns = engine::ToInt(std::floor(size.x));
+    const int rows = engine::ToInt(std::floor(size.z));
     const engine::Vec2 count(columns, rows);
     const engine::Vec2 cell = engine::Vec2(size.x, size.z) / count;
     const engine::Transform& area = opponentArea->GetTransform();

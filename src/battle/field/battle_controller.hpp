@@ -3,6 +3,7 @@
 #include "battle/field/battle_events.hpp"
 #include "battle/field/battlefield.hpp"
 #include "engine/canvas/pointer_event.hpp"
+#include "engine/graphics/properties.hpp"
 #include "engine/spatial/collider.hpp"
 
 namespace torvane {
@@ -11,6 +12,23 @@ namespace torvane {
 /// when it is over. The cards' part is in card_placement.cpp.
 class BattleController final : public Battlefield {
 public:
+    /// The states and parameters of the controller that every fighter's animator has. The engine's animator takes
+    /// them by name.
+    static constexpr std::string_view IdleStateName = "ground";
+    static constexpr std::string_view AttackStateName = "Attack";
+    static constexpr std::string_view GetHitStateName = "GetHit";
+    static constexpr std::string_view AppearStateName = "Appear";
+    static constexpr std::string_view SpeedID = "MoveSpeed";
+    static constexpr std::string_view AttackID = "Attack";
+    static constexpr std::string_view AttackProID = "AttackPro";
+    static constexpr std::string_view WarCryID = "WarCry";
+    static constexpr std::string_view DeathWhisperID = "DeathWhisper";
+    static constexpr std::string_view DeadID = "IsDead";
+    static constexpr std::string_view GetHitID = "GetHit";
+    static constexpr std::string_view FaintID = "Faint";
+    static constexpr std::string_view AppearID = "Appear";
+    /// Tints a fighter, and the zones of the field.
+    static constexpr engine::ShaderId BaseColor = engine::BaseColorId;
     /// Of a model that follows a dragged card.
     static constexpr engine::Color DragColor{0.3639196f, 0.4303788f, 0.8867924f, 1};
 

@@ -217,9 +217,6 @@ void Battlefield::OnPlaceableDead(Ref<ThinkingEntity> entity) {
 void Battlefield::EndBattle() {
     _canUpdate = false;
     ended = true;
-    for (const EntityList* units : {&_playerUnits, &_opponentUnits}) {
-        for (const auto& unit : *units) unit->SpeedZero();
-    }
 }
 
 void Battlefield::GenerateOpponent(const GenerateOpponentEvent& event) {

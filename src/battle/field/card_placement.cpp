@@ -1,4 +1,3 @@
-#include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_controller.hpp"
 #include "battle/hud/ui_battle_panel.hpp"
 #include "ui/overlays/follow_commands.hpp"
@@ -78,7 +77,7 @@ void BattleController::SetPlayerAreaColor(int areaID) {
 }
 
 void BattleController::SetAreaColor(engine::Material& material, engine::Color color, float alpha) {
-    material.SetColor(BattleAnimation::BaseColor, color.WithAlpha(alpha));
+    material.SetColor(BaseColor, color.WithAlpha(alpha));
 }
 
 void BattleController::HideDragObj() {

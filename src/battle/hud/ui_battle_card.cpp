@@ -46,9 +46,14 @@ void UIBattleCard::Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent
 }
 
 void UIBattleCard::OnStart() {
+    TakeParts();
+    ShowText(false);
+}
+
+void UIBattleCard::TakeParts() {
+    if (_rectTrans) return;
     _canvasGroup = Owner().Require<engine::CanvasGroup>();
     _rectTrans = Owner().Require<engine::UiRect>();
-    ShowText(false);
 }
 
 void UIBattleCard::OnPointerDown(const engine::PointerEvent& event) {
@@ -87,6 +92,7 @@ void UIBattleCard::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void UIBattleCard::SetOriginPos() {
+    TakeParts();
     _originPos = _rectTrans->AnchoredPosition();
     _originScale = GetTransform().LocalScale();
     _originAniPos = aniNode->AnchoredPosition();

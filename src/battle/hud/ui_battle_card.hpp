@@ -40,6 +40,8 @@ public:
 
 private:
     void OnStart() override;
+    /// The hand may lay a card out in the call that dealt it, before the card has started.
+    void TakeParts();
     void StopFaceTweens();
 
     engine::Ref<engine::Image> grayProgressImage;

@@ -38,7 +38,7 @@ void UIBattlePanel::Describe(engine::Fields<UIBattlePanel>& fields) {
     fields.Inherit<BasePanel>().Add("cardItem", &Self::cardItem).Add("cardContain", &Self::cardContain);
     fields.Add("titleTxt", &Self::titleTxt).Add("powerTxt", &Self::powerTxt).Add("allUsedTxt", &Self::allUsedTxt);
     fields.Add("powerSlider", &Self::powerSlider).Add("powerGrid", &Self::powerGrid);
-    fields.Add("settleMent", &Self::settleMent).Add("marker", &Self::marker);
+    fields.Add("settleMent", &Self::settleMent).Add("marker", &Self::marker).Add("btnBack", &Self::btnBack);
     fields.Add("cdTime", &Self::cdTime).Add("cardInterval", &Self::cardInterval).Add("maxSize", &Self::maxSize);
     fields.Add("wideSpacing", &Self::wideSpacing);
     fields.Add("startPower", &Self::startPower).Add("maxPower", &Self::maxPower);
@@ -120,6 +120,7 @@ void UIBattlePanel::DisableLayout() {
 }
 
 bool UIBattlePanel::RefreshCardFullData(int cardID) {
+    // Only a card of the hand can be placed; anything else would spend a point and skip a card of the deck for nothing.
     const Ref card = GetCardWithID(cardID);
     if (!card) return false;
     SetPowerAdd(-1);
@@ -197,9 +198,12 @@ void UIBattlePanel::UpdatePowerProgress(float share) {
     powerSlider->SetValue((static_cast<float>(_power) + share) / static_cast<float>(maxPower));
 }
 
+void UIBattlePanel::OnStart() {
+    btnBack->onClick.Add({this, &UIBattlePanel::OnClickBack});
+}
+
 void UIBattlePanel::OnUpdate() {
-    // The bar is built by `OnInit`, some frames after the scene has loaded.
-    if (!_powderGrids.empty() && _power < maxPower) RegeneratePower();
+    if (_power < maxPower) RegeneratePower();
     if (_useRefresh) CoolDown();
 }
 
@@ -239,7 +243,7 @@ void UIBattlePanel::BattleSettle(bool success) {
 }
 
 void UIBattlePanel::OnClickBack() {
-    if (!std::exchange(leaving, true)) GetSystem<BattleSystem>()->FromBattleBackMain();
+    GetSystem<BattleSystem>()->FromBattleBackMain();
 }
 
 bool RefreshCardCommand::OnExecute() {

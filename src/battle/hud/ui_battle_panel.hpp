@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/hud/ui_battle_card.hpp"
+#include "engine/canvas/button.hpp"
 #include "engine/canvas/line_layout.hpp"
 #include "engine/canvas/slider.hpp"
 #include "framework/core/command.hpp"
@@ -43,7 +44,9 @@ public:
 private:
     using Markers = std::vector<engine::Ref<engine::UiRect>>;
 
+    void OnStart() override;
     void OnUpdate() override;
+    /// Also the settlement's way on.
     void OnClickBack();
 
     void DealHand();
@@ -66,6 +69,7 @@ private:
     engine::Ref<engine::UiRect> powerGrid;
     engine::Ref<engine::SceneObject> settleMent;
     engine::Ref<engine::SceneObject> marker;
+    engine::Ref<engine::Button> btnBack;
 
     float cdTime = 5;
     float cardInterval = 5;
@@ -97,7 +101,6 @@ private:
     /// The layout has been switched off for good.
     bool _onlyOnce = false;
     bool won = false;
-    bool leaving = false;
 };
 
 /// Tells the hand that a role has been placed; true when a new card was dealt.

@@ -14,8 +14,8 @@ public:
 
 private:
     void OnInit() override {
-        IsAttack.SetValue(false);
-        IsStopMove.SetValue(false);
+        IsAttack.Value(false);
+        IsStopMove.Value(false);
     }
 };
 
@@ -24,7 +24,7 @@ public:
     explicit SetAttackCommand(bool attack) : m_Attack(attack) {}
 
 private:
-    void OnExecute() override { GetModel<PlayerModel>()->IsAttack.SetValue(m_Attack); }
+    void OnExecute() override { GetModel<PlayerModel>()->IsAttack.Value(m_Attack); }
 
     bool m_Attack;
 };
@@ -34,7 +34,7 @@ public:
     explicit SetStopMoveCommand(bool stopMove) : m_StopMove(stopMove) {}
 
 private:
-    void OnExecute() override { GetModel<PlayerModel>()->IsStopMove.SetValue(m_StopMove); }
+    void OnExecute() override { GetModel<PlayerModel>()->IsStopMove.Value(m_StopMove); }
 
     bool m_StopMove;
 };

@@ -13,6 +13,7 @@ public:
     /// The parent's group passes the object over.
     bool IgnoresLayout() const { return ignoreLayout; }
     void SetIgnoreLayout(bool value) { SetForLayout(ignoreLayout, value); }
+    void SetMin(Vec2 value) { SetForLayout(min, value); }
 
     void Overrule(Axis axis, LayoutSizes& sizes) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -9,6 +10,7 @@ template <class T>
 inline T* globalInstance = nullptr;
 
 void OnGlobalsReset(void (*destroy)());
+void OnEveryReset(std::function<void()> reset);
 }  // namespace detail
 
 /// The one process-wide `T`, made on first use. Everything that would otherwise be a mutable static lives here, so that
@@ -28,7 +30,16 @@ T* ExistingGlobal() {
     return detail::globalInstance<T>;
 }
 
-/// Destroys every global, the youngest first.
+/// For a static field that a class keeps under its own name: every `ResetGlobals` gives it back the value that it held
+/// when this was called, as if the process began anew. Answers true, so that it can initialise a flag at start-up
+/// beside the field's definition.
+template <class T>
+bool ResetsWithGlobals(T& field) {
+    detail::OnEveryReset([&field, first = field] { field = first; });
+    return true;
+}
+
+/// Destroys every global, the youngest first, then resets the static fields.
 void ResetGlobals();
 
 }  // namespace engine

@@ -130,14 +130,25 @@ void CameraFocus::OnObjectCreated() {
 
 void CameraFocus::FocusOn(Vec3 target, float zoom) {
     const Ref camera = Owner().Require<TouchCamera>();
-    const auto fly = [this, camera, from = camera->Center(), to = camera->GroundBehind(target),
-                      fromZoom = camera->Zoom(), zoom](float time) {
+    Vec3 to = camera->GroundBehind(target) - AimOffset(zoom);
+    if (zoom > camera->Zoom()) to = camera->WithinBounds(to);
+    const auto fly = [this, camera, from = camera->Center(), to, fromZoom = camera->Zoom(), zoom](float time) {
         camera->SetCenter(glm::mix(from, to, curve.Evaluate(time)));
         camera->SetZoom(glm::mix(fromZoom, zoom, curve.Evaluate(time)));
     };
     const auto start = [] { return 0.0f; };
     flight.Kill();
     flight = Tween::To(*this, start, fly, 1.0f, duration).SetEase(Ease::Linear);
+}
+
+Vec3 CameraFocus::Focus() const {
+    const TouchCamera& camera = Owner().Require<TouchCamera>();
+    return camera.Center() + AimOffset(camera.Zoom());
+}
+
+Vec3 CameraFocus::AimOffset(float zoom) const {
+    const TouchCamera& camera = Owner().Require<TouchCamera>();
+    return camera.GroundBehind(camera.GetTransform().Up() * (zoom * aim));
 }
 
 }  // namespace engine

@@ -67,16 +67,25 @@ private:
 class CameraFocus final : public Component {
 public:
     static void Describe(Fields<CameraFocus>& fields) {
-        fields.Add("duration", &CameraFocus::duration).Add("curve", &CameraFocus::curve);
+        fields.Add("duration", &CameraFocus::duration).Add("curve", &CameraFocus::curve).Add("aim", &CameraFocus::aim);
     }
 
+    /// The target ends up at the aim. A flight that zooms out ends within the bounds, or the wider view would show
+    /// the void past the edge; a closer one may look at what stands at the edge.
     void FocusOn(Vec3 target, float zoom);
+    /// The point of the ground at the aim now, which a flight that only zooms keeps where it is.
+    Vec3 Focus() const;
 
 private:
     void OnObjectCreated() override;
+    /// From the middle of the view to the aim, on the ground, at that zoom.
+    Vec3 AimOffset(float zoom) const;
 
     float duration = 0.5f;
     Curve curve = Curve::EaseInOut(0, 0, 1, 1);
+    /// How far above the middle of the view a target ends up, as a share of half the view's height: a screen over
+    /// the lower half leaves the upper half to it.
+    float aim = 0;
     Tween flight;
 };
 

@@ -23,7 +23,9 @@ public:
 template <class T>
 class IBindableProperty : public IReadonlyBindableProperty<T> {
 public:
-    virtual void SetValue(T newValue) = 0;
+    using IReadonlyBindableProperty<T>::Value;
+    /// Tells the listeners, unless the value counts as equal to the one held.
+    virtual void Value(T newValue) = 0;
     virtual void SetValueWithoutEvent(T newValue) = 0;
 };
 
@@ -38,9 +40,9 @@ public:
 
     const T& Value() const final { return GetValue(); }
 
-    void SetValue(T newValue) final {
+    void Value(T newValue) final {
         if (Comparer()(newValue, mValue)) return;
-        Store(newValue);
+        SetValue(newValue);
         mOnValueChanged.Trigger(newValue);
     }
 
@@ -78,9 +80,9 @@ public:
     }
 
 protected:
-    /// A subclass may keep the value elsewhere.
+    /// The storage, without notice; a subclass may keep the value elsewhere.
     virtual const T& GetValue() const { return mValue; }
-    virtual void Store(const T& newValue) { mValue = newValue; }
+    virtual void SetValue(const T& newValue) { mValue = newValue; }
 
 private:
     /// How a new value is compared with the one held; NaN counts as equal to NaN.

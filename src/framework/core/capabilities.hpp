@@ -35,11 +35,11 @@ private:
 /// Keeps the architecture that it is given.
 class ICanSetArchitecture : public virtual IBelongToArchitecture {
 public:
-    IArchitecture* GetArchitecture() const override { return architecture; }
-    void SetArchitecture(IArchitecture& value) { architecture = &value; }
+    IArchitecture* GetArchitecture() const override { return mArchitecture; }
+    void SetArchitecture(IArchitecture& value) { mArchitecture = &value; }
 
 private:
-    IArchitecture* architecture = nullptr;
+    IArchitecture* mArchitecture = nullptr;
 };
 
 class ICanGetModel : public virtual IBelongToArchitecture {

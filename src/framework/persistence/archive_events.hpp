@@ -18,6 +18,9 @@ enum class SaveArchiveFailedType {
     MoveTempArchivesToRegularAndBackupFailed,
     RecoverArchivesFromBackupFailed,
     DeleteBackupArchivesFailed,
+    /// What an earlier save left could not be cleared away, so this one wrote nothing at all. The type of its own
+    /// lets a listener tell it from `DeleteBackupArchivesFailed`, after which the new files are in place.
+    SettleLeftoversFailed,
 };
 
 enum class SaveArchiveTestStep {

@@ -50,13 +50,13 @@ std::string_view MessageOf(Failure type) {
         case Failure::MoveTempArchivesToRegularAndBackupFailed: return "临时存档变为正式存档失败：{0}";
         case Failure::RecoverArchivesFromBackupFailed: return "从备份存档回滚失败：{0}";
         case Failure::DeleteBackupArchivesFailed: return "删除备份文件失败：{0}";
+        case Failure::SettleLeftoversFailed: return "处理上次存档的遗留文件失败，本次没有写入：{0}";
         default: return "{0}";
     }
 }
 
 std::string ModelNameOf(const Path& backup) {
-    const std::string regular =
-        engine::ReplaceAll(backup.filename().string(), Velmora::IPersistentFile::BackupSuffix, "");
+    const std::string regular = engine::ReplaceAll(backup.filename().string(), IOSystem::BACKUP, "");
     return engine::ReplaceAll(regular, Velmora::PersistentFile::FILE_SUFFIX, "");
 }
 
@@ -264,75 +264,74 @@ void ArchiveManager::Save(SaveInfos requested) {
              std::make_exception_ptr(std::runtime_error("存档流程锁文件存在，这种情况不应该存在")));
     }
     // An old marker would vouch for this save's files, and an old backup would be taken for one of its own.
-    if (const auto failure = SettleLeftovers()) {
-        const bool deleting = failure->type == InvalidArchiveType::DeleteBackupArchivesFailed;
-        return Fail(deleting ? Failure::DeleteBackupArchivesFailed : Failure::RecoverArchivesFromBackupFailed,
-                    failure->exception);
-    }
+    if (const auto failure = SettleLeftovers()) return Fail(Failure::SettleLeftoversFailed, failure->exception);
 
+    std::exception_ptr error;
     Announce(Step::None, Step::SaveTempArchives);
-    if (const auto error = SaveTempArchives(saveInfos)) {
+    if (!SaveTempArchives(saveInfos, error)) {
         Announce(Step::SaveTempArchives, Step::None);
         return Fail(Failure::SaveTempArchivesFailed, error);
     }
     WriteSaveArchiveLockFile();
     Announce(Step::SaveTempArchives, Step::MoveTempArchivesToRegularAndBackup);
-    if (const auto error = MoveTempArchivesToRegularAndBackup(saveInfos)) return RollBack(saveInfos, error);
+    if (!MoveTempArchivesToRegularAndBackup(saveInfos, error)) return RollBack(saveInfos, error);
     Commit(saveInfos);
 }
 
 void ArchiveManager::Commit(SaveInfos saveInfos) {
     WriteSaveArchiveSucceedFile();
     Announce(Step::MoveTempArchivesToRegularAndBackup, Step::DeleteBackupArchives);
-    const auto error = DeleteBackUpArchives(saveInfos);
+    std::exception_ptr error;
+    const bool deleted = DeleteBackUpArchives(saveInfos, error);
     DeleteSaveArchiveLockFile();
-    if (!error) DeleteSaveArchiveSucceedFile();
+    if (deleted) DeleteSaveArchiveSucceedFile();
     Announce(Step::DeleteBackupArchives, Step::None);
-    if (error) return Fail(Failure::DeleteBackupArchivesFailed, error);
+    if (!deleted) return Fail(Failure::DeleteBackupArchivesFailed, error);
     Log("本次存档成功");
     SendEvent(SaveArchiveSucceedEvent{true});
 }
 
 void ArchiveManager::RollBack(SaveInfos saveInfos, const std::exception_ptr& cause) {
     Announce(Step::MoveTempArchivesToRegularAndBackup, Step::RecoverArchivesFromBackup);
-    const auto error = RecoverArchivesFromBackup(saveInfos);
+    std::exception_ptr error;
+    const bool recovered = RecoverArchivesFromBackup(saveInfos, error);
     // While the files are mixed the lock stays, so that the next save or start finishes the rollback.
-    if (!error) DeleteSaveArchiveLockFile();
+    if (recovered) DeleteSaveArchiveLockFile();
     Announce(Step::RecoverArchivesFromBackup, Step::None);
-    if (error) return Fail(Failure::RecoverArchivesFromBackupFailed, error);
+    if (!recovered) return Fail(Failure::RecoverArchivesFromBackupFailed, error);
     Fail(Failure::MoveTempArchivesToRegularAndBackupFailed, cause);
 }
 
-std::exception_ptr ArchiveManager::SaveTempArchives(SaveInfos saveInfos) {
-    return RunStep(saveInfos, "开始将内存数据写入临时存档...", "写入临时存档成功",
+bool ArchiveManager::SaveTempArchives(SaveInfos saveInfos, std::exception_ptr& error) {
+    return RunStep(saveInfos, error, "开始将内存数据写入临时存档...", "写入临时存档成功",
                    [this](const SaveInfo& info) { SaveTempArchive(info); });
 }
 
-std::exception_ptr ArchiveManager::MoveTempArchivesToRegularAndBackup(SaveInfos saveInfos) {
-    return RunStep(saveInfos, "开始逐个备份存档，并将临时存档变为正式存档...", "临时存档变为正式存档成功",
+bool ArchiveManager::MoveTempArchivesToRegularAndBackup(SaveInfos saveInfos, std::exception_ptr& error) {
+    return RunStep(saveInfos, error, "开始逐个备份存档，并将临时存档变为正式存档...", "临时存档变为正式存档成功",
                    [this](const SaveInfo& info) { MoveTempArchiveToRegular(info.name); });
 }
 
-std::exception_ptr ArchiveManager::RecoverArchivesFromBackup(SaveInfos saveInfos) {
-    return RunStep(saveInfos, "开始从备份存档回滚...", "从备份存档回滚成功",
+bool ArchiveManager::RecoverArchivesFromBackup(SaveInfos saveInfos, std::exception_ptr& error) {
+    return RunStep(saveInfos, error, "开始从备份存档回滚...", "从备份存档回滚成功",
                    [this](const SaveInfo& info) { RecoverArchiveFromBackup(info.name); });
 }
 
-std::exception_ptr ArchiveManager::DeleteBackUpArchives(SaveInfos saveInfos) {
-    return RunStep(saveInfos, "开始删除备份存档...", "删除备份存档成功",
+bool ArchiveManager::DeleteBackUpArchives(SaveInfos saveInfos, std::exception_ptr& error) {
+    return RunStep(saveInfos, error, "开始删除备份存档...", "删除备份存档成功",
                    [this](const SaveInfo& info) { DeleteBackupArchive(info.name); });
 }
 
-std::exception_ptr ArchiveManager::RunStep(SaveInfos saveInfos, std::string_view startText,
-                                           std::string_view successText,
-                                           const std::function<void(const SaveInfo&)>& forFile) {
-    return ErrorOf([&] {
+bool ArchiveManager::RunStep(SaveInfos saveInfos, std::exception_ptr& error, std::string_view startText,
+                             std::string_view successText, const std::function<void(const SaveInfo&)>& forFile) {
+    error = ErrorOf([&] {
         if (LogSaveDetail()) Log(startText);
         for (const SaveInfo& info : saveInfos) forFile(info);
         // A marker changes next, and that must not reach the disk before this step has.
         FlushFolder();
         if (LogSaveDetail()) Log(successText);
     });
+    return !error;
 }
 
 void ArchiveManager::SaveTempArchive(const SaveInfo& info) {
@@ -364,8 +363,7 @@ bool ArchiveManager::HasMarker(std::string_view marker) const {
 }
 
 void ArchiveManager::WriteMarker(std::string_view marker) {
-    const Path file = files->GetFileFullPath(marker);
-    ThrowIfFailed(Files().Write(file, {}), file);
+    GetSystem<IOSystem>()->WriteAllBytes(files->GetFileFullPath(marker), {});
     FlushFolder();
 }
 
@@ -392,7 +390,7 @@ void ArchiveManager::DeleteSaveArchiveSucceedFile() {
 std::vector<Path> ArchiveManager::ListBackups() const {
     std::vector<Path> backups;
     for (const auto& entry : std::filesystem::directory_iterator(files->GetWorkingDir())) {
-        if (entry.path().extension() == Velmora::IPersistentFile::BackupSuffix) backups.push_back(entry.path());
+        if (entry.path().extension() == IOSystem::BACKUP) backups.push_back(entry.path());
     }
     std::ranges::sort(backups);
     return backups;

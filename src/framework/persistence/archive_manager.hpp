@@ -56,33 +56,34 @@ protected:
     void OnInit() override;
     void OnReset() override;
 
+    using SaveInfos = std::span<const SaveInfo>;
+
     /// The markers between the steps. They throw, and that ends the save.
     void WriteSaveArchiveLockFile();
     void DeleteSaveArchiveLockFile();
     void WriteSaveArchiveSucceedFile();
     void DeleteSaveArchiveSucceedFile();
 
-private:
-    using SaveInfos = std::span<const SaveInfo>;
+    /// Each stops at the first file that fails, and then gives false and that file's error.
+    bool SaveTempArchives(SaveInfos saveInfos, std::exception_ptr& error);
+    bool MoveTempArchivesToRegularAndBackup(SaveInfos saveInfos, std::exception_ptr& error);
+    bool RecoverArchivesFromBackup(SaveInfos saveInfos, std::exception_ptr& error);
+    bool DeleteBackUpArchives(SaveInfos saveInfos, std::exception_ptr& error);
 
+    void SaveTempArchive(const SaveInfo& info);
+    void MoveTempArchiveToRegular(std::string_view name);
+    void RecoverArchiveFromBackup(std::string_view name);
+    void DeleteBackupArchive(std::string_view name);
+
+private:
     std::vector<SaveInfo> Collect(std::optional<ManagedModels> models, std::optional<std::vector<SaveInfo>> readyMade);
     /// Clears away what an earlier save left, as its markers say.
     std::optional<InvalidArchiveEvent> SettleLeftovers();
     void Commit(SaveInfos saveInfos);
     void RollBack(SaveInfos saveInfos, const std::exception_ptr& cause);
 
-    /// Each gives its first error, or null.
-    std::exception_ptr SaveTempArchives(SaveInfos saveInfos);
-    std::exception_ptr MoveTempArchivesToRegularAndBackup(SaveInfos saveInfos);
-    std::exception_ptr RecoverArchivesFromBackup(SaveInfos saveInfos);
-    std::exception_ptr DeleteBackUpArchives(SaveInfos saveInfos);
-    std::exception_ptr RunStep(SaveInfos saveInfos, std::string_view startText, std::string_view successText,
-                               const std::function<void(const SaveInfo&)>& forFile);
-
-    void SaveTempArchive(const SaveInfo& info);
-    void MoveTempArchiveToRegular(std::string_view name);
-    void RecoverArchiveFromBackup(std::string_view name);
-    void DeleteBackupArchive(std::string_view name);
+    bool RunStep(SaveInfos saveInfos, std::exception_ptr& error, std::string_view startText,
+                 std::string_view successText, const std::function<void(const SaveInfo&)>& forFile);
 
     bool HasMarker(std::string_view marker) const;
     void WriteMarker(std::string_view marker);

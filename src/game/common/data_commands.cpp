@@ -1,5 +1,6 @@
 #include "game/common/data_commands.hpp"
 
+#include "base/extensions/folder_extensions.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_model.hpp"
@@ -32,13 +33,12 @@ void CheckGameDataCmd::OnExecute() {
     Log(fmt::format("GameDataVersion={}", version));
     if (version != 0) return;
 
-    // A first run finds the save folder empty; saves without a data version are discarded, which is worth a warning.
-    std::error_code unreadable;
-    const bool hasSaves = !std::filesystem::is_empty(ArchiveManager::RootPath(), unreadable) && !unreadable;
-    hasSaves ? LogWarning("need clear data") : Log("need clear data");
-    // While an interrupted save has not been put right, a missing user file doesn't prove a first run.
-    if (hasSaves && !GetSystem<ArchiveManager>()->HasUnsettledSave())
-        std::filesystem::remove_all(ArchiveManager::RootPath());
+    LogError("need clear data");
+    const engine::Path root = ArchiveManager::RootPath();
+    // While an interrupted save has not been put right, a missing user file doesn't prove a first run. The archive
+    // makes the folder again when it next needs it.
+    if (engine::FolderExists(root) && !GetSystem<ArchiveManager>()->HasUnsettledSave())
+        ORVIK::Extensions::DeleteDirectory(root);
     GetModel<UserModel>()->SetNewData();
     user->SetGameDataVersion(UserModel::CurrentDataVersion);
 }

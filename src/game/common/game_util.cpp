@@ -15,7 +15,7 @@ namespace {
 
 /// Whether the game's sound is turned down at present.
 struct Ducking {
-    bool soundIsDown = false;
+    bool SoundIsDown = false;
 };
 
 }  // namespace
@@ -66,12 +66,12 @@ void SetGray(engine::Button& button, bool isGray) {
 }
 
 void SetSoundDown() {
-    if (std::exchange(engine::Global<Ducking>().soundIsDown, true)) return;
+    if (std::exchange(engine::Global<Ducking>().SoundIsDown, true)) return;
     OVLibrarySound::SoundManager::ExecuteEvent("Common_VolumeDown");
 }
 
 void RecoverSoundDown() {
-    if (!std::exchange(engine::Global<Ducking>().soundIsDown, false)) return;
+    if (!std::exchange(engine::Global<Ducking>().SoundIsDown, false)) return;
     OVLibrarySound::SoundManager::ExecuteEvent("Common_VolumeDown_Reset");
 }
 

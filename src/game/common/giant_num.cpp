@@ -167,7 +167,7 @@ T QuickMulOf(const T& x, std::int64_t n, const T& one) {
 
 }  // namespace
 
-std::string_view DigitsUnit(int unit) {
+std::string_view NameOf(DigitsUnit unit) {
     constexpr std::string_view Single = "NKMBT";
     constexpr std::string_view Doubled =
         "aabbccddeeffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzzAABBCCDDEEFFGGHHIIJJKKLLMMNNOOPPQQRRSSTTUUVVWWXXYYZZ";
@@ -181,7 +181,7 @@ GiantNum::GiantNum(std::string_view text) {
 
     // From the top, so that "MM" is found before "M".
     int suffix = MaxUnit;
-    while (suffix >= 0 && !text.ends_with(DigitsUnit(suffix))) --suffix;
+    while (suffix >= 0 && !text.ends_with(NameOf(DigitsUnit{suffix}))) --suffix;
     if (suffix >= 0) {
         const char letter = text.back();
         while (text.ends_with(letter)) text.remove_suffix(1);
@@ -206,8 +206,12 @@ GiantNum GiantNum::FromInteger(std::int64_t value) {
 }
 
 std::string GiantNum::NumText() const {
-    if (unit == 0) return std::to_string(engine::ToInt(num));
-    return engine::FloatText(ShownNum()).append(DigitsUnit(unit));
+    std::string text =
+        unit == 0 ? std::to_string(engine::ToInt(num)) : engine::FloatText(ShownNum()).append(NameOf(DigitsUnit{unit}));
+    const std::size_t kept = std::min(text.size(), _numText.size() - 1);
+    std::ranges::copy_n(text.begin(), static_cast<std::ptrdiff_t>(kept), _numText.begin());
+    _numText[kept] = '\0';
+    return text;
 }
 
 int GiantNum::ToInt() const {

@@ -1,11 +1,76 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace torvane {
+
+/// The units of an amount, each named by its suffix: `N` is read but never printed, and `ZZ` is beyond every amount.
+enum class DigitsUnit {
+    N,
+    K,
+    M,
+    B,
+    T,
+    aa,
+    bb,
+    cc,
+    dd,
+    ee,
+    ff,
+    gg,
+    hh,
+    ii,
+    jj,
+    kk,
+    ll,
+    mm,
+    nn,
+    oo,
+    pp,
+    qq,
+    rr,
+    ss,
+    tt,
+    uu,
+    vv,
+    ww,
+    xx,
+    yy,
+    zz,
+    AA,
+    BB,
+    CC,
+    DD,
+    EE,
+    FF,
+    GG,
+    HH,
+    II,
+    JJ,
+    KK,
+    LL,
+    MM,
+    NN,
+    OO,
+    PP,
+    QQ,
+    RR,
+    SS,
+    TT,
+    UU,
+    VV,
+    WW,
+    XX,
+    YY,
+    ZZ,
+};
+
+/// The suffix of the unit.
+std::string_view NameOf(DigitsUnit unit);
 
 /// An amount of the economy: a float mantissa times a power of 1000, written "1.5K" or "320aa". Every result is cut to
 /// the seven digits of its text, so a game goes the same way whether or not it was saved in between.
@@ -69,10 +134,9 @@ private:
 
     int unit = 0;
     float num = 0;
+    /// The text that `NumText` gave last, which is never longer than "-3.402823E+38YY". Held in place, so that an
+    /// amount is still copied as plain bytes and allocates nothing.
+    mutable std::array<char, 16> _numText{};
 };
-
-/// The suffix of a unit: "N" for 0, which is read but never printed, then "K", "M", "B", "T", "aa" to "zz", "AA" to
-/// "ZZ".
-std::string_view DigitsUnit(int unit);
 
 }  // namespace torvane

@@ -9,13 +9,13 @@ namespace {
 
 /// How far the loading screen's bar has come, from 0 to 1.
 struct Progress {
-    float value = 0;
+    float _value = 0;
 };
 
 }  // namespace
 
 float Value() {
-    return engine::Global<Progress>().value;
+    return engine::Global<Progress>()._value;
 }
 
 void ResetData() {
@@ -23,7 +23,7 @@ void ResetData() {
 }
 
 void SetValue(float value) {
-    float& current = engine::Global<Progress>().value;
+    float& current = engine::Global<Progress>()._value;
     if (value >= current) {
         current = value;
         return;

@@ -5,7 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/random.hpp"
+
 namespace torvane::MyExtension {
+
+/// The shuffles' generator: the one the game shares, so that a seeded game draws the same offers again. A getter,
+/// since the engine makes its shared objects anew with each application.
+inline engine::RandomGenerator& s_Random() {
+    return engine::Random();
+}
 
 /// Wraps the text in a colour tag.
 std::string AddColor(std::string_view text, std::string_view color);

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "base/io/io_error.hpp"
+#include "engine/core/global.hpp"
 #include "framework/core/behaviour_relay.hpp"
 
 namespace torvane {
@@ -33,22 +34,28 @@ bool IsDiskFull(const std::exception_ptr& error) {
 }  // namespace
 
 SaveManager& SaveManager::Instance() {
-    return *Velmora::GameArchitecture::Interface().GetSystem<SaveManager>();
+    // Looking it up creates and initialises it when the game hasn't yet, and that sets it.
+    if (!engine::Global<Statics>()._instance) Velmora::GameArchitecture::Interface().GetSystem<SaveManager>();
+    return *engine::Global<Statics>()._instance;
 }
 
 void SaveManager::OnInit() {
-    RegisterEvent<SaveArchiveSucceedEvent>([this] {
-        unsavedList.clear();
-        toldCantSave = false;
-    });
+    engine::Global<Statics>()._instance = this;
+    RegisterEvent<SaveArchiveSucceedEvent>([this] { OnSaved(); });
     RegisterEvent<SaveArchiveFailedEvent>([this](const SaveArchiveFailedEvent& failed) { OnFailed(failed); });
+}
+
+void SaveManager::OnSaved() {
+    unsavedList.clear();
+    toldCantSave = false;
 }
 
 void SaveManager::OnFailed(const SaveArchiveFailedEvent& failed) {
     switch (failed.type) {
-        // The save goes on after the first, and after the second the new files are in place.
-        case SaveArchiveFailedType::SaveArchiveLocked:
-        case SaveArchiveFailedType::DeleteBackupArchivesFailed: unsavedList.clear(); return;
+        // A warning at the start of a save, whose outcome is still to come.
+        case SaveArchiveFailedType::SaveArchiveLocked: return;
+        // Only the backups remain: the new files are in place, and the next start keeps them.
+        case SaveArchiveFailedType::DeleteBackupArchivesFailed: return OnSaved();
         default: break;
     }
     if (std::exchange(toldCantSave, true)) return;
@@ -56,8 +63,12 @@ void SaveManager::OnFailed(const SaveArchiveFailedEvent& failed) {
 }
 
 void SaveManager::Save(const ManagedModels& models) {
-    AddMissing(needSaveList, models);
-    if (!routine.IsRunning()) routine = GetSystem<Velmora::BehaviourRelaySystem>()->StartRoutine(SaveAtEndOfFrame());
+    if (!_needSaveList) _needSaveList.emplace();
+    AddMissing(*_needSaveList, models);
+    // Each request starts the wait anew, so that all those of a frame end in one write.
+    const auto relay = GetSystem<Velmora::BehaviourRelaySystem>();
+    if (_routine.IsRunning()) relay->StopRoutine(_routine);
+    _routine = relay->StartRoutine(SaveAtEndOfFrame());
 }
 
 void SaveManager::SaveImmediately(const ManagedModels& models) {
@@ -68,9 +79,11 @@ void SaveManager::SaveImmediately(const ManagedModels& models) {
 
 engine::Routine SaveManager::SaveAtEndOfFrame() {
     co_await engine::EndOfFrame();
-    // Let go first, so that a listener of the archive's events can ask for another save.
-    routine = {};
-    ManagedModels models = std::exchange(needSaveList, {});
+    // Let go before writing: a listener of the archive's events may ask for another save, which must not be cleared
+    // away with this one.
+    _routine = {};
+    ManagedModels models = std::move(_needSaveList).value_or(ManagedModels{});
+    _needSaveList.reset();
     std::vector<std::string> names;
     for (const auto& model : models) names.push_back(model->GetModelName());
     Log(fmt::format("Save models: {}", fmt::join(names, ",")));

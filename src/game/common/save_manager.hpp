@@ -14,7 +14,8 @@ struct CantSaveEvent {
 /// Merges the save requests of a frame into one write at its end, in the order in which the models were first named.
 ///
 /// The archive's writes are all or none, so when one fails, every model of it waits and goes with the next save,
-/// whichever model that one was asked for. Nothing is written on quitting.
+/// whichever model that one was asked for: only a save whose files are in place lets them go. Nothing is written on
+/// quitting.
 class SaveManager final : public Velmora::AbstractSystem {
 public:
     static SaveManager& Instance();
@@ -33,14 +34,22 @@ public:
     const OVLibraryGameData::ManagedModels& Unsaved() const { return unsavedList; }
 
 private:
+    /// The coordinator that initialised last. Kept with the process-wide state, so that a reset forgets it.
+    struct Statics {
+        engine::Ref<SaveManager> _instance;
+    };
+
     void OnInit() override;
+    void OnSaved();
     void OnFailed(const OVLibraryGameData::SaveArchiveFailedEvent& failed);
 
     engine::Routine SaveAtEndOfFrame();
 
-    OVLibraryGameData::ManagedModels needSaveList;
+    /// Those that wait for the end of the frame; none while nothing does.
+    std::optional<OVLibraryGameData::ManagedModels> _needSaveList;
     OVLibraryGameData::ManagedModels unsavedList;
-    engine::RoutineHandle routine;
+    /// The save that waits for the end of the frame.
+    engine::RoutineHandle _routine;
     /// Whether the player has been told, since the last save that worked.
     bool toldCantSave = false;
 };

@@ -16,26 +16,30 @@ class SceneSingletonSuicide : public engine::Component {
 public:
     /// Found in the loaded scenes, or else made on a new object.
     static T& Instance() {
-        if (!Current()) Current() = engine::Scenes().FindComponent<T>();
-        if (!Current()) Current() = engine::SceneObject::Create(engine::TypeName<T>()).template AddComponent<T>();
-        return *Current();
+        static_cast<void>(instanceResets);
+        if (!mInstance) mInstance = engine::Scenes().FindComponent<T>();
+        if (!mInstance) mInstance = engine::SceneObject::Create(engine::TypeName<T>()).template AddComponent<T>();
+        return *mInstance;
     }
 
     /// Null where `Instance` would have to search or create; for code that runs while a scene is taken down.
-    static T* ExistingInstance() { return Current().Get(); }
+    static T* ExistingInstance() { return mInstance.Get(); }
 
     /// Does nothing; reading `Instance` to call it is what brings the component up.
     void Startup() {}
 
+    /// Also for a duplicate: the next `Instance` finds the one that remains.
     void DestroySelf() {
         Dispose();
-        if (Current().Get() == this) Current() = nullptr;
+        mInstance = nullptr;
     }
 
 protected:
     void OnObjectCreated() override {
-        if (!Current()) Current() = static_cast<T*>(this);
-        if (Current().Get() != this) {
+        // Naming the flag is what makes each kind of singleton sign its instance up for the reset.
+        static_cast<void>(instanceResets);
+        if (!mInstance) mInstance = static_cast<T*>(this);
+        if (mInstance.Get() != this) {
             const engine::SceneObject* parent = Owner().Parent();
             engine::LogWarning(engine::FormatText("Destroy unused instances of {0}   Boot has/have {1} child(ren)",
                                                   engine::TypeName<T>(), parent ? parent->ChildCount() : 0));
@@ -51,13 +55,11 @@ protected:
     virtual void OnInstanceInit() {}
     virtual void Dispose() {}
 
-private:
-    /// The component that answers `Instance`, null once it is destroyed.
-    struct Slot {
-        engine::Ref<T> instance;
-    };
+    /// The component that answers `Instance`, null once one of its kind is destroyed.
+    static inline engine::Ref<T> mInstance;
 
-    static engine::Ref<T>& Current() { return engine::Global<Slot>().instance; }
+private:
+    [[maybe_unused]] static inline const bool instanceResets = engine::ResetsWithGlobals(mInstance);
 };
 
 namespace SceneObjectExtension {

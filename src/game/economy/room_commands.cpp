@@ -11,15 +11,15 @@
 namespace torvane {
 
 void RoomGetIncomeCmd::OnExecute() {
-    GetSystem<RoomSystem>()->GetRoomIncome(roomId);
-    SendEvent(ShowGetIncomeEffect{{roomId}});
+    GetSystem<RoomSystem>()->GetRoomIncome(_roomId);
+    SendEvent(ShowGetIncomeEffect{{_roomId}});
     SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
 }
 
 void RoomGetAllIncomeCmd::OnExecute() {
     const auto rooms = GetSystem<RoomSystem>();
     ShowGetIncomeEffect effect;
-    for (const auto& [roomId, room] : rooms->RoomDataDic()) {
+    for (const auto& [roomId, room] : rooms->RoomDataDic) {
         if (rooms->GetRoomIncome(roomId)) effect.RoomIds.push_back(roomId);
     }
     if (effect.RoomIds.empty()) return;
@@ -29,21 +29,21 @@ void RoomGetAllIncomeCmd::OnExecute() {
 
 void RoomUpgradeCmd::OnExecute() {
     const auto rooms = GetSystem<RoomSystem>();
-    const int position = rooms->GetRoomIdxById(roomId);
-    if (!GetSystem<UserSystem>()->CostMoney(cost)) return;
-    rooms->UpgradeRoom(roomId, lv, income);
-    SendEvent(ShowRoomLevelUpEffect{roomId});
-    SendCommand(TaskActiveSetCmd(GG::TaskType::UpgradeRoom, lv, position + 1));
-    SendCommand(TaskActiveSetCmd(GG::TaskType::TotalRoomLv, lv));
+    const int position = rooms->GetRoomIdxById(_roomId);
+    if (!GetSystem<UserSystem>()->CostMoney(_cost)) return;
+    rooms->UpgradeRoom(_roomId, _lv, _income);
+    SendEvent(ShowRoomLevelUpEffect{_roomId});
+    SendCommand(TaskActiveSetCmd(GG::TaskType::UpgradeRoom, _lv, position + 1));
+    SendCommand(TaskActiveSetCmd(GG::TaskType::TotalRoomLv, _lv));
     SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
 }
 
 bool RoomBuyCmd::OnExecute() {
     const auto rooms = GetSystem<RoomSystem>();
     // Looked up before the payment: a room that isn't on this map throws, and must cost nothing.
-    rooms->Room(roomId);
-    if (!GetSystem<UserSystem>()->CostMoney(cost)) return false;
-    rooms->UnlockRoom(roomId);
+    rooms->Room(_roomId);
+    if (!GetSystem<UserSystem>()->CostMoney(_cost)) return false;
+    rooms->UnlockRoom(_roomId);
     SendCommand(TaskActiveSetCmd(GG::TaskType::TotalRoomLv, 1));
     GetSystem<TaskSystem>()->FinishFightsWithoutBattle();
     SaveManager::Instance().Save<RoomModel, UserModel>();
@@ -51,7 +51,7 @@ bool RoomBuyCmd::OnExecute() {
 }
 
 void RoomSetWorkerCmd::OnExecute() {
-    GetSystem<RoomSystem>()->SetRoomWorkerId(roomId, roleId);
+    GetSystem<RoomSystem>()->SetRoomWorkerId(_roomId, _roleId);
     SaveManager::Instance().Save<RoomModel>();
 }
 

@@ -8,12 +8,12 @@ namespace torvane {
 
 class RoomGetIncomeCmd final : public Velmora::AbstractCommand<> {
 public:
-    explicit RoomGetIncomeCmd(int roomId) : roomId(roomId) {}
+    explicit RoomGetIncomeCmd(int roomId) : _roomId(roomId) {}
 
 private:
     void OnExecute() override;
 
-    int roomId;
+    int _roomId;
 };
 
 /// Sends no event and saves nothing when no room holds income.
@@ -25,39 +25,39 @@ class RoomGetAllIncomeCmd final : public Velmora::AbstractCommand<> {
 class RoomUpgradeCmd final : public Velmora::AbstractCommand<> {
 public:
     RoomUpgradeCmd(int roomId, GiantNum income, GiantNum cost, int lv)
-        : roomId(roomId), income(income), cost(cost), lv(lv) {}
+        : _roomId(roomId), _income(income), _cost(cost), _lv(lv) {}
 
 private:
     void OnExecute() override;
 
-    int roomId;
-    GiantNum income;
-    GiantNum cost;
-    int lv;
+    int _roomId;
+    GiantNum _income;
+    GiantNum _cost;
+    int _lv;
 };
 
 /// The rules' share of `RoomUnlockCmd`: pays, builds, reports to the tasks and saves. False when the money falls short.
 class RoomBuyCmd final : public Velmora::AbstractCommand<bool> {
 public:
-    RoomBuyCmd(int roomId, GiantNum cost) : roomId(roomId), cost(cost) {}
+    RoomBuyCmd(int roomId, GiantNum cost) : _roomId(roomId), _cost(cost) {}
 
 private:
     bool OnExecute() override;
 
-    int roomId;
-    GiantNum cost;
+    int _roomId;
+    GiantNum _cost;
 };
 
-/// Role 0 takes the worker away. The change waits for the next save of the rooms.
+/// Role 0 takes the worker away. Saves the rooms at once, or quitting would undo the change.
 class RoomSetWorkerCmd final : public Velmora::AbstractCommand<> {
 public:
-    RoomSetWorkerCmd(int roomId, int roleId) : roomId(roomId), roleId(roleId) {}
+    RoomSetWorkerCmd(int roomId, int roleId) : _roomId(roomId), _roleId(roleId) {}
 
 private:
     void OnExecute() override;
 
-    int roomId;
-    int roleId;
+    int _roomId;
+    int _roleId;
 };
 
 /// The rules' share of `GotoNextMapCmd`: no money, the next map's rooms and tasks, and a save. On the last map it

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.hpp"
+#include "engine/core/ref.hpp"
 
 namespace torvane {
 
@@ -21,9 +21,12 @@ struct ShowRoomLevelUpEffect {
     int RoomId = 0;
 };
 
-/// A skill item has opened its description; the others close theirs.
+class UIRoleSkillItem;
+
+/// A skill item has opened its description; the others close theirs. The item is only named here, so that the rules
+/// need no screen to be built.
 struct HideSkillDisc {
-    engine::Ref<engine::Component> Sender;
+    engine::Ref<UIRoleSkillItem> Sender;
 };
 
 }  // namespace torvane

@@ -44,34 +44,41 @@ void AdvanceCycle(RoomDataS& room, float passTime) {
     if (awaitsCollection && !room.IsAutomatic()) return;
 
     const float time = std::min(room.CurTime.Value() + passTime, LongestCycleSeconds);
-    room.CurTime.SetValue(time);
+    room.CurTime.Value(time);
     if (time < cycleTime) return;
 
     const float cycles = room.IsAutomatic() ? std::trunc(time / cycleTime) : 1;
-    room.CurTime.SetValue(room.IsAutomatic() ? std::fmod(time, cycleTime) : cycleTime);
-    room.TotalIncome.SetValue(room.TotalIncome.Value() + room.CurIncome.Value() * cycles);
+    room.CurTime.Value(room.IsAutomatic() ? std::fmod(time, cycleTime) : cycleTime);
+    room.TotalIncome.Value(room.TotalIncome.Value() + room.CurIncome.Value() * cycles);
 }
 
 }  // namespace
 
 void RoomSystem::OnInit() {
-    curMapConf = RowOf<MapTemplate>(GetCurMapId());
-    chunkSize = Constant<int>("building_levelup_batch");
-    incomeLvRatio = Constant<float>("building_output_ratio");
-    incomeSeqRatio = Constant<float>("guanqia_output_ratio");
-    costLvRatio = Constant<float>("building_levelup_ratio");
-    costSeqRatio = Constant<float>("guanqia_levelup_ratio");
-    unlockBuildingRoleRatio = Constant<float>("building_initial_cardOutput");
-    unlockBuildingSequenceRatio = RowOf<GlobalTemplate>("building_unlock_cost")->intArray;
+    _roomModel = GetModel<RoomModel>();
+    _curMapConf = RowOf<MapTemplate>(GetCurMapId());
+    RoomIdSeq = _curMapConf->sequence;
+    ChunkSize = Constant<int>("building_levelup_batch");
+    _incomeLvRatio = Constant<float>("building_output_ratio");
+    _incomeSeqRatio = Constant<float>("guanqia_output_ratio");
+    _costLvRatio = Constant<float>("building_levelup_ratio");
+    _costSeqRatio = Constant<float>("guanqia_levelup_ratio");
+    _unlockBuildingRoleRatio = Constant<float>("building_initial_cardOutput");
+    _unlockBuildingSequenceRatio = RowOf<GlobalTemplate>("building_unlock_cost")->intArray;
 }
 
 void RoomSystem::InitRoomData() {
-    const bool isNew = GetModel<RoomModel>()->Data().RoomsData.empty();
+    const bool isNew = _roomModel->Data().RoomsData.empty();
     if (isNew) InitNewRoomDataByMapId(MapOfTasks());
     Log(isNew ? "Init RoomSystem with new data" : "Init RoomSystem");
     SerializeRoomIncomeData();
-    updateRoomIncomeRegister.UnRegister();
-    updateRoomIncomeRegister = RegisterEvent<Velmora::UpdateEvent>([this] { UpdateIncome(engine::Time::DeltaTime()); });
+    RegisterUpdateIncome();
+}
+
+void RoomSystem::RegisterUpdateIncome() {
+    _updateRoomIncomeRegister.UnRegister();
+    _updateRoomIncomeRegister =
+        RegisterEvent<Velmora::UpdateEvent>([this] { UpdateIncome(engine::Time::DeltaTime()); });
 }
 
 int RoomSystem::MapOfTasks() const {
@@ -83,11 +90,14 @@ int RoomSystem::MapOfTasks() const {
 }
 
 void RoomSystem::InitNewRoomDataByMapId(int mapId) {
-    curMapConf = RowOf<MapTemplate>(mapId);
-    MapRoomDataT& record = GetModel<RoomModel>()->Data();
+    MapRoomDataT& record = _roomModel->Data();
+    if (mapId != record.MapId) {
+        _curMapConf = RowOf<MapTemplate>(mapId);
+        RoomIdSeq = _curMapConf->sequence;
+    }
     record.MapId = mapId;
     record.RoomsData.clear();
-    for (const int roomId : curMapConf->sequence) {
+    for (const int roomId : RoomIdSeq) {
         RoomDataT& element = *record.RoomsData.emplace_back(std::make_shared<RoomDataT>());
         element.RoomID = roomId;
         element.Level = 1;
@@ -96,24 +106,24 @@ void RoomSystem::InitNewRoomDataByMapId(int mapId) {
 }
 
 void RoomSystem::SerializeRoomIncomeData() {
-    rooms.clear();
+    RoomDataDic.clear();
     const auto characters = GetModel<CharacterModel>();
-    for (const auto& element : GetModel<RoomModel>()->Data().RoomsData) {
+    for (const auto& element : _roomModel->Data().RoomsData) {
         // The roles may have been lost with a damaged file, which must not cost the rooms.
         if (!characters->ModelDic().contains(element->WorkerID)) element->WorkerID = 0;
 
-        const std::size_t position = rooms.size();
-        RoomDataS& room = *(rooms[element->RoomID] = std::make_shared<RoomDataS>());
+        const std::size_t position = RoomDataDic.size();
+        RoomDataS& room = *(RoomDataDic[element->RoomID] = std::make_shared<RoomDataS>());
         room.RoomId = element->RoomID;
         room.RoomIndex = static_cast<int>(position);
-        room.IsBuild.SetValue(element->IsBuild);
-        room.RoomLevel.SetValue(element->Level);
-        room.CurTime.SetValue(element->CurTime);
-        room.TotalIncome.SetValue(GiantNum(element->Income));
-        room.TarAutoLv = curMapConf->autoNeed.at(position);
-        room.BaseTarTime = curMapConf->outputTime.at(position);
-        room.BaseIncome = AtPosition(GiantNum(curMapConf->outputInitial), incomeSeqRatio, room.RoomIndex);
-        room.BaseUpgradeCost = AtPosition(GiantNum(curMapConf->costInitial), costSeqRatio, room.RoomIndex);
+        room.IsBuild.Value(element->IsBuild);
+        room.RoomLevel.Value(element->Level);
+        room.CurTime.Value(element->CurTime);
+        room.TotalIncome.Value(GiantNum(element->Income));
+        room.TarAutoLv = _curMapConf->autoNeed.at(position);
+        room.BaseTarTime = _curMapConf->outputTime.at(position);
+        room.BaseIncome = AtPosition(GiantNum(_curMapConf->outputInitial), _incomeSeqRatio, room.RoomIndex);
+        room.BaseUpgradeCost = AtPosition(GiantNum(_curMapConf->costInitial), _costSeqRatio, room.RoomIndex);
         Staff(room, element->WorkerID);
         WriteChangesTo(room, element);
     }
@@ -121,25 +131,27 @@ void RoomSystem::SerializeRoomIncomeData() {
 
 RowPtr<MapTemplate> RoomSystem::NextMap() const {
     const auto& maps = RowsOf<MapTemplate>();
-    const auto current = std::ranges::find(maps, curMapConf->key, &MapTemplate::key);
+    const auto current = std::ranges::find(maps, _curMapConf->key, &MapTemplate::key);
     return maps.end() - current > 1 ? current[1] : nullptr;
 }
 
 int RoomSystem::InitNextChapterMapData() {
-    if (!HasNextMap()) throw std::logic_error("there is no map after map " + curMapConf->key);
+    if (!HasNextMap()) throw std::logic_error("there is no map after map " + _curMapConf->key);
+    _updateRoomIncomeRegister.UnRegister();
     InitNewRoomDataByMapId(NumberIn(NextMap()->key));
     SerializeRoomIncomeData();
+    RegisterUpdateIncome();
     return GetCurMapId();
 }
 
 RoomDataS& RoomSystem::Room(int roomId) const {
-    const auto found = rooms.find(roomId);
-    if (found == rooms.end()) throw std::out_of_range(fmt::format("room {} is not on this map", roomId));
+    const auto found = RoomDataDic.find(roomId);
+    if (found == RoomDataDic.end()) throw std::out_of_range(fmt::format("room {} is not on this map", roomId));
     return *found->second;
 }
 
 int RoomSystem::GetCurMapId() const {
-    return GetModel<RoomModel>()->Data().MapId;
+    return _roomModel->Data().MapId;
 }
 
 std::string RoomSystem::GetCurRoomMapSceneName() const {
@@ -151,26 +163,26 @@ std::string RoomSystem::GotoNextRoomMapScene() const {
 }
 
 void RoomSystem::UpdateIncome(float passTime) {
-    for (const auto& [id, room] : rooms) {
+    for (const auto& [id, room] : RoomDataDic) {
         if (room->IsBuild.Value()) AdvanceCycle(*room, passTime);
     }
 }
 
 std::optional<std::string> RoomSystem::GetRoomIncome(int roomId) {
-    if (!rooms.contains(roomId)) return std::nullopt;
+    if (!RoomDataDic.contains(roomId)) return std::nullopt;
     RoomDataS& room = Room(roomId);
     const GiantNum income = room.TotalIncome.Value();
     if (income.Num() == 0) return std::nullopt;
 
     GetSystem<UserSystem>()->AddMoney(income);
-    room.TotalIncome.SetValue({});
-    if (!room.IsAutomatic()) room.CurTime.SetValue(0);
+    room.TotalIncome.Value({});
+    if (!room.IsAutomatic()) room.CurTime.Value(0);
     return income.NumText();
 }
 
 GiantNum RoomSystem::GetAllRoomIncome() const {
     GiantNum perSecond;
-    for (const auto& [id, room] : rooms) {
+    for (const auto& [id, room] : RoomDataDic) {
         if (!room->IsBuild.Value() || room->CurIncome.Value().Num() == 0 || room->CurTarTime.Value() == 0) continue;
         perSecond = perSecond + room->CurIncome.Value() / room->CurTarTime.Value();
     }
@@ -179,15 +191,16 @@ GiantNum RoomSystem::GetAllRoomIncome() const {
 
 void RoomSystem::RefreshRoomIncomeAndEffect(int roomId) {
     RoomDataS& room = Room(roomId);
-    room.CurIncome.SetValue(GetFinalIncomeByLv(roomId, room.RoomLevel.Value()));
-    room.CurTarTime.SetValue(room.BaseTarTime / GetRoomCurWorkerEffectAddition(roomId));
+    room.CurIncome.Value(GetFinalIncomeByLv(roomId, room.RoomLevel.Value()));
+    room.CurTarTime.Value(room.BaseTarTime / GetRoomCurWorkerEffectAddition(roomId));
 }
 
 UpgradeOffer RoomSystem::WholeBatch(int roomId) const {
     const int level = Room(roomId).RoomLevel.Value();
-    const int levels = chunkSize - level % chunkSize;
-    return {CalculateSn(GetBaseCostByLv(roomId, level), costLvRatio, levels) / GetRoomCurWorkerDiscountAddition(roomId),
-            levels};
+    const int levels = ChunkSize - level % ChunkSize;
+    return {
+        CalculateSn(GetBaseCostByLv(roomId, level), _costLvRatio, levels) / GetRoomCurWorkerDiscountAddition(roomId),
+        levels};
 }
 
 RoomUpgradeInfo RoomSystem::GetUpdateNextInfo(int roomId, bool isChunk) const {
@@ -207,7 +220,7 @@ RoomUpgradeInfo RoomSystem::GetUpdateNextInfo(int roomId, bool isChunk) const {
         const GiantNum next = GetBaseCostByLv(roomId, level + levels) + total;
         if (money < next / discount) break;
         total = next;
-        income = income * incomeLvRatio;
+        income = income * _incomeLvRatio;
     }
     return {income * GetRoomWorkerFinalAddition(roomId), total / discount, levels};
 }
@@ -223,13 +236,13 @@ UpgradeOffer RoomSystem::GetUpdateNextInfoForFollowUI(int roomId) const {
 
 void RoomSystem::UpgradeRoom(int roomId, int lv, GiantNum nextIncome) {
     RoomDataS& room = Room(roomId);
-    room.CurIncome.SetValue(nextIncome);
-    room.RoomLevel.SetValue(room.RoomLevel.Value() + lv);
+    room.CurIncome.Value(nextIncome);
+    room.RoomLevel.Value(room.RoomLevel.Value() + lv);
 }
 
 int RoomSystem::GetRoomsTotalLevel() const {
     int total = 0;
-    for (const auto& [id, room] : rooms) total += room->IsBuild.Value() ? room->RoomLevel.Value() : 0;
+    for (const auto& [id, room] : RoomDataDic) total += room->IsBuild.Value() ? room->RoomLevel.Value() : 0;
     return total;
 }
 
@@ -237,25 +250,26 @@ GiantNum RoomSystem::GetRoomUnlockCostById(int roomId) const {
     const GiantNum basePrice = GiantNum::FromInteger(BaseBuildPrice);
     const auto position = static_cast<std::size_t>(Room(roomId).RoomIndex);
     if (position == 0) return basePrice;
-    const GiantNum previousIncome = GetBaseIncomeByLv(rooms.nth(position - 1)->first, curMapConf->averageBuildLevel);
-    const float roleRatio = RowOf<CardLevelTemplate>(curMapConf->averageRoleLevel)->outputRatio;
-    const auto positionRatio = static_cast<float>(unlockBuildingSequenceRatio.at(position));
-    return basePrice + previousIncome * unlockBuildingRoleRatio * roleRatio * positionRatio;
+    const GiantNum previousIncome =
+        GetBaseIncomeByLv(RoomDataDic.nth(position - 1)->first, _curMapConf->averageBuildLevel);
+    const float roleRatio = RowOf<CardLevelTemplate>(_curMapConf->averageRoleLevel)->outputRatio;
+    const auto positionRatio = static_cast<float>(_unlockBuildingSequenceRatio.at(position));
+    return basePrice + previousIncome * _unlockBuildingRoleRatio * roleRatio * positionRatio;
 }
 
 int RoomSystem::GetNextUnlockRoom() const {
-    const auto next = std::ranges::find_if_not(RoomIdSeq(), [this](int roomId) { return GetRoomIsUnlock(roomId); });
-    return next == RoomIdSeq().end() ? -1 : *next;
+    const auto next = std::ranges::find_if_not(RoomIdSeq, [this](int roomId) { return GetRoomIsUnlock(roomId); });
+    return next == RoomIdSeq.end() ? -1 : *next;
 }
 
 const std::string& RoomSystem::GetRoomBattleId(int roomId) const {
-    return curMapConf->battleMonster.at(static_cast<std::size_t>(Room(roomId).RoomIndex));
+    return _curMapConf->battleMonster.at(static_cast<std::size_t>(Room(roomId).RoomIndex));
 }
 
 void RoomSystem::SetRoomWorkerId(int roomId, int workerId) {
     RoomDataS& target = Room(roomId);
     if (workerId != 0) {
-        for (const auto& [id, room] : rooms) {
+        for (const auto& [id, room] : RoomDataDic) {
             if (room->WorkerId.Value() == workerId) Staff(*room, 0);
         }
     }
@@ -263,13 +277,13 @@ void RoomSystem::SetRoomWorkerId(int roomId, int workerId) {
 }
 
 void RoomSystem::Staff(RoomDataS& room, int workerId) {
-    room.CurAutoLv.SetValue(GetWorkerLevelByID(workerId));
-    room.WorkerId.SetValue(workerId);
+    room.CurAutoLv.Value(GetWorkerLevelByID(workerId));
+    room.WorkerId.Value(workerId);
     RefreshRoomIncomeAndEffect(room.RoomId);
 }
 
 int RoomSystem::GetWorkerIsWorking(int roleId) const {
-    for (const auto& [id, room] : rooms) {
+    for (const auto& [id, room] : RoomDataDic) {
         if (room->WorkerId.Value() == roleId) return id;
     }
     return -1;
@@ -280,11 +294,11 @@ int RoomSystem::GetWorkerLevelByID(int roleId) const {
 }
 
 GiantNum RoomSystem::GetBaseIncomeByLv(int roomId, int lv) const {
-    return GetPowByLv(Room(roomId).BaseIncome, lv, incomeLvRatio);
+    return GetPowByLv(Room(roomId).BaseIncome, lv, _incomeLvRatio);
 }
 
 GiantNum RoomSystem::GetBaseCostByLv(int roomId, int lv) const {
-    return GetPowByLv(Room(roomId).BaseUpgradeCost, lv, costLvRatio);
+    return GetPowByLv(Room(roomId).BaseUpgradeCost, lv, _costLvRatio);
 }
 
 GiantNum RoomSystem::GetFinalIncomeByLv(int roomId, int lv) const {
@@ -292,8 +306,8 @@ GiantNum RoomSystem::GetFinalIncomeByLv(int roomId, int lv) const {
 }
 
 int RoomSystem::GetRoomJobTypeById(int roomId) const {
-    if (const auto known = roomIdToType.find(roomId); known != roomIdToType.end()) return known->second;
-    return roomIdToType.emplace(roomId, RowOf<RoomTemplate>(roomId)->roomType).first->second;
+    if (const auto known = _roomIdToType.find(roomId); known != _roomIdToType.end()) return known->second;
+    return _roomIdToType.emplace(roomId, RowOf<RoomTemplate>(roomId)->roomType).first->second;
 }
 
 float RoomSystem::GetRoomWorkerFinalAddition(int roomId) const {

@@ -15,6 +15,8 @@
 
 namespace torvane {
 
+class RoomModel;
+
 /// A room while the game runs. Screens bind to it; its saved values reach the room record as they change.
 struct RoomDataS {
     bool IsAutomatic() const { return CurAutoLv.Value() >= TarAutoLv; }
@@ -62,6 +64,13 @@ class RoomSystem final : public Velmora::AbstractSystem {
 public:
     using Rooms = tsl::ordered_map<int, std::shared_ptr<RoomDataS>>;
 
+    /// A batch upgrade goes up to the next multiple of this.
+    int ChunkSize = 30;
+    /// The current map's rooms, in the order of the map.
+    std::vector<int> RoomIdSeq;
+    /// In the order of the room record.
+    Rooms RoomDataDic;
+
     /// Builds the rooms from the record and starts their cycles.
     void InitRoomData();
     void InitNewRoomDataByMapId(int mapId);
@@ -70,12 +79,7 @@ public:
     /// Moves on to the next row of the map table and gives its id. Throws on the last map.
     int InitNextChapterMapData();
 
-    /// In the order of the map.
-    const Rooms& RoomDataDic() const { return rooms; }
     RoomDataS& Room(int roomId) const;
-    const std::vector<int>& RoomIdSeq() const { return curMapConf->sequence; }
-    /// A batch upgrade goes up to the next multiple of this.
-    int ChunkSize() const { return chunkSize; }
     int GetCurMapId() const;
     std::string GetCurRoomMapSceneName() const;
     std::string GotoNextRoomMapScene() const;
@@ -95,7 +99,7 @@ public:
     int GetRoomsTotalLevel() const;
 
     GiantNum GetRoomUnlockCostById(int roomId) const;
-    void UnlockRoom(int roomId) { Room(roomId).IsBuild.SetValue(true); }
+    void UnlockRoom(int roomId) { Room(roomId).IsBuild.Value(true); }
     bool GetRoomIsUnlock(int roomId) const { return Room(roomId).IsBuild.Value(); }
     /// The first room that isn't built, or -1.
     int GetNextUnlockRoom() const;
@@ -138,20 +142,21 @@ private:
     void OnInit() override;
 
     RowPtr<MapTemplate> NextMap() const;
+    /// Runs the cycles of every frame from now on.
+    void RegisterUpdateIncome();
     UpgradeOffer WholeBatch(int roomId) const;
     void Staff(RoomDataS& room, int workerId);
 
-    int chunkSize = 30;
-    RowPtr<MapTemplate> curMapConf;
-    Rooms rooms;
-    mutable std::unordered_map<int, int> roomIdToType;
-    float incomeLvRatio = 1;
-    float incomeSeqRatio = 1;
-    float costLvRatio = 1;
-    float costSeqRatio = 1;
-    float unlockBuildingRoleRatio = 1;
-    std::vector<int> unlockBuildingSequenceRatio;
-    Velmora::IUnRegister updateRoomIncomeRegister;
+    RowPtr<MapTemplate> _curMapConf;
+    mutable std::unordered_map<int, int> _roomIdToType;
+    engine::Ref<RoomModel> _roomModel;
+    float _incomeLvRatio = 1;
+    float _incomeSeqRatio = 1;
+    float _costLvRatio = 1;
+    float _costSeqRatio = 1;
+    float _unlockBuildingRoleRatio = 1;
+    std::vector<int> _unlockBuildingSequenceRatio;
+    Velmora::IUnRegister _updateRoomIncomeRegister;
 };
 
 }  // namespace torvane

@@ -7,13 +7,17 @@
 
 namespace torvane {
 
+void UserSystem::OnInit() {
+    _userModel = GetModel<UserModel>();
+}
+
 void UserSystem::InitUserData() {
-    const auto model = GetModel<UserModel>();
+    const auto model = _userModel;
     const UserDataT& record = model->Data();
     userData = std::make_unique<UserDataS>();
-    userData->Money.SetValue(GiantNum(record.Money));
-    userData->Material.SetValue(GiantNum(record.Material));
-    userData->Gem.SetValue(record.Gem);
+    userData->Money.Value(GiantNum(record.Money));
+    userData->Material.Value(GiantNum(record.Material));
+    userData->Gem.Value(record.Gem);
     for (std::size_t index = 0; index < record.ItemsData.size(); ++index) AddBagEntry(index);
 
     userData->Money.Register([model](const GiantNum& money) { model->Data().Money = money.NumText(); });
@@ -28,44 +32,44 @@ UserDataS& UserSystem::UserData() const {
 
 void UserSystem::AddMoney(GiantNum addNum) {
     GetSystem<TaskSystem>()->TrySetActiveTask(GG::TaskType::GetMoney, addNum);
-    UserData().Money.SetValue(GetMoney() + addNum);
+    UserData().Money.Value(GetMoney() + addNum);
 }
 
 bool UserSystem::CostMoney(GiantNum costNum) {
     if (!IsMoneyEnough(costNum)) return false;
-    UserData().Money.SetValue(GetMoney() - costNum);
+    UserData().Money.Value(GetMoney() - costNum);
     return true;
 }
 
 void UserSystem::AddMetal(GiantNum addNum) {
-    UserData().Material.SetValue(GetMetal() + addNum);
+    UserData().Material.Value(GetMetal() + addNum);
     GetSystem<TaskSystem>()->TrySetActiveTask(GG::TaskType::GetMetal, addNum);
 }
 
 bool UserSystem::CostMetal(GiantNum costNum) {
     if (!IsMetalEnough(costNum)) return false;
-    UserData().Material.SetValue(GetMetal() - costNum);
+    UserData().Material.Value(GetMetal() - costNum);
     GetSystem<TaskSystem>()->TrySetActiveTask(GG::TaskType::CostMetal, costNum);
     return true;
 }
 
 void UserSystem::AddGem(int addNum) {
-    UserData().Gem.SetValue(SaturatingAdd(GetGem(), addNum));
+    UserData().Gem.Value(SaturatingAdd(GetGem(), addNum));
 }
 
 bool UserSystem::CostGem(int costNum) {
     if (!IsGemEnough(costNum)) return false;
-    UserData().Gem.SetValue(SaturatingAdd(GetGem(), -std::int64_t{costNum}));
+    UserData().Gem.Value(SaturatingAdd(GetGem(), -std::int64_t{costNum}));
     return true;
 }
 
 void UserSystem::AddItem(int key, int num) {
     if (const auto held = UserData().ItemsDic.find(key); held != UserData().ItemsDic.end()) {
         auto& count = held->second->Count;
-        return count.SetValue(SaturatingAdd(count.Value(), num));
+        return count.Value(SaturatingAdd(count.Value(), num));
     }
     const auto row = FindRow<ItemTemplate>(key);
-    auto& elements = GetModel<UserModel>()->Data().ItemsData;
+    auto& elements = _userModel->Data().ItemsData;
     ItemDataT& element = *elements.emplace_back(std::make_shared<ItemDataT>());
     element.Id = key;
     element.Types = row ? row->type : GG::ItemType::Unknown;
@@ -74,12 +78,12 @@ void UserSystem::AddItem(int key, int num) {
 }
 
 void UserSystem::AddBagEntry(std::size_t index) {
-    const std::shared_ptr<ItemDataT> element = GetModel<UserModel>()->Data().ItemsData[index];
+    const std::shared_ptr<ItemDataT> element = _userModel->Data().ItemsData[index];
     const auto entry = std::make_shared<ItemDataS>();
     entry->Id = element->Id;
     entry->Types = element->Types;
     entry->Index = static_cast<int>(index);
-    entry->Count.SetValue(element->Count);
+    entry->Count.Value(element->Count);
     entry->Count.Register([element](int count) { element->Count = count; });
     userData->ItemsDic[entry->Id] = entry;
 }
@@ -93,11 +97,11 @@ std::vector<std::shared_ptr<ItemDataS>> UserSystem::GetItemsByType(int itemType)
 }
 
 int UserSystem::GetGameDataVersion() const {
-    return GetModel<UserModel>()->Data().DataVersion;
+    return _userModel->Data().DataVersion;
 }
 
 void UserSystem::SetGameDataVersion(int version) {
-    GetModel<UserModel>()->Data().DataVersion = version;
+    _userModel->Data().DataVersion = version;
 }
 
 }  // namespace torvane

@@ -11,6 +11,8 @@
 
 namespace torvane {
 
+class UserModel;
+
 /// An entry of the bag. One that is used up stays, with a count of 0.
 struct ItemDataS {
     int Id = 0;
@@ -43,7 +45,7 @@ public:
     bool IsMoneyEnough(GiantNum costNum) const { return GetMoney() >= costNum; }
     void AddMoney(GiantNum addNum);
     bool CostMoney(GiantNum costNum);
-    void ClearMoney() { UserData().Money.SetValue({}); }
+    void ClearMoney() { UserData().Money.Value({}); }
 
     GiantNum GetMetal() const { return UserData().Material.Value(); }
     bool IsMetalEnough(GiantNum costNum) const { return GetMetal() >= costNum; }
@@ -63,10 +65,11 @@ public:
     void SetGameDataVersion(int version);
 
 private:
-    void OnInit() override {}
+    void OnInit() override;
 
     void AddBagEntry(std::size_t index);
 
+    engine::Ref<UserModel> _userModel;
     std::unique_ptr<UserDataS> userData;
 };
 

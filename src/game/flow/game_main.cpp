@@ -8,13 +8,11 @@
 #include "game/common/save_manager.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/economy/user_model.hpp"
-#include "game/shop/buy_call_system.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
 #include "ui/overlays/ui_save_notice_panel.hpp"
-#include "ui/rewards/ui_get_items_panel.hpp"
 #include "ui/scenes/scene_controller.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 #include "ui/world/room_list_controller.hpp"
@@ -50,9 +48,6 @@ void GameMain::Init() {
     UIMgr::Instance().Open<UIFollowPanel>();
     RoomListController::Instance()->InitAllRoom();
 
-    RegisterEvent<ShowBoughtItemsEvent>([](const ShowBoughtItemsEvent& bought) {
-        UIMgr::Instance().Open<UIGetItemsPanel>(UIGetItemsPanelData{bought.GetItems});
-    }).UnRegisterWhenObjectDestroyed(*this);
     RegisterEvent<CantSaveEvent>([](const CantSaveEvent& cantSave) {
         UIMgr::Instance().Open<UISaveNoticePanel>(
             GameUtil::GetLanguage(cantSave.diskFull ? "save_failed_full" : "save_failed"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
+#include "engine/core/ref.hpp"
 #include "framework/core/command.hpp"
 #include "game/economy/room_events.hpp"
 
@@ -9,12 +9,12 @@ namespace torvane {
 /// Closes the skill descriptions that the other skill items have open.
 class HideSkillDiscCmd final : public Velmora::AbstractCommand<> {
 public:
-    explicit HideSkillDiscCmd(engine::Ref<engine::Component> sender) : sender(sender) {}
+    explicit HideSkillDiscCmd(engine::Ref<UIRoleSkillItem> sender) : _sender(sender) {}
 
 private:
-    void OnExecute() override { SendEvent(HideSkillDisc{sender}); }
+    void OnExecute() override { SendEvent(HideSkillDisc{_sender}); }
 
-    engine::Ref<engine::Component> sender;
+    engine::Ref<UIRoleSkillItem> _sender;
 };
 
 }  // namespace torvane

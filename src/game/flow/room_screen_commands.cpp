@@ -25,16 +25,16 @@ void ChangeMap() {
 }  // namespace
 
 void RoomUnlockCmd::OnExecute() {
-    if (!SendCommand(RoomBuyCmd(roomId, cost))) return;
+    if (!SendCommand(RoomBuyCmd(_roomId, _cost))) return;
     UIMgr::Instance().Close<UIBuildRoomPanel>();
-    SendCommand(RoomShowBuiltCmd(roomId));
+    SendCommand(RoomShowBuiltCmd(_roomId));
 }
 
 void RoomShowBuiltCmd::OnExecute() {
     const UIMgr* screens = UIMgr::ExistingInstance();
     const auto badges = screens ? screens->GetPanel<UIFollowPanel>() : nullptr;
-    if (!badges || !badges->RoomFollows().contains(roomId)) return;
-    RefreshBadge(roomId);
+    if (!badges || !badges->RoomFollows().contains(_roomId)) return;
+    RefreshBadge(_roomId);
     SendCommand<RoomShowNextLockUICmd>();
 }
 
@@ -43,17 +43,17 @@ void RoomShowNextLockUICmd::OnExecute() {
 }
 
 void OpenRoomFollowUICmd::OnExecute() {
-    UIMgr::Instance().GetPanel<UIFollowPanel>()->CreatRoomFollowUI({.FollowObject = followNode, .RoomId = roomId});
+    UIMgr::Instance().GetPanel<UIFollowPanel>()->CreatRoomFollowUI({.FollowObject = _followTrans, .RoomId = _roomId});
 }
 
 void EnableRoomPanelCmd::OnExecute() {
     const auto camera = CustomCameraController::Instance();
-    if (isOpen) {
-        camera->FocusCameraToRoom(roomId);
+    if (_isOpen) {
+        camera->FocusCameraToRoom(_roomId);
     } else {
         camera->UnFocusCameraFromRoom();
     }
-    SendEvent(EnableGetIncomeFollow{.Enable = !isOpen, .RoomId = roomId});
+    SendEvent(EnableGetIncomeFollow{.Enable = !_isOpen, .RoomId = _roomId});
 }
 
 void GotoNextMapCmd::OnExecute() {

@@ -10,24 +10,24 @@ namespace torvane {
 /// Buys a room, closes the build screen and offers the next one. Does nothing unless the money covers the cost.
 class RoomUnlockCmd final : public Velmora::AbstractCommand<> {
 public:
-    RoomUnlockCmd(int roomId, GiantNum cost) : roomId(roomId), cost(cost) {}
+    RoomUnlockCmd(int roomId, GiantNum cost) : _roomId(roomId), _cost(cost) {}
 
 private:
     void OnExecute() override;
 
-    int roomId;
-    GiantNum cost;
+    int _roomId;
+    GiantNum _cost;
 };
 
 /// Brings the badges up to date with a room that has just been built. Does nothing while no map is shown.
 class RoomShowBuiltCmd final : public Velmora::AbstractCommand<> {
 public:
-    explicit RoomShowBuiltCmd(int roomId) : roomId(roomId) {}
+    explicit RoomShowBuiltCmd(int roomId) : _roomId(roomId) {}
 
 private:
     void OnExecute() override;
 
-    int roomId;
+    int _roomId;
 };
 
 /// Puts the build button on the first room that isn't built.
@@ -38,25 +38,25 @@ class RoomShowNextLockUICmd final : public Velmora::AbstractCommand<> {
 /// Gives a room's object its badge.
 class OpenRoomFollowUICmd final : public Velmora::AbstractCommand<> {
 public:
-    OpenRoomFollowUICmd(int roomId, engine::SceneObject& followNode) : roomId(roomId), followNode(followNode) {}
+    OpenRoomFollowUICmd(int roomId, engine::SceneObject& followTrans) : _roomId(roomId), _followTrans(followTrans) {}
 
 private:
     void OnExecute() override;
 
-    int roomId;
-    engine::Ref<engine::SceneObject> followNode;
+    int _roomId;
+    engine::Ref<engine::SceneObject> _followTrans;
 };
 
 /// Zooms in on a room and hides the badges of the others, or undoes both.
 class EnableRoomPanelCmd final : public Velmora::AbstractCommand<> {
 public:
-    EnableRoomPanelCmd(int roomId, bool isOpen) : roomId(roomId), isOpen(isOpen) {}
+    EnableRoomPanelCmd(int roomId, bool isOpen) : _roomId(roomId), _isOpen(isOpen) {}
 
 private:
     void OnExecute() override;
 
-    int roomId;
-    bool isOpen;
+    int _roomId;
+    bool _isOpen;
 };
 
 /// Changes to the next map behind the curtain. On the last map it does nothing.
@@ -69,12 +69,12 @@ class GotoNextMapCmd final : public Velmora::AbstractCommand<> {
 /// Hides the collect badges while a screen covers the map.
 class EnableFullScreenPanelCmd final : public Velmora::AbstractCommand<> {
 public:
-    explicit EnableFullScreenPanelCmd(bool isOpen) : isOpen(isOpen) {}
+    explicit EnableFullScreenPanelCmd(bool isOpen) : _isOpen(isOpen) {}
 
 private:
-    void OnExecute() override { SendEvent(EnableGetIncomeFollow{.Enable = !isOpen, .RoomId = -1}); }
+    void OnExecute() override { SendEvent(EnableGetIncomeFollow{.Enable = !_isOpen, .RoomId = -1}); }
 
-    bool isOpen;
+    bool _isOpen;
 };
 
 }  // namespace torvane

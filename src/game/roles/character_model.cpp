@@ -25,24 +25,35 @@ std::shared_ptr<CharacterDataT> NewRole(int id, int star) {
 
 }  // namespace
 
+void CharacterModel::OnInit() {
+    _fileUtility = GetUtility<Velmora::IPersistentFile>();
+    _cardInfoTemplate.Take();
+    _cardLevelTemplate.Take();
+    _cardGradeTemplate.Take();
+}
+
 void CharacterModel::LoadData() {
-    Log("CharacterModelFilePath====" + GetSavePath().string());
+    Log("CharacterModelFilePath====" + _fileUtility->GetFileFullPath(GetModelName()).string());
     SaveDataModel::LoadData();
 }
 
 void CharacterModel::SetNewData() {
     SetData(std::make_shared<CharacterCollectionT>());
-    TakeUpRecord(false);
+    TakeUpRecord();
     LoadDefaultBattleList();
 }
 
 void CharacterModel::FromBytes(engine::ByteSpan bytes) {
     SaveDataModel::FromBytes(bytes);
-    TakeUpRecord(true);
+    TakeUpRecord();
 }
 
 engine::Bytes CharacterModel::ToBytes() {
-    return modelDic.empty() ? engine::Bytes() : SaveDataModel::ToBytes();
+    if (_modelDic.empty()) return {};
+    std::vector<std::shared_ptr<CharacterDataT>>& roles = Data().CharacterData;
+    roles.clear();
+    for (const auto& [id, role] : _modelDic) roles.push_back(role);
+    return SaveDataModel::ToBytes();
 }
 
 void CharacterModel::Validate(const CharacterCollectionT& record) const {
@@ -61,25 +72,25 @@ void CharacterModel::Validate(const CharacterCollectionT& record) const {
     }
 }
 
-void CharacterModel::TakeUpRecord(bool fromFile) {
-    modelDic.clear();
-    modelFullDic.clear();
+void CharacterModel::TakeUpRecord() {
+    _modelDic.clear();
+    _modelFullDic.clear();
     for (const auto& role : Data().CharacterData) {
-        modelDic[role->Id] = role;
-        modelFullDic[role->Id] = ConstructFullAttribute(role->Id);
+        _modelDic[role->Id] = role;
+        _modelFullDic[role->Id] = ConstructFullAttribute(role->Id);
     }
-    LoadDefaultActorData(fromFile);
+    LoadDefaultActorData(Data().ActorData);
 }
 
-void CharacterModel::LoadDefaultActorData(bool fromFile) {
+void CharacterModel::LoadDefaultActorData(const std::shared_ptr<CharacterDataT>& dataT) {
     std::shared_ptr<CharacterDataT>& actor = Data().ActorData;
+    actor = dataT;
     if (!actor) {
-        // Only a file that lost its actor is out of the ordinary; the actor then starts again at level 1.
-        fromFile ? LogWarning("From Bytes ActorData null") : Log("From Bytes ActorData null");
+        LogError("From Bytes ActorData null");
         actor = NewRole(PlayerID, 1);
     }
-    actorFullData = ConstructFullAttributeWithLevel(PlayerID, actor->Level, actor->StarLv);
-    WriteChangesTo(*actorFullData, actor);
+    _actorFullData = ConstructFullAttributeWithLevel(PlayerID, actor->Level, actor->StarLv);
+    WriteChangesTo(*_actorFullData, actor);
 }
 
 void CharacterModel::LoadDefaultBattleList() {
@@ -93,20 +104,21 @@ void CharacterModel::LoadDefaultBattleList() {
 }
 
 bool CharacterModel::UnlockCharacter(int id) {
-    if (modelDic.contains(id)) {
+    if (_modelDic.contains(id)) {
         Log(fmt::format("Unloock Character ID {} Contain ", id));
         return false;
     }
     const auto card = RowOf<CardInfoTemplate>(id);
+    // The role file refuses a role without a work skill, so owning one would cost every role at the next start.
     if (card->workSkill1 == 0)
         throw std::invalid_argument(fmt::format("card {} has no work skill and can't be owned", id));
-    modelDic[id] = Data().CharacterData.emplace_back(NewRole(id, card->initialStar));
-    modelFullDic[id] = ConstructFullAttribute(id);
+    _modelDic[id] = Data().CharacterData.emplace_back(NewRole(id, card->initialStar));
+    _modelFullDic[id] = ConstructFullAttribute(id);
     return true;
 }
 
 CharacterModel::Attributes CharacterModel::GetOneCharacterFull(int id) const {
-    if (const auto found = modelFullDic.find(id); found != modelFullDic.end()) return found->second;
+    if (const auto found = _modelFullDic.find(id); found != _modelFullDic.end()) return found->second;
     Log(fmt::format("没找到 id {}  的角色数据   ", id));
     return nullptr;
 }
@@ -119,7 +131,7 @@ CharacterFullAttribute& CharacterModel::Owned(int id) const {
 std::vector<CharacterModel::Attributes> CharacterModel::GetCharacterListFullByJob(int jobId, bool reverse,
                                                                                   int excludeRoleId) const {
     std::vector<Attributes> roles;
-    for (const auto& [id, role] : modelFullDic) {
+    for (const auto& [id, role] : _modelFullDic) {
         if (id != excludeRoleId && (role->jobId == jobId) != reverse) roles.push_back(role);
     }
     std::ranges::stable_sort(roles, std::greater(),
@@ -128,17 +140,21 @@ std::vector<CharacterModel::Attributes> CharacterModel::GetCharacterListFullByJo
 }
 
 CharacterModel::Attributes CharacterModel::ConstructFullAttribute(int id) {
-    const auto found = modelDic.find(id);
-    if (found == modelDic.end()) {
+    const auto found = _modelDic.find(id);
+    if (found == _modelDic.end()) {
         LogError(fmt::format("ID 为 {} 的角色没有被解锁 modelDic is not contain", id));
         return nullptr;
     }
     const std::shared_ptr<CharacterDataT>& data = found->second;
     Attributes role = ConstructFullAttributeWithLevel(id, data->Level, data->StarLv);
     WriteChangesTo(*role, data);
+    const auto card = _cardInfoTemplate.Row(id);
     role->workSkill = GetWorkSkillDataByRole(id, data->Level);
-    role->jobId = RowOf<CardInfoTemplate>(id)->jobType;
-    role->IncomeLvAddition.SetValue(CheckIncomeUpgrade(*role));
+    role->jobId = card->jobType;
+    _cardBaseRatio[id] = static_cast<float>(card->outputRatio);
+    _cardLevelRatio[id] = _cardLevelTemplate.Row(data->Level)->outputRatio;
+    _cardGradeRatio[id] = _cardGradeTemplate.Row(data->StarLv)->outputScale;
+    role->IncomeLvAddition.Value(CheckIncomeUpgrade(*role));
     return role;
 }
 
@@ -195,13 +211,22 @@ void CharacterModel::FillAttackData(CharacterFullAttribute& role, const CardInfo
     role.deathWhisper = card.deathWhisper;
 }
 
-float CharacterModel::CheckIncomeUpgrade(const CharacterFullAttribute& role) {
-    return CheckIncomeUpgradeWithoutStar(role) * RowOf<CardGradeTemplate>(role.StarLv.Value())->outputScale;
+float CharacterModel::CheckIncomeUpgrade(const CharacterFullAttribute& role) const {
+    return CheckIncomeUpgradeWithoutStar(role) * _cardGradeRatio.at(role.ID);
 }
 
-float CharacterModel::CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute& role) {
-    return static_cast<float>(RowOf<CardInfoTemplate>(role.ID)->outputRatio) *
-           RowOf<CardLevelTemplate>(role.Level.Value())->outputRatio;
+float CharacterModel::CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute& role) const {
+    return _cardBaseRatio.at(role.ID) * _cardLevelRatio.at(role.ID);
+}
+
+void CharacterModel::UpdateLevelEarning(CharacterFullAttribute& role) {
+    _cardLevelRatio.at(role.ID) = _cardLevelTemplate.Row(role.Level.Value())->outputRatio;
+    role.IncomeLvAddition.Value(CheckIncomeUpgrade(role));
+}
+
+void CharacterModel::UpdateGradeEarning(CharacterFullAttribute& role) {
+    _cardGradeRatio.at(role.ID) = _cardGradeTemplate.Row(role.StarLv.Value())->outputScale;
+    role.IncomeLvAddition.Value(CheckIncomeUpgrade(role));
 }
 
 WorkSkills CharacterModel::GetWorkSkillDataByRole(int roleId, int roleLv) {

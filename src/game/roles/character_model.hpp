@@ -1,6 +1,10 @@
 #pragma once
 
+#include <unordered_map>
+
+#include "framework/persistence/persistent_file.hpp"
 #include "game/common/gg.hpp"
+#include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
 #include "game/roles/character_full_attribute.hpp"
 #include "gamedata/tables/card_tables.hpp"
@@ -23,10 +27,10 @@ public:
     engine::Bytes ToBytes() override;
 
     /// Both by role id, in the order in which the roles were won.
-    const tsl::ordered_map<int, std::shared_ptr<CharacterDataT>>& ModelDic() const { return modelDic; }
-    const tsl::ordered_map<int, Attributes>& ModelFullDic() const { return modelFullDic; }
-    const tsl::ordered_map<int, Attributes>& GetAllCharacterFull() const { return modelFullDic; }
-    const Attributes& ActorData() const { return actorFullData; }
+    const tsl::ordered_map<int, std::shared_ptr<CharacterDataT>>& ModelDic() const { return _modelDic; }
+    const tsl::ordered_map<int, Attributes>& ModelFullDic() const { return _modelFullDic; }
+    const tsl::ordered_map<int, Attributes>& GetAllCharacterFull() const { return _modelFullDic; }
+    const Attributes& ActorData() const { return _actorFullData; }
     const std::vector<int>& BattleList() const { return Data().BattleData; }
 
     /// False when it is owned already. Saves nothing.
@@ -46,12 +50,12 @@ public:
     static void FillAttackData(CharacterFullAttribute& role, const CardInfoTemplate& card);
 
     /// The role's income factor, from its card, its level and its star.
-    static float CheckIncomeUpgrade(const CharacterFullAttribute& role);
-    static float CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute& role);
-    static void UpdateLevelEarning(CharacterFullAttribute& role) {
-        role.IncomeLvAddition.SetValue(CheckIncomeUpgrade(role));
-    }
-    static void UpdateGradeEarning(CharacterFullAttribute& role) { UpdateLevelEarning(role); }
+    /// Both from the factors of an owned role, as its last level and star change left them.
+    float CheckIncomeUpgrade(const CharacterFullAttribute& role) const;
+    float CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute& role) const;
+    /// Take up the owned role's new level or star in its income.
+    void UpdateLevelEarning(CharacterFullAttribute& role);
+    void UpdateGradeEarning(CharacterFullAttribute& role);
 
     static WorkSkills GetWorkSkillDataByRole(int roleId, int roleLv);
     /// `lvs` are the role levels at which the skill reaches its levels 1, 2, 3...
@@ -66,18 +70,28 @@ public:
     float GetSkillEffectAdditionByRoomFormat(int roomId, int roomJobType, int roleId) const;
 
 private:
+    void OnInit() override;
     void Validate(const CharacterCollectionT& record) const override;
 
     /// Builds the attributes of the record's roles and actor.
     /// `fromFile` is false for a new collection, which has no actor yet as a matter of course.
-    void TakeUpRecord(bool fromFile);
-    void LoadDefaultActorData(bool fromFile);
+    void TakeUpRecord();
+    void LoadDefaultActorData(const std::shared_ptr<CharacterDataT>& dataT);
     void LoadDefaultBattleList();
     void WriteChangesTo(CharacterFullAttribute& role, const std::shared_ptr<CharacterDataT>& data);
 
-    tsl::ordered_map<int, std::shared_ptr<CharacterDataT>> modelDic;
-    tsl::ordered_map<int, Attributes> modelFullDic;
-    Attributes actorFullData;
+    /// Where the archive writes the role file.
+    engine::Ref<Velmora::IPersistentFile> _fileUtility;
+    tsl::ordered_map<int, std::shared_ptr<CharacterDataT>> _modelDic;
+    tsl::ordered_map<int, Attributes> _modelFullDic;
+    KeptTable<CardInfoTemplate> _cardInfoTemplate;
+    KeptTable<CardLevelTemplate> _cardLevelTemplate;
+    KeptTable<CardGradeTemplate> _cardGradeTemplate;
+    /// The card's, the level's and the star's share of each owned role's income.
+    std::unordered_map<int, float> _cardBaseRatio;
+    std::unordered_map<int, float> _cardLevelRatio;
+    std::unordered_map<int, float> _cardGradeRatio;
+    Attributes _actorFullData;
 };
 
 }  // namespace torvane

@@ -5,16 +5,21 @@
 
 namespace torvane {
 
+void CharacterSystem::OnInit() {
+    _characterModel = GetModel<CharacterModel>();
+}
+
 CharacterFullAttribute& CharacterSystem::Role(int id) const {
-    return GetModel<CharacterModel>()->Owned(id);
+    return _characterModel->Owned(id);
 }
 
 int CharacterSystem::LevelUp(int id, int addLevel) {
     CharacterFullAttribute& role = Role(id);
     const int level = CheckLevelUp(id, addLevel);
-    role.Level.SetValue(level);
-    CharacterModel::UpdateLevelEarning(role);
+    role.Level.Value(level);
+    _characterModel->UpdateLevelEarning(role);
     CheckWorkSkillCanUpgrade(role);
+    CharacterModel::HpAtkCalculate(role);
     return level;
 }
 
@@ -61,15 +66,17 @@ void CharacterSystem::StarUp(int id) {
     CharacterFullAttribute& role = Role(id);
     const int star = role.StarLv.Value() + 1;
     RowOf<CardGradeTemplate>(star);
-    role.StarLv.SetValue(star);
-    CharacterModel::UpdateGradeEarning(role);
-    GetModel<CharacterModel>()->SaveData();
+    role.StarLv.Value(star);
+    _characterModel->UpdateGradeEarning(role);
+    CharacterModel::HpAtkCalculate(role);
+    _characterModel->SaveData();
 }
 
 std::shared_ptr<CharacterFullAttribute> CharacterSystem::GetNextStarCharacterFull(int id) const {
     const CharacterFullAttribute& role = Role(id);
     auto next = std::make_shared<CharacterFullAttribute>(id, role.Level.Value(), role.StarLv.Value() + 1);
-    CharacterModel::UpdateGradeEarning(*next);
+    next->IncomeLvAddition.Value(RowOf<CardGradeTemplate>(next->StarLv.Value())->outputScale *
+                                 _characterModel->CheckIncomeUpgradeWithoutStar(role));
     CharacterModel::HpAtkCalculate(*next);
     return next;
 }
@@ -79,17 +86,17 @@ bool CharacterSystem::CanUpgradeStar(const CharacterFullAttribute& card) {
 }
 
 int CharacterSystem::GetCharacterTargetLevelCount(int targetLv) const {
-    const auto& roles = GetModel<CharacterModel>()->ModelFullDic();
+    const auto& roles = _characterModel->ModelFullDic();
     return static_cast<int>(
         std::ranges::count_if(roles, [&](const auto& entry) { return entry.second->Level.Value() >= targetLv; }));
 }
 
 bool CharacterSystem::HasCharacter(int characterId) const {
-    return GetModel<CharacterModel>()->ModelDic().contains(characterId);
+    return _characterModel->ModelDic().contains(characterId);
 }
 
 void CharacterSystem::UnlockRoleOrGetPieces(int roleId) {
-    const auto model = GetModel<CharacterModel>();
+    const auto model = _characterModel;
     if (!model->UnlockCharacter(roleId)) {
         const auto card = RowOf<CardInfoTemplate>(roleId);
         GetSystem<UserSystem>()->AddItem(card->shard, card->mergeNum);

@@ -11,6 +11,8 @@
 
 namespace torvane {
 
+class CharacterModel;
+
 /// So many levels for a price. With 0 levels the price is that of one level, which the money doesn't cover.
 struct RoleUpgradeInfo {
     /// Nothing when the role can rise no further.
@@ -44,9 +46,11 @@ public:
     void UnlockRoleOrGetPieces(int roleId);
 
 private:
-    void OnInit() override {}
+    void OnInit() override;
 
     CharacterFullAttribute& Role(int id) const;
+
+    engine::Ref<CharacterModel> _characterModel;
 };
 
 }  // namespace torvane

@@ -15,7 +15,7 @@ namespace {
 void RefreshWorkplace(RoomSystem& rooms, int roleId) {
     const int roomId = rooms.GetWorkerIsWorking(roleId);
     if (roomId == -1) return;
-    rooms.Room(roomId).CurAutoLv.SetValue(rooms.GetWorkerLevelByID(roleId));
+    rooms.Room(roomId).CurAutoLv.Value(rooms.GetWorkerLevelByID(roleId));
     rooms.RefreshRoomIncomeAndEffect(roomId);
 }
 
@@ -23,13 +23,13 @@ void RefreshWorkplace(RoomSystem& rooms, int roleId) {
 
 void RoleUpgradeLvCmd::OnExecute() {
     const auto characters = GetSystem<CharacterSystem>();
-    const int oldLevel = characters->GetCharacterLevel(roleId);
+    const int oldLevel = characters->GetCharacterLevel(_roleId);
     // Refused before the payment, so that a level without a row costs nothing.
-    characters->CheckLevelUp(roleId, lv);
-    if (GetSystem<UserSystem>()->CostMoney(cost)) {
-        const int newLevel = characters->LevelUp(roleId, lv);
-        RefreshWorkplace(*GetSystem<RoomSystem>(), roleId);
-        SendCommand(TaskActiveSetCmd(GG::TaskType::UpgradeRole, lv));
+    characters->CheckLevelUp(_roleId, _lv);
+    if (GetSystem<UserSystem>()->CostMoney(_cost)) {
+        const int newLevel = characters->LevelUp(_roleId, _lv);
+        RefreshWorkplace(*GetSystem<RoomSystem>(), _roleId);
+        SendCommand(TaskActiveSetCmd(GG::TaskType::UpgradeRole, _lv));
         for (int level = oldLevel + 1; level <= newLevel; ++level)
             SendCommand(TaskActiveSetCmd(GG::TaskType::OwnRole, 1, level));
     }
@@ -37,12 +37,12 @@ void RoleUpgradeLvCmd::OnExecute() {
 }
 
 void RoleUpgradeStarCmd::OnExecute() {
-    GetSystem<CharacterSystem>()->StarUp(roleId);
-    RefreshWorkplace(*GetSystem<RoomSystem>(), roleId);
+    GetSystem<CharacterSystem>()->StarUp(_roleId);
+    RefreshWorkplace(*GetSystem<RoomSystem>(), _roleId);
 }
 
 void CharacterUnlockCmd::OnExecute() {
-    GetModel<CharacterModel>()->UnlockCharacter(characterId);
+    GetModel<CharacterModel>()->UnlockCharacter(_characterId);
 }
 
 }  // namespace torvane

@@ -8,35 +8,35 @@ namespace torvane {
 /// Takes the values of `CharacterSystem::CalculateRoleUpgradeInfo`. The room in which the role works follows at once.
 class RoleUpgradeLvCmd final : public Velmora::AbstractCommand<> {
 public:
-    RoleUpgradeLvCmd(int roleId, GiantNum cost, int lv) : roleId(roleId), cost(cost), lv(lv) {}
+    RoleUpgradeLvCmd(int roleId, GiantNum cost, int lv) : _roleId(roleId), _cost(cost), _lv(lv) {}
 
 private:
     void OnExecute() override;
 
-    int roleId;
-    GiantNum cost;
-    int lv;
+    int _roleId;
+    GiantNum _cost;
+    int _lv;
 };
 
 class RoleUpgradeStarCmd final : public Velmora::AbstractCommand<> {
 public:
-    explicit RoleUpgradeStarCmd(int roleId) : roleId(roleId) {}
+    explicit RoleUpgradeStarCmd(int roleId) : _roleId(roleId) {}
 
 private:
     void OnExecute() override;
 
-    int roleId;
+    int _roleId;
 };
 
 /// Saves nothing.
 class CharacterUnlockCmd final : public Velmora::AbstractCommand<> {
 public:
-    explicit CharacterUnlockCmd(int characterId) : characterId(characterId) {}
+    explicit CharacterUnlockCmd(int characterId) : _characterId(characterId) {}
 
 private:
     void OnExecute() override;
 
-    int characterId;
+    int _characterId;
 };
 
 }  // namespace torvane

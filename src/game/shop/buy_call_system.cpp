@@ -20,11 +20,14 @@ void BuyCallSystem::BuyUseVirtualCurr(const ShopItemTemplate& good) {
     BuyItemSuccess(good);
 }
 
+UserSystem& BuyCallSystem::UserSys() const {
+    return *GetSystem<UserSystem>();
+}
+
 bool BuyCallSystem::Pay(int currencyId, int price) {
-    const auto user = GetSystem<UserSystem>();
-    if (currencyId == GG::ItemID::Gem) return user->CostGem(price);
+    if (currencyId == GG::ItemID::Gem) return UserSys().CostGem(price);
     const GiantNum amount = GiantNum::FromInteger(price);
-    return currencyId == GG::ItemID::Metal ? user->CostMetal(amount) : user->CostMoney(amount);
+    return currencyId == GG::ItemID::Metal ? UserSys().CostMetal(amount) : UserSys().CostMoney(amount);
 }
 
 void BuyCallSystem::BuyUseRealCurr(const ShopItemTemplate& good) {

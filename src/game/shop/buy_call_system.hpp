@@ -12,6 +12,8 @@ struct PurchaseFinishEvent;
 
 namespace torvane {
 
+class UserSystem;
+
 /// The origin that the game passes with a store purchase.
 enum class IapFrom { None };
 
@@ -40,6 +42,7 @@ public:
 private:
     void OnInit() override;
 
+    UserSystem& UserSys() const;
     bool Pay(int currencyId, int price);
     void StartStorePurchase(std::string sku);
     void OnPurchaseFinishEventCallBack(const ORVIK::PurchaseFinishEvent& event);

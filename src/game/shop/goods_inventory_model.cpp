@@ -8,13 +8,36 @@ namespace torvane {
 void GoodsInventoryModel::SetNewData() {
     RefreshToday();
     SetData(std::make_shared<GoodsInventoryT>());
-    for (const auto& good : RowsOf<ShopItemTemplate>()) {
+    for (const auto& good : _goodsItem->data) {
         if (good->limit <= 0) continue;
         GoodsDataT& stock = *Data().Goods.emplace_back(std::make_shared<GoodsDataT>());
         stock.Id = NumberIn(good->key);
         stock.Count = good->limit;
-        stock.RefreshDate = std::make_shared<ShortTimeT>(todayShort);
+        stock.RefreshDate = std::make_shared<ShortTimeT>(_todayShort);
     }
+    TakeUpGoods();
+}
+
+void GoodsInventoryModel::FromBytes(engine::ByteSpan bytes) {
+    SaveDataModel::FromBytes(bytes);
+    TakeUpGoods();
+}
+
+void GoodsInventoryModel::TakeUpGoods() {
+    _limitGoods.clear();
+    for (const auto& stock : Data().Goods) _limitGoods[stock->Id] = stock;
+}
+
+engine::Bytes GoodsInventoryModel::ToBytes() {
+    std::vector<std::shared_ptr<GoodsDataT>> goods;
+    for (const auto& [id, stock] : _limitGoods) goods.push_back(stock);
+    Data().Goods = std::move(goods);
+    return SaveDataModel::ToBytes();
+}
+
+std::shared_ptr<GoodsDataT> GoodsInventoryModel::GetGoodsDataT(int id) const {
+    const auto found = _limitGoods.find(id);
+    return found == _limitGoods.end() ? nullptr : found->second;
 }
 
 void GoodsInventoryModel::Validate(const GoodsInventoryT& record) const {
@@ -25,9 +48,9 @@ void GoodsInventoryModel::Validate(const GoodsInventoryT& record) const {
 
 void GoodsInventoryModel::RefreshGoods(bool forceSave) {
     RefreshToday();
-    const ShortTimeT today = todayShort;
+    const ShortTimeT today = _todayShort;
     bool changed = false;
-    for (const auto& stock : Data().Goods) {
+    for (const auto& [id, stock] : _limitGoods) {
         const auto good = FindRow<ShopItemTemplate>(stock->Id);
         if (!good || good->limitRound <= 0) continue;
         const ShortTimeT refilled = *stock->RefreshDate;
@@ -56,7 +79,7 @@ bool GoodsInventoryModel::UseGoods(int id, int count) {
 }
 
 void GoodsInventoryModel::PrintLimit() const {
-    for (const auto& stock : Data().Goods)
+    for (const auto& [id, stock] : _limitGoods)
         Log(fmt::format("SetNewData  Id {}  LimitCount {}", stock->Id, stock->Count));
 }
 

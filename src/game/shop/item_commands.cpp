@@ -30,11 +30,11 @@ RowPtr<DropTemplate> PickByWeight(const std::vector<RowPtr<DropTemplate>>& drops
 
 ItemGetCmd::ItemGetCmd(std::span<const int> items, int multi) {
     for (; items.size() >= 2; items = items.subspan(2))
-        getItems.emplace_back(items[0], SaturatingMultiply(items[1], multi));
+        _getItems.emplace_back(items[0], SaturatingMultiply(items[1], multi));
 }
 
 void ItemGetCmd::OnExecute() {
-    for (const auto& [id, count] : getItems) Grant(id, count);
+    for (const auto& [id, count] : _getItems) Grant(id, count);
     GetModel<UserModel>()->SaveData();
 }
 
@@ -62,25 +62,25 @@ bool ItemGetCmd::GrantCurrency(int id, int count) {
 
 std::vector<int> ItemUseCmd::OnExecute() {
     std::vector<int> result;
-    if (item->use == GG::ItemUseType::Normal) result = FixedResult();
-    if (item->use == GG::ItemUseType::Random) result = RolledResult();
-    if (bagEntry) bagEntry->Count.SetValue(SaturatingAdd(bagEntry->Count.Value(), -useCount));
+    if (_tempData->use == GG::ItemUseType::Normal) result = FixedResult();
+    if (_tempData->use == GG::ItemUseType::Random) result = RolledResult();
+    if (_itemData) _itemData->Count.Value(SaturatingAdd(_itemData->Count.Value(), -_useCount));
     SendCommand(ItemGetCmd(result));
     return result;
 }
 
 std::vector<int> ItemUseCmd::FixedResult() const {
-    std::vector<int> result = item->useResult;
-    for (std::size_t i = 1; i < result.size(); i += 2) result[i] = SaturatingMultiply(result[i], useCount);
+    std::vector<int> result = _tempData->useResult;
+    for (std::size_t i = 1; i < result.size(); i += 2) result[i] = SaturatingMultiply(result[i], _useCount);
     return result;
 }
 
 std::vector<int> ItemUseCmd::RolledResult() const {
-    const auto set = item->useResult.empty() ? nullptr : FindRow<DropSetTemplate>(item->useResult.front());
+    const auto set = _tempData->useResult.empty() ? nullptr : FindRow<DropSetTemplate>(_tempData->useResult.front());
     if (!set) return {};
 
     Obtained obtained;
-    for (int use = 0; use < useCount; ++use) {
+    for (int use = 0; use < _useCount; ++use) {
         for (std::size_t at = 0; at + 2 < set->drop.size(); at += 3) {
             const auto candidates = DropsOfGroup(set->drop[at]);
             const int chance = set->drop[at + 1];

@@ -16,7 +16,7 @@ struct ItemDataS;
 /// The one way in which a reward reaches the player. A role card counts once, whatever its count. Saves the user.
 class ItemGetCmd final : public Velmora::AbstractCommand<> {
 public:
-    ItemGetCmd(int id, int count) : getItems{{id, count}} {}
+    ItemGetCmd(int id, int count) : _getItems{{id, count}} {}
     /// Each count times `multi`.
     explicit ItemGetCmd(std::span<const int> items, int multi = 1);
 
@@ -27,14 +27,14 @@ private:
     /// False for a currency that the player has no balance of.
     bool GrantCurrency(int id, int count);
 
-    std::vector<std::pair<int, int>> getItems;
+    std::vector<std::pair<int, int>> _getItems;
 };
 
 /// Opens so many of an item, grants what they held and gives that list. With a bag entry, they are taken from it.
 class ItemUseCmd final : public Velmora::AbstractCommand<std::vector<int>> {
 public:
-    ItemUseCmd(RowPtr<ItemTemplate> item, int count, std::shared_ptr<ItemDataS> bagEntry = nullptr)
-        : item(std::move(item)), useCount(count), bagEntry(std::move(bagEntry)) {}
+    ItemUseCmd(RowPtr<ItemTemplate> tempData, int count, std::shared_ptr<ItemDataS> itemData = nullptr)
+        : _tempData(std::move(tempData)), _useCount(count), _itemData(std::move(itemData)) {}
 
 private:
     /// Counts by item, in the order in which the items first came.
@@ -46,9 +46,10 @@ private:
     std::vector<int> RolledResult() const;
     void Obtain(Obtained& obtained, const DropTemplate& drop) const;
 
-    RowPtr<ItemTemplate> item;
-    int useCount;
-    std::shared_ptr<ItemDataS> bagEntry;
+    RowPtr<ItemTemplate> _tempData;
+    int _useCount;
+    /// The bag entry to take them from, if any.
+    std::shared_ptr<ItemDataS> _itemData;
 };
 
 }  // namespace torvane

@@ -16,24 +16,24 @@ class UpdateShopCMD final : public Velmora::AbstractCommand<> {
 
 class RefreshShopGoodsCMD final : public Velmora::AbstractCommand<> {
 public:
-    RefreshShopGoodsCMD(int shopId, bool isConsumption) : shopId(shopId), isConsumption(isConsumption) {}
+    RefreshShopGoodsCMD(int shopID, bool isConsumption) : _shopID(shopID), _isConsumption(isConsumption) {}
 
 private:
-    void OnExecute() override { GetModel<ShopModel>()->RefreshOneGroup(shopId, isConsumption); }
+    void OnExecute() override { GetModel<ShopModel>()->RefreshOneGroup(_shopID, _isConsumption); }
 
-    int shopId;
-    bool isConsumption;
+    int _shopID;
+    bool _isConsumption;
 };
 
 class GoodsInventoryUpdate final : public Velmora::AbstractCommand<> {
 public:
-    GoodsInventoryUpdate(int shopItemId, int costCount) : shopItemId(shopItemId), costCount(costCount) {}
+    GoodsInventoryUpdate(int shopItemID, int costCount) : _shopItemID(shopItemID), _costCount(costCount) {}
 
 private:
-    void OnExecute() override { GetModel<GoodsInventoryModel>()->UseGoods(shopItemId, costCount); }
+    void OnExecute() override { GetModel<GoodsInventoryModel>()->UseGoods(_shopItemID, _costCount); }
 
-    int shopItemId;
-    int costCount;
+    int _shopItemID;
+    int _costCount;
 };
 
 }  // namespace torvane

@@ -25,17 +25,26 @@ std::string DateText(const ShortTimeT& day) {
 
 void ShopModel::LoadData() {
     SaveDataModel::LoadData();
+    _shopDic.clear();
     for (const auto& group : Data().Shops) {
+        _shopDic[group->Id] = group;
         std::string goods;
         for (const int id : group->GoodsArray) goods += fmt::format("{}_", id);
         Log(fmt::format("ShopGroupID {}   Goods {}", group->Id, goods));
     }
 }
 
+engine::Bytes ShopModel::ToBytes() {
+    std::vector<std::shared_ptr<ShopDataT>> shops;
+    for (const auto& [id, group] : _shopDic) shops.push_back(group);
+    Data().Shops = std::move(shops);
+    return SaveDataModel::ToBytes();
+}
+
 void ShopModel::SetNewData() {
     RefreshToday();
     SetData(std::make_shared<ShopDataCollectionT>());
-    for (const auto& shop : RowsOf<ShopTemplate>()) CreateOneGroup(*shop);
+    for (const auto& shop : _shop->data) CreateOneGroup(*shop);
 }
 
 void ShopModel::CreateOneGroup(const ShopTemplate& shopTemp) {
@@ -47,7 +56,7 @@ void ShopModel::CreateOneGroup(const ShopTemplate& shopTemp) {
     group.Id = NumberIn(shopTemp.key);
     group.GoodsArray = DrawOffer(shopTemp);
     group.RefreshCount = shopTemp.refreshTimes;
-    group.RefreshDate = std::make_shared<ShortTimeT>(todayShort);
+    group.RefreshDate = std::make_shared<ShortTimeT>(_todayShort);
 }
 
 void ShopModel::Validate(const ShopDataCollectionT& record) const {
@@ -62,21 +71,23 @@ void ShopModel::Validate(const ShopDataCollectionT& record) const {
 }
 
 std::shared_ptr<ShopDataT> ShopModel::GetOneDateT(int shopId) const {
-    auto group = FindById(Data().Shops, shopId);
-    if (!group) LogError(fmt::format("ShopDic 不存在 这个id--{}", shopId));
-    return group;
+    const auto found = _shopDic.find(shopId);
+    if (found != _shopDic.end()) return found->second;
+    LogError(fmt::format("ShopDic 不存在 这个id--{}", shopId));
+    return nullptr;
 }
 
 void ShopModel::RefreshTimes() {
     RefreshToday();
-    const ShortTimeT today = todayShort;
-    for (const auto& shop : RowsOf<ShopTemplate>()) {
+    const ShortTimeT today = _todayShort;
+    for (const auto& shop : _shop->data) {
         if (shop->refreshTimes <= 0) continue;
-        const auto group = FindById(Data().Shops, NumberIn(shop->key));
-        if (!group) {
+        const auto found = _shopDic.find(NumberIn(shop->key));
+        if (found == _shopDic.end()) {
             LogError("RefreshTimes ShopDic 没有ID " + shop->key);
             continue;
         }
+        const auto& group = found->second;
         const int days = DaysBetween(*group->RefreshDate, today);
         Log(fmt::format("RefreshTimes  Today{}-ShopDate{} = {}", DateText(today), DateText(*group->RefreshDate), days));
         if (days <= 0) continue;
@@ -86,8 +97,9 @@ void ShopModel::RefreshTimes() {
 }
 
 void ShopModel::RefreshOneGroup(int shopId, bool isConsumption) {
-    const auto group = FindById(Data().Shops, shopId);
-    if (!group) return LogError(fmt::format("刷新商店 组ID{} 出错  不存在这个Id", shopId));
+    const auto found = _shopDic.find(shopId);
+    if (found == _shopDic.end()) return LogError(fmt::format("刷新商店 组ID{} 出错  不存在这个Id", shopId));
+    const auto& group = found->second;
     const auto shop = RowOf<ShopTemplate>(shopId);
     if (!HasGoodsToDraw(*shop) || (isConsumption && group->RefreshCount <= 0)) return;
     group->GoodsArray = DrawOffer(*shop);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include "game/common/gg.hpp"
+#include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
 #include "game/shop/calendar_day.hpp"
 #include "gamedata/tables/item_tables.hpp"
@@ -12,11 +15,13 @@ namespace torvane {
 class ShopModel final : public SaveDataModel<ShopDataCollectionT> {
 public:
     std::string GetModelName() const override { return std::string(GG::DataSaveString::SAVE_Shop_LIST); }
+    /// Also takes up the shops of the record, which are the ones that the game changes from then on.
     void LoadData() override;
+    engine::Bytes ToBytes() override;
     void SetNewData() override;
 
     /// Takes today's date, for what is refreshed next.
-    void RefreshToday() { todayShort = torvane::RefreshToday(*this); }
+    void RefreshToday() { _todayShort = torvane::RefreshToday(*this); }
     /// Null, with an error, for a shop that has no record.
     std::shared_ptr<ShopDataT> GetOneDateT(int shopId) const;
     /// Gives the redraws back on a new day. Saves nothing: a restart would only do the same again.
@@ -25,12 +30,16 @@ public:
     void RefreshOneGroup(int shopId, bool isConsumption);
 
 private:
+    void OnInit() override { _shop.Take(); }
     void Validate(const ShopDataCollectionT& record) const override;
 
-    /// Its redraws date from `todayShort`.
+    /// Its redraws date from `_todayShort`.
     void CreateOneGroup(const ShopTemplate& shopTemp);
 
-    ShortTimeT todayShort{};
+    KeptTable<ShopTemplate> _shop;
+    /// By id, in the record's order.
+    tsl::ordered_map<int, std::shared_ptr<ShopDataT>> _shopDic;
+    ShortTimeT _todayShort{};
 };
 
 }  // namespace torvane

@@ -8,18 +8,18 @@
 namespace torvane {
 
 void TaskActiveSetCmd::OnExecute() {
-    GetSystem<TaskSystem>()->TrySetActiveTask(taskType, num, param1, param2);
+    GetSystem<TaskSystem>()->TrySetActiveTask(_taskType, _num, _param1, _param2);
 }
 
 void TaskGetRewardCmd::OnExecute() {
     const auto tasks = GetSystem<TaskSystem>();
-    if (!tasks->GetTaskById(taskId)->GetReward.Value()) {
-        const auto row = RowOf<OrderTemplate>(taskId);
+    if (!tasks->GetTaskById(_taskId)->GetReward.Value()) {
+        const auto row = RowOf<OrderTemplate>(_taskId);
         SendCommand(ItemGetCmd(row->award.at(0), row->award.at(1)));
-        tasks->TaskRefreshToNext(taskId);
+        tasks->TaskRefreshToNext(_taskId);
         SaveManager::Instance().Save<UserModel, TaskModel>();
     }
-    if (refreshCallback) refreshCallback();
+    if (_refreshCallback) _refreshCallback();
 }
 
 }  // namespace torvane

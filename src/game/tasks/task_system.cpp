@@ -31,19 +31,22 @@ bool TaskSystem::IsStrTask(int taskType) {
 }
 
 void TaskSystem::OnInit() {
-    GetModel<TaskModel>()->LoadData();
+    _taskModel = GetModel<TaskModel>();
+    _taskModel->LoadData();
     InitTaskData();
 }
 
 void TaskSystem::InitTaskData() {
-    const MapTaskDataT& record = GetModel<TaskModel>()->Data();
+    const MapTaskDataT& record = _taskModel->Data();
     if (record.TaskDatas.empty()) {
         // A new record follows the rooms' map, which is not the first when only this file was lost.
         const auto rooms = GetModel<RoomModel>();
-        InitNewChapterTaskData(rooms->GetSerializer() ? rooms->Data().MapId : FirstMap);
-        return Log("Init TaskSystem with new data");
+        InitNewTaskDataByMapId(rooms->GetSerializer() ? rooms->Data().MapId : FirstMap);
+        Log("Init TaskSystem with new data");
+        return SerializeTaskIncomeData(true);
     }
-    curMapTaskConf = TaskModel::TasksOfMap(record.MapId);
+    _curMapTaskConf = TaskModel::TasksOfMap(record.MapId);
+    totalCount = static_cast<int>(_curMapTaskConf.size());
     SerializeTaskIncomeData(false);
     Log("Init TaskSystem");
 }
@@ -54,13 +57,14 @@ void TaskSystem::InitNewChapterTaskData(int mapId) {
 }
 
 void TaskSystem::InitNewTaskDataByMapId(int mapId) {
-    curMapTaskConf = TaskModel::TasksOfMap(mapId);
-    MapTaskDataT& record = GetModel<TaskModel>()->Data();
+    _curMapTaskConf = TaskModel::TasksOfMap(mapId);
+    totalCount = static_cast<int>(_curMapTaskConf.size());
+    MapTaskDataT& record = _taskModel->Data();
     record.MapId = mapId;
     record.TaskIdx = LastSlot;
     record.TaskDatas.clear();
     for (std::size_t slot = 0; slot < TaskModel::SlotCount; ++slot) {
-        record.TaskDatas.emplace_back(std::make_shared<TaskDataT>())->Id = curMapTaskConf.at(slot)->key;
+        record.TaskDatas.emplace_back(std::make_shared<TaskDataT>())->Id = _curMapTaskConf.at(slot)->key;
     }
 }
 
@@ -70,8 +74,10 @@ void TaskSystem::SerializeTaskIncomeData(bool isNewTask) {
 }
 
 std::shared_ptr<TaskDataS> TaskSystem::GetNewData(int taskOrder, bool isNew) {
-    const auto element = GetModel<TaskModel>()->Data().TaskDatas.at(static_cast<std::size_t>(taskOrder));
-    const auto row = RowOf<OrderTemplate>(element->Id);
+    const auto element = _taskModel->Data().TaskDatas.at(static_cast<std::size_t>(taskOrder));
+    const auto found = std::ranges::find(_curMapTaskConf, element->Id, &OrderTemplate::key);
+    if (found == _curMapTaskConf.end()) throw std::out_of_range(fmt::format("task {} is not of this map", element->Id));
+    const RowPtr<OrderTemplate>& row = *found;
     auto task = std::make_shared<TaskDataS>();
     task->ID = element->Id;
     task->Idx = taskOrder;
@@ -86,26 +92,33 @@ std::shared_ptr<TaskDataS> TaskSystem::GetNewData(int taskOrder, bool isNew) {
     }
 
     if (isNew) {
-        SetAccumulativeTaskData(*task);
+        SetAccumulativeTaskData(*task, *row);
     } else {
-        task->CurNum.SetValue(element->CurNum);
-        task->CurStr.SetValue(GiantNum(element->CurStr));
-        task->GetReward.SetValue(element->GetReward);
+        task->CurNum.Value(element->CurNum);
+        task->CurStr.Value(GiantNum(element->CurStr));
+        task->GetReward.Value(element->GetReward);
     }
     task->CurNum.RegisterWithInitValue([element](int count) { element->CurNum = count; });
     task->CurStr.RegisterWithInitValue([element](const GiantNum& amount) { element->CurStr = amount.NumText(); });
     task->GetReward.RegisterWithInitValue([element](bool claimed) { element->GetReward = claimed; });
-    task->IsFinish.SetValue(HasReachedTarget(*task));
+    task->IsFinish.Value(HasReachedTarget(*task));
     return task;
 }
 
-void TaskSystem::SetAccumulativeTaskData(TaskDataS& task) {
-    if (task.AddType != Accumulative) return;
-    if (task.TaskType == GG::TaskType::TotalRoomLv) {
-        task.CurNum.SetValue(GetSystem<RoomSystem>()->GetRoomsTotalLevel());
-    } else if (task.TaskType == GG::TaskType::OwnRole) {
-        task.CurNum.SetValue(GetSystem<CharacterSystem>()->GetCharacterTargetLevelCount(task.Param1));
+void TaskSystem::SetAccumulativeTaskData(TaskDataS& taskData, const OrderTemplate& taskTemp) {
+    if (taskTemp.countType != Accumulative) return;
+    int count = 0;
+    if (taskData.TaskType == GG::TaskType::TotalRoomLv) {
+        count = GetSystem<RoomSystem>()->GetRoomsTotalLevel();
+    } else if (taskData.TaskType == GG::TaskType::OwnRole) {
+        count = GetSystem<CharacterSystem>()->GetCharacterTargetLevelCount(taskData.Param1);
+    } else {
+        return;
     }
+    // Reported with the slot's own parameters, so that only the claim check can refuse it. Whether the count already
+    // reaches the target is for the slot's set-up to tell, after this.
+    if (!Accepts(taskData, taskData.TaskType, taskData.Param1, taskData.Param2)) return;
+    taskData.CurNum.Value(SaturatingAdd(taskData.CurNum.Value(), count));
 }
 
 std::shared_ptr<TaskDataS> TaskSystem::GetTaskById(std::string_view taskId) const {
@@ -115,7 +128,7 @@ std::shared_ptr<TaskDataS> TaskSystem::GetTaskById(std::string_view taskId) cons
 }
 
 TaskProgress TaskSystem::GetTaskTotalProgress() const {
-    return {GetModel<TaskModel>()->Data().TaskIdx - LastSlot, static_cast<int>(curMapTaskConf.size())};
+    return {_taskModel->Data().TaskIdx - LastSlot, totalCount};
 }
 
 void TaskSystem::TrySetActiveTask(int taskType, int num, int param1, int param2) {
@@ -130,7 +143,7 @@ void TaskSystem::TrySetActiveTask(int taskType, GiantNum num, int param1, int pa
 
 void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, int num, int param1, int param2) {
     if (!Accepts(task, taskType, param1, param2)) return;
-    task.CurNum.SetValue(SaturatingAdd(task.CurNum.Value(), num));
+    task.CurNum.Value(SaturatingAdd(task.CurNum.Value(), num));
     FinishIfReached(task);
 }
 
@@ -138,22 +151,24 @@ void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, GiantNum num, i
     // Metal spent is reported as an amount but counted as a number.
     if (!IsStrTask(taskType)) return TrySetTargetTask(task, taskType, num.ToInt(), param1, param2);
     if (!Accepts(task, taskType, param1, param2)) return;
-    task.CurStr.SetValue(task.CurStr.Value() + num);
+    task.CurStr.Value(task.CurStr.Value() + num);
     FinishIfReached(task);
 }
 
 void TaskSystem::FinishIfReached(TaskDataS& task) {
     if (task.IsFinish.Value() || !HasReachedTarget(task)) return;
-    task.IsFinish.SetValue(true);
-    GetModel<TaskModel>()->SaveData();
+    task.IsFinish.Value(true);
+    _taskModel->SaveData();
 }
 
 void TaskSystem::TaskRefreshToNext(int order) {
     const auto slot = static_cast<std::size_t>(order);
-    activeTasks.at(slot)->GetReward.SetValue(true);
-    MapTaskDataT& record = GetModel<TaskModel>()->Data();
-    if (++record.TaskIdx >= std::ssize(curMapTaskConf)) return;
-    record.TaskDatas[slot]->Id = curMapTaskConf[static_cast<std::size_t>(record.TaskIdx)]->key;
+    // A slot that stays claimed has already counted in the map's place; a second claim would move it past the slots.
+    if (activeTasks.at(slot)->GetReward.Value()) return;
+    activeTasks[slot]->GetReward.Value(true);
+    MapTaskDataT& record = _taskModel->Data();
+    if (++record.TaskIdx >= totalCount) return;
+    record.TaskDatas[slot]->Id = _curMapTaskConf[static_cast<std::size_t>(record.TaskIdx)]->key;
     activeTasks[slot] = GetNewData(order, true);
     FinishFightsWithoutBattle();
 }
@@ -163,7 +178,7 @@ void TaskSystem::FinishFightsWithoutBattle() {
     // NOLINTNEXTLINE(performance-for-range-copy): each is held, since finishing it may replace it.
     for (auto task : activeTasks) {
         if (task->TaskType != GG::TaskType::Fight || task->GetReward.Value()) continue;
-        task->CurNum.SetValue(std::max(task->CurNum.Value(), task->TarNum));
+        task->CurNum.Value(std::max(task->CurNum.Value(), task->TarNum));
         FinishIfReached(*task);
     }
 }

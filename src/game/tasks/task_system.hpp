@@ -11,6 +11,8 @@
 
 namespace torvane {
 
+class TaskModel;
+
 /// The task in a slot. An amount task counts in `CurStr` against `TarStr`, any other in `CurNum` against `TarNum`;
 /// either may pass its target.
 struct TaskDataS {
@@ -62,7 +64,7 @@ public:
     void TrySetTargetTask(TaskDataS& task, int taskType, int num, int param1, int param2);
     void TrySetTargetTask(TaskDataS& task, int taskType, GiantNum num, int param1, int param2);
 
-    /// Marks the slot as claimed and gives it the map's next task, if there is one.
+    /// Marks the slot as claimed and gives it the map's next task, if there is one. A claimed slot stays as it is.
     void TaskRefreshToNext(int order);
     /// Once every room of the map is built there is no battle left to start, so a task that asks for one is done: else
     /// a room bought in place of its battle could leave the map with a task that nothing can finish.
@@ -75,11 +77,14 @@ private:
     void InitNewTaskDataByMapId(int mapId);
     void SerializeTaskIncomeData(bool isNewTask);
     std::shared_ptr<TaskDataS> GetNewData(int taskOrder, bool isNew);
-    void SetAccumulativeTaskData(TaskDataS& task);
+    /// Counts what the player already has, as a report would.
+    void SetAccumulativeTaskData(TaskDataS& taskData, const OrderTemplate& taskTemp);
     void FinishIfReached(TaskDataS& task);
 
     std::vector<std::shared_ptr<TaskDataS>> activeTasks;
-    std::vector<RowPtr<OrderTemplate>> curMapTaskConf;
+    engine::Ref<TaskModel> _taskModel;
+    std::vector<RowPtr<OrderTemplate>> _curMapTaskConf;
+    int totalCount = 0;
 };
 
 }  // namespace torvane

@@ -54,8 +54,8 @@ public:
     }
 
     /// A malformed stream throws `FormatError` and changes nothing. A key that stands twice fails the first lookup by
-    /// key with a `FormatError`, and the later ones as keys that aren't there, until the next load; the rows themselves
-    /// are all read. With a key the rows are also entered under that name, for `ConfigConstants::CustomKey`.
+    /// key with a `FormatError`, and the later ones with `out_of_range`, until the next load; the rows themselves are
+    /// all read. With a key the rows are also entered under that name, for `ConfigConstants::CustomKey`.
     template <std::derived_from<T> Made = T>
     static void ReloadByBytes(engine::ByteSpan bytes, std::string_view key = {}) {
         if (!HasBytes(bytes)) return;
@@ -71,8 +71,8 @@ public:
         if (!Loaded()) Loaded() = std::make_unique<ConfigTable>();
         ConfigTable& table = *Loaded();
         table.data = std::move(rows);
-        table.dataRawDic.reset();
-        table.dataDic.reset();
+        table._dataRawDic.reset();
+        table._dataDic.reset();
         if (!key.empty()) table.MsData().emplace(key, RowsByKey(table.data));
     }
 
@@ -89,17 +89,23 @@ public:
     Rows data;
 
 private:
-    static std::unique_ptr<ConfigTable>& Loaded() { return engine::Global<std::unique_ptr<ConfigTable>>(); }
+    /// The process's one table, none until a load gets past its checks. Kept with the process-wide state, so that a
+    /// reset forgets it.
+    struct Statics {
+        std::unique_ptr<ConfigTable> _instance;
+    };
+
+    static std::unique_ptr<ConfigTable>& Loaded() { return engine::Global<Statics>()._instance; }
 
     engine::StringMap<Rows>& RawData() override {
-        if (!this->dataRawDic) this->dataRawDic.emplace().emplace(Base::DefaultLanguage, data);
-        return *this->dataRawDic;
+        if (!this->_dataRawDic) this->_dataRawDic.emplace().emplace(Base::DefaultLanguage, data);
+        return *this->_dataRawDic;
     }
 
     /// A key twice leaves the maps without the "english" one, which the lookups then miss.
     engine::StringMap<KeyMap>& MsData() override {
-        if (!this->dataDic) this->dataDic.emplace().emplace(Base::DefaultLanguage, RowsByKey(data));
-        return *this->dataDic;
+        if (!this->_dataDic) this->_dataDic.emplace().emplace(Base::DefaultLanguage, RowsByKey(data));
+        return *this->_dataDic;
     }
 
     std::string_view GetLanguage() override { return FormattedLanguage(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -22,7 +23,12 @@ using VantrelProviders = tsl::ordered_map<std::string, VantrelProvider>;
 template <class Registry>
 class VantrelCustomDelegate {
 public:
-    static Registry& Instance() { return engine::Global<Registry>(); }
+    /// Made once, even when it is first asked for on two threads at once.
+    static Registry& Instance() {
+        static std::mutex creation;
+        const std::scoped_lock lock(creation);
+        return engine::Global<Registry>();
+    }
 
     void SetDelegate(const std::string& key, VantrelProvider func) { CustomDelegates[key] = std::move(func); }
     void RemoveDelegate(const std::string& key) { CustomDelegates.erase(key); }

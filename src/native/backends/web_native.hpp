@@ -46,8 +46,8 @@ public:
     static std::uint32_t GetFreeMemorySize() { return GetTotalMemorySize() - GetUsedMemorySize(); }
     static std::string GetUsedMemoryInfoStr();
 
-    /// The portal that shows the page, in lower case.
-    std::string WebGL_Platform = "browser";
+    /// The portal that shows the page, in lower case; the last back end made sets it.
+    static inline std::string WebGL_Platform = "browser";
 
 protected:
     // The page's entry points: there is no page in this build, so they do nothing and answer "", 0 or nothing.

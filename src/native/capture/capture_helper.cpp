@@ -64,7 +64,18 @@ Screenshot Render(engine::Camera& camera, bool isTransparent) {
     auto ownTarget = std::exchange(camera.targetTexture, Captures().s_lastCSRender);
     const engine::ScopeExit restore([&] { camera.targetTexture = std::move(ownTarget); });
     engine::RenderCamera(camera);
-    return KeepAsLast(Captures().s_lastCSRender->ReadPixels(), isTransparent);
+    engine::Bitmap pixels = Captures().s_lastCSRender->ReadPixels();
+    // A screenshot of the screen's size takes the new pixels; one of another size makes way for a new one.
+    const Screenshot& last = Captures().s_lastCSTexture;
+    if (!last || engine::Vec2i(last->Width(), last->Height()) != engine::Screen().Size()) {
+        return KeepAsLast(std::move(pixels), isTransparent);
+    }
+    if (!isTransparent) {
+        for (engine::Color32& pixel : pixels.Pixels()) pixel.a = 255;
+    }
+    Captures().isTransparent = isTransparent;
+    last->SetPixels(std::move(pixels));
+    return last;
 }
 
 void EndWatermarkPass() {

@@ -41,22 +41,18 @@ void IAPModel::ReadRemoteIapInfo() {
     Log("remoteIapFilePath:" + remoteIapFile.native());
     if (!engine::FileExists(remoteIapFile)) return LogError("Native Side Failed to Sync Iap Info from Server.");
     Log("IapManager Read Remote Iap Info");
-    try {
-        const auto entries = ReadProductList(remoteIapFile);
-        for (const auto& [id, product] : skuInfoDict) product->valid = false;
-        for (const engine::Value& entry : entries) {
-            const std::string& id = entry.At("productID").Text();
-            if (const auto product = Find(id)) {
-                *product = WithStoreData(*product, entry);
-                Log(fmt::format("Remote SKU Info : {}, Price : {}, Currency : {}, fullPrice : {}", id,
-                                product->numericPrice, product->currency, product->fullPrice));
-            } else {
-                LogError("SKU Found in Server but not in Local productInfo.plist");
-                skuInfoDict.emplace(id, std::make_shared<SkuInfo>(WithStoreData({.identifier = id}, entry)));
-            }
+    // Only what the store lists is offered, so a file that can't be read offers nothing from the fault on.
+    for (const auto& [id, product] : skuInfoDict) product->valid = false;
+    for (const engine::Value& entry : ReadProductList(remoteIapFile)) {
+        const std::string& id = entry.At("productID").Text();
+        if (const auto product = Find(id)) {
+            *product = WithStoreData(*product, entry);
+            Log(fmt::format("Remote SKU Info : {}, Price : {}, Currency : {}, fullPrice : {}", id,
+                            product->numericPrice, product->currency, product->fullPrice));
+        } else {
+            LogError("SKU Found in Server but not in Local productInfo.plist");
+            skuInfoDict.emplace(id, std::make_shared<SkuInfo>(WithStoreData({.identifier = id}, entry)));
         }
-    } catch (const std::runtime_error& error) {
-        LogError(fmt::format("The store's product catalogue is faulty: {}", error.what()));
     }
 }
 

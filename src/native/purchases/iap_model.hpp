@@ -23,7 +23,8 @@ public:
 
     /// Starts afresh from the shipped file. A faulty one is logged, and the products before the fault stay.
     void ReadLocalIapInfo();
-    /// Lays the store's prices over the catalogue, likewise.
+    /// Lays the store's prices over the catalogue. A faulty file throws, and the products before the fault keep what
+    /// they got.
     void ReadRemoteIapInfo();
     void UpdateNonConsumableInfo(std::string_view ownedEntitlements) const;
     /// Records the current product as owned, if it is a one-time one.

@@ -66,6 +66,7 @@ IabHelper* IAPSystem::Store() const {
 }
 
 void IAPSystem::InAppPurchase(const std::string& sku, int from) {
+    _purchaseProcess = PurchaseProcess::Purchase;
     model->CacheSkuFrom(sku, from);
     if (IabHelper* store = Store()) store->purchaseItem(sku);
 }
@@ -89,8 +90,9 @@ void IAPSystem::OnNativeCallback(const std::string& message) {
             case IapMessage::PurchaseFinished: return OnNativeCallbackPurchaseFinished(fields);
             case IapMessage::RestoreFinished: return OnNativeCallbackRestoreFinished(fields);
         }
-    } catch (const engine::FormatError& error) {
-        LogError(fmt::format("Malformed store message, {}: {}", error.what(), message));
+    } catch (const std::runtime_error& error) {
+        // What the message did before the fault stays done.
+        LogError(fmt::format("The store's message ends at a fault, {}: {}", error.what(), message));
     }
 }
 

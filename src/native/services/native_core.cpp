@@ -33,7 +33,7 @@ bool NativeCore::AnswersYes(int actiontype, std::string_view param) {
 
 bool NativeCore::RequireStarted() const {
     if (!s_started) {
-        engine::LogError("RZUtils not s_started, quiting!");
+        engine::LogError("RZUtils not started, quiting!");
         QuitApplication();
     }
     return s_started;

@@ -30,19 +30,22 @@ bool NativeFiles::IsPathExist(std::string_view path) {
     return engine::FileExists(full) || engine::FolderExists(full);
 }
 
-void NativeFiles::CreatePath(std::string_view path) {
+bool NativeFiles::CreatePath(std::string_view path) {
+    if (IsPathExist(path)) return true;
     const engine::Path full = FullPath(path);
     ThrowIfFailed(engine::Files().CreateFolders(full), "cannot create the folder", full);
+    return true;
 }
 
-void NativeFiles::WriteFile(std::string_view path, engine::ByteSpan bytes) {
+bool NativeFiles::WriteFile(std::string_view path, engine::ByteSpan bytes) {
     const engine::Path full = FullPath(path);
     CreatePath(full.parent_path().native());
     ThrowIfFailed(engine::WriteFileAtomically(full, bytes), "cannot write the file", full);
+    return true;
 }
 
-void NativeFiles::WriteFileString(std::string_view path, std::string_view text) {
-    WriteFile(path, engine::AsBytes(text));
+bool NativeFiles::WriteFileString(std::string_view path, std::string_view text) {
+    return WriteFile(path, engine::AsBytes(text));
 }
 
 std::optional<engine::Bytes> NativeFiles::ReadFile(std::string_view path) {

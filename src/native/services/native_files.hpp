@@ -22,12 +22,24 @@ public:
         return GetWritableFolderPath(folder, false);
     }
 
+    // The forms with `useDefault`, and the length of `ReadFile`, are the bridge's; their extra arguments change nothing
+    // here. Creating and writing answer true, as a failure throws.
+
     static bool IsPathExist(std::string_view path);
-    static void CreatePath(std::string_view path);
-    static void WriteFile(std::string_view path, engine::ByteSpan bytes);
-    static void WriteFileString(std::string_view path, std::string_view text);
+    static bool IsPathExist(std::string_view path, bool /*useDefault*/) { return IsPathExist(path); }
+    /// Nothing to create where a file or folder is already.
+    static bool CreatePath(std::string_view path);
+    static bool CreatePath(std::string_view path, bool /*useDefault*/) { return CreatePath(path); }
+    static bool WriteFile(std::string_view path, engine::ByteSpan bytes);
+    static bool WriteFile(std::string_view path, engine::ByteSpan bytes, bool /*useDefault*/) {
+        return WriteFile(path, bytes);
+    }
+    static bool WriteFileString(std::string_view path, std::string_view text);
     /// A missing file is logged.
     static std::optional<engine::Bytes> ReadFile(std::string_view path);
+    static std::optional<engine::Bytes> ReadFile(std::string_view path, int /*length*/, bool /*useDefault*/) {
+        return ReadFile(path);
+    }
     static std::optional<std::string> ReadFileString(std::string_view path);
     static void DeleteFile(std::string_view path);
 };

@@ -88,7 +88,7 @@ void ClearColorTexturePass::Execute(engine::RenderContext&) {
 }
 
 void ClearGrabbedColorTexturePass::Execute(engine::RenderContext& context) {
-    Wipe("ClearGrabbedColorTexturePass", *context.Temporary(_grabbedTextureHandle));
+    Wipe("ClearGrabbedColorTexturePass", *context.Temporary(_cameraColorTarget));
 }
 
 }  // namespace ORP

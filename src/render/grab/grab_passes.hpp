@@ -18,8 +18,11 @@ engine::TextureDescription Scaled(engine::TextureDescription description, float 
 /// Copies the picture so far into a global texture.
 class GrabColorTexturePass final : public engine::RenderPass {
 public:
-    GrabColorTexturePass(GrabTiming timing, const std::string& grabbedTextureName, float renderScale)
-        : RenderPass(OrderOf(timing)), _grabbedTextureHandle(grabbedTextureName), _renderScale(renderScale) {}
+    GrabColorTexturePass(GrabTiming timing, std::string grabbedTextureName, float renderScale)
+        : RenderPass(OrderOf(timing)),
+          _grabbedTextureName(std::move(grabbedTextureName)),
+          _grabbedTextureHandle(_grabbedTextureName),
+          _renderScale(renderScale) {}
 
     void BeforeEnqueue(const std::shared_ptr<engine::RenderTexture>& target) { _cameraColorTarget = target; }
 
@@ -28,6 +31,8 @@ public:
     void Cleanup(engine::RenderContext& context, engine::CommandList* cmd) override;
 
 private:
+    /// The global texture that the shaders read the copy from.
+    std::string _grabbedTextureName;
     engine::ShaderId _grabbedTextureHandle;
     float _renderScale;
     std::weak_ptr<engine::RenderTexture> _cameraColorTarget;
@@ -72,12 +77,13 @@ private:
 class ClearGrabbedColorTexturePass final : public engine::RenderPass {
 public:
     ClearGrabbedColorTexturePass(GrabTiming timing, const std::string& grabbedColorTextureName)
-        : RenderPass(OrderOf(timing)), _grabbedTextureHandle(grabbedColorTextureName) {}
+        : RenderPass(OrderOf(timing)), _cameraColorTarget(grabbedColorTextureName) {}
 
     void Execute(engine::RenderContext& context) override;
 
 private:
-    engine::ShaderId _grabbedTextureHandle;
+    /// The grabbed copy, by the name of its global texture.
+    engine::ShaderId _cameraColorTarget;
 };
 
 }  // namespace ORP

@@ -27,7 +27,8 @@ void ScreenSpaceSubsurfaceScattering::AddRenderPasses(engine::RenderContext& con
 }
 
 void ScreenSpaceSubsurfaceScattering::ScreenSpaceSubsurfaceScatteringPass::Configure(
-    engine::RenderContext& context, const engine::TextureDescription&) {
+    engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
+    _textureDescriptor = cameraTarget;
     if (!purecolorMaterial) purecolorMaterial = engine::Material::Create("Hidden/ORVIK/VertexColor");
     if (!_material) _material = engine::Material::Create("Hidden/ORVIK/RP/ScreenSpaceSSS");
     ConfigureScatteringMask(context);
@@ -39,10 +40,10 @@ void ScreenSpaceSubsurfaceScattering::ScreenSpaceSubsurfaceScatteringPass::Execu
     DrawScatteringMask(context, commands, _parameters.layerMask, *purecolorMaterial, 0);
 
     const engine::RenderTexture* picture = context.CameraTarget().get();
-    const engine::Vec2i reduced = picture->Size() >> std::clamp(_parameters.downSample, 0, 30);
+    const engine::Vec2i reduced = _textureDescriptor.size >> std::clamp(_parameters.downSample, 0, 30);
     const auto blurred = engine::PooledTextures().Take({.size = reduced});
     const auto halfBlurred = engine::PooledTextures().Take({.size = reduced});
-    const auto sharp = engine::PooledTextures().Take({.size = picture->Size()});
+    const auto sharp = engine::PooledTextures().Take({.size = _textureDescriptor.size});
     commands.Blit(picture, sharp.get());
     commands.Blit(picture, blurred.get());
     for (int i = 0; i < _parameters.iteration; ++i) {

@@ -45,6 +45,8 @@ private:
         PassParameters _parameters;
         std::shared_ptr<engine::Material> purecolorMaterial;
         std::shared_ptr<engine::Material> _material;
+        /// The camera target's, for the frame: the blur's textures are made to it.
+        engine::TextureDescription _textureDescriptor;
     };
 
     std::optional<ScreenSpaceSubsurfaceScatteringPass> _screenSpaceSSSPass;

@@ -31,14 +31,15 @@ void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Configure
     engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
     if (!scatterMat) scatterMat = engine::Material::Create("Hidden/ORVIK/Separable SSS");
     if (!scatterMat) return;
+    _textureDescriptor = cameraTarget;
     const auto& kernel = KernelCalculator::CalculateKernel(_parameters.nSamples, Proportions(_parameters.strength),
                                                            Proportions(_parameters.falloff));
     scatterMat->SetInt(SSSSamples, static_cast<int>(kernel.size()));
     scatterMat->SetVectorArray(SSSKernel, kernel);
     scatterMat->SetFloat(SSSScaler, _parameters.scaler);
-    context.GetTemporary(
-        SceneID,
-        {.size = cameraTarget.size, .format = engine::TextureFormat::Hdr, .filter = engine::TextureFilter::Trilinear});
+    context.GetTemporary(SceneID, {.size = _textureDescriptor.size,
+                                   .format = engine::TextureFormat::Hdr,
+                                   .filter = engine::TextureFilter::Trilinear});
     ConfigureScatteringMask(context);
 }
 

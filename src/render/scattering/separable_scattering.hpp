@@ -59,6 +59,8 @@ private:
 
         PassParameters _parameters;
         std::shared_ptr<engine::Material> scatterMat;
+        /// The camera target's, for the frame.
+        engine::TextureDescription _textureDescriptor;
     };
 
     std::optional<SeparableSubsurfaceScatteringPass> _screenSpaceSSSSPass;

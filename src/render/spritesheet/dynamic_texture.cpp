@@ -98,7 +98,10 @@ void DynamicTexture::Remove(std::string_view spriteName) {
 }
 
 void DynamicTexture::Remove(const Entries& selects) {
-    for (const auto& selected : selects) Remove(*selected);
+    // The names are taken first: the selection may be the sheet's own list, which shrinks as it goes.
+    std::vector<std::string> names;
+    for (const auto& selected : selects) names.push_back(selected->name);
+    for (const std::string& name : names) Remove(name);
 }
 
 Vec2 DynamicTexture::GetCenterOffset(bool isTexOffset) const {

@@ -66,7 +66,10 @@ public:
     const std::shared_ptr<SpriteInfo>& RectAt(int index) const {
         return spriteInfos.at(static_cast<std::size_t>(index));
     }
-    /// The entries whose names contain every word of `match`, whatever the case; all of them for an empty one.
+    /// Without a match, the sheet's own list itself.
+    const Entries& GetListOfSprites() const { return spriteInfos; }
+    /// The entries whose names contain every word of `match`, whatever the case, in a list of their own; all of them
+    /// for an empty one.
     Entries GetListOfSprites(std::string_view match) const;
 
     void Add(std::string spriteName, engine::Rect rect, std::shared_ptr<engine::Texture> texture2D);

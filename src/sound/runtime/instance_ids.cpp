@@ -25,13 +25,13 @@ std::string TempPlayContainerID::HasSetToList() const {
 
 void ExecuteSoundEventReturnData::AddItem(const std::string& containerName, int id) {
     if (id == AllInstances) throw std::invalid_argument("ID is not allowed to be set to -1");
-    if (!ids.emplace(containerName, id).second)
+    if (!m_DataDic.emplace(containerName, id).second)
         SoundLog::LogError(LogTag::EventLog, "事件中不能包含对同一个容器的多次play");
 }
 
 int ExecuteSoundEventReturnData::GetID(const std::string& containerName) const {
-    if (const auto found = ids.find(containerName); found != ids.end()) return found->second;
-    if (ids.empty()) {
+    if (const auto found = m_DataDic.find(containerName); found != m_DataDic.end()) return found->second;
+    if (m_DataDic.empty()) {
         SoundLog::LogError(LogTag::EventLog, "数据包内没有任何可用数据");
     } else {
         SoundLog::LogError(LogTag::EventLog, "数据包中没有容器 {} 的数据", containerName);

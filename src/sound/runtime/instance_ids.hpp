@@ -43,7 +43,7 @@ public:
     int GetID(const std::string& containerName) const;
 
 private:
-    std::map<std::string, int> ids;
+    std::map<std::string, int> m_DataDic;
 };
 
 }  // namespace OVLibrarySound

@@ -19,36 +19,43 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
                                   {},
                                   action.GetContainerName()});
 
-    const auto pause = [&](ContainerPlayerBase& player) { player.PauseContainer(arg, player.ContainerCacheID()); };
-    const auto resume = [&](ContainerPlayerBase& player) { player.ResumeContainer(arg, player.ContainerCacheID()); };
     switch (type) {
         case Play:
             // A play that starts is finished only when its player is.
             if (ExecutePlaySound(action, target, context)) return;
             break;
         case Stop: ExecuteStopSound(arg, action, id, *target); break;
-        case StopAll: cache->StopAll(arg); break;
-        case Pause: VisitUnlessIgnored(*target, id, action, pause); break;
-        case PauseAll: cache->ExecuteAll(pause); break;
-        case Resume: VisitSubtree(*target, id, resume); break;
-        case ResumeAll: cache->ExecuteAll(resume); break;
-        case Break: VisitSubtree(*target, id, &ContainerPlayerBase::StopContainerLoop); break;
+        case StopAll: _cacheModel->StopAll(arg); break;
+        case Pause:
+            VisitUnlessIgnored(*target, id, action,
+                               [&](const std::string& name) { _cacheModel->Pause(name, arg, id); });
+            break;
+        case PauseAll: _cacheModel->PauseAll(arg); break;
+        case Resume:
+            VisitSubtree(*target, id,
+                         [&](const std::string& name, int addressed) { _cacheModel->Resume(name, arg, addressed); });
+            break;
+        case ResumeAll: _cacheModel->ResumeAll(arg); break;
+        case Break:
+            VisitSubtree(*target, id,
+                         [&](const std::string& name, int addressed) { _cacheModel->Break(name, arg, addressed); });
+            break;
 
         case SetVolume: SetProperty(target, Volume, arg); break;
         case SetPitch: SetProperty(target, Pitch, arg); break;
         case SetLPF: SetProperty(target, Lpf, arg); break;
         case SetHPF: SetProperty(target, Hpf, arg); break;
-        case ResetVolume: fades->AddResetVolumeState(target, arg); break;
-        case ResetPitch: fades->AddResetPitchState(target, arg); break;
-        case ResetLPF: fades->AddResetLpfState(target, arg); break;
-        case ResetHPF: fades->AddResetHpfState(target, arg); break;
-        case ResetVolumeAll: fades->AddResetVolumeAllState(arg); break;
-        case ResetPitchAll: fades->AddResetPitchAllState(arg); break;
-        case ResetLPFAll: fades->AddResetLpfAllState(arg); break;
-        case ResetHPFAll: fades->AddResetHpfAllState(arg); break;
-        case Mute: fades->AddMuteState(target, arg); break;
-        case UnMute: fades->AddUnMuteState(target, arg, context.chainArg); break;
-        case UnMuteAll: fades->AddUnMuteAllState(arg, context.chainArg); break;
+        case ResetVolume: _audioStateCacheModel->AddResetVolumeState(target, arg); break;
+        case ResetPitch: _audioStateCacheModel->AddResetPitchState(target, arg); break;
+        case ResetLPF: _audioStateCacheModel->AddResetLpfState(target, arg); break;
+        case ResetHPF: _audioStateCacheModel->AddResetHpfState(target, arg); break;
+        case ResetVolumeAll: _audioStateCacheModel->AddResetVolumeAllState(arg); break;
+        case ResetPitchAll: _audioStateCacheModel->AddResetPitchAllState(arg); break;
+        case ResetLPFAll: _audioStateCacheModel->AddResetLpfAllState(arg); break;
+        case ResetHPFAll: _audioStateCacheModel->AddResetHpfAllState(arg); break;
+        case Mute: _audioStateCacheModel->AddMuteState(target, arg); break;
+        case UnMute: _audioStateCacheModel->AddUnMuteState(target, arg, context.chainArg); break;
+        case UnMuteAll: _audioStateCacheModel->AddUnMuteAllState(arg, context.chainArg); break;
 
         case MuteBGM:
         case UnMuteBGM: GameSaveCacheModel::SetMute(ContainerType::BGM, type == MuteBGM); break;
@@ -63,31 +70,30 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
 }
 
 void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg) {
-    if (arg.valueType == SetValueType::Relative) arg.setData += values->ValueOf(*target, property).VaryValue();
+    if (arg.valueType == SetValueType::Relative) arg.setData += _gameSaveCacheModel->GetValue(*target, property, false);
     if (property == SoundProperty::Pitch)
         arg.setData = std::clamp(arg.setData, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH);
-    fades->AddSetState(target, property, arg);
+    _audioStateCacheModel->AddSetState(target, property, arg);
 }
 
-void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call) {
-    cache->ExecuteByID(node.name, id, call);
+void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id,
+                                       const std::function<void(const std::string&, int)>& call) {
+    call(node.name, id);
     for (const auto& child : node.children) VisitSubtree(*child, AllInstances, call);
 }
 
 void PlayContainerSystem::ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id,
                                            const TreeElement& node) {
-    VisitUnlessIgnored(node, id, action, [&](ContainerPlayerBase& player) {
-        player.StopContainer(arg, player.ContainerCacheID(), &action);
-    });
+    VisitUnlessIgnored(node, id, action, [&](const std::string& name) { _cacheModel->Stop(name, arg, id, &action); });
 }
 
 void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
-                                             const PlayContainerCacheModel::Visit& call) {
+                                             const std::function<void(const std::string&)>& call) {
     if (action.TraverseAllElementCheckIsIgnore(node)) {
         const bool isStop = action.executeSoundType == ExecuteSoundType::Stop;
         return SoundLog::Log(LogTag::EventLog, "{} {}", node.name, isStop ? "被停止事件忽略" : "被暂停事件忽略");
     }
-    cache->ExecuteByID(node.name, id, call);
+    call(node.name);
     if (id != AllInstances) return;
     for (const auto& child : node.children) VisitUnlessIgnored(*child, id, action, call);
 }

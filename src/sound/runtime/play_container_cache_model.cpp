@@ -1,5 +1,6 @@
 #include "sound/runtime/play_container_cache_model.hpp"
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/scope_exit.hpp"
 #include "framework/core/list_pool.hpp"
 #include "sound/model/util/find.hpp"
@@ -8,48 +9,102 @@
 namespace OVLibrarySound {
 namespace {
 
-bool IsLeaf(const PlayerPtr& player) {
-    return !player->Element()->HasChildren();
+using Players = PlayContainerCacheModel::Players;
+using Map = PlayContainerCacheModel::Map;
+
+std::shared_ptr<Players> Find(Map& map, const std::string& name) {
+    std::shared_ptr<Players> list;
+    map.TryGetValue(name, list);
+    return list;
 }
 
-void VisitNewestFirst(const PlayContainerCacheModel::Players& players, const PlayContainerCacheModel::Visit& call) {
-    for (const PlayerPtr& player : std::views::reverse(players)) {
-        if (!player->HasEnded()) call(*player);
-    }
+bool IsSwitch(const ContainerBase& container) {
+    return container.GetContainerType() == ContainerType::SwitchContainer;
 }
 
 }  // namespace
 
-void PlayContainerCacheModel::RemoveContainer(const ContainerPlayerBase& player) {
-    std::erase_if(_playContainerList, [&](const PlayerPtr& held) { return held.get() == &player; });
+void PlayContainerCacheModel::AddContainerCache(std::shared_ptr<ContainerBase> containerBase,
+                                                engine::Ref<engine::SceneObject> parentTrans, int id,
+                                                PlayerPtr player) {
+    const bool isLeaf = !player->Element()->HasChildren();
+    auto record = std::make_shared<PlayContainerCacheData>(
+        PlayContainerCacheData{std::move(containerBase), parentTrans, id, std::move(player), engine::Audio().Now()});
+    const std::string& name = record->containerBase->Name();
+    if (const auto list = Find(_playContainerList, name)) {
+        list->push_back(record);
+    } else {
+        // Whether a name counts as a leaf is decided when its list is made.
+        auto made = std::make_shared<Players>(Players{record});
+        _playContainerList.Add(name, made);
+        if (isLeaf) _truePlayContainer.Add(name, made);
+    }
+    if (!IsSwitch(*record->containerBase)) return;
+    if (const auto switches = Find(_switchContainerList, name)) {
+        switches->push_back(record);
+    } else {
+        _switchContainerList.Add(name, std::make_shared<Players>(Players{record}));
+    }
 }
 
-PlayContainerCacheModel::Players PlayContainerCacheModel::GetContainerCache(std::string_view name) const {
-    Players named;
-    std::ranges::copy_if(_playContainerList, std::back_inserter(named),
-                         [&](const auto& player) { return player->ContainerName() == name; });
-    return named;
+void PlayContainerCacheModel::RemoveContainerById(const std::string& name, int id) {
+    if (const Record record = GetContainer(name, id)) {
+        const std::shared_ptr<Players> list = Find(_playContainerList, name);
+        std::erase(*list, record);
+        if (list->empty()) {
+            _playContainerList.Remove(name);
+            if (_truePlayContainer.ContainsKey(name)) _truePlayContainer.Remove(name);
+        }
+    }
+    if (const std::shared_ptr<Players> list = Find(_switchContainerList, name)) {
+        if (const Record record = GetContainer(list.get(), id)) std::erase(*list, record);
+        if (list->empty()) _switchContainerList.Remove(name);
+    }
 }
 
-PlayerPtr PlayContainerCacheModel::GetContainer(std::string_view name, int id) const {
-    return FindShared(GetContainerCache(name), id, &ContainerPlayerBase::ContainerCacheID);
+void PlayContainerCacheModel::Clear() {
+    _playContainerList.Clear();
+    _truePlayContainer.Clear();
+    _switchContainerList.Clear();
+    _limitStopContainers.clear();
 }
 
-bool PlayContainerCacheModel::HasPlay(std::string_view name) const {
-    return FindBy(_playContainerList, name, &ContainerPlayerBase::ContainerName) != nullptr;
+const Players* PlayContainerCacheModel::GetContainerCache(const std::string& name) const {
+    return Find(_playContainerList, name).get();
 }
 
-bool PlayContainerCacheModel::HasPause(std::string_view name) const {
-    return std::ranges::any_of(GetContainerCache(name), &ContainerPlayerBase::IsPause);
+PlayContainerCacheModel::Record PlayContainerCacheModel::GetContainer(const std::string& name, int id) const {
+    return GetContainer(GetContainerCache(name), id);
 }
 
-bool PlayContainerCacheModel::HasAudioPlay() const {
-    return std::ranges::any_of(_playContainerList, IsLeaf);
+PlayContainerCacheModel::Record PlayContainerCacheModel::GetContainer(const Players* list, int id) {
+    return list ? FindShared(*list, id, &PlayContainerCacheData::containerPlayID) : nullptr;
 }
 
-bool PlayContainerCacheModel::HasMutex(std::string_view name, float mutexLength) const {
-    return std::ranges::any_of(GetContainerCache(name), [&](const PlayerPtr& player) {
-        return mutexLength <= 0 || player->ContainerPlayerTimeLength() <= mutexLength;
+bool PlayContainerCacheModel::HasPlay(const std::string& name) const {
+    const Players* list = GetContainerCache(name);
+    return list && !list->empty();
+}
+
+bool PlayContainerCacheModel::HasInstance(int id) const {
+    return std::ranges::any_of(_playContainerList, [&](const Map::Pair& entry) {
+        return std::ranges::count(*entry.second, id, &PlayContainerCacheData::containerPlayID) > 0;
+    });
+}
+
+bool PlayContainerCacheModel::HasPause(const std::string& name) const {
+    const Players* list = GetContainerCache(name);
+    return list && std::ranges::any_of(*list, [](const Record& record) {
+               return record->containerPlayerBase && record->containerPlayerBase->IsPause();
+           });
+}
+
+bool PlayContainerCacheModel::HasMutex(const std::string& name, float mutexLength) const {
+    const Players* list = GetContainerCache(name);
+    if (!list) return false;
+    if (mutexLength <= 0) return !list->empty();
+    return std::ranges::any_of(std::views::reverse(*list), [&](const Record& record) {
+        return record->containerPlayerBase->ContainerPlayerTimeLength() <= mutexLength;
     });
 }
 
@@ -59,44 +114,22 @@ std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindF
     return limitNodes.empty() ? std::nullopt : RuntimeUtils::GetNodeCacheData(*this, limitNodes, 1, -1);
 }
 
-PlayContainerCacheModel::Players& PlayContainerCacheModel::SortData(Players& list) {
-    std::ranges::stable_sort(list, {}, [](const PlayerPtr& player) {
-        return std::pair(player->StartPlayTime(), player->ContainerCacheID());
-    });
+Players& PlayContainerCacheModel::SortData(Players& list) {
+    std::ranges::stable_sort(
+        list, {}, [](const Record& record) { return std::pair(record->StartPlayTime, record->containerPlayID); });
     return list;
 }
 
-void PlayContainerCacheModel::ForeachPlayContainerList(const std::function<void(const Players&)>& call) const {
-    // The first instance of each container stands for its name, and keeps it while the walk goes on. The lists come
-    // from the pool, so that a steady frame allocates none.
-    Players firsts = Velmora::ListPool<PlayerPtr>::Get();
-    for (const PlayerPtr& player : _playContainerList) {
-        if (!FindBy(firsts, player->ContainerName(), &ContainerPlayerBase::ContainerName)) firsts.push_back(player);
-    }
-    Players list = Velmora::ListPool<PlayerPtr>::Get();
-    for (const PlayerPtr& first : firsts) {
-        list.clear();
-        std::ranges::copy_if(_playContainerList, std::back_inserter(list), [&](const PlayerPtr& player) {
-            return player->ContainerName() == first->ContainerName();
-        });
-        call(list);
-    }
-    Velmora::Release2Pool(std::move(list));
-    Velmora::Release2Pool(std::move(firsts));
+void PlayContainerCacheModel::ForeachPlayContainerList(const std::function<void(Players&)>& call) const {
+    // The copy comes from the pool, so that a steady frame allocates none.
+    auto lists = Velmora::ListPool<std::shared_ptr<Players>>::Get();
+    for (const auto& [name, list] : _playContainerList) lists.push_back(list);
+    for (const auto& list : lists) call(*list);
+    Velmora::Release2Pool(std::move(lists));
 }
 
-PlayContainerCacheModel::Players PlayContainerCacheModel::GetTruePlayContainer() const {
-    Players leaves;
-    std::ranges::copy_if(_playContainerList, std::back_inserter(leaves), IsLeaf);
-    return leaves;
-}
-
-PlayContainerCacheModel::Players PlayContainerCacheModel::SwitchContainerList() const {
-    Players switches;
-    std::ranges::copy_if(_playContainerList, std::back_inserter(switches), [](const PlayerPtr& player) {
-        return player->Element()->containerType == ContainerType::SwitchContainer;
-    });
-    return switches;
+std::string PlayContainerCacheModel::GetLimitStopKey(const PlayContainerCacheData& record) {
+    return fmt::format("{}_{}", record.containerBase->Name(), record.containerPlayID);
 }
 
 std::string PlayContainerCacheModel::GetLimitStopKey(const ContainerPlayerBase& player) {
@@ -112,37 +145,102 @@ bool PlayContainerCacheModel::IsLimitStop(const std::string& key) {
 }
 
 void PlayContainerCacheModel::OnUpdate() {
-    // Each container's instances together, the containers in the order in which they began to play. The lists are
-    // copies, so an instance that begins during the walk is first updated in the next frame.
-    ForeachPlayContainerList([](const Players& list) {
-        for (const PlayerPtr& player : list) player->OnUpdate();
+    if (_playContainerList.Count() == 0) return;
+    // Over copies: an instance that begins during the walk is first updated in the next frame.
+    ForeachPlayContainerList([](Players& list) {
+        Players records = Velmora::ListPool<Record>::Get();
+        records.assign(list.begin(), list.end());
+        for (const Record& record : records) {
+            if (record->containerPlayerBase) record->containerPlayerBase->OnUpdate();
+        }
+        Velmora::Release2Pool(std::move(records));
     });
 }
 
-void PlayContainerCacheModel::ExecuteAll(const Visit& call) {
-    VisitNewestFirst(Players(_playContainerList), call);
+void PlayContainerCacheModel::ExecuteAll(const Players* list, const SubEventDataArg& arg, const Call& call) {
+    if (!list) return;
+    // Over a copy, so that records that leave meanwhile, this one or others, don't disturb the walk; one whose player
+    // has ended in the meantime is passed over.
+    const Players records = *list;
+    for (const Record& record : std::views::reverse(records)) {
+        if (!record->containerPlayerBase->HasEnded()) call(*record, arg);
+    }
 }
 
-void PlayContainerCacheModel::ExecuteByID(std::string_view name, int id, const Visit& call) {
-    if (id == AllInstances) return VisitNewestFirst(GetContainerCache(name), call);
-    if (const PlayerPtr player = GetContainer(name, id)) return call(*player);
-    if (HasPlay(name)) SoundLog::LogError(LogTag::EventLog, "id为 {} 的 {} 容器没有处于播放状态", id, name);
+void PlayContainerCacheModel::ExecuteByID(const Players* list, const SubEventDataArg& arg, int id, const Call& call) {
+    if (!list || list->empty()) return;
+    if (id == AllInstances) return ExecuteAll(list, arg, call);
+    if (const Record record = GetContainer(list, id)) return call(*record, arg);
+    SoundLog::LogError(LogTag::EventLog, "id为 {} 的 {} 容器没有处于播放状态", id,
+                       list->front()->containerBase->Name());
+}
+
+void PlayContainerCacheModel::ExecuteEvery(const SubEventDataArg& arg, const Call& call) {
+    ForeachPlayContainerList([&](Players& list) { ExecuteAll(&list, arg, call); });
+}
+
+void PlayContainerCacheModel::Stop(const std::string& name, const SubEventDataArg& arg, int id,
+                                   const SubSoundEvent* subSoundEvent) {
+    // The list is held, since the last instance to end takes its name away.
+    if (const auto list = Find(_playContainerList, name)) Stop(list, arg, id, subSoundEvent);
+}
+
+void PlayContainerCacheModel::Stop(const std::shared_ptr<Players>& list, const SubEventDataArg& arg, int id,
+                                   const SubSoundEvent* subSoundEvent) {
+    ExecuteByID(list.get(), arg, id, [&](PlayContainerCacheData& record, const SubEventDataArg& given) {
+        const Record kept = FindShared(*list, &record, [](const Record& each) { return each.get(); });
+        record.containerPlayerBase->StopContainer(given, record.containerPlayID, subSoundEvent);
+        // One that hasn't ended by itself goes all the same: nothing is to play on after a stop without a fade.
+        if (given.timeLength <= 0 && kept) std::erase(*list, kept);
+    });
+}
+
+void PlayContainerCacheModel::Stop(const PlayContainerCacheData& record) {
+    const PlayerPtr player = record.containerPlayerBase;
+    // Its parent, and a blend above, count what a limit has ended by this as well as by the mark.
+    player->StopByLimit = true;
+    ContainerLimitStop(GetLimitStopKey(record));
+    SendEvent(RemovePlayerFromPool{player});
+    Stop(record.containerBase->Name(), {}, record.containerPlayID, nullptr);
 }
 
 void PlayContainerCacheModel::StopAll(const SubEventDataArg& arg) {
     isStopAll = arg.timeLength <= 0;
     const engine::ScopeExit done([this] { isStopAll = false; });
-    // Container by container in the order that they first played, and the newest instance of each first.
-    ForeachPlayContainerList([&](const Players& list) {
-        VisitNewestFirst(list, [&](ContainerPlayerBase& player) { player.StopContainer(arg, AllInstances, nullptr); });
+    // With every instance addressed, a grouping player only marks itself stopped; every leaf stops through its own.
+    ExecuteEvery(arg, [](PlayContainerCacheData& record, const SubEventDataArg& given) {
+        record.containerPlayerBase->StopContainer(given, AllInstances, nullptr);
     });
 }
 
-void PlayContainerCacheModel::StopByLimit(const PlayerPtr& player) {
-    player->StopByLimit = true;
-    ContainerLimitStop(GetLimitStopKey(*player));
-    SendEvent(RemovePlayerFromPool{player});
-    player->StopContainer({}, player->ContainerCacheID(), nullptr);
+void PlayContainerCacheModel::PauseAll(const SubEventDataArg& arg) {
+    ExecuteEvery(arg, [](PlayContainerCacheData& record, const SubEventDataArg& given) {
+        record.containerPlayerBase->PauseContainer(given, record.containerPlayID);
+    });
+}
+
+void PlayContainerCacheModel::Pause(const std::string& name, const SubEventDataArg& arg, int id) {
+    ExecuteByID(GetContainerCache(name), arg, id, [](PlayContainerCacheData& record, const SubEventDataArg& given) {
+        record.containerPlayerBase->PauseContainer(given, record.containerPlayID);
+    });
+}
+
+void PlayContainerCacheModel::ResumeAll(const SubEventDataArg& arg) {
+    ExecuteEvery(arg, [](PlayContainerCacheData& record, const SubEventDataArg& given) {
+        record.containerPlayerBase->ResumeContainer(given, record.containerPlayID);
+    });
+}
+
+void PlayContainerCacheModel::Resume(const std::string& name, const SubEventDataArg& arg, int id) {
+    ExecuteByID(GetContainerCache(name), arg, id, [](PlayContainerCacheData& record, const SubEventDataArg& given) {
+        record.containerPlayerBase->ResumeContainer(given, record.containerPlayID);
+    });
+}
+
+void PlayContainerCacheModel::Break(const std::string& name, const SubEventDataArg& arg, int id) {
+    ExecuteByID(GetContainerCache(name), arg, id, [](PlayContainerCacheData& record, const SubEventDataArg&) {
+        record.containerPlayerBase->StopContainerLoop();
+    });
 }
 
 }  // namespace OVLibrarySound

@@ -2,70 +2,109 @@
 
 #include <functional>
 
+#include "base/collections/ordered_dictionary.hpp"
 #include "framework/core/members.hpp"
 #include "sound/model/tree/limit_search.hpp"
 #include "sound/runtime/players/container_player.hpp"
 
 namespace OVLibrarySound {
 
-/// Every player that is playing, the oldest first. An instance is addressed by its container's name and its id.
+/// One playing instance of a container, registered under the container's name.
+struct PlayContainerCacheData {
+    std::shared_ptr<ContainerBase> containerBase;
+    engine::Ref<engine::SceneObject> parentTrans;
+    /// The players below the root of a play carry its id.
+    int containerPlayID = AllInstances;
+    PlayerPtr containerPlayerBase;
+    /// On the audio clock, when it was registered.
+    double StartPlayTime = 0;
+
+    /// Its player's node, by which the limits count it.
+    const ContainerNode& Element() const { return containerPlayerBase->Element(); }
+};
+
+/// Every instance that is playing, by the name of its container, each name's in the order in which they were
+/// registered; the names in the order in which they came. An instance is addressed by its container's name and its id.
 ///
-/// Players end while they are being walked, so every walk is over a copy, and passes over those that have ended.
+/// Players end while they are being walked, so every walk is over a copy, or from the newest to the oldest.
 class PlayContainerCacheModel final : public Velmora::AbstractModel {
 public:
-    using Players = std::vector<PlayerPtr>;
-    using Visit = std::function<void(ContainerPlayerBase&)>;
+    using Record = std::shared_ptr<PlayContainerCacheData>;
+    using Players = std::vector<Record>;
+    /// A name's list; the map of the leaves holds the very same lists as the main one.
+    using Map = ORVIK::OrderedDictionary<std::string, std::shared_ptr<Players>>;
+    using Call = std::function<void(PlayContainerCacheData&, const SubEventDataArg&)>;
 
     using FullLimit = NodeCacheData<Players>;
 
-    void AddContainerCache(PlayerPtr player) { _playContainerList.push_back(std::move(player)); }
-    void RemoveContainer(const ContainerPlayerBase& player);
-    void Clear() {
-        _playContainerList.clear();
-        _limitStopContainers.clear();
-    }
+    void AddContainerCache(std::shared_ptr<ContainerBase> containerBase, engine::Ref<engine::SceneObject> parentTrans,
+                           int id, PlayerPtr player);
+    /// Nothing for an instance that isn't registered, so that a second end of one is harmless.
+    void RemoveContainerById(const std::string& name, int id);
+    void Clear();
 
-    const Players& All() const { return _playContainerList; }
-    Players GetContainerCache(std::string_view name) const;
-    PlayerPtr GetContainer(std::string_view name, int id) const;
-    bool HasPlay(std::string_view name) const;
-    bool HasPause(std::string_view name) const;
+    /// Null for a name that isn't registered.
+    const Players* GetContainerCache(const std::string& name) const;
+    Record GetContainer(const std::string& name, int id) const;
+    static Record GetContainer(const Players* list, int id);
+    bool HasPlay(const std::string& name) const;
+    /// Whether any instance of any container has that id.
+    bool HasInstance(int id) const;
+    bool HasPause(const std::string& name) const;
     /// Whether any leaf is playing.
-    bool HasAudioPlay() const;
+    bool HasAudioPlay() const { return _truePlayContainer.Count() > 0; }
     /// Whether an instance has played for no longer than that; any instance, for a length that isn't above 0.
-    bool HasMutex(std::string_view name, float mutexLength) const;
+    bool HasMutex(const std::string& name, float mutexLength) const;
     /// The nearest of the limits that apply to the node which has no room for one more sound.
     std::optional<FullLimit> FindFullLimit(const ContainerNode& element) const;
 
     /// The earliest start first, and of two that started together the lower id.
     static Players& SortData(Players& list);
-    /// The instances of each container, the containers in the order in which they began to play. Each list is a copy.
-    void ForeachPlayContainerList(const std::function<void(const Players&)>& call) const;
-    /// The instances of the leaves, and those of the switch containers.
-    Players GetTruePlayContainer() const;
-    Players SwitchContainerList() const;
+    /// Each name's list, the names as the map has them. The map is copied first, so that names that come or go
+    /// meanwhile don't change the walk; the lists are the live ones.
+    void ForeachPlayContainerList(const std::function<void(Players&)>& call) const;
+    /// The leaves' lists, which the limits count.
+    const Map& GetTruePlayContainer() const { return _truePlayContainer; }
+    const Map& SwitchContainerList() const { return _switchContainerList; }
 
     /// A mark that a playback limit ended an instance, for its parent to count; reading it takes it away.
+    static std::string GetLimitStopKey(const PlayContainerCacheData& record);
     static std::string GetLimitStopKey(const ContainerPlayerBase& player);
     void ContainerLimitStop(const std::string& key);
     bool IsLimitStop(const std::string& key);
 
     void OnUpdate();
     /// The newest first.
-    void ExecuteAll(const Visit& call);
-    /// An id that no instance of a playing container has is logged.
-    void ExecuteByID(std::string_view name, int id, const Visit& call);
+    static void ExecuteAll(const Players* list, const SubEventDataArg& arg, const Call& call);
+    /// Every instance for `AllInstances`; an id that no instance of a playing container has is logged.
+    static void ExecuteByID(const Players* list, const SubEventDataArg& arg, int id, const Call& call);
 
+    /// Without a fade, the instances have left the list when this returns.
+    void Stop(const std::string& name, const SubEventDataArg& arg, int id, const SubSoundEvent* subSoundEvent);
+    void Stop(const std::shared_ptr<Players>& list, const SubEventDataArg& arg, int id,
+              const SubSoundEvent* subSoundEvent);
+    /// The instance that a playback limit gives up: it stops at once, and its parent hears that a limit stopped it.
+    void Stop(const PlayContainerCacheData& record);
     void StopAll(const SubEventDataArg& arg);
+    void PauseAll(const SubEventDataArg& arg);
+    void Pause(const std::string& name, const SubEventDataArg& arg, int id);
+    void ResumeAll(const SubEventDataArg& arg);
+    void Resume(const std::string& name, const SubEventDataArg& arg, int id);
+    /// What plays goes on to its end, and nothing follows.
+    void Break(const std::string& name, const SubEventDataArg& arg, int id);
     /// While everything is being stopped without a fade.
     bool IsStopAll() const { return isStopAll; }
-    void StopByLimit(const PlayerPtr& player);
 
 private:
     void OnInit() override {}
     void OnReset() override { Clear(); }
+    /// Each record of every name, the newest of each name first.
+    void ExecuteEvery(const SubEventDataArg& arg, const Call& call);
 
-    Players _playContainerList;
+    // Looking a name up counts as an access to the dictionary, though these keep the order in which names came.
+    mutable Map _playContainerList;
+    mutable Map _truePlayContainer;
+    mutable Map _switchContainerList;
     std::vector<std::string> _limitStopContainers;
     bool isStopAll = false;
 };

@@ -64,9 +64,7 @@ int PlayContainerSystem::GetTempID(const SubSoundEvent& action, ReturnData& resu
     if (!target || target->name.empty()) return AllInstances;
     if (action.executeSoundType != ExecuteSoundType::Play) return earlier ? earlier->GetID(target->name) : AllInstances;
 
-    const auto isInUse = [this](int id) {
-        return std::ranges::count(cache->All(), id, &ContainerPlayerBase::ContainerCacheID) > 0;
-    };
+    const auto isInUse = [this](int id) { return _cacheModel->HasInstance(id); };
     const int id = targetId == AllInstances ? instanceIds.GetTempID(isInUse) : targetId;
     result.AddItem(target->name, id);
     return id;

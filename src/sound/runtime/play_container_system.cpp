@@ -1,5 +1,6 @@
 #include "sound/runtime/play_container_system.hpp"
 
+#include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
 #include "sound/runtime/players/random_player.hpp"
@@ -10,18 +11,17 @@
 namespace OVLibrarySound {
 namespace {
 
-template <class... Args>
-PlayerPtr CreateContainerPlayer(ContainerType type, const Args&... args) {
+PlayerPtr CreateContainerPlayer(ContainerType type) {
     switch (type) {
-        case ContainerType::ActorMixer: return std::make_shared<ContainerPlayerBase>(args...);
-        case ContainerType::SwitchContainer: return std::make_shared<SwitchContainerPlayer>(args...);
-        case ContainerType::RandomContainer: return std::make_shared<RandomContainerPlayer>(args...);
-        case ContainerType::SequenceContainer: return std::make_shared<SequenceContainerPlayer>(args...);
-        case ContainerType::BlendContainer: return std::make_shared<BlendContainerPlayer>(args...);
+        case ContainerType::ActorMixer: return std::make_shared<ContainerPlayerBase>();
+        case ContainerType::SwitchContainer: return std::make_shared<SwitchContainerPlayer>();
+        case ContainerType::RandomContainer: return std::make_shared<RandomContainerPlayer>();
+        case ContainerType::SequenceContainer: return std::make_shared<SequenceContainerPlayer>();
+        case ContainerType::BlendContainer: return std::make_shared<BlendContainerPlayer>();
         case ContainerType::SoundSFX:
         case ContainerType::SoundVoice:
-        case ContainerType::SoundEmpty: return std::make_shared<SoundContainerPlayer>(args...);
-        case ContainerType::BGM: return std::make_shared<BGMPlayer>(args...);
+        case ContainerType::SoundEmpty: return std::make_shared<SoundContainerPlayer>();
+        case ContainerType::BGM: return std::make_shared<BGMPlayer>();
         default: return nullptr;
     }
 }
@@ -29,109 +29,131 @@ PlayerPtr CreateContainerPlayer(ContainerType type, const Args&... args) {
 }  // namespace
 
 void PlayContainerSystem::OnInit() {
-    cache = GetModel<PlayContainerCacheModel>();
-    pool = GetModel<PlayContainerPoolModel>();
-    values = GetModel<GameSaveCacheModel>();
-    fades = GetModel<AudioStateCacheModel>();
-    fades->GetGameSaveCacheModel(values);
+    _cacheModel = GetModel<PlayContainerCacheModel>();
+    _poolModel = GetModel<PlayContainerPoolModel>();
+    _gameSaveCacheModel = GetModel<GameSaveCacheModel>();
+    _audioStateCacheModel = GetModel<AudioStateCacheModel>();
+    _audioStateCacheModel->GetGameSaveCacheModel(_gameSaveCacheModel);
 
     Listen<RemovePlayerFromPool>(
-        [this](const RemovePlayerFromPool& event) { pool->RemovePlayerFromPool(event.Player); });
+        [this](const RemovePlayerFromPool& event) { _poolModel->RemovePlayerFromPool(event.Player); });
     Listen<StopAllSoundEvent>({this, &PlayContainerSystem::StopAllSound});
     Listen<ClearPlaySoundCache>({this, &PlayContainerSystem::ClearCache});
     Listen<StateOrSwitchHasChange>([this](const StateOrSwitchHasChange& event) {
-        cache->ExecuteAll([&](ContainerPlayerBase& player) {
-            if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(&player))
-                selector->OnGroupChanged(event.GroupUid);
+        _cacheModel->ForeachPlayContainerList([&](PlayContainerCacheModel::Players& list) {
+            PlayContainerCacheModel::ExecuteAll(&list, {}, [&](PlayContainerCacheData& record, const SubEventDataArg&) {
+                if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get()))
+                    selector->OnGroupChanged(event.GroupUid);
+            });
         });
     });
 }
 
 void PlayContainerSystem::OnUpdate() {
-    cache->OnUpdate();
-    fades->OnUpdate();
+    _cacheModel->OnUpdate();
+    _audioStateCacheModel->OnUpdate();
 }
 
 void PlayContainerSystem::StopAllSound() {
-    cache->StopAll({});
-    values->ClearCache();
+    _cacheModel->StopAll({});
+    _gameSaveCacheModel->ClearCache();
     ClearCache();
     SendEvent<ClearSubEventCache>();
 }
 
 void PlayContainerSystem::ClearCache() {
     // A player that was merely forgotten would never give its voice back.
-    cache->StopAll({});
-    fades->Clear();
+    _cacheModel->StopAll({});
+    _audioStateCacheModel->Clear();
 }
 
 bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target,
                                            const PlayContext& context) {
     auto* sound = target->ContainerAs<OVSoundConfig>();
     if (sound && !SoundContainerPlayer::EnsureClip(*target, *sound)) return false;
-    const Admission admission = HasLimit(context.chainArg, target);
-    if (admission.isRefused) return false;
+    if (HasLimit(context.chainArg, context.instanceId, target, false)) return false;
 
-    const bool isRandomContainer = target->containerType == ContainerType::RandomContainer;
-    if (HasMutex(action, isRandomContainer)) {
-        if (!isRandomContainer) SoundLog::Log(LogTag::EventLog, "{} 被互斥掉了", target->name);
+    _isRandomContainer = target->containerType == ContainerType::RandomContainer;
+    if (HasMutex(action)) {
+        if (!_isRandomContainer) SoundLog::Log(LogTag::EventLog, "{} 被互斥掉了", target->name);
         return false;
     }
-    return CreateAndTriggerPlayer(context, target, nullptr, admission.displaced) != nullptr;
+    RunStopCacheData();
+    // Each admitted play has a propagation record of its own, whose end does nothing here.
+    return CreateAndTriggerPlayer(std::make_shared<PropagationContainerPlayer>(), context.chainArg, context.arg,
+                                  context.instanceId, context.parentObject.Get(), target, nullptr, nullptr) != nullptr;
 }
 
-PlayerPtr PlayContainerSystem::PlayChildContainer(const PlayContext& context, const ContainerNode& element,
-                                                  const PlayerPtr& parent) {
-    const Admission admission = HasLimit(context.chainArg, element);
-    return admission.isRefused ? nullptr : CreateAndTriggerPlayer(context, element, parent, admission.displaced);
+PlayerPtr PlayContainerSystem::PlayChildContainer(const std::shared_ptr<PropagationContainerPlayer>& propagation,
+                                                  const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
+                                                  engine::SceneObject* parentTrans, const ContainerNode& element,
+                                                  const std::function<void(ContainerPlayerBase&)>& playOverCallParent,
+                                                  const PlayerPtr& rootPlayer) {
+    if (HasLimit(chainArg, id, element, true)) return nullptr;
+    RunStopCacheData();
+    return CreateAndTriggerPlayer(propagation, chainArg, arg, id, parentTrans, element, playOverCallParent, rootPlayer);
 }
 
-PlayContainerSystem::Admission PlayContainerSystem::HasLimit(const ExecutionTag& chainArg,
-                                                             const ContainerNode& element) const {
-    if (SoundGlobalSetting::Instance().audioLog && element->HasChildren()) return {};
-    const auto full = cache->FindFullLimit(element);
-    if (!full) return {};
-    if (full->box.discardType == DiscardType::DiscardOldest) return {.displaced = full->instances.front()};
+bool PlayContainerSystem::HasLimit(const ExecutionTag& chainArg, int /*id*/, const ContainerNode& element,
+                                   bool /*isChild*/) {
+    _stopCacheData = nullptr;
+    if (SoundGlobalSetting::Instance().audioLog && element->HasChildren()) return false;
+    const auto full = _cacheModel->FindFullLimit(element);
+    if (!full) return false;
+    if (full->box.discardType == DiscardType::DiscardOldest) {
+        _stopCacheData = [this, oldest = full->instances.front()] {
+            SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", oldest->containerBase->Name());
+            _cacheModel->Stop(*oldest);
+        };
+        return false;
+    }
     SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最新播放的容器{}", element->name);
     CaptureLogUtility::SendNotification(chainArg, CaptureDescription::PlayFailedDueToPlaybackLimit, element);
-    return {.isRefused = true};
+    return true;
 }
 
-bool PlayContainerSystem::HasMutex(const SubSoundEvent& action, bool isRandomContainer) const {
+void PlayContainerSystem::RunStopCacheData() {
+    if (const auto stop = std::exchange(_stopCacheData, nullptr)) stop();
+}
+
+bool PlayContainerSystem::HasMutex(const SubSoundEvent& action) const {
     return std::ranges::any_of(action.mMutexList, [&](const MutexContainerElement& entry) {
         const ContainerNode node = entry.referenceContainerBox.GetContainerTreeElement();
-        return node && IsBlocking(*node, entry.mutexLength, isRandomContainer);
+        return node && IsBlocking(*node, entry.mutexLength);
     });
 }
 
-bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mutexLength,
-                                     bool isRandomContainer) const {
+bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mutexLength) const {
     if (auto* reference = node.GetAudioClipItemInfo()) {
         const AudioClipInfo& timing = reference->GetAudioClipInfo();
         const bool blocks =
-            cache->HasMutex(node.name, std::min(timing.ClipLength(), mutexLength) + timing.endBlankLength);
-        if (blocks && isRandomContainer) SoundLog::Log(LogTag::EventLog, "随机容器中的子容器 {} 被互斥掉了", node.name);
+            _cacheModel->HasMutex(node.name, std::min(timing.ClipLength(), mutexLength) + timing.endBlankLength);
+        if (blocks && _isRandomContainer)
+            SoundLog::Log(LogTag::EventLog, "随机容器中的子容器 {} 被互斥掉了", node.name);
         return blocks;
     }
     return std::ranges::any_of(std::views::reverse(node.children), [&](const auto& child) {
-        return IsBlocking(static_cast<const ContainerTreeElement&>(*child), mutexLength, isRandomContainer);
+        return IsBlocking(static_cast<const ContainerTreeElement&>(*child), mutexLength);
     });
 }
 
-PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element,
-                                                      const PlayerPtr& parent, const PlayerPtr& displaced) {
-    PlayerPtr player = element->ReferenceContainer()
-                           ? CreateContainerPlayer(element->containerType, context, element, parent)
-                           : nullptr;
+PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(
+    const std::shared_ptr<PropagationContainerPlayer>& propagation, const ExecutionTag& chainArg,
+    const SubEventDataArg& arg, int id, engine::SceneObject* parentTrans, const ContainerNode& element,
+    const std::function<void(ContainerPlayerBase&)>& playOverCallParent, const PlayerPtr& rootPlayer) {
+    PlayerPtr player = element->ReferenceContainer() ? CreateContainerPlayer(element->containerType) : nullptr;
     if (!player) return nullptr;
-    if (displaced) {
-        SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", displaced->ContainerName());
-        cache->StopByLimit(displaced);
-    }
-    cache->AddContainerCache(player);
-    MySendEditorEvent(PlayElementCountChange{true, context.instanceId});
-    if (pool->NeedPutInPool() && !element->HasChildren()) {
-        pool->AddPlayerInPool(player);
+    player->Initialize(chainArg, arg, element,
+                       {[this](ContainerPlayerBase& ended) { OnPlayerOver(ended); },
+                        std::bind_front(&PlayContainerSystem::PlayChildContainer, this), playOverCallParent},
+                       _gameSaveCacheModel, parentTrans);
+    player->SetRootPlayer(rootPlayer);
+    player->SetPropagationContainerPlayer(propagation);
+    player->SetContainerCacheID(id);
+    _cacheModel->AddContainerCache(element->ReferenceContainer(), parentTrans, id, player);
+    MySendEditorEvent(PlayElementCountChange{true, id});
+    if (_poolModel->NeedPutInPool() && !element->HasChildren()) {
+        _poolModel->AddPlayerInPool(player);
     } else {
         player->PlayContainer();
     }

@@ -29,18 +29,25 @@ public:
     void StopAllSound();
     void ClearCache();
 
-    /// For the players. The first answers null when a limit refuses the child.
-    PlayerPtr PlayChildContainer(const PlayContext& context, const ContainerNode& element, const PlayerPtr& parent);
-    void OnPlayerOver(const ContainerPlayerBase& player) { cache->RemoveContainer(player); }
-    bool IsStoppingAll() const { return cache->IsStopAll(); }
+    /// For the players, as their child callback. Null when a limit refuses the child.
+    PlayerPtr PlayChildContainer(const std::shared_ptr<PropagationContainerPlayer>& propagation,
+                                 const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
+                                 engine::SceneObject* parentTrans, const ContainerNode& element,
+                                 const std::function<void(ContainerPlayerBase&)>& playOverCallParent,
+                                 const PlayerPtr& rootPlayer);
+    void OnPlayerOver(const ContainerPlayerBase& player) {
+        _cacheModel->RemoveContainerById(player.ContainerName(), player.ContainerCacheID());
+    }
+    bool IsStoppingAll() const { return _cacheModel->IsStopAll(); }
+
+    /// The buses as kept across runs.
+    static bool IsBGMMute() { return GameSaveCacheModel::IsMute(ContainerType::BGM); }
+    static bool IsSfxMute() { return GameSaveCacheModel::IsMute(ContainerType::SoundSFX); }
+    static bool IsVoMute() { return GameSaveCacheModel::IsMute(ContainerType::SoundVoice); }
+    /// Both the effects and the voices.
+    static bool IsOtherMute() { return GameSaveCacheModel::IsOtherMute(); }
 
 private:
-    /// What the limits say to one more sound: no, or yes, perhaps at the cost of another.
-    struct Admission {
-        bool isRefused = false;
-        PlayerPtr displaced;
-    };
-
     void OnInit() override;
 
     // In play_container_events.cpp.
@@ -50,23 +57,34 @@ private:
     // In play_container_actions.cpp.
     void ExecuteSoundByType(const SubSoundEvent& action, const PlayContext& context);
     void SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg);
-    void VisitSubtree(const TreeElement& node, int id, const PlayContainerCacheModel::Visit& call);
+    /// The node's instances of that id, and every instance below it.
+    void VisitSubtree(const TreeElement& node, int id, const std::function<void(const std::string&, int)>& call);
     /// The node's instances, and for every instance its subtree's, but not what the action ignores.
     void ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id, const TreeElement& node);
     void VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
-                            const PlayContainerCacheModel::Visit& call);
+                            const std::function<void(const std::string&)>& call);
 
     bool ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target, const PlayContext& context);
-    Admission HasLimit(const ExecutionTag& chainArg, const ContainerNode& element) const;
-    bool HasMutex(const SubSoundEvent& action, bool isRandomContainer) const;
-    bool IsBlocking(const ContainerTreeElement& node, float mutexLength, bool isRandomContainer) const;
-    PlayerPtr CreateAndTriggerPlayer(const PlayContext& context, const ContainerNode& element, const PlayerPtr& parent,
-                                     const PlayerPtr& displaced);
+    /// Whether the limits refuse one more sound. When they take it at the cost of another, that stop waits in
+    /// `_stopCacheData` for the new sound to be let in. `id` and `isChild` say nothing to the limits.
+    bool HasLimit(const ExecutionTag& chainArg, int id, const ContainerNode& element, bool isChild);
+    /// Runs, and forgets, the stop that the last limit check chose.
+    void RunStopCacheData();
+    bool HasMutex(const SubSoundEvent& action) const;
+    bool IsBlocking(const ContainerTreeElement& node, float mutexLength) const;
+    PlayerPtr CreateAndTriggerPlayer(const std::shared_ptr<PropagationContainerPlayer>& propagation,
+                                     const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
+                                     engine::SceneObject* parentTrans, const ContainerNode& element,
+                                     const std::function<void(ContainerPlayerBase&)>& playOverCallParent,
+                                     const PlayerPtr& rootPlayer);
 
-    engine::Ref<PlayContainerCacheModel> cache;
-    engine::Ref<PlayContainerPoolModel> pool;
-    engine::Ref<GameSaveCacheModel> values;
-    engine::Ref<AudioStateCacheModel> fades;
+    engine::Ref<PlayContainerCacheModel> _cacheModel;
+    engine::Ref<PlayContainerPoolModel> _poolModel;
+    engine::Ref<GameSaveCacheModel> _gameSaveCacheModel;
+    engine::Ref<AudioStateCacheModel> _audioStateCacheModel;
+    std::function<void()> _stopCacheData;
+    /// Of the play being let in; it changes only what the log says.
+    bool _isRandomContainer = false;
     TempPlayContainerID instanceIds;
 };
 

@@ -7,10 +7,15 @@
 #include "sound/runtime/syncs/game_syncs_system.hpp"
 
 namespace OVLibrarySound {
+
+engine::StringMap<std::weak_ptr<SoundEvent>>& SoundManager::m_SoundEvenDic() {
+    return engine::Global<engine::StringMap<std::weak_ptr<SoundEvent>>>();
+}
+
 namespace {
 
 std::shared_ptr<SoundEvent> FindEvent(std::string_view name) {
-    auto& known = engine::Global<engine::StringMap<std::weak_ptr<SoundEvent>>>();
+    auto& known = SoundManager::m_SoundEvenDic();
     const auto found = known.find(name);
     if (found != known.end()) {
         if (auto event = found->second.lock()) return event;
@@ -44,7 +49,7 @@ std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(std::strin
         SoundLog::LogError(LogTag::SystemLog, "不存在 {} 这个事件,请检查是否写错了事件名", eventName);
         return std::nullopt;
     }
-    // Nothing would run the actions if the driver had been destroyed.
+    // Nothing would run the actions if the driver had been destroyed, and nothing else asks for it again.
     OVSoundSystem::Instance().Behaviour();
     return OVSoundArchitecture::Interface().GetSystem<PlayContainerSystem>()->ExecuteSoundEvent(*event, data, parent);
 }
@@ -67,19 +72,19 @@ void SoundManager::ReleaseAllInActiveAudioClips() {
 }
 
 bool SoundManager::IsBGMMute() {
-    return GameSaveCacheModel::IsMute(ContainerType::BGM);
+    return PlayContainerSystem::IsBGMMute();
 }
 
 bool SoundManager::IsSfxMute() {
-    return GameSaveCacheModel::IsMute(ContainerType::SoundSFX);
+    return PlayContainerSystem::IsSfxMute();
 }
 
 bool SoundManager::IsVoMute() {
-    return GameSaveCacheModel::IsMute(ContainerType::SoundVoice);
+    return PlayContainerSystem::IsVoMute();
 }
 
 bool SoundManager::IsOtherMute() {
-    return GameSaveCacheModel::IsOtherMute();
+    return PlayContainerSystem::IsOtherMute();
 }
 
 }  // namespace OVLibrarySound

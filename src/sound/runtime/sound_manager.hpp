@@ -15,6 +15,10 @@ namespace SoundManager {
 
 void SoundInit();
 
+/// The events looked up so far, by name. An entry whose asset has gone is looked up again, and goes when the project
+/// no longer has that event; nothing else empties it.
+engine::StringMap<std::weak_ptr<SoundEvent>>& m_SoundEvenDic();
+
 /// Schedules the actions of the project's event of that name, which run from the next update on. 3D sounds come from
 /// the parent. With the answer of an earlier call as `data`, stops and the like reach only what that call started.
 /// Nothing for an unknown event.
@@ -40,6 +44,9 @@ bool IsOtherMute();
 
 /// Asks the pool of voices to let go of the clips of those that are idle.
 void ReleaseAllInActiveAudioClips();
+/// Where the pool hands each idle voice's source to let go of its clip. There is nothing to do: a voice gives its clip
+/// back when it is released, and the loading API frees a clip once nothing holds it.
+inline void UnLoadAsset(engine::AudioSource* /*source*/) {}
 
 using SoundLoaders::GetAssetBundleSubAssetByPathAndName;
 using SoundLoaders::LoadAsset;

@@ -33,12 +33,14 @@ void OVSoundArchitecture::Init() {
 
 void OVSoundSystem::OnInit() {
     Runtime().voiceLanguage = RuntimeUtils::GetNowLanguage();
+    Behaviour();
     pool = GetModel<AudioObjectPoolModel>();
     scheduler = GetSystem<SubEventSystem>();
     players = GetSystem<PlayContainerSystem>();
     syncs = GetSystem<GameSyncsSystem>();
-    Behaviour();
     Listen<ORVIK::Addressable::LaunchEvents::SucceedEvent>(&OVSoundResources::ResetOvSoundResources);
+    // The play-container system stops the sound on this; here there is nothing to do.
+    Listen<StopAllSoundEvent>([] {});
 }
 
 OVSoundSystemScript& OVSoundSystem::Behaviour() {
@@ -46,7 +48,7 @@ OVSoundSystemScript& OVSoundSystem::Behaviour() {
         driver =
             Velmora::KeepAcrossScenes(engine::SceneObject::Create("OV_Audio_2D")).AddComponent<OVSoundSystemScript>();
         driver->updated.Add({this, &OVSoundSystem::OnUpdate});
-        driver->selfDestroy.Add({&*pool, &AudioObjectPoolModel::Clear});
+        driver->SelfDestroy.Add({this, &OVSoundSystem::OnSelfDestroy});
         Runtime().driver = driver;
     }
     return *driver;

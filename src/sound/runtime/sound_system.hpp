@@ -18,12 +18,14 @@ class OVSoundArchitecture final : public Velmora::ArchitectureProxy<OVSoundArchi
 /// Drives the runtime, from an object that survives scene loads and is the parent of every voice without a place.
 class OVSoundSystemScript final : public engine::Component {
 public:
+    /// Once a frame. The component's own per-frame hook has the name that this would have.
     engine::Listeners<> updated;
-    engine::Listeners<> selfDestroy;
+    /// Once, when its object is destroyed.
+    engine::Listeners<> SelfDestroy;
 
 private:
     void OnUpdate() override { updated.Send(); }
-    void OnObjectDestroyed() override { selfDestroy.Send(); }
+    void OnObjectDestroyed() override { SelfDestroy.Send(); }
 };
 
 /// Once a frame it advances the waiting actions, then the players and the fades, then the transitions of states.
@@ -42,6 +44,8 @@ public:
 private:
     void OnInit() override;
     void OnUpdate();
+    /// The voices go with the driver, whose object is their parent.
+    void OnSelfDestroy() { pool->Clear(); }
 
     engine::Ref<OVSoundSystemScript> driver;
     engine::Ref<AudioObjectPoolModel> pool;

@@ -9,7 +9,7 @@ namespace {
 using engine::PointerEvent;
 using engine::SceneObject;
 
-const engine::RegisterComponents<MyButton, MyButtonDrag, RaycastButton, Empty4Raycast> registration;
+const engine::RegisterComponents<MyButton, MyButtonDrag, DragAreaPress, RaycastButton, Empty4Raycast> registration;
 
 void LetDragMoveMap(bool allowed) {
     const auto cameras = CustomCameraController::Instance();
@@ -37,21 +37,35 @@ void MyButton::OnPointerUp(const PointerEvent& event) {
     if (scaleAnim) GetTransform().SetLocalScale(normalScale);
 }
 
-void MyButtonDrag::OnPointerDown(const PointerEvent& event) {
+void MyButtonDrag::OnPointerDown(const PointerEvent&) {
+    // A drag that ended elsewhere brought no click to clear it.
     isDrag = false;
     LetDragMoveMap(true);
-    if (engine::Button* button = ButtonOn(Owner().Parent())) button->OnPointerDown(event);
 }
 
-void MyButtonDrag::OnPointerUp(const PointerEvent& event) {
-    // Also after a drag that ends elsewhere, or every later drag on a screen would move the map behind it.
+void MyButtonDrag::OnPointerUp(const PointerEvent&) {
+    // Also after a drag that ends elsewhere, which is no click, or every later drag on a screen would move the map
+    // behind it.
     LetDragMoveMap(false);
-    if (engine::Button* button = ButtonOn(Owner().Parent())) button->OnPointerUp(event);
 }
 
 void MyButtonDrag::OnPointerClick(const PointerEvent& event) {
+    LetDragMoveMap(false);
     engine::Button* button = ButtonOn(Owner().Parent());
-    if (!std::exchange(isDrag, false) && button) button->OnPointerClick(event);
+    if (!isDrag && button) button->OnPointerClick(event);
+    isDrag = false;
+}
+
+void DragAreaPress::OnPointerDown(const PointerEvent& event) {
+    engine::Button* button = ButtonOn(Owner().Parent());
+    if (!button) return;
+    held = true;
+    button->OnPointerDown(event);
+}
+
+void DragAreaPress::Let(const PointerEvent& event) {
+    engine::Button* button = ButtonOn(Owner().Parent());
+    if (std::exchange(held, false) && button) button->OnPointerUp(event);
 }
 
 void RaycastButton::OnPointerClick(const PointerEvent& event) {

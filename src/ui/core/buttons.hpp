@@ -36,6 +36,20 @@ private:
     bool isDrag = false;
 };
 
+/// Beside a `MyButtonDrag`, which keeps presses to itself: shows the press on the button of its parent until the
+/// finger lifts or starts to drag, so a badge still answers a tap.
+class DragAreaPress final : public engine::Component, public engine::PressHandler, public engine::DragHandler {
+public:
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override { Let(event); }
+    void OnBeginDrag(const engine::PointerEvent& event) override { Let(event); }
+
+private:
+    void Let(const engine::PointerEvent& event);
+
+    bool held = false;
+};
+
 /// Hands a tap on to the button that lies underneath it, if there is one.
 class RaycastButton final : public engine::Component, public engine::ClickHandler {
 public:

@@ -6,7 +6,10 @@
 #include "engine/canvas/slider.hpp"
 #include "engine/scene/destruction.hpp"
 #include "game/common/game_util.hpp"
+#include "game/common/torvane.hpp"
+#include "game/shop/buy_call_system.hpp"
 #include "ui/core/ui_tweens.hpp"
+#include "ui/rewards/ui_get_items_panel.hpp"
 
 namespace torvane {
 namespace {
@@ -27,6 +30,15 @@ SceneObject* LoadUiTemplate(std::string_view name, SceneObject* parent) {
 }
 
 }  // namespace
+
+void UIMgr::OnInstanceInit() {
+    FindRoot();
+    // A purchase is granted in whatever scene the store reports it, a battle's too, and its reward screen with it.
+    Torvane::Interface()
+        .RegisterEvent<ShowBoughtItemsEvent>(
+            [this](const ShowBoughtItemsEvent& bought) { Open<UIGetItemsPanel>(UIGetItemsPanelData{bought.GetItems}); })
+        .UnRegisterWhenObjectDestroyed(*this);
+}
 
 void UIMgr::FindRoot() {
     // Its own scene's: while that loads, the scene before it is still there.
@@ -100,13 +112,17 @@ void UIMgr::OpenNormalPanel(const PanelCallback& callback, BasePanel& panel) {
 }
 
 void UIMgr::OpenStackPanel(std::any data, const PanelCallback& callback, BasePanel& panel) {
-    if (!_stackPanel.empty()) {
-        panel.Owner().SetActive(false);
-        HideStackPanel(*_stackPanel.back().Panel, {});
-        panel.Owner().SetActive(true);
+    StackUIData entry{typeid(panel), panel, std::move(data), callback};
+    if (_stackPanel.empty()) {
+        _stackPanel.push_back(std::move(entry));
+        panel.OnOpen(callback);
+        return;
     }
-    _stackPanel.push_back({typeid(panel), panel, std::move(data), callback});
+    panel.Owner().SetActive(false);
+    HideStackPanel(*_stackPanel.back().Panel, {});
+    panel.Owner().SetActive(true);
     panel.OnOpen(callback);
+    _stackPanel.push_back(std::move(entry));
 }
 
 void UIMgr::HideStackPanel(BasePanel& panel, const PanelCallback& callback) {

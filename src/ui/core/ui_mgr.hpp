@@ -92,7 +92,7 @@ private:
         PanelCallback CallBack;
     };
 
-    void OnInstanceInit() override { FindRoot(); }
+    void OnInstanceInit() override;
     void FindRoot();
 
     BasePanel* Open(const std::type_info& type, std::any data, PanelCallback openCallBack);

@@ -14,7 +14,7 @@ const engine::RegisterComponents<UITestPanel> registration;
 
 /// A `long double` holds every 64-bit integer exactly, and their products roughly.
 void SetSaturated(Velmora::BindableProperty<std::int64_t>& gems, long double value) {
-    gems.SetValue(engine::ToInt<std::int64_t>(value));
+    gems.Value(engine::ToInt<std::int64_t>(value));
 }
 
 }  // namespace
@@ -40,6 +40,8 @@ void UITestPanel::OnInit(const std::any& data) {
 
 void UITestPanel::AddEventButton(std::string_view text, std::function<void()> action) {
     engine::SceneObject& button = engine::SceneObject::Instantiate(*btnItem, buttonRoot.Get());
+    // The template's own listeners would run with every copy.
+    button.Require<engine::Button>().onClick.RemoveAllListeners();
     button.Require<engine::Button>().onClick.Add(*this, std::move(action));
     button.Child(0).Require<engine::Text>().SetText(text);
     button.SetActive(true);
@@ -50,20 +52,20 @@ Velmora::BindableProperty<GiantNum>* UITestPanel::ChosenAmount() const {
 }
 
 void UITestPanel::AddCurrency(std::string_view m) {
-    if (auto* amount = ChosenAmount()) amount->SetValue(amount->Value() + GiantNum(m));
+    if (auto* amount = ChosenAmount()) amount->Value(amount->Value() + GiantNum(m));
     if (currencyType != Gems) return;
     SetSaturated(Balances().Gem, static_cast<long double>(Balances().Gem.Value()) + NumberIn<std::int64_t>(m));
 }
 
 void UITestPanel::MulCurrency(int m) {
-    if (auto* amount = ChosenAmount()) amount->SetValue(amount->Value() * static_cast<float>(m));
+    if (auto* amount = ChosenAmount()) amount->Value(amount->Value() * static_cast<float>(m));
     if (currencyType == Gems) SetSaturated(Balances().Gem, static_cast<long double>(Balances().Gem.Value()) * m);
 }
 
 void UITestPanel::SetAll(std::string_view amount, std::int64_t gems) const {
-    Balances().Money.SetValue(GiantNum(amount));
-    Balances().Material.SetValue(GiantNum(amount));
-    Balances().Gem.SetValue(gems);
+    Balances().Money.Value(GiantNum(amount));
+    Balances().Material.Value(GiantNum(amount));
+    Balances().Gem.Value(gems);
 }
 
 }  // namespace torvane

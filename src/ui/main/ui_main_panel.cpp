@@ -79,7 +79,7 @@ void UIMainPanel::InitTop() {
     Bind(user.Gem, [this](std::int64_t gems) { textGem->SetText(std::to_string(gems)); });
 
     const auto recalculate = [this] { CalculateAllIncome(); };
-    for (const auto& [roomId, room] : _roomSystem->RoomDataDic()) {
+    for (const auto& [roomId, room] : _roomSystem->RoomDataDic) {
         Watch(room->CurIncome, recalculate);
         Watch(room->CurTarTime, recalculate);
         Watch(room->IsBuild, recalculate);
@@ -144,7 +144,9 @@ void UIMainPanel::FlyEffect2D(Vec3 fromLocalPos, int creatCount, Vec3 endPos, Sc
         piece.SetActive(true);
         piece.GetTransform().SetPosition(start);
         const auto index = static_cast<float>(i);
-        Fly(piece, start + ScatterOffset(index / static_cast<float>(creatCount)), endPos, StaggerSeconds * index);
+        Vec3 scatter = start + ScatterOffset(index / static_cast<float>(creatCount));
+        scatter.z = 0;
+        Fly(piece, scatter, endPos, StaggerSeconds * index);
     }
 }
 

@@ -12,7 +12,7 @@ void FollowUICharacter::Describe(engine::Fields<FollowUICharacter>& fields) {
 
 void FollowUICharacter::OnStart() {
     FollowUIBase::OnStart();
-    ShowText(IsInit());
+    ShowText(false);
 }
 
 void FollowUICharacter::Init(engine::SceneObject& follow, const CharacterFullAttribute& roleData) {
@@ -29,7 +29,7 @@ void FollowUICharacter::ShowText(bool show) {
 
 void FollowUICharacter::Recycle() {
     FollowUIBase::Recycle();
-    ForgetScale();
+    Scale = -1;
     ShowText(false);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/overlays/follow_ui_healthbar.hpp"
 
+#include <ranges>
+
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
 #include "game/common/gg.hpp"
@@ -78,13 +80,10 @@ void FollowUIHealthbar::ShowDamageText(int damage) {
 void FollowUIHealthbar::UpdateRefresh() {
     const float drained = reduceFill->FillAmount() - DrainPerSecond * engine::Time::DeltaTime();
     reduceFill->SetFillAmount(std::max(drained, healthBar->GetValue() - DrainOvershoot));
-    for (auto animation = _damageAnimation.begin(); animation != _damageAnimation.end();) {
-        if (Advance(*animation)) {
-            ++animation;
-        } else {
-            PutAway(*animation->textMesh);
-            animation = _damageAnimation.erase(animation);
-        }
+    for (auto index = _damageAnimation.size(); index-- > 0;) {
+        if (Advance(_damageAnimation[index])) continue;
+        PutAway(*_damageAnimation[index].textMesh);
+        _damageAnimation.erase(_damageAnimation.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
@@ -105,11 +104,12 @@ void FollowUIHealthbar::PutAway(Text& number) {
 }
 
 void FollowUIHealthbar::Recycle() {
+    // A bar emptied twice would go back to the pool twice, and be handed to two fighters.
     if (!IsInit()) return;
     FollowUIBase::Recycle();
     // The pool tops itself up with copies of the bars in it, so they go back as they were authored.
     ForgetScale();
-    for (const DamageAnimation& animation : _damageAnimation) PutAway(*animation.textMesh);
+    for (const DamageAnimation& animation : _damageAnimation | std::views::reverse) PutAway(*animation.textMesh);
     _damageAnimation.clear();
     ObjectPoolManager::Instance()->Release(GG::PoolName::HealthBar, Owner());
 }

@@ -1,5 +1,6 @@
 #include "ui/overlays/follow_ui_room.hpp"
 
+#include "framework/core/timer_system.hpp"
 #include "game/common/game_util.hpp"
 #include "game/economy/room_commands.hpp"
 #include "game/economy/room_system.hpp"
@@ -33,7 +34,7 @@ void FollowUIRoom::Describe(engine::Fields<FollowUIRoom>& fields) {
 
 void FollowUIRoom::Init(const CreatRoomFollowUIData& data) {
     _roomId = data.RoomId;
-    _mData = GetSystem<RoomSystem>()->RoomDataDic().at(_roomId);
+    _mData = GetSystem<RoomSystem>()->RoomDataDic.at(_roomId);
     ActiveByData();
     _isDirty = true;
     Follow(*data.FollowObject);
@@ -116,7 +117,12 @@ void FollowUIRoom::ShowGetIncomeEffect(const torvane::ShowGetIncomeEffect& event
     if (std::ranges::count(event.RoomIds, _roomId) == 0) return;
     auto& effect = engine::SceneObject::Instantiate(*getMoneyParticle, &Offset->Owner());
     effect.SetActive(true);
-    engine::Destroy(effect, CoinEffectSeconds);
+    GetSystem<Velmora::TimerSystem>()->AddDelayTask(
+        CoinEffectSeconds,
+        [effect = engine::Ref(effect)] {
+            if (effect) engine::Destroy(*effect);
+        },
+        false);
 }
 
 void FollowUIRoom::SetScale() {

@@ -37,7 +37,7 @@ void UIFollowPanel::InitializeForBattle() {
     const SceneObject& uiRoot = *Owner().Parent();
     const engine::Ref bar = uiRoot.Find(HealthFollowUIName);
     const auto pools = ObjectPoolManager::Instance();
-    if (!pools->HasPool(GG::PoolName::HealthBar)) pools->InitPool(*bar, GG::PoolName::HealthBar, PooledHealthBars);
+    pools->InitPool(*bar, GG::PoolName::HealthBar, PooledHealthBars);
     pools->Release(GG::PoolName::HealthBar, *bar);
 
     SceneObject* label = uiRoot.Find("FollowUICharacter");

@@ -21,9 +21,7 @@ void UIRoleDetailPanel::Describe(engine::Fields<UIRoleDetailPanel>& fields) {
     using Self = UIRoleDetailPanel;
     fields.Inherit<RoleSheet>().Add("upgradeCostText", &Self::upgradeCostText);
     fields.Add("canUpgradeLvText", &Self::canUpgradeLvText).Add("upgradeText", &Self::upgradeText);
-    fields.Add("btnDisable", &Self::btnDisable)
-        .Add("topLevel", &Self::topLevel)
-        .Add("previewImage", &Self::previewImage);
+    fields.Add("btnDisable", &Self::btnDisable).Add("previewImage", &Self::previewImage);
     fields.Add("leftBtn", &Self::leftBtn).Add("rightBtn", &Self::rightBtn);
     fields.Handler("OnClickUpgrade", &Self::OnClickUpgrade).Handler("OnClickUpgradeStar", &Self::OnClickUpgradeStar);
     fields.Handler("OnClickChunk1", &Self::OnClickChunk1).Handler("OnClickChunk10", &Self::OnClickChunk10);
@@ -108,15 +106,11 @@ void UIRoleDetailPanel::ChooseChunk(bool active, int levels) {
 
 void UIRoleDetailPanel::RefreshUpgradeInfo() {
     _upgradeInfo = GetSystem<CharacterSystem>()->CalculateRoleUpgradeInfo(_curRoleData->ID, _upgradeLvChunk);
-    std::string caption = _upgradeInfo.cost ? GameUtil::GetLanguage("2015") : "Max";
+    std::string caption = GameUtil::GetLanguage(_upgradeInfo.cost ? "2015" : "role_top_level");
     if (_upgradeInfo.cost && _upgradeLvChunk > 1) caption += fmt::format("+{}", _upgradeInfo.levels);
     canUpgradeLvText->SetText(caption);
     upgradeCostText->SetText(_upgradeInfo.cost ? _upgradeInfo.cost->NumText() : "0");
     btnDisable->SetActive(_upgradeInfo.levels == 0);
-    // At the top level the button says so in the player's language, without a price.
-    canUpgradeLvText->Owner().SetActive(_upgradeInfo.cost.has_value());
-    upgradeCostText->Owner().Parent()->SetActive(_upgradeInfo.cost.has_value());
-    topLevel->SetActive(!_upgradeInfo.cost);
 }
 
 void UIRoleDetailPanel::OnClickUpgrade() {

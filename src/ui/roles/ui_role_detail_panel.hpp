@@ -49,7 +49,6 @@ private:
     engine::Ref<engine::Text> canUpgradeLvText;
     engine::Ref<engine::Text> upgradeText;
     engine::Ref<engine::SceneObject> btnDisable;
-    engine::Ref<engine::SceneObject> topLevel;
     engine::Ref<engine::RawImage> previewImage;
     engine::Ref<engine::Button> leftBtn;
     engine::Ref<engine::Button> rightBtn;

@@ -41,8 +41,8 @@ void UIRoomPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
     _roomId = std::any_cast<int>(data);
     _roomTemplate = RowOf<RoomTemplate>(_roomId);
-    _roomData = GetSystem<RoomSystem>()->RoomDataDic().at(_roomId);
-    _chunkSize = GetSystem<RoomSystem>()->ChunkSize();
+    _roomData = GetSystem<RoomSystem>()->RoomDataDic.at(_roomId);
+    _chunkSize = GetSystem<RoomSystem>()->ChunkSize;
     SendCommand(EnableRoomPanelCmd(_roomId, true));
     InitInfo();
     SetLastSelect();
@@ -128,6 +128,7 @@ void UIRoomPanel::SetBar(engine::Image& bar, int curLv, int addLv) const {
 }
 
 void UIRoomPanel::ShowFlyEffect() {
+    // A weaker worker, or the same income again, is no gain to float as "+".
     if (!_lastRoomUpgradeIncome || _roomData->CurIncome.Value() <= *_lastRoomUpgradeIncome) return;
     const GiantNum gain = _roomData->CurIncome.Value() - *_lastRoomUpgradeIncome;
     incomeUpgrade->SetText("+" + gain.NumText());

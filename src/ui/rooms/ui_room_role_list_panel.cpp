@@ -54,7 +54,7 @@ void UIRoomRoleListPanel::Describe(engine::Fields<UIRoomRoleListPanel>& fields) 
 void UIRoomRoleListPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
     _roomId = std::any_cast<int>(data);
-    _roomData = GetSystem<RoomSystem>()->RoomDataDic().at(_roomId);
+    _roomData = GetSystem<RoomSystem>()->RoomDataDic.at(_roomId);
     _roomConfig = RowOf<RoomTemplate>(_roomId);
     jobId = _roomConfig->roomType;
     InitInfo();

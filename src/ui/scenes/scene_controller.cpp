@@ -47,10 +47,6 @@ engine::Routine SceneController::LoadLoadingScene() {
     const auto onError = [this](EErrorCode code) { ProcessError(code); };
     co_await AddressableHelper::LoadSceneAsync(std::string(GG::SceneName::LoadingScene), onError, LoadSceneMode::Single,
                                                nullptr);
-    // The scene that the loading scene replaced is freed at the end of this frame; what it alone used can go before
-    // the next scene loads beside it.
-    co_await engine::NextFrame();
-    engine::Resources().ReleaseUnused();
     co_await LoadSceneAsync();
 }
 
@@ -95,6 +91,7 @@ engine::Routine SceneController::LoadSceneAsync() {
 
 void SceneController::OnProgress(std::string_view /*message*/, std::int64_t loadedByteCount,
                                  std::int64_t totalByteCount) {
+    // Nothing to load is all of it loaded, not a share of 0 out of 0.
     const float ratio =
         totalByteCount > 0 ? static_cast<float>(loadedByteCount) / static_cast<float>(totalByteCount) : 1;
     Log("OnPoregress " + engine::FloatText(ratio), nullptr);

@@ -22,19 +22,20 @@ public:
     bool IsBusy() const { return isBusy; }
     bool IsAlreadyFirstLoading() const { return isAlreadyFirstLoading; }
     BaseScene& GetSceneLogic(std::string_view sceneName);
+    /// The loading API's callbacks. A step with nothing to load has its share of the bar filled.
+    void OnProgress(std::string_view message, std::int64_t loadedByteCount, std::int64_t totalByteCount);
+    void ProcessError(ORVIK::Addressable::EErrorCode errorCode);
+
+    /// The part of the loading bar that the scene's own load fills.
+    static constexpr float LOADING_CAST = 0.3F;
 
     void Log(std::string_view, const engine::SceneObject*) const override {}
     void LogWarning(std::string_view, const engine::SceneObject*) const override {}
     void LogError(std::string_view, const engine::SceneObject*) const override {}
 
 private:
-    /// The part of the loading bar that the scene's own load fills.
-    static constexpr float LOADING_CAST = 0.3F;
-
     engine::Routine LoadLoadingScene();
     engine::Routine LoadSceneAsync();
-    void OnProgress(std::string_view message, std::int64_t loadedByteCount, std::int64_t totalByteCount);
-    void ProcessError(ORVIK::Addressable::EErrorCode errorCode);
 
     std::string currentScene;
     std::string _tempLoadSceneName;

@@ -51,6 +51,7 @@ void ItemCell::UpdateUI(int shopItemIdp) {
     titleTxt->SetStringTemplateKey(item ? item->name : "unknown");
     introduction = item ? GameUtil::GetLanguage(item->name) : "";
     countTxt->SetText(fmt::format("x{}", _shopItem->sellNum));
+    // The cell's template has no picture of its own, and a blank cell wouldn't say what it sells.
     LoadItemIcon(*iconImage, _shopItem->itemId);
 
     _buyBtn->SetInteractable(true);
@@ -81,8 +82,8 @@ void ItemCell::UpdateBought() {
 
 void ItemCell::Disable() {
     _buyBtn->SetInteractable(false);
-    if (!_sellOut && context.sellOut) {
-        _sellOut = SceneObject::Instantiate(*context.sellOut, &selfRect->Owner());
+    if (!_sellOut && sellOut) {
+        _sellOut = SceneObject::Instantiate(*sellOut, &selfRect->Owner());
         _sellOut->Require<engine::UiRect>().SetAnchoredPosition({0, 0});
     }
     if (_sellOut) _sellOut->SetActive(true);
@@ -127,6 +128,7 @@ void ShopGroup::UpdateView() {
     }
     UpdateRefreshDate();
     refreshBtn->SetInteractable(_shopData->RefreshCount != 0);
+    if (std::exchange(shownCells, goods.size()) != goods.size() && context.groupResized) context.groupResized();
 }
 
 void ShopGroup::AddCells(std::size_t count) {
@@ -135,11 +137,14 @@ void ShopGroup::AddCells(std::size_t count) {
             itemCells.push_back(std::make_unique<ItemCell>(*cellTemplate, context));
             continue;
         }
+        // The first cell may be sold out, and the copy's good is not. The marker is found by its place, since the
+        // screen lets go of the marker's template whenever it is hidden.
+        const engine::Ref<SceneObject> marker = itemCells.front()->SellOutMarker();
         SceneObject& copy = SceneObject::Instantiate(*cellTemplate, content.Get());
-        // The first cell may be sold out, and the copy's good is not.
-        if (SceneObject* marker = context.sellOut ? copy.Find(context.sellOut->Name()) : nullptr) {
-            marker->SetActive(false);
-            engine::Destroy(*marker);
+        if (marker) {
+            SceneObject& copied = copy.Child(marker->SiblingIndex());
+            copied.SetActive(false);
+            engine::Destroy(copied);
         }
         itemCells.push_back(std::make_unique<ItemCell>(copy, context));
     }

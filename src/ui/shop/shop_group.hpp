@@ -18,8 +18,8 @@ namespace torvane {
 struct ShopCellContext {
     /// Shows a text in a box above that point of the world.
     std::function<void(engine::Vec3, const std::string&)> showIntroduce;
-    /// The template of the sold-out marker.
-    engine::Ref<engine::SceneObject> sellOut;
+    /// A group now shows another number of cells, so its rows may have changed.
+    std::function<void()> groupResized;
 };
 
 /// One good on offer: its name, count, price and stock. Its group owns it.
@@ -27,8 +27,14 @@ class ItemCell final : public GameController, public engine::Referable {
 public:
     ItemCell(engine::SceneObject& rectTrans, const ShopCellContext& context);
 
+    /// The template of the sold-out marker, which every cell copies. The shop sets it when it is built and lets go of
+    /// it whenever it is hidden.
+    static inline engine::Ref<engine::SceneObject> sellOut;
+
     int ShopItemID() const { return shopItemId; }
     engine::SceneObject& Owner() const { return selfRect->Owner(); }
+    /// Null until it first sells out.
+    const engine::Ref<engine::SceneObject>& SellOutMarker() const { return _sellOut; }
     void UpdateUI(int shopItemIdp);
     void UpdateBought();
     void Disable();
@@ -82,6 +88,8 @@ private:
     engine::Ref<engine::SceneObject> cellTemplate;
     const ShopCellContext& context;
     std::vector<std::unique_ptr<ItemCell>> itemCells;
+    /// The cells shown at the last redraw.
+    std::size_t shownCells = 0;
 };
 
 }  // namespace torvane

@@ -1,13 +1,19 @@
 #include "ui/shop/ui_shop_panel.hpp"
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/grid_layout.hpp"
 #include "engine/canvas/hit_test.hpp"
+#include "engine/canvas/layout_element.hpp"
+#include "engine/canvas/line_layout.hpp"
+#include "engine/canvas/size_fitter.hpp"
 #include "engine/canvas/toggle.hpp"
 #include "engine/scene/destruction.hpp"
+#include "framework/core/timer_system.hpp"
 #include "framework/core/ui_rect_extension.hpp"
 #include "game/shop/buy_call_system.hpp"
 #include "game/shop/shop_commands.hpp"
 #include "native/purchases/iap_system.hpp"
+#include "ui/core/ui_mgr.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 
 namespace torvane {
@@ -18,6 +24,7 @@ using engine::UiRect;
 using namespace Velmora::UIRectExtension;
 
 constexpr int CellsPerRow = 3;
+constexpr float GroupHeightDelay = 0.1f;
 /// Where the pages that aren't chosen wait.
 constexpr float ParkedX = 2000;
 
@@ -45,15 +52,21 @@ void UIShopPanel::OnEnabled() {
 
 void UIShopPanel::OnDeactivate() {
     for (const engine::Connection& listener : touchListeners) listener.Disconnect();
-    cellContext.sellOut = nullptr;
+    ItemCell::sellOut = nullptr;
 }
 
 void UIShopPanel::OnStart() {
     _shopModel = GetModel<ShopModel>();
+    _goodsInModel = GetModel<GoodsInventoryModel>();
     SendCommand<UpdateShopCMD>();
     _shopTemplate = &RowsOf<ShopTemplate>();
     cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); },
-                   sellOut};
+                   [this] {
+                       // Once the pages are laid out by hand, a group with more or fewer rows has them laid out
+                       // again, when its new cells are laid out too.
+                       if (_heightsSet) LayOutGroupsSoon();
+                   }};
+    ItemCell::sellOut = sellOut;
     ScrollContentFitUI();
     InitScroll();
     _introTxt = introduceRectTrans->Owner().GetComponentInChildren<engine::Text>();
@@ -62,13 +75,22 @@ void UIShopPanel::OnStart() {
     engine::Destroy(*goodsGroup);
     HideAllScroll();
     RegisterToggle();
-    RefreshAllGroupHeight();
+    LayOutGroupsSoon();
     _initUI = true;
+}
+
+void UIShopPanel::LayOutGroupsSoon() {
+    // The groups' grids are laid out by then.
+    GetSystem<Velmora::TimerSystem>()
+        ->AddDelayTask(GroupHeightDelay, [this] { RefreshAllGroupHeight(); })
+        .UnRegisterWhenObjectDestroyed(*this);
 }
 
 void UIShopPanel::ScrollContentFitUI() {
     auto& grid = engine::Ref(goodsGroup->Find("Content"))->Require<engine::GridLayout>();
-    _scrollSize = scrollPanel->Viewport().Size();
+    const auto& scroll = scrollPanel->Owner().Require<UiRect>();
+    _scrollSize = {scroll.Width(), scroll.Height()};
+    scrollPanel->Content().Owner().Require<engine::LayoutElement>().SetMin({-1, _scrollSize.y});
     _cellSize = grid.CellSize();
     const float gap = (_scrollSize.x - CellsPerRow * _cellSize.x) / (CellsPerRow + 1);
     if (gap <= 0) return;
@@ -140,8 +162,25 @@ void UIShopPanel::HideAllScroll() {
 }
 
 void UIShopPanel::RefreshAllGroupHeight() {
+    _heightsSet = true;
     for (const auto& group : _shopGroups) group->SetHeight();
-    for (const auto& page : _scrollRects) engine::RebuildLayoutNow(page->Content().Owner());
+    for (const auto& page : _scrollRects) {
+        SceneObject& content = page->Content().Owner();
+        auto& layout = content.Require<engine::VerticalLayout>();
+        // Switched off by an earlier run: the groups below one that changed must move.
+        layout.SetEnabled(true);
+        // The children keep the heights just given to them.
+        engine::RebuildLayoutNow(content);
+        layout.SetEnabled(false);
+        content.Require<engine::LayoutElement>().SetEnabled(false);
+        content.Require<engine::SizeFitter>().SetEnabled(false);
+        float height = 0;
+        for (const SceneObject* child : content.Children()) height += child->Require<UiRect>().Height();
+        // Room for the gaps between the groups and for the last row of cells, so the last group scrolls fully in.
+        const auto children = static_cast<float>(content.ChildCount());
+        SetSizeHeight(content.Require<UiRect>(), height + _cellSize.y + layout.Spacing() * (children - 1));
+        engine::RebuildLayoutNow(content);
+    }
 }
 
 void UIShopPanel::RefreshAllCellUI() {
@@ -152,7 +191,11 @@ void UIShopPanel::ShowIntroduce(bool show, std::optional<engine::Vec3> position,
     introduceRectTrans->Owner().SetActive(show);
     if (!show) return;
     _introTxt->SetText(str);
-    if (position) AnchorPosY(*introduceRectTrans, GetTransform().InverseTransformPoint(*position).y);
+    // Without a point or a camera to see it through, the box stays where it was.
+    const engine::Ref<engine::Camera>& camera = UIMgr::Instance().UICamera;
+    if (!position || !camera) return;
+    const engine::Vec2 seen(camera->WorldToScreenPoint(*position));
+    AnchorPosY(*introduceRectTrans, engine::ScreenToLocal(Owner().Require<UiRect>(), seen).y);
 }
 
 void UIShopPanel::ClickHideIntroduce(engine::Vec2 fingerPosition, bool, bool) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/scroll_view.hpp"
+#include "game/shop/goods_inventory_model.hpp"
 #include "ui/core/base_panel.hpp"
 #include "ui/shop/shop_group.hpp"
 
@@ -31,6 +32,7 @@ private:
     void OnEnabled() override;
     void OnStart() override;
 
+    void LayOutGroupsSoon();
     void ScrollContentFitUI();
     void InitScroll();
     /// The draws are laid out on the template, and only move into their page.
@@ -58,6 +60,8 @@ private:
     std::vector<std::unique_ptr<ShopGroup>> _shopGroups;
     std::array<engine::Connection, 2> touchListeners;
     engine::Ref<ShopModel> _shopModel;
+    /// The limited stock, which the cells read.
+    engine::Ref<GoodsInventoryModel> _goodsInModel;
     const std::vector<RowPtr<ShopTemplate>>* _shopTemplate = nullptr;
     engine::Ref<engine::Text> _introTxt;
     /// Hits of the last tap, kept for the next.
@@ -66,6 +70,8 @@ private:
     engine::Vec2 _scrollSize{0};
     int _currentSelect = -1;
     bool _initUI = false;
+    /// The pages' heights were set by hand, after the groups' grids were first laid out.
+    bool _heightsSet = false;
 };
 
 }  // namespace torvane

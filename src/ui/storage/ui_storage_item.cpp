@@ -35,7 +35,7 @@ void UIStorageItem::Init(std::shared_ptr<ItemDataS> itemData, std::function<void
 void UIStorageItem::InitForDisplay(int itemId, int count) {
     auto entry = std::make_shared<ItemDataS>();
     entry->Id = itemId;
-    entry->Count.SetValue(count);
+    entry->Count.Value(count);
     Init(std::move(entry), callback);
 }
 

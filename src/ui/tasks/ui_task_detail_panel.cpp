@@ -38,10 +38,13 @@ void UITaskDetailPanel::OnInit(const std::any& data) {
     _detailData = std::any_cast<UITaskDetailPanelData>(data);
     _taskId = _detailData.TaskId;
     _tempData = RowOf<OrderTemplate>(_taskId);
-    const auto task = GetSystem<TaskSystem>()->GetTaskById(_taskId);
-    taskItem->Init(task);
+    InitInfo();
     InitTaskReward();
-    InitBtnState(task->IsFinish.Value());
+    InitBtnState();
+}
+
+void UITaskDetailPanel::InitInfo() {
+    taskItem->Init(GetSystem<TaskSystem>()->GetTaskById(_taskId));
 }
 
 void UITaskDetailPanel::InitTaskReward() {
@@ -49,7 +52,9 @@ void UITaskDetailPanel::InitTaskReward() {
     rewardDisc->SetText(fmt::format("x{}", _tempData->award.at(1)));
 }
 
-void UITaskDetailPanel::InitBtnState(bool isFinish) {
+void UITaskDetailPanel::InitBtnState() {
+    // The task's own verdict, not its bar: a target of 0, or an amount within the tolerance, leaves the bar short.
+    const bool isFinish = GetSystem<TaskSystem>()->GetTaskById(_taskId)->IsFinish.Value();
     btnGetReward->SetActive(isFinish);
     if (!isFinish && (IsAboutRoles(*_tempData) || _tempData->taskType == GG::TaskType::UpgradeRoom))
         btnGoto->SetActive(true);
@@ -60,7 +65,7 @@ void UITaskDetailPanel::OnClickGoto() {
         CloseSelfWithCallBack([] { UIMgr::Instance().GetPanel<UIMainBottomPanel>()->OnClickRoleBtn(); });
     } else if (_tempData->taskType == GG::TaskType::UpgradeRoom) {
         // The task names the room's position, counted from 1; 0 is any room, and leaves the camera where it is.
-        const std::vector<int>& rooms = GetSystem<RoomSystem>()->RoomIdSeq();
+        const std::vector<int>& rooms = GetSystem<RoomSystem>()->RoomIdSeq;
         const int roomId =
             _tempData->config1 >= 1 && _tempData->config1 <= std::ssize(rooms) ? rooms[_tempData->config1 - 1] : 0;
         CloseSelfWithCallBack([roomId] { CustomCameraController::Instance()->MoveCameraToRoom(roomId); });
@@ -74,8 +79,9 @@ void UITaskDetailPanel::OnClickGetReward() {
 
 void UITaskDetailPanel::RefreshMainPanelTask() {
     _detailData.Content->RefreshTask(_detailData.TaskIndex);
-    if (const auto type = FlyTypeOf(_tempData->award.at(0)))
-        _detailData.Content->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
+    const auto type = FlyTypeOf(_tempData->award.at(0));
+    if (const auto main = UIMgr::Instance().GetPanel<UIMainPanel>(); type && main)
+        main->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
 }
 
 }  // namespace torvane

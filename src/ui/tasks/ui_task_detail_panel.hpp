@@ -22,8 +22,9 @@ public:
     void OnClickGetReward();
 
 private:
+    void InitInfo();
     void InitTaskReward();
-    void InitBtnState(bool isFinish);
+    void InitBtnState();
     void RefreshMainPanelTask();
 
     engine::Ref<UIMainTaskItem> taskItem;

@@ -14,7 +14,7 @@ void CustomCameraController::Describe(engine::Fields<CustomCameraController>& fi
     using Self = CustomCameraController;
     fields.Add("mainCam", &Self::mainCam).Add("uiCam", &Self::uiCam);
     fields.Add("touchCamera", &Self::touchCamera).Add("cameraFocus", &Self::cameraFocus);
-    fields.Add("focusCamZoom", &Self::focusCamZoom).Add("focusLift", &Self::focusLift);
+    fields.Add("focusCamZoom", &Self::focusCamZoom);
 }
 
 engine::Ref<CustomCameraController> CustomCameraController::Instance() {
@@ -27,25 +27,22 @@ void CustomCameraController::OnObjectCreated() {
 
 void CustomCameraController::FocusCameraToRoom(int roomId) {
     _lastCamZoom = touchCamera->Zoom();
-    FlyToRoom(roomId, focusCamZoom, focusLift);
+    FlyToRoom(roomId, focusCamZoom);
     touchCamera->dragEnabled = false;
 }
 
 void CustomCameraController::UnFocusCameraFromRoom() {
-    // Zoomed out over a room at the edge, half of the view would be off the street.
-    cameraFocus->FocusOn(touchCamera->WithinBounds(touchCamera->Center()),
-                         _lastCamZoom > 0 ? _lastCamZoom : touchCamera->Zoom());
+    cameraFocus->FocusOn(cameraFocus->Focus(), _lastCamZoom);
     touchCamera->dragEnabled = true;
 }
 
 void CustomCameraController::MoveCameraToRoom(int roomId) {
-    FlyToRoom(roomId, touchCamera->Zoom(), 0);
+    FlyToRoom(roomId, touchCamera->Zoom());
 }
 
-void CustomCameraController::FlyToRoom(int roomId, float zoom, float lift) {
-    const engine::SceneObject* room = RoomListController::Instance()->GetRoomTrans(roomId);
-    if (room)
-        cameraFocus->FocusOn(room->GetTransform().Position() - mainCam->GetTransform().Up() * (zoom * lift), zoom);
+void CustomCameraController::FlyToRoom(int roomId, float zoom) {
+    if (const engine::SceneObject* room = RoomListController::Instance()->GetRoomTrans(roomId))
+        cameraFocus->FocusOn(room->GetTransform().Position(), zoom);
 }
 
 }  // namespace torvane

@@ -24,12 +24,10 @@ public:
 
 private:
     void OnObjectCreated() override;
-    /// `lift` is how far above the middle of the screen the room ends up, as a share of half its height.
-    void FlyToRoom(int roomId, float zoom, float lift);
+    void FlyToRoom(int roomId, float zoom);
 
     float focusCamZoom = 6;
-    /// Keeps a focused room clear of the screen that covers the lower half.
-    float focusLift = 0;
+    /// Before the last focus on a room.
     float _lastCamZoom = 0;
 };
 

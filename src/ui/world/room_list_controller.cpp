@@ -21,7 +21,7 @@ void RoomListController::OnObjectCreated() {
 
 void RoomListController::InitAllRoom() {
     Log(fmt::format("当前场景ID:{},根据场景初始化房间信息", SendQuery(RoomDataQuery())->MapId));
-    const std::vector<int> roomIds = GetSystem<RoomSystem>()->RoomIdSeq();
+    const std::vector<int> roomIds = GetSystem<RoomSystem>()->RoomIdSeq;
     const auto objects = Owner().GetComponentsInChildren<BaseRoomController>();
     if (objects.size() < roomIds.size()) return LogError("配置和房间摆放数量错误");
 

@@ -50,8 +50,10 @@ protected:
 
 TEST_F(FilesTest, ZipsAreExchangedWithOtherPrograms) {
     Shell("cd src && zip -qr ../theirs.zip .");
-    ZipHelper::UnzipFile(At("theirs.zip"), At("one"));
+    ZipHelper::UnzipFile(At("theirs.zip"), At("one/"));
     EXPECT_EQ(TreeOf("one"), sample);
+    ZipHelper::UnzipFile(At("theirs.zip"), At("glued/one"));
+    EXPECT_EQ(TreeOf("glued"), (Tree{{"onea.txt", sample.at("a.txt")}, {"onea.meta", ""}, {"onesrc/b.txt", "bee"}}));
 
     ZipHelper::CreateZip(At("src"), At("ours.zip"));
     Shell("unzip -q ours.zip -d two");
@@ -65,7 +67,8 @@ TEST_F(FilesTest, ZipsAreExchangedWithOtherPrograms) {
     EXPECT_EQ(ZipHelper::UnzipStream(ZipHelper::CreateZip("src/", {&repeating, 1})).at(0).name, "src/b");
 
     // One archive from a folder, a list of paths and files in memory.
-    ZipHelper::ZipStream mixed((At("src") / "").string());
+    ZipHelper::rootPath = (At("src") / "").string();
+    ZipHelper::ZipStream mixed;
     ZipHelper::CreateZipFiles(At("src/src"), mixed);
     const engine::Path listed[] = {At("src/a.meta")};
     ZipHelper::CreateZipFiles(listed, mixed);
@@ -136,6 +139,29 @@ TEST_F(FilesTest, CopiesSkipWhatTheyAreToldTo) {
     EXPECT_EQ(AbsoluteToRelativePath("C:/proj", "C:\\proj\\a\\b.txt"), "a/b.txt");
 }
 
+TEST_F(FilesTest, ACopyTakesAFoldersFilesBeforeItsFoldersAndTheirAccessRights) {
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    support::WriteText(At("src/z.txt"), "zed");
+    fs::permissions(At("src/src"), readOnly);
+    std::vector<std::string> copied;
+    // Checked by the mode bits, not by trying a write, so that a run with every right still sees a folder that was
+    // made read-only before its files went in.
+    std::vector<std::string> closedFolders;
+    const auto note = [&](const engine::Path& path) {
+        copied.push_back(path.lexically_relative(At("copy")));
+        const fs::perms rights = fs::status(path.parent_path()).permissions();
+        if ((rights & fs::perms::owner_write) == fs::perms::none) closedFolders.push_back(copied.back());
+    };
+    const std::vector<std::string> meta = {".meta"};
+    EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy"), meta, {}, true, note));
+    EXPECT_EQ(copied, (std::vector<std::string>{"a.txt", "z.txt", "src/b.txt"}));
+    EXPECT_THAT(closedFolders, testing::IsEmpty());
+    EXPECT_EQ(TreeOf("copy"), (Tree{{"a.txt", sample.at("a.txt")}, {"src/b.txt", "bee"}, {"z.txt", "zed"}}));
+    EXPECT_EQ(fs::status(At("copy/src")).permissions(), readOnly);
+    for (const char* folder : {"src/src", "copy/src"}) fs::permissions(At(folder), fs::perms::owner_all);
+}
+
 TEST_F(FilesTest, ReadsTextsFromPathsAndUrlsButNoErrorPage) {
     support::WriteText(At("read-only/a #1.txt"), "\uFEFFhé");
     const support::LoopbackServer missing(support::LoopbackServer::Always("Not found", 404));
@@ -201,7 +227,7 @@ TEST_F(FilesTest, AWorkerReportsItsOwnResultOrItsFailure) {
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 4; }));
     EXPECT_EQ(results, (decltype(results){Md5("a"), Md5("b"), "good", std::nullopt}));
     // The coders' keys are no digests.
-    EXPECT_TRUE(lastMd5Value() == Md5("a") || lastMd5Value() == Md5("b")) << lastMd5Value();
+    EXPECT_TRUE(lastMd5Value == Md5("a") || lastMd5Value == Md5("b")) << lastMd5Value;
     EXPECT_FALSE(fs::exists(At("half")));
 }
 

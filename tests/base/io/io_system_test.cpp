@@ -67,6 +67,18 @@ TEST_F(IOSystemTest, TwoWritesInterruptedAnywhereLeaveOneWholeContent) {
     }
 }
 
+TEST_F(IOSystemTest, AStrayBackupIsNeverTakenForTheFile) {
+    for (int steps = 0; steps <= 24; ++steps) {
+        for (const char* companion : {"", ".temp", ".lock", ".succeed"})
+            std::filesystem::remove(Path(file) += companion);
+        support::WriteText(Path(file) += ".bak", "stray");
+        disk->stepsLeft = steps;
+        static_cast<void>(io.SafeWriteAllBytes(file, AsBytes("new")));
+        disk->stepsLeft = 1000;
+        EXPECT_NE(AsText(io.SafeReadAllBytes(file).bytes), "stray") << steps;
+    }
+}
+
 TEST_F(IOSystemTest, AFullDiskIsMeasuredAndReportedOnceAFrame) {
     int events = 0;
     io.RegisterEvent<IOEvents::DiskFull>([&] { ++events; });

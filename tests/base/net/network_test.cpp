@@ -99,12 +99,12 @@ TEST_F(NetworkTest, OnlyATrustedAndSaneAnswerSetsTheClock) {
     LoopbackServer secure(LoopbackServer::Always("1000000000\n"), folder.Path());
     addresses.timeUrl = secure.Url("/tm");
     Run(Time::ServerTime::FetchNow());
-    EXPECT_TRUE(Time::ServerTime::IsCACertificateError());
+    EXPECT_TRUE(Time::ServerTime::isCACertificateError);
     EXPECT_EQ(Time::DateTime::Now(), engine::Time::LocalNow());
 
     engine::SetTrustedCertificates(secure.Certificate());
     Run(Time::ServerTime::FetchNow());
-    EXPECT_FALSE(Time::ServerTime::IsCACertificateError());
+    EXPECT_FALSE(Time::ServerTime::isCACertificateError);
     const engine::CalendarTime fetched = Time::DateTime::Now();
     EXPECT_EQ(std::chrono::floor<std::chrono::minutes>(fetched - engine::CalendarTime(1'000'000'000s)), 0min);
     clock->Advance(90);

@@ -1,5 +1,6 @@
 #include "base/net/web_request_download.hpp"
 
+#include "base/io/io_error.hpp"
 #include "engine/core/enum_name.hpp"
 #include "support/engine_test.hpp"
 #include "support/loopback/loopback_server.hpp"
@@ -31,7 +32,7 @@ protected:
     }
 
     Code Download(WebRequestDownload& with) {
-        EXPECT_TRUE(Run(with.StartYield(folder.Path(), "sub/file")));
+        EXPECT_TRUE(Run(with.StartYield(folder.Path(), "sub/file", 0)));
         return with.ErrorCode();
     }
 
@@ -43,16 +44,49 @@ protected:
 };
 
 TEST_F(DownloaderTest, ACutDownloadResumesToTheSameBytes) {
-    Serve(content, Monday, 5000);
-    EXPECT_EQ(Download(download), Code::DownloadError);
-    EXPECT_EQ(support::ReadText(temporary), content.substr(0, 5000) + "00000000000000638717501770000000");
+    // The second cut leaves a rest shorter than the time behind the kept bytes.
+    for (const std::size_t cut : {std::size_t{5000}, content.size() - 10}) {
+        SCOPED_TRACE(cut);
+        Serve(content, Monday, cut);
+        EXPECT_EQ(Download(download), Code::DownloadError);
+        EXPECT_EQ(support::ReadText(temporary), content.substr(0, cut) + "00000000000000638717501770000000");
 
-    Serve(content, Monday);
-    EXPECT_EQ(Download(download), Code::None);
-    EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=5000-");
-    EXPECT_EQ(support::ReadText(target), content);
-    EXPECT_EQ(download.Progress(), 1);
-    EXPECT_FALSE(engine::FileExists(temporary));
+        Serve(content, Monday);
+        EXPECT_EQ(Download(download), Code::None);
+        EXPECT_EQ(server.Requests().back().Header("Range"), fmt::format("bytes={}-", cut));
+        EXPECT_EQ(server.Requests().back().Header("If-Range"), Monday);
+        EXPECT_EQ(support::ReadText(target), content);
+        EXPECT_EQ(download.Progress(), static_cast<float>(content.size() - cut) / static_cast<float>(content.size()));
+        EXPECT_FALSE(engine::FileExists(temporary));
+    }
+}
+
+TEST_F(DownloaderTest, ARestIsTakenOnlyWhereTheKeptBytesEndAndOfTheSameFile) {
+    const std::string changed = "changed " + content;
+    // The server answers as one does: a range only while the file is still the one of the kept bytes.
+    const auto changedInBetween = [&](const LoopbackServer::Request& request) {
+        if (request.Header("If-Modified-Since") == Monday) return Reply{.status = 304};
+        Reply reply = request.Header("If-Range") == Tuesday ? Reply::OfFile(request, changed) : Reply{changed};
+        reply.headers["Last-Modified"] = Tuesday;
+        return reply;
+    };
+    const auto restFromTheStart = [&](const LoopbackServer::Request& request) {
+        if (request.Header("If-Modified-Since") == Monday) return Reply{.status = 304};
+        LoopbackServer::Request whole = request;
+        whole.headers["Range"] = "bytes=0-";
+        return Reply::OfFile(whole, content);
+    };
+    const std::pair<LoopbackServer::Handler, Code> cases[] = {{changedInBetween, Code::None},
+                                                              {restFromTheStart, Code::DownloadError}};
+    for (const auto& [handler, code] : cases) {
+        std::filesystem::remove(target);
+        Serve(content, Monday, 5000);
+        Download(download);
+        server.SetHandler(handler);
+        EXPECT_EQ(Download(download), code);
+        EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=5000-");
+        EXPECT_EQ(engine::FileExists(target) ? support::ReadText(target) : "", code == Code::None ? changed : "");
+    }
 }
 
 TEST_F(DownloaderTest, AFileThatChangedMeanwhileBeginsAgain) {
@@ -68,11 +102,11 @@ TEST_F(DownloaderTest, OnlyAWholeFileReplacesTheOldOne) {
         {{"no", 404}, Code::NotFound},
         {{"no", 403}, Code::Forbidden},
         {{"no", 500}, Code::NoResponse},
-        {{"", 304}, Code::Abort},
         {{""}, Code::UnmatchedLength},
         {{.body = "new", .cutAfter = 2}, Code::DownloadError},
         {{.body = "new", .cutAfter = 2, .chunked = true}, Code::DownloadError},
-        {{.body = "new", .chunked = true}, Code::None},
+        {{.body = "new", .chunked = true}, Code::UnmatchedLength},
+        {{.body = "new"}, Code::None},
     };
     for (const auto& [reply, code] : cases) {
         support::WriteText(target, "old");
@@ -80,20 +114,37 @@ TEST_F(DownloaderTest, OnlyAWholeFileReplacesTheOldOne) {
         EXPECT_EQ(Download(download), code) << reply.status;
         EXPECT_EQ(support::ReadText(target), code == Code::None ? "new" : "old");
     }
+    // A server that calls a file unchanged since the year 1 would be asked the same for ever.
+    int asked = 0;
+    server.SetHandler([&](auto&) { return Reply{"", ++asked > 3 ? 404 : 304}; });
+    EXPECT_EQ(Download(download), Code::Abort);
+    EXPECT_EQ(asked, 1);
+
     for (const char* name : {"../file", "/tmp/file", ""})
-        EXPECT_THROW(download.Start(folder.Path(), name), std::invalid_argument);
+        EXPECT_THROW(download.Start(folder.Path(), name, 0), std::invalid_argument);
+    support::WriteText(folder.Path() / "plain", "");
+    EXPECT_THROW(download.Start(folder.Path() / "plain", "sub/file", 0), ORVIK::IO::IOError);
 }
 
-TEST_F(DownloaderTest, AStalledBodyTimesOutAndCanBeCancelled) {
-    server.SetHandler([&](auto&) { return Reply{.body = content, .stallAfter = 100}; });
+TEST_F(DownloaderTest, OnlyTheAnswerIsTimedAndAStalledBodyCanBeCancelled) {
     WebRequestDownload impatient(server.Url(), 0.2f);
+    server.SetHandler([&](auto&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return Reply{"late"};
+    });
     EXPECT_EQ(Download(impatient), Code::TimeOut);
+    EXPECT_FALSE(engine::FileExists(temporary));
+    EXPECT_EQ(log.Count("download failed!"), 0);
+    EXPECT_EQ(log.Count("OnFailed: TimeOut"), 1);
 
-    download.Start(folder.Path(), "sub/file");
-    ASSERT_TRUE(WaitUntil([&] { return download.CompletedSize() == 100; }));
-    download.Cancel();
-    ASSERT_TRUE(WaitUntil([&] { return download.IsDone(); }));
-    EXPECT_EQ(download.ErrorCode(), Code::Cancel);
+    server.SetHandler([&](auto&) { return Reply{.body = content, .stallAfter = 100}; });
+    impatient.Start(folder.Path(), "sub/file", 0);
+    ASSERT_TRUE(WaitUntil([&] { return impatient.CompletedSize() == 100; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(impatient.IsDone());
+    impatient.Cancel();
+    ASSERT_TRUE(WaitUntil([&] { return impatient.IsDone(); }));
+    EXPECT_EQ(impatient.ErrorCode(), Code::Cancel);
 }
 
 TEST_F(DownloaderTest, AnEndedBodyIsReportedAsFinishedAlsoWhenTheFileIsNotWhole) {
@@ -107,7 +158,7 @@ TEST_F(DownloaderTest, AnEndedBodyIsReportedAsFinishedAlsoWhenTheFileIsNotWhole)
     for (const Reply& reply : {Reply{""}, Reply{"no", 404}}) {
         calls.clear();
         server.SetHandler([reply](auto&) { return reply; });
-        EXPECT_TRUE(Run(download.StartYield(folder.Path(), "sub/file", notify, error)));
+        EXPECT_TRUE(Run(download.StartYield(folder.Path(), "sub/file", 0, notify, error)));
         const std::vector<std::string> expected =
             reply.status == 200 ? std::vector<std::string>{"error UnmatchedLength", "update 0 0 1"}
                                 : std::vector<std::string>{"error NotFound"};
@@ -127,7 +178,7 @@ TEST_F(DownloaderTest, TheSpeedCountsFromWhenTheRequestWasSent) {
     const auto notify = [&](WebRequestDownload&, std::int64_t, float speed, float) {
         fastest = std::max(fastest, speed);
     };
-    EXPECT_TRUE(Run(download.StartYield(folder.Path(), "sub/file", notify)));
+    EXPECT_TRUE(Run(download.StartYield(folder.Path(), "sub/file", 0, notify)));
     EXPECT_EQ(download.ErrorCode(), Code::None);
     EXPECT_GT(fastest, 0);
     EXPECT_LE(fastest, static_cast<float>(content.size()) / 1024 / std::chrono::duration<float>(Delay).count());
@@ -148,7 +199,7 @@ TEST_F(DownloaderTest, ACallbackMayDestroyItsOwnDownload) {
         auto doomed = std::make_unique<WebRequestDownload>(server.Url());
         std::atomic<bool> destroyed = false;
         const auto destroy = [&](auto&&...) { doomed.reset(), destroyed = true; };
-        doomed->Start(folder.Path(), "sub/file", onError ? WebRequestDownload::UpdateCallback() : destroy, destroy);
+        doomed->Start(folder.Path(), "sub/file", 0, onError ? WebRequestDownload::UpdateCallback() : destroy, destroy);
         ASSERT_TRUE(WaitUntil([&] { return destroyed.load(); }));
     }
     // What the worker leaves behind it, once it has let go of the file.

@@ -12,12 +12,12 @@ TEST_F(BindablePropertyTest, NotifiesOfChangesOnly) {
     BindableProperty<int> property(5);
     std::vector<int> seen;
     const IUnRegister token = property.RegisterWithInitValue([&](int value) { seen.push_back(value); });
-    property.SetValue(5);
-    property.SetValue(6);
+    property.Value(5);
+    property.Value(6);
     property.SetValueWithoutEvent(7);
-    property.SetValue(7);
+    property.Value(7);
     token.UnRegister();
-    property.SetValue(8);
+    property.Value(8);
     EXPECT_THAT(seen, ElementsAre(5, 6));
     EXPECT_EQ(property.ToString(), "8");
 }
@@ -30,12 +30,12 @@ TEST_F(BindablePropertyTest, ComparesByTheTypesOwnRule) {
     real.Register([&] { ++calls; });
     other.Register([&] { ++calls; });
 
-    real.SetValue(NAN);
+    real.Value(NAN);
     EXPECT_EQ(calls, 0);
-    other.SetValue({});
+    other.Value({});
     EXPECT_EQ(calls, 1);
     BindableProperty<float>().WithComparer([](float, float) { return true; });
-    real.SetValue(1);
+    real.Value(1);
     EXPECT_EQ(calls, 1);
 }
 

@@ -346,7 +346,7 @@ TEST_F(Archive, TakesAMarkerThatCantBeLookedUpForAFailedRepairAndKeepsTheBackups
             EXPECT_EQ(support::ReadText(archive.GetLoadPath("a")), "only copy");
         }
         Save({"a"}, "lost");
-        EXPECT_FALSE(succeeded);
+        EXPECT_THAT(failures, ElementsAre(Failure::SettleLeftoversFailed));
         EXPECT_EQ(support::ReadText(root / "a.dat.bak"), "only copy");
     }
 }

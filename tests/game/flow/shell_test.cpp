@@ -81,9 +81,9 @@ TEST_F(ShellTest, PlayTimeLeavesOutTheBackground) {
     records.Initialize();
     records.TimeStart();
     clock->Advance(10);
-    ApplicationScene::PauseChanged().Send(true);
+    ApplicationScene::onApplicationPause().Send(true);
     clock->Advance(20);
-    ApplicationScene::PauseChanged().Send(false);
+    ApplicationScene::onApplicationPause().Send(false);
     clock->Advance(5);
     EXPECT_NEAR(records.TimeEnd(), 15, 0.01);
 }

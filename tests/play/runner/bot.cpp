@@ -154,17 +154,17 @@ void Bot::NoteFirstSteps() {
     const auto rooms = GetSystem<RoomSystem>();
     const auto isBuilt = [](const auto& entry) { return entry.second->IsBuild.Value(); };
     const auto holdsIncome = [](const auto& entry) { return entry.second->TotalIncome.Value() > GiantNum(); };
-    const auto built = std::ranges::count_if(rooms->RoomDataDic(), isBuilt);
+    const auto built = std::ranges::count_if(rooms->RoomDataDic, isBuilt);
     // Only on a map that the bot saw bare.
     if (built == 0) sawBareMap = true;
     if (!sawBareMap || built == 0) return;
     if (!firstRoom) firstRoom = player.Seconds();
-    if (!firstIncome && std::ranges::any_of(rooms->RoomDataDic(), holdsIncome)) firstIncome = player.Seconds();
+    if (!firstIncome && std::ranges::any_of(rooms->RoomDataDic, holdsIncome)) firstIncome = player.Seconds();
     if (!firstUpgrade && rooms->GetRoomsTotalLevel() > built) firstUpgrade = player.Seconds();
 }
 
 bool Bot::CanBuySomething() const {
-    const auto& rooms = GetSystem<RoomSystem>()->RoomDataDic();
+    const auto& rooms = GetSystem<RoomSystem>()->RoomDataDic;
     return std::ranges::any_of(rooms, [this](const auto& entry) { return IsWorthUpgrading(*entry.second); }) ||
            CanTrain() || MetalTrade() || ChestToBuy() ||
            std::ranges::any_of(rooms, [this](const auto& entry) { return BetterWorker(entry.first).has_value(); });
@@ -243,7 +243,7 @@ bool Bot::Fight(bool playsCards) {
 }
 
 void Bot::StaffRooms() {
-    for (const auto& [roomId, room] : GetSystem<RoomSystem>()->RoomDataDic()) {
+    for (const auto& [roomId, room] : GetSystem<RoomSystem>()->RoomDataDic) {
         const std::optional<int> worker = BetterWorker(roomId);
         if (!worker) continue;
         TapBadge(roomId, "circleBtn");
@@ -337,7 +337,7 @@ GiantNum Bot::TrainingPrice(std::span<const int> roles, int level) const {
 }
 
 void Bot::UpgradeRooms() {
-    for (const auto& [roomId, room] : GetSystem<RoomSystem>()->RoomDataDic() | std::views::reverse) {
+    for (const auto& [roomId, room] : GetSystem<RoomSystem>()->RoomDataDic | std::views::reverse) {
         if (!IsWorthUpgrading(*room)) continue;
         TapBadge(roomId, "circleBtn");
         while (IsWorthUpgrading(*room)) {

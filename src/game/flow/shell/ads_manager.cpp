@@ -31,6 +31,7 @@ void AdsManager::Init() {
     native.OnRewardedVideoStart.Add({this, &AdsManager::OnRewardedVideoStart});
     native.OnRewardedVideoClose.Add({this, &AdsManager::OnRewardedVideoClose});
     native.OnRewardedVideoLoaded.Add({this, &AdsManager::OnRewardedVideoLoaded});
+    native.OnRewardedVideoLoadFail.Add({this, &AdsManager::OnRewardedVideoLoadFail});
     native.OnAdsClick.Add({this, &AdsManager::OnAdsClick});
     if (!Common::IsAdsRemoved()) native.StartBanner();
 }
@@ -42,39 +43,39 @@ void AdsManager::ShowInterstitial(EInterstitialType from, std::function<void()> 
         LogInRed(obstacle);
         return CallOnce(onClose);
     }
-    interstitialStartHandle = std::move(onStart);
-    interstitialCloseHandle = std::move(onClose);
+    InterstitialStartHandle = std::move(onStart);
+    InterstitialCloseHandle = std::move(onClose);
     ResetInterstitialTimer();
     LogInRed("插屏广告播放成功");
     Common::ShowInterstitial();
 }
 
 std::string_view AdsManager::InterstitialObstacle(EInterstitialType from) {
-    if (isPlayingInterstitial || isPlayingRewardedVideo) return "插屏广告播放失败-插屏广告或激励视频广告播放中";
-    interstitialType = from;
+    if (IsPlayingInterstitial || IsPlayingRewardedVideo) return "插屏广告播放失败-插屏广告或激励视频广告播放中";
+    InterstitialType = from;
     if (!OVNative::Instance().IsNetworkAvailable()) return "插屏广告播放失败—网络未连接";
-    if (engine::Time::UtcNow() - lastInterstitialTime <= interstitialGapTime) return "插屏广告播放失败—广告太频繁";
+    if (engine::Time::UtcNow() - LastInterstitialTime <= InterstitialGapTime) return "插屏广告播放失败—广告太频繁";
     if (!OVNative::Instance().IsInterstitialReady()) return "插屏广告播放失败—广告未缓存成功";
     return {};
 }
 
 void AdsManager::OnInterstitialStart() {
-    CallOnce(interstitialStartHandle);
+    CallOnce(InterstitialStartHandle);
     ResetInterstitialTimer();
-    isPlayingInterstitial = true;
+    IsPlayingInterstitial = true;
 }
 
 void AdsManager::OnInterstitialClose() {
-    CallOnce(interstitialCloseHandle);
+    CallOnce(InterstitialCloseHandle);
     ResetInterstitialTimer();
-    isPlayingInterstitial = false;
+    IsPlayingInterstitial = false;
 }
 
 bool AdsManager::ShowRewardedVideo(ERewardVideoType from, std::function<void()> onStart,
                                    std::function<void(bool)> onClose) {
-    rewardVideoType = from;
-    rewardedVideoStartHandle = std::move(onStart);
-    rewardedVideoCloseHandle = std::move(onClose);
+    RewardVideoType = from;
+    RewardedVideoStartHandle = std::move(onStart);
+    RewardedVideoCloseHandle = std::move(onClose);
     OVNative& native = OVNative::Instance();
     if (!native.IsNetworkAvailable() || !native.IsRewardedVideoReady(false, "")) return false;
     native.ShowRewardedVideo(std::to_string(static_cast<int>(from)), true);
@@ -82,14 +83,14 @@ bool AdsManager::ShowRewardedVideo(ERewardVideoType from, std::function<void()> 
 }
 
 void AdsManager::OnRewardedVideoStart() {
-    isPlayingRewardedVideo = true;
+    IsPlayingRewardedVideo = true;
     LogInRed("开始播放激励视频");
-    CallOnce(rewardedVideoStartHandle);
+    CallOnce(RewardedVideoStartHandle);
 }
 
 void AdsManager::OnRewardedVideoClose(const std::string& key, int, const std::string&) {
-    isPlayingRewardedVideo = false;
-    CallOnce(rewardedVideoCloseHandle, OVNative::Instance().IsRewardItemUnlocked(key));
+    IsPlayingRewardedVideo = false;
+    CallOnce(RewardedVideoCloseHandle, OVNative::Instance().IsRewardItemUnlocked(key));
     LogInRed("激励视频播放完毕");
 }
 

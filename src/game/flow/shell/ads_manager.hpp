@@ -26,7 +26,7 @@ public:
 
     /// A refusal runs `onClose` at once, except when ads are removed or the consent scene is shown.
     void ShowInterstitial(EInterstitialType from, std::function<void()> onStart, std::function<void()> onClose);
-    void ResetInterstitialTimer() { lastInterstitialTime = engine::Time::UtcNow(); }
+    void ResetInterstitialTimer() { LastInterstitialTime = engine::Time::UtcNow(); }
     /// `onClose` hears whether the reward was earned. A refusal answers false and calls nothing.
     bool ShowRewardedVideo(ERewardVideoType from, std::function<void()> onStart, std::function<void(bool)> onClose);
 
@@ -35,13 +35,13 @@ public:
     void HideBanner();
     void RemoveBanner();
 
-    bool isPlayingInterstitial = false;
-    bool isPlayingRewardedVideo = false;
-    EInterstitialType interstitialType{};
-    ERewardVideoType rewardVideoType{};
-    engine::CalendarTime lastInterstitialTime;
-    std::chrono::seconds interstitialGapTime{30};
-    std::string rewardedVideoAdNetwork;
+    bool IsPlayingInterstitial = false;
+    bool IsPlayingRewardedVideo = false;
+    EInterstitialType InterstitialType{};
+    ERewardVideoType RewardVideoType{};
+    engine::CalendarTime LastInterstitialTime;
+    std::chrono::seconds InterstitialGapTime{30};
+    std::string RewardedVideoAdNetwork;
 
 private:
     /// Empty when one may be shown.
@@ -50,13 +50,15 @@ private:
     void OnInterstitialClose();
     void OnRewardedVideoStart();
     void OnRewardedVideoClose(const std::string& key, int rewarded, const std::string& adNetwork);
-    void OnRewardedVideoLoaded(const std::string& adNetwork) { rewardedVideoAdNetwork = adNetwork; }
+    void OnRewardedVideoLoaded(const std::string& adNetwork) { RewardedVideoAdNetwork = adNetwork; }
+    /// The next request asks again, so a failed load needs nothing.
+    void OnRewardedVideoLoadFail(const std::string& /*errorCode*/) {}
     void OnAdsClick(int action, const std::string& adNetwork);
 
-    std::function<void()> interstitialStartHandle;
-    std::function<void()> interstitialCloseHandle;
-    std::function<void()> rewardedVideoStartHandle;
-    std::function<void(bool)> rewardedVideoCloseHandle;
+    std::function<void()> InterstitialStartHandle;
+    std::function<void()> InterstitialCloseHandle;
+    std::function<void()> RewardedVideoStartHandle;
+    std::function<void(bool)> RewardedVideoCloseHandle;
 };
 
 }  // namespace torvane

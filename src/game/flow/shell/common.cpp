@@ -1,6 +1,7 @@
 #include "game/flow/shell/common.hpp"
 
 #include "engine/canvas/text.hpp"
+#include "engine/core/global.hpp"
 #include "engine/resources/asset_type.hpp"
 #include "game/flow/shell/game_setting.hpp"
 #include "game/flow/shell/shell_settings.hpp"
@@ -15,9 +16,8 @@ using ORVIK::OVNative;
 using namespace ORVIK::OVNativeConstants;
 
 /// Where the banner was last asked for.
-struct Banner {
-    AdsPosition lastPosition = AdsPosition::Bottom;
-};
+AdsPosition s_lastAdPos = AdsPosition::Bottom;
+[[maybe_unused]] const bool lastAdPosResets = engine::ResetsWithGlobals(s_lastAdPos);
 
 const engine::RegisterAssets<ShellSettings> registration;
 
@@ -53,13 +53,13 @@ bool IsIapDisabled() {
 
 void ShowBanner(AdsPosition adPos) {
     if (IsAdsRemoved()) return;
-    engine::Global<Banner>().lastPosition = adPos;
+    s_lastAdPos = adPos;
     OVNative::Instance().ShowBanner("", ADSIZE_BANNER_AUTO, ADPOS_X_CENTER,
                                     adPos == AdsPosition::Top ? ADPOS_Y_TOP : ADPOS_Y_BOTTOM);
 }
 
 AdsPosition GetAdsLastPos() {
-    return engine::Global<Banner>().lastPosition;
+    return s_lastAdPos;
 }
 
 engine::Vec2 GetAdsRealSize() {

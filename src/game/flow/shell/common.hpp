@@ -10,6 +10,9 @@ namespace torvane::Common {
 
 enum class AdsPosition { Top, Bottom };
 
+/// A switch for trying the host's ads by hand, which nothing in the game reads.
+inline constexpr int nativeSdkTest = 0;
+
 inline constexpr std::string_view RATE_MESSAGE =
     "If you like this game please rate it to keep free updates coming. Thanks!";
 

@@ -15,15 +15,20 @@ public:
 
     static std::string GetConfVersion();
 
-    void CustomizeVantrelSettingAsset() const { Log("init"); }
-    void CollectEventParamCustomDelegates() const;
-    void CollectEventPropsCustomDelegates() const;
-    void CollectMessageParamCustomDelegates() const {}
+    using ExtraParams = engine::StringMap<std::vector<std::function<std::string()>>>;
+    /// Texts that every built-in event would carry by name. The game gives none.
+    virtual const ExtraParams& BuiltInEventExtraParam() const { return builtInEventExtraParam; }
+    virtual void SetBuiltInEventExtraParam(ExtraParams value) { builtInEventExtraParam = std::move(value); }
 
-    engine::StringMap<std::vector<std::function<std::string()>>> builtInEventExtraParam;
+    virtual void CustomizeVantrelSettingAsset() const { Log("init"); }
+    virtual void CollectEventParamCustomDelegates() const;
+    virtual void CollectEventPropsCustomDelegates() const;
+    virtual void CollectMessageParamCustomDelegates() const {}
 
 private:
     void OnInit() override {}
+
+    ExtraParams builtInEventExtraParam;
 };
 
 }  // namespace AOTModules::VelmoraScripts::Vantrel

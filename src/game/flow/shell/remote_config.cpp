@@ -15,7 +15,7 @@ namespace {
 /// The remote settings' defaults, read once from the packed property list.
 struct Defaults {
     bool read = false;
-    engine::StringMap<std::string> values;
+    engine::StringMap<std::string> defaultValueDict;
 };
 
 template <class Number>
@@ -31,26 +31,27 @@ Number GetNumber(std::string_view key) {
 }  // namespace
 
 bool IsInited() {
-    return engine::Preferences().GetInt("rmtcfg_inited") == 1;
+    return engine::Preferences().GetInt(remoteConfigInitKey) == 1;
 }
 
 void ReadLocalConfigInfo() {
     Defaults& defaults = engine::Global<Defaults>();
     if (std::exchange(defaults.read, true)) return;
-    const std::string text = AssetBundleBrowser::FileHelper::ReadStreamingAssetsFileAllText("store/remoteconfig.plist");
+    const std::string text =
+        AssetBundleBrowser::FileHelper::ReadStreamingAssetsFileAllText(std::string(localConfigFile));
     if (text.empty()) return;
     for (const engine::Value list = ORVIK::ParsePropertyList(text); const engine::Value& entry : list.Items()) {
-        defaults.values.try_emplace(entry.At("ConfigId").Text(), entry.At("DefaultValue").Text());
+        defaults.defaultValueDict.try_emplace(entry.At("ConfigId").Text(), entry.At("DefaultValue").Text());
     }
 }
 
 std::optional<std::string> GetRemoteConfigValue(std::string_view key) {
     ReadLocalConfigInfo();
-    if (std::string remote = engine::Preferences().GetString(fmt::format("rmtcfg_{}", key)); !remote.empty()) {
+    if (std::string remote = engine::Preferences().GetString(fmt::format("{}{}", prefPrefix, key)); !remote.empty()) {
         engine::LogInfo(fmt::format("RemoteConfig: remote value found: {} = {}", key, remote));
         return remote;
     }
-    const auto& defaults = engine::Global<Defaults>().values;
+    const auto& defaults = engine::Global<Defaults>().defaultValueDict;
     if (const auto local = defaults.find(key); local != defaults.end()) {
         engine::LogInfo(fmt::format("RemoteConfig: local value found: {} = {}", key, local->second));
         return local->second;

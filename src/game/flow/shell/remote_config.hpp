@@ -7,6 +7,13 @@
 /// Values that a server may override through the preferences, with defaults from a file of the read-only folder.
 namespace torvane::RemoteConfig {
 
+/// The defaults, in the read-only folder.
+inline constexpr std::string_view localConfigFile = "store/remoteconfig.plist";
+/// What a server's value is kept under, after its key.
+inline constexpr std::string_view prefPrefix = "rmtcfg_";
+/// 1 once a server has handed its values over.
+inline constexpr std::string_view remoteConfigInitKey = "rmtcfg_inited";
+
 bool IsInited();
 /// Reads the defaults, once. Of a repeated key the first counts.
 void ReadLocalConfigInfo();

@@ -1,6 +1,7 @@
 #include "game/flow/shell/single_event_system_watcher.hpp"
 
 #include "engine/canvas/input_dispatcher.hpp"
+#include "engine/core/global.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scenes.hpp"
@@ -10,11 +11,19 @@ namespace {
 
 const engine::StartupHook hook(engine::StartupHook::When::BeforeFirstScene, SingleEventSystemWatcher::Init);
 
+struct Watcher {
+    engine::Ref<SingleEventSystemWatcher> instance;
+};
+
 }  // namespace
+
+engine::Ref<SingleEventSystemWatcher>& SingleEventSystemWatcher::instance() {
+    return engine::Global<Watcher>().instance;
+}
 
 void SingleEventSystemWatcher::Init() {
     engine::SceneObject& object = engine::SceneObject::Create(engine::TypeName<SingleEventSystemWatcher>());
-    object.AddComponent<SingleEventSystemWatcher>();
+    instance() = object.AddComponent<SingleEventSystemWatcher>();
     engine::Scenes().KeepAcrossScenes(object);
 }
 

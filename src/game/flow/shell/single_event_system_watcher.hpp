@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
 
 namespace torvane {
@@ -9,6 +10,8 @@ namespace torvane {
 class SingleEventSystemWatcher final : public engine::Component {
 public:
     static void Init();
+    /// The one that `Init` made, while it lasts.
+    static engine::Ref<SingleEventSystemWatcher>& instance();
 
 private:
     void OnEnabled() override;

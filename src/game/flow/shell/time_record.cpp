@@ -12,7 +12,7 @@ void TimeRecord::RecordTime() {
 
 void TimeRecordHelper::Initialize() {
     if (std::exchange(isInitialized, true)) return;
-    ApplicationScene::PauseChanged().Add(
+    ApplicationScene::onApplicationPause().Add(
         *this, [this](bool paused) { paused ? backTime.StartRecord() : backTime.RecordTime(); });
     ORVIK::OVNative& native = ORVIK::OVNative::Instance();
     native.OnInterstitialStart.Add(*this, [this] { isPlayingInterstitial = true; });

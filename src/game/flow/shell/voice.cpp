@@ -9,11 +9,6 @@
 namespace torvane::Voice {
 namespace {
 
-constexpr std::string_view VoiceKey = "GameSetting_voice";
-constexpr std::string_view MusicKey = "GameSetting_music";
-constexpr std::string_view VibratorKey = "GameSetting_vibrator";
-constexpr std::string_view TouchFeedbackKey = "GameSetting_touchFeedback";
-
 bool IsOn(std::string_view key) {
     return GameSetting::GetConfig(key, "1") == "1";
 }
@@ -29,54 +24,54 @@ MusicState& Music() {
 }
 
 bool GetVoice() {
-    return IsOn(VoiceKey);
+    return IsOn(voice);
 }
 
 bool GetMusic() {
-    return IsOn(MusicKey);
+    return IsOn(music);
 }
 
 bool GetVibrator() {
-    return IsOn(VibratorKey);
+    return IsOn(vibrator);
 }
 
 bool GetTouchFeedback() {
-    return IsOn(TouchFeedbackKey);
+    return IsOn(touchFeedback);
 }
 
 void SetVoice(bool able) {
-    Switch(VoiceKey, able);
+    Switch(voice, able);
 }
 
 void SetMusic(bool able, bool doMusic) {
-    Switch(MusicKey, able);
+    Switch(music, able);
     if (doMusic) able ? PlayBgMusic() : PauseBackMusic();
 }
 
 void SetVibrator(bool able) {
-    Switch(VibratorKey, able);
+    Switch(vibrator, able);
     if (able) engine::Input().vibrationRequested.SendGuarded();
 }
 
 void SetTouchFeedback(bool able) {
-    Switch(TouchFeedbackKey, able);
+    Switch(touchFeedback, able);
     if (able) ORVIK::OVNative::Instance().PlayUIImpactFeedback(1);
 }
 
 void PlayBgMusic() {
-    if (GetMusic()) OVLibrarySound::SoundManager::ExecuteEvent(Music().bgMusicNamePlay);
+    if (GetMusic()) OVLibrarySound::SoundManager::ExecuteEvent(Music().BgMusicName_Play);
 }
 
 void PlayNewBgMusic(std::string_view musicName) {
     if (!GetMusic()) return;
-    Music().bgMusicNamePlay = musicName;
-    Music().isPlayingBackMusic = true;
-    Music().isPauseBackMusic = false;
+    Music().BgMusicName_Play = musicName;
+    Music().IsPlayingBackMusic = true;
+    Music().IsPauseBackMusic = false;
     OVLibrarySound::SoundManager::ExecuteEvent(musicName);
 }
 
 void PauseBackMusic(std::string_view eventName) {
-    Music().isPauseBackMusic = true;
+    Music().IsPauseBackMusic = true;
     OVLibrarySound::SoundManager::ExecuteEvent(eventName);
 }
 

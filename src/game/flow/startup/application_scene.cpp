@@ -23,7 +23,7 @@ const engine::RegisterComponents<ApplicationScene> registration;
 
 }  // namespace
 
-engine::Listeners<bool>& ApplicationScene::PauseChanged() {
+engine::Listeners<bool>& ApplicationScene::onApplicationPause() {
     return engine::Global<PauseNotice>().listeners;
 }
 

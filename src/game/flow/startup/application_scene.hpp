@@ -10,7 +10,7 @@ namespace torvane {
 class ApplicationScene final : public Velmora::AbstractBehaviourController {
 public:
     /// True when the application is paused, for as long as the start-up scene is there to pass it on.
-    static engine::Listeners<bool>& PauseChanged();
+    static engine::Listeners<bool>& onApplicationPause();
     /// The version without its dots, padded with zeros to four characters.
     static std::string CustomGetConfVersion();
 
@@ -19,7 +19,7 @@ public:
 
 private:
     void OnObjectCreated() override;
-    void OnApplicationPause(bool paused) override { PauseChanged().Send(paused); }
+    void OnApplicationPause(bool paused) override { onApplicationPause().Send(paused); }
     void Initialize();
 };
 

@@ -34,7 +34,7 @@ engine::Routine LaunchController::Start() {
     co_await engine::NextFrame();
 
     Log("This Architecture is " + engine::ShortTypeName(typeid(architecture)));
-    launchSystem = GetSystem<LaunchSystem>();
+    _launchSystem = GetSystem<LaunchSystem>();
     AddressableHelper::GetHooks().requireSpace = [disk = GetUtility<ORVIK::IO::DiskUtility>()](std::int64_t byteCount) {
         return disk->IsDiskEnough(byteCount);
     };
@@ -43,7 +43,7 @@ engine::Routine LaunchController::Start() {
     RegisterEvent<LaunchEvents::SucceedEvent>({this, &LaunchController::OnLaunchSucceed});
     RegisterEvent<LaunchEvents::OptionalUpdateEvent>({this, &LaunchController::OnOptionalUpdate});
     RegisterEvent<LaunchEvents::ForceUpdateEvent>({this, &LaunchController::OnForceUpdate});
-    launchSystem->Launch(/*hotUpdate=*/false, /*autoStart=*/false, /*forceUpdateCheck=*/true);
+    _launchSystem->Launch(/*hotUpdate=*/false, /*autoStart=*/false, /*forceUpdateCheck=*/true);
 }
 
 void LaunchController::OnLaunchProgress(const LaunchEvents::ProgressEvent& event) {
@@ -58,7 +58,7 @@ void LaunchController::OnLaunchFailed(const LaunchEvents::FailedEvent& event) {
 void LaunchController::OnLaunchSucceed(const LaunchEvents::SucceedEvent& event) {
     Log(fmt::format("LaunchSuccess LaunchEvents.Step {} ", engine::EnumName(event.step)));
     if (event.step == LaunchEvents::Step::Awake) {
-        launchSystem->Start();
+        _launchSystem->Start();
     } else if (event.step == LaunchEvents::Step::Start) {
         Log("====> AB模块初始化完成");
         GameStart();

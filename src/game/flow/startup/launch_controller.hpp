@@ -21,7 +21,7 @@ private:
     void OnForceUpdate(const ORVIK::Addressable::LaunchEvents::ForceUpdateEvent& event);
     void GameStart();
 
-    engine::Ref<ORVIK::Addressable::LaunchSystem> launchSystem;
+    engine::Ref<ORVIK::Addressable::LaunchSystem> _launchSystem;
 };
 
 }  // namespace torvane

@@ -58,7 +58,6 @@ public:
         _childElementData.clear();
         LastIndex = -1;
     }
-    RandomPicker StepPicker() { return {_childIndexData, _childElementData, LastIndex}; }
 
     RandomMode mRandomMode = RandomMode::Standard;
     bool avoidRepeatingLast = false;

@@ -19,14 +19,16 @@ using ExecutionTag = std::shared_ptr<const PropagationChainArg>;
 class PropagationContainerPlayer {
 public:
     explicit PropagationContainerPlayer(std::function<void(const std::string&)> endAction = {})
-        : endAction(std::move(endAction)) {}
+        : _propagationEndAction(std::move(endAction)) {}
 
     void StopPropagation(const std::string& containerTreeElementUniqueID) {
-        if (const auto action = std::exchange(endAction, nullptr)) action(containerTreeElementUniqueID);
+        if (std::exchange(_isPropagationStopped, true)) return;
+        if (_propagationEndAction) _propagationEndAction(containerTreeElementUniqueID);
     }
 
 private:
-    std::function<void(const std::string&)> endAction;
+    bool _isPropagationStopped = false;
+    std::function<void(const std::string&)> _propagationEndAction;
 };
 
 }  // namespace OVLibrarySound

@@ -98,6 +98,8 @@ class SoundEvent final : public engine::Asset {
 public:
     static void Describe(engine::Fields<SoundEvent>& fields);
 
+    /// An event that does nothing yet.
+    void Init() { elementList = {}; }
     /// These keep it in step with an edited container tree. The first clears targets only; the second also takes the
     /// container off the mutex and ignore lists.
     void OnContainerDelete(std::string_view uniqueID);

@@ -25,12 +25,14 @@ std::vector<ContainerNode> GetLimitNodes(ContainerNode element, std::vector<Cont
 bool CheckMatch(const ContainerTreeElement& node, ContainerNode soundElement);
 
 /// The playing sounds that count towards the limit of `node`, in the order in which the model keeps them.
-/// `Model` gives its playing leaves, each with its tree node, by `GetTruePlayContainer()`.
+/// `Model` gives its playing leaves by name, each with its tree node, by `GetTruePlayContainer()`.
 template <class Model>
 typename Model::Players GetCacheData(const Model& model, const ContainerTreeElement& node) {
     typename Model::Players counted;
-    for (auto& instance : model.GetTruePlayContainer()) {
-        if (CheckMatch(node, instance->Element())) counted.push_back(std::move(instance));
+    for (const auto& [name, instances] : model.GetTruePlayContainer()) {
+        for (const auto& instance : *instances) {
+            if (CheckMatch(node, instance->Element())) counted.push_back(instance);
+        }
     }
     return counted;
 }

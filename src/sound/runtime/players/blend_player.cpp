@@ -19,32 +19,42 @@ void PlayContainerPoolModel::Clear() {
     _playerPool.clear();
 }
 
+bool BlendContainerPlayer::HasChildren() {
+    if (!mElement->HasLogicChildren()) CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
+    return OtherContainerPlayer::HasChildren();
+}
+
 void BlendContainerPlayer::PlayOtherContainer() {
-    const auto pool = MyGetModel<PlayContainerPoolModel>();
-    const bool isOutermost = !pool->NeedPutInPool();
+    const engine::Ref<PlayContainerPoolModel>& pool = PoolModel;
+    _childStopByLimitCount = 0;
+    _isPutInPool = !pool->NeedPutInPool();
     pool->NeedPutInPool(true);
     CanPlayChildCount = static_cast<int>(mElement->children.size());
-    isStarting = true;
+    IsPlayingChildCount = 0;
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
-    isStarting = false;
-    if (isOutermost) {
+    if (_isPutInPool) {
         // What is started from here on is not held, or a loop of children that end at once would never stop.
         pool->NeedPutInPool(false);
         pool->PlayPoolContainer();
     }
     TriggerPropagationEnd();
-    EndIfDone();
+    // Children that ended while others were still being started have no later end to report.
+    if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);
 }
 
 void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child)) return;
-    if (child.StopByLimit) ++childStopByLimitCount;
-    EndIfDone();
+    if (child.StopByLimit) ++_childStopByLimitCount;
+    if (!playerChildrenList.empty()) return;
+    if (_childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
+    CurPlayerAllChildrenOver(child.Element());
 }
 
-void BlendContainerPlayer::EndIfDone() {
-    if (isStarting || !playerChildrenList.empty()) return;
-    if (childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
+void BlendContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
+    const auto childCount = static_cast<int>(mElement->children.size());
+    if (IsPlayingChildCount < childCount) return;
+    if (IsPlayingFailedCount >= childCount)
+        CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     CurPlayOver();
 }
 

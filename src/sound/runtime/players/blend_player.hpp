@@ -30,16 +30,17 @@ private:
 
 /// Plays all the children at once, and ends with the last.
 class BlendContainerPlayer final : public OtherContainerPlayer {
-public:
-    using OtherContainerPlayer::OtherContainerPlayer;
-
 private:
     void PlayOtherContainer() override;
+    /// One without children also leaves a limit mark, so that a parent counts it as refused.
+    bool HasChildren() override;
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
-    void EndIfDone();
-
-    bool isStarting = false;
-    int childStopByLimitCount = 0;
+    /// Waits until every child has been tried.
+    void CurPlayerAllChildrenOver(const ContainerNode& child) override;
+    /// It opened the pool's collection, so it starts what the pool holds.
+    bool _isPutInPool = false;
+    /// Of its children, those that a limit ended.
+    int _childStopByLimitCount = 0;
 };
 
 }  // namespace OVLibrarySound

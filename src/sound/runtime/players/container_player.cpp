@@ -1,18 +1,28 @@
 #include "sound/runtime/players/container_player.hpp"
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
+#include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/play_container_system.hpp"
+#include "sound/runtime/sound_system.hpp"
 
 namespace OVLibrarySound {
 
-ContainerPlayerBase::ContainerPlayerBase(PlayContext context, ContainerNode node, const PlayerPtr& parent)
-    : context(std::move(context)),
-      mElement(std::move(node)),
-      containerName(mElement->name),
-      parent(parent),
-      isRoot(!parent),
-      startPlayTime(engine::Audio().Now()) {}
+void ContainerPlayerBase::Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                                     ContainerPlayerCallBackArgs callBackArgs,
+                                     engine::Ref<GameSaveCacheModel> gameSaveCache, engine::SceneObject* parentTrans) {
+    ChainArg = std::move(chainArg);
+    mSubEventDataInArg = arg;
+    playerChildrenList.clear();
+    mElement = std::move(element);
+    containerName = mElement->name;
+    containerPlayerCallBackArgs = std::move(callBackArgs);
+    mGameSaveCache = gameSaveCache;
+    m_ParentTrans = parentTrans;
+    if (!CacheModel) CacheModel = MyGetModel<PlayContainerCacheModel>();
+    startPlayTime = engine::Audio().Now();
+}
 
 void ContainerPlayerBase::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
     mIsStop = true;
@@ -39,34 +49,60 @@ void ContainerPlayerBase::ChildCounterCall(const std::function<void(ContainerPla
 
 void ContainerPlayerBase::StopContainerLoop() {
     mIsStop = true;
+    if (const auto voice = mAudioObject) voice->BreakLoop();
     for (const PlayerPtr& child : std::vector(playerChildrenList)) child->StopContainerLoop();
     if (!IsSounding()) CurPlayOver();
 }
 
 void ContainerPlayerBase::PauseContainer(const SubEventDataArg& arg, int id) {
     isPaused = true;
+    if (const auto voice = mAudioObject) voice->Pause(arg, ContainerName(), id);
     for (const PlayerPtr& child : playerChildrenList) child->PauseContainer(arg, id);
 }
 
 void ContainerPlayerBase::ResumeContainer(const SubEventDataArg& arg, int id) {
     isPaused = false;
+    if (const auto voice = mAudioObject) voice->Resume(arg, ContainerName(), id);
     for (const PlayerPtr& child : playerChildrenList) child->ResumeContainer(arg, id);
 }
 
 void ContainerPlayerBase::CurPlayOver() {
     if (std::exchange(hasEnded, true)) return;
     const PlayerPtr self = shared_from_this();
-    if (context.system) context.system->OnPlayerOver(*this);
+    if (const auto& toManager = containerPlayerCallBackArgs.containerPlayerOverCallManagerCallBack) toManager(*this);
     MySendEditorEvent(PlayElementCountChange{false, ContainerCacheID()});
-    if (const PlayerPtr above = parent.lock()) above->OnChildrenPlayerOverCallBack(*this);
-    if (!isRoot) return;
-    MySendEditorEvent(SendCaptureLogEndReachedEvent{context.chainArg});
-    MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
+    if (const auto& toParent = containerPlayerCallBackArgs.playOverCallParentCllBack) return toParent(*this);
+    MySendEditorEvent(SendCaptureLogEndReachedEvent{ChainArg});
+    MySendEditorEvent(ReduceChainArgDataCount{ChainArg});
 }
 
-PlayerPtr ContainerPlayerBase::RootPlayer() {
-    const PlayerPtr above = parent.lock();
-    return above ? above->RootPlayer() : shared_from_this();
+void ContainerPlayerBase::OnAudioPlayOver(bool finishSound, bool isDestroy) {
+    _finishSound = finishSound;
+    // The voice goes back to the pool, and may play for another player soon; this one has no more to do with it.
+    mAudioObject = nullptr;
+    if (isDestroy) RootPlayer()->StopContainer({}, RootPlayer()->ContainerCacheID(), nullptr);
+    CurPlayOver();
+}
+
+PlayerPtr ContainerPlayerBase::RootPlayer() const {
+    const PlayerPtr root = rootPlayer.lock();
+    return root ? root : std::const_pointer_cast<ContainerPlayerBase>(shared_from_this());
+}
+
+std::function<void(ContainerPlayerBase&)> ContainerPlayerBase::OnChildOver() {
+    return [self = weak_from_this()](ContainerPlayerBase& child) {
+        if (const PlayerPtr parent = self.lock()) parent->OnChildrenPlayerOverCallBack(child);
+    };
+}
+
+Velmora::IArchitecture& ContainerPlayerBase::GetArchitecture() const {
+    return OVSoundArchitecture::Interface();
+}
+
+bool ContainerPlayerBase::HasChildren() {
+    if (mElement->HasLogicChildren()) return true;
+    CurPlayOver();
+    return false;
 }
 
 ContainerBase* ContainerPlayerBase::GetContainerBase() const {

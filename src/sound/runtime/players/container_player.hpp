@@ -8,11 +8,12 @@
 
 namespace OVLibrarySound {
 
+class PlayContainerCacheModel;
 class PlayContainerSystem;
 
 using PlayerPtr = std::shared_ptr<ContainerPlayerBase>;
 
-/// What all the players of one play have in common.
+/// What one action is carried out with, from when it is scheduled until it has run.
 struct PlayContext {
     engine::Ref<PlayContainerSystem> system;
     ExecutionTag chainArg;
@@ -21,7 +22,23 @@ struct PlayContext {
     SubEventDataArg arg;
     /// Where its 3D sounds come from; may be null.
     engine::Ref<engine::SceneObject> parentObject;
-    std::shared_ptr<PropagationContainerPlayer> propagation = std::make_shared<PropagationContainerPlayer>();
+};
+
+/// A player's way to have a child node played: the player made for it, started, or null when it is refused. The child
+/// carries the parent's propagation record, tag, action record, instance id and scene node, reports its end through
+/// the callback given, and belongs to the play of the root player given.
+using RecursionCreatePlayer = std::function<PlayerPtr(
+    const std::shared_ptr<PropagationContainerPlayer>& propagation, const ExecutionTag& chainArg,
+    const SubEventDataArg& arg, int id, engine::SceneObject* parentTrans, const ContainerNode& element,
+    const std::function<void(ContainerPlayerBase&)>& playOverCallParent, const PlayerPtr& rootPlayer)>;
+
+/// The three callbacks that a player is given.
+struct ContainerPlayerCallBackArgs {
+    /// The system's: it takes the instance from the cache.
+    std::function<void(ContainerPlayerBase&)> containerPlayerOverCallManagerCallBack;
+    RecursionCreatePlayer recursionCreatePlayerCallBack;
+    /// The parent player's; none for the root of a play.
+    std::function<void(ContainerPlayerBase&)> playOverCallParentCllBack;
 };
 
 /// Plays one container. The players of one play form a tree like that of their containers; the cache owns them all.
@@ -30,9 +47,21 @@ struct PlayContext {
 /// operations, so whoever calls one holds it. This base plays nothing, and ends as soon as it is started.
 class ContainerPlayerBase : public GetModelBase, public std::enable_shared_from_this<ContainerPlayerBase> {
 public:
-    /// The parent is null for the root of a play.
-    ContainerPlayerBase(PlayContext context, ContainerNode element, const PlayerPtr& parent);
     ~ContainerPlayerBase() override = default;
+
+    /// The sound architecture, built if need be.
+    Velmora::IArchitecture& GetArchitecture() const override;
+
+    /// Right after it is made. The system then gives it its root player, propagation record and instance id.
+    virtual void Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                            ContainerPlayerCallBackArgs callBackArgs, engine::Ref<GameSaveCacheModel> gameSaveCache,
+                            engine::SceneObject* parentTrans);
+    /// Null for the root of a play, which is its own.
+    void SetRootPlayer(const PlayerPtr& player) { rootPlayer = player; }
+    void SetPropagationContainerPlayer(std::shared_ptr<PropagationContainerPlayer> propagation) {
+        propagationContainerPlayer = std::move(propagation);
+    }
+    void SetContainerCacheID(int id) { containerCacheID = id; }
 
     virtual void PlayContainer() { CurPlayOver(); }
     virtual void OnUpdate() {}
@@ -59,13 +88,17 @@ public:
     const std::vector<PlayerPtr>* GetChildList() const { return nullptr; }
     bool IsCurPlayerAllChildrenOver() const { return playerChildrenList.empty(); }
     /// The voice of a leaf's player; null for the others, and while there is none.
-    virtual std::shared_ptr<AudioObject> GetAudioObject() const { return nullptr; }
+    std::shared_ptr<AudioObject> GetAudioObject() const { return mAudioObject; }
+    /// Whether its voice last played to its end.
+    bool FinishSound() const { return _finishSound; }
+    /// Its voice's end. When the object that the voice sounded from was destroyed, the whole play stops at once.
+    void OnAudioPlayOver(bool finishSound, bool isDestroy);
     engine::AudioSource* GetAudioEmitter() const {
         const auto voice = GetAudioObject();
         return voice ? voice->GetTargetAudioEmitter() : nullptr;
     }
     const std::string& ContainerName() const { return containerName; }
-    int ContainerCacheID() const { return context.instanceId; }
+    int ContainerCacheID() const { return containerCacheID; }
     /// On the audio clock.
     double StartPlayTime() const { return startPlayTime; }
 
@@ -74,32 +107,64 @@ public:
 
 protected:
     virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& /*child*/) {}
+    /// Whether the node has children to play: for a sequence, entries in its play list. One that has none ends, as
+    /// nothing else would end it.
+    virtual bool HasChildren();
+    /// After the last of the children that count has ended; `child` is the node of that last one.
+    virtual void CurPlayerAllChildrenOver(const ContainerNode& /*child*/) { CurPlayOver(); }
     /// Counts a child that a playback limit has ended; the base plays no children.
     virtual void StopContainerByChildLimit(ContainerPlayerBase& /*child*/) {}
     void AddChildren(PlayerPtr player) { playerChildrenList.push_back(std::move(player)); }
     /// Whether it has a sound or a child to wait for.
     virtual bool IsSounding() const { return !playerChildrenList.empty(); }
 
-    PlayerPtr RootPlayer();
+    PlayerPtr RootPlayer() const;
+    /// Its callback for a child's end.
+    std::function<void(ContainerPlayerBase&)> OnChildOver();
     /// Null, with an error, when the node has none.
     ContainerBase* GetContainerBase() const;
-    void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
+    virtual void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
     /// Over the children that there are when it begins; those that leave meanwhile are passed over.
     void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
-    void TriggerPropagationEnd() const { context.propagation->StopPropagation(mElement->GetUniqueID()); }
+    void TriggerPropagationEnd() const {
+        if (propagationContainerPlayer && mElement)
+            propagationContainerPlayer->StopPropagation(mElement->GetUniqueID());
+    }
 
-    PlayContext context;
-    ContainerNode mElement;
-    /// Those that count as playing.
-    std::vector<PlayerPtr> playerChildrenList;
-    /// It starts nothing more.
-    bool mIsStop = false;
+    /// A leaf's, while it plays.
+    std::shared_ptr<AudioObject> mAudioObject;
 
 private:
     std::string containerName;
-    std::weak_ptr<ContainerPlayerBase> parent;
-    bool isRoot;
-    double startPlayTime;
+    int containerCacheID = AllInstances;
+
+protected:
+    /// It starts nothing more.
+    bool mIsStop = false;
+    /// Whether its voice last played to its end; only the authoring tool's log reads it.
+    bool _finishSound = false;
+    ContainerNode mElement;
+    /// Those that count as playing.
+    std::vector<PlayerPtr> playerChildrenList;
+
+private:
+    /// Null for a root, which is its own; held weakly, as the cache holds the players.
+    std::weak_ptr<ContainerPlayerBase> rootPlayer;
+
+protected:
+    ContainerPlayerCallBackArgs containerPlayerCallBackArgs;
+    /// Of the action that started the play; its children and voice get it too.
+    SubEventDataArg mSubEventDataInArg;
+    engine::Ref<GameSaveCacheModel> mGameSaveCache;
+    /// Where the 3D voices of the play are placed; may be null.
+    engine::Ref<engine::SceneObject> m_ParentTrans;
+    /// Taken from the architecture when it is initialised, unless it was given one before.
+    engine::Ref<PlayContainerCacheModel> CacheModel;
+    ExecutionTag ChainArg;
+    std::shared_ptr<PropagationContainerPlayer> propagationContainerPlayer;
+
+private:
+    double startPlayTime = 0;
     bool isPaused = false;
     bool hasEnded = false;
 };

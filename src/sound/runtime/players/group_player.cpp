@@ -5,21 +5,46 @@
 
 namespace OVLibrarySound {
 
+void OtherContainerPlayer::Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                                      ContainerPlayerCallBackArgs callBackArgs,
+                                      engine::Ref<GameSaveCacheModel> gameSaveCache, engine::SceneObject* parentTrans) {
+    ContainerPlayerBase::Initialize(std::move(chainArg), arg, std::move(element), std::move(callBackArgs),
+                                    gameSaveCache, parentTrans);
+    ClearChildPlayedID();
+    PoolModel = MyGetModel<PlayContainerPoolModel>();
+}
+
 void OtherContainerPlayer::PlayContainer() {
-    if (!GetContainerBase() || !mElement->HasLogicChildren()) return CurPlayOver();
-    PlayOtherContainer();
+    if (!GetContainerBase()) return CurPlayOver();
+    if (HasChildren()) PlayOtherContainer();
+}
+
+void OtherContainerPlayer::PlayChildContainer(bool needTip) {
+    const ContainerNode child = GetAChild(mElement);
+    if (child) AddPlayedChildID(child->TreeTempID());
+    PlayChildContainer(child, needTip);
+}
+
+bool OtherContainerPlayer::IsPlayedChildRound() const {
+    return std::ranges::all_of(mElement->children,
+                               [&](const auto& child) { return mPlayedChildIDList.contains(child->TreeTempID()); });
 }
 
 void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
-    if (child) MySendEditorEvent(SendCaptureLogContinueEvent{context.chainArg, child, isContinuation});
-    const PlayerPtr player = child ? context.system->PlayChildContainer(context, child, shared_from_this()) : nullptr;
+    if (child) MySendEditorEvent(SendCaptureLogContinueEvent{ChainArg, child, isContinuation});
+    const auto& create = containerPlayerCallBackArgs.recursionCreatePlayerCallBack;
+    const PlayerPtr player = child && create
+                                 ? create(propagationContainerPlayer, ChainArg, mSubEventDataInArg, ContainerCacheID(),
+                                          m_ParentTrans.Get(), child, OnChildOver(), RootPlayer())
+                                 : nullptr;
     ++IsPlayingChildCount;
     if (player && !player->HasEnded()) return AddChildren(player);
 
-    CaptureLogUtility::SendNotification(context.chainArg, CaptureDescription::PlayFailed, child);
+    CaptureLogUtility::SendNotification(ChainArg, CaptureDescription::PlayFailed, child);
     if (++IsPlayingFailedCount < CanPlayChildCount) return;
-    cache->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
-    CurPlayOver();
+    CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
+    // A stopped player has ended already, or ends with its last child.
+    if (!mIsStop) CurPlayOver();
 }
 
 bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
@@ -29,24 +54,25 @@ bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child) || HasEnded()) return;
     StopContainerByChildLimit(child);
-    if (child.StopByLimit || context.system->IsStoppingAll()) {
+    if (child.StopByLimit || CacheModel->IsStopAll()) {
         StopByLimit = child.StopByLimit;
         playerChildrenList.clear();
         CurPlayOver();
     } else if (playerChildrenList.empty()) {
-        CurPlayerAllChildrenOver();
+        CurPlayerAllChildrenOver(child.Element());
     }
 }
 
 void OtherContainerPlayer::StopContainerByChildLimit(ContainerPlayerBase& child) {
-    if (cache->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) &&
+    if (CacheModel->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) &&
         ++IsPlayingFailedCount >= CanPlayChildCount)
         mIsStop = child.StopByLimit = true;
 }
 
-void OtherContainerPlayer::CurPlayerAllChildrenOver() {
-    const bool isContinuePlay = !mIsStop && IsContinuePlay();
-    if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{context.chainArg});
+void OtherContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
+    const ContainerBase* container = mElement ? mElement->ReferenceContainer().get() : nullptr;
+    const bool isContinuePlay = !mIsStop && container && IsContinuePlay(*container);
+    if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{ChainArg});
     JudgeNextStep(isContinuePlay);
 }
 

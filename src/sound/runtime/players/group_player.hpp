@@ -6,25 +6,29 @@
 
 namespace OVLibrarySound {
 
+class PlayContainerPoolModel;
+
 /// The base of the players that play their node's children. As it stands, it plays one child after another for as long
 /// as `IsContinuePlay` says so, and ends at the first that is refused.
 class OtherContainerPlayer : public ContainerPlayerBase {
 public:
-    using ContainerPlayerBase::ContainerPlayerBase;
-
+    void Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                    ContainerPlayerCallBackArgs callBackArgs, engine::Ref<GameSaveCacheModel> gameSaveCache,
+                    engine::SceneObject* parentTrans) override;
     void PlayContainer() final;
 
 protected:
     virtual void PlayOtherContainer() { PlayChildContainer(false); }
-    virtual ContainerNode GetAChild() { return nullptr; }
-    virtual bool IsContinuePlay() { return false; }
-    virtual void CurPlayerAllChildrenOver();
+    /// The child of `element`, its node, to play next.
+    virtual ContainerNode GetAChild(const ContainerNode& /*element*/) { return nullptr; }
+    virtual bool IsContinuePlay(const ContainerBase& /*container*/) { return false; }
+    void CurPlayerAllChildrenOver(const ContainerNode& child) override;
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
     /// Once as many children as it may lose have been refused or ended by a limit, it stops, as by that limit.
     void StopContainerByChildLimit(ContainerPlayerBase& child) override;
 
     /// The next child, if there is one. `needTip`: it follows a child that has finished.
-    void PlayChildContainer(bool needTip) { PlayChildContainer(GetAChild(), needTip); }
+    void PlayChildContainer(bool needTip);
     /// A missing node counts as a refusal, like a child that ends before it has begun.
     void PlayChildContainer(const ContainerNode& child, bool isContinuation = false);
     /// False for a player that wasn't among them.
@@ -32,12 +36,14 @@ protected:
     /// Plays the next child, or ends.
     void JudgeNextStep(bool isContinuePlay);
 
-    /// The positions of the children that have had a turn in this cycle.
-    void AddPlayedChildID(int index) { mPlayedChildIDList.insert(index); }
-    bool IsPlayedChildRound() const { return mPlayedChildIDList.size() >= mElement->children.size(); }
+    /// The per-run ids of the children that have had a turn in this cycle.
+    void AddPlayedChildID(int id) { mPlayedChildIDList.insert(id); }
+    virtual bool IsPlayedChildRound() const;
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
-    engine::Ref<PlayContainerCacheModel> cache = MyGetModel<PlayContainerCacheModel>();
+    engine::Ref<PlayContainerPoolModel> PoolModel;
+    /// Cycles counted by the container's loop decision.
+    int mLoopsCount = 0;
     /// So many failures end it.
     int CanPlayChildCount = 1;
     /// The children that it has tried to start.

@@ -4,13 +4,22 @@
 
 namespace OVLibrarySound {
 
+void SequenceContainerPlayer::Initialize(ExecutionTag chainArg, const SubEventDataArg& arg, ContainerNode element,
+                                         ContainerPlayerCallBackArgs callBackArgs,
+                                         engine::Ref<GameSaveCacheModel> gameSaveCache,
+                                         engine::SceneObject* parentTrans) {
+    OtherContainerPlayer::Initialize(std::move(chainArg), arg, std::move(element), std::move(callBackArgs),
+                                     gameSaveCache, parentTrans);
+    _continuePlayIndexInfo = {};
+    if (TryGetSequenceContainer(sequence)) _continuePlayIndexInfo.Init(sequence);
+}
+
 void SequenceContainerPlayer::PlayOtherContainer() {
-    if (!TryGetSequenceContainer(sequence)) return CurPlayOver();
-    _continuePlayIndexInfo.Init(sequence);
+    if (!sequence) return CurPlayOver();
     OtherContainerPlayer::PlayOtherContainer();
 }
 
-ContainerNode SequenceContainerPlayer::GetAChild() {
+ContainerNode SequenceContainerPlayer::GetAChild(const ContainerNode& /*element*/) {
     const SequencePlayListBox& list = sequence->_sequencePlayListBox;
     if (sequence->GetPlayMode() == PlayModeType::Step) return list.GetItemByIndex(sequence->GetStepIndex());
     return list.GetItemByIndex(GetContinueIndex());
@@ -38,9 +47,9 @@ bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceCo
     return container != nullptr;
 }
 
-bool SequenceContainerPlayer::IsContinuePlay() {
+bool SequenceContainerPlayer::IsContinuePlay(const ContainerBase& /*container*/) {
     return sequence->GetPlayMode() == PlayModeType::Continue &&
-           (!_continuePlayIndexInfo.isPlayRound || sequence->GetIsLoop(cycles));
+           (!IsPlayedChildRound() || sequence->GetIsLoop(mLoopsCount));
 }
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {

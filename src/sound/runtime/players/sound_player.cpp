@@ -6,59 +6,47 @@
 
 namespace OVLibrarySound {
 
-bool SoundContainerPlayer::EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container) {
-    if (!RuntimeUtils::IsNullOrEmpty(container.GetClipName()) || RuntimeUtils::HasEnglishVoice(element.name, container))
+template <bool IsMusic>
+bool LeafContainerPlayer<IsMusic>::EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container) {
+    if (!RuntimeUtils::IsNullOrEmpty(container.GetClipName()) ||
+        (!IsMusic && RuntimeUtils::HasEnglishVoice(element.name, container)))
         return true;
     SoundLog::LogError(LogTag::SoundLog, "要播放的容器 {} 不存在音效资源", element.name);
     return false;
 }
 
-void SoundContainerPlayer::PlayContainer() {
+template <bool IsMusic>
+void LeafContainerPlayer<IsMusic>::PlayContainer() {
     auto container =
         GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->ReferenceContainer()) : nullptr;
     if (!container || !EnsureClip(*mElement, *container)) return CurPlayOver();
 
     OVSoundSystem& sound = OVSoundSystem::Instance();
-    const bool isOtherParent = context.parentObject && IsHeardFromObject(*container);
-    voice = sound.SpawnAudioObject(isOtherParent ? *context.parentObject : sound.Behaviour().Owner(), isOtherParent);
+    const bool isOtherParent = !IsMusic && m_ParentTrans && container->GetIs3DSound();
+    mAudioObject = sound.SpawnAudioObject(isOtherParent ? *m_ParentTrans : sound.Behaviour().Owner(), isOtherParent);
     const auto onPlayOver = [weak = weak_from_this()](bool finished, bool isDestroy) {
-        if (const auto self = weak.lock())
-            static_cast<SoundContainerPlayer&>(*self).OnAudioPlayOver(finished, isDestroy);
+        if (const auto self = weak.lock()) self->OnAudioPlayOver(finished, isDestroy);
     };
-    voice->Play({context.chainArg, mElement, std::move(container), ContainerCacheID(), context.arg,
-                 MyGetModel<GameSaveCacheModel>(), onPlayOver});
+    // Held, since the voice may end within its play and let go of it here.
+    const std::shared_ptr<AudioObject> voice = mAudioObject;
+    voice->SetAudioObjectInfo(ChainArg, mElement, std::move(container), onPlayOver, mGameSaveCache);
+    voice->SetSubEventFadeInfo(mSubEventDataInArg);
+    voice->Play(ContainerCacheID());
     TriggerPropagationEnd();
 }
 
-void SoundContainerPlayer::OnUpdate() {
-    if (const auto held = voice) held->OnUpdate();
+template <bool IsMusic>
+void LeafContainerPlayer<IsMusic>::OnUpdate() {
+    if (const auto held = mAudioObject) held->OnUpdate();
 }
 
-void SoundContainerPlayer::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
-    if (const auto held = voice) held->FadeStop(arg, id, StopByLimit);
+template <bool IsMusic>
+void LeafContainerPlayer<IsMusic>::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
+    if (const auto held = mAudioObject) held->FadeStop(arg, id, StopByLimit);
     ContainerPlayerBase::StopContainer(arg, id, action);
 }
 
-void SoundContainerPlayer::StopContainerLoop() {
-    if (voice) voice->BreakLoop();
-    ContainerPlayerBase::StopContainerLoop();
-}
-
-void SoundContainerPlayer::PauseContainer(const SubEventDataArg& arg, int id) {
-    ContainerPlayerBase::PauseContainer(arg, id);
-    if (voice) voice->Pause(arg, ContainerName(), id);
-}
-
-void SoundContainerPlayer::ResumeContainer(const SubEventDataArg& arg, int id) {
-    ContainerPlayerBase::ResumeContainer(arg, id);
-    if (voice) voice->Resume(arg, ContainerName(), id);
-}
-
-void SoundContainerPlayer::OnAudioPlayOver(bool finished, bool isDestroy) {
-    finishSound = finished;
-    voice = nullptr;
-    if (isDestroy) RootPlayer()->StopContainer({}, ContainerCacheID(), nullptr);
-    CurPlayOver();
-}
+template class LeafContainerPlayer<false>;
+template class LeafContainerPlayer<true>;
 
 }  // namespace OVLibrarySound

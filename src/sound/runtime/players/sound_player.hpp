@@ -5,8 +5,13 @@
 
 namespace OVLibrarySound {
 
-/// Plays a leaf container through one voice, and ends with it. One that has nothing to play ends at once.
-class SoundContainerPlayer : public ContainerPlayerBase {
+/// Plays a leaf container through one voice, and ends with it. One that has nothing to play ends at once. Pauses,
+/// resumes and breaks reach the voice through the base.
+///
+/// Sounds and music play alike but for two things: music is heard the same everywhere, whatever object it is played
+/// on, and has no clip in English to fall back on.
+template <bool IsMusic>
+class LeafContainerPlayer final : public ContainerPlayerBase {
 public:
     using ContainerPlayerBase::ContainerPlayerBase;
 
@@ -16,31 +21,20 @@ public:
     void PlayContainer() override;
     void OnUpdate() override;
     void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) override;
-    void StopContainerLoop() override;
-    void PauseContainer(const SubEventDataArg& arg, int id) override;
-    void ResumeContainer(const SubEventDataArg& arg, int id) override;
-    float ContainerPlayerTimeLength() const override { return voice ? voice->GetAudioPlayLengthRemain() : 0; }
-
-    /// It has played to its end.
-    bool FinishSound() const { return finishSound; }
-    std::shared_ptr<AudioObject> GetAudioObject() const override { return voice; }
+    float ContainerPlayerTimeLength() const override {
+        return mAudioObject ? mAudioObject->GetAudioPlayLengthRemain() : 0;
+    }
 
 private:
-    virtual bool IsHeardFromObject(const OVSoundConfig& container) const { return container.GetIs3DSound(); }
-    bool IsSounding() const override { return voice != nullptr; }
-    void OnAudioPlayOver(bool finished, bool isDestroy);
-
-    std::shared_ptr<AudioObject> voice;
-    bool finishSound = false;
+    bool IsSounding() const override { return mAudioObject != nullptr; }
 };
 
-/// Music is the same everywhere, whatever object it is played on.
-class BGMPlayer final : public SoundContainerPlayer {
-public:
-    using SoundContainerPlayer::SoundContainerPlayer;
+/// Plays the sound effects, the speech, and the silences.
+using SoundContainerPlayer = LeafContainerPlayer<false>;
+/// Plays music.
+using BGMPlayer = LeafContainerPlayer<true>;
 
-private:
-    bool IsHeardFromObject(const OVSoundConfig&) const override { return false; }
-};
+extern template class LeafContainerPlayer<false>;
+extern template class LeafContainerPlayer<true>;
 
 }  // namespace OVLibrarySound

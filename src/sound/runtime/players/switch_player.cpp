@@ -7,38 +7,41 @@ namespace OVLibrarySound {
 
 void SwitchContainerPlayer::PlayOtherContainer() {
     container = std::dynamic_pointer_cast<SwitchContainer>(mElement->ReferenceContainer());
-    container ? ChangePlayChildContainer() : CurPlayOver();
+    container ? ChangePlayChildContainer(false) : CurPlayOver();
 }
 
 void SwitchContainerPlayer::OnGroupChanged(std::string_view groupUid) {
-    if (container && container->selectGroupGuid == groupUid && Continues() && !mIsStop && !HasEnded())
-        ChangePlayChildContainer();
+    if (container && container->selectGroupGuid == groupUid && !mIsStop && !HasEnded()) ChangePlayChildContainer(true);
 }
 
-void SwitchContainerPlayer::ChangePlayChildContainer() {
+void SwitchContainerPlayer::ChangePlayChildContainer(bool changeState) {
+    if (changeState && !Continues()) return;
     const std::string unit = SelectedUnit();
     const bool isUnchanged = std::exchange(container->PreStateOrSwitchUid, unit) == unit;
     const AssignedObjectsBoxData* assigned = container->GetBoxData(unit);
 
-    std::vector<PlayerPtr> retained;
     std::vector<ContainerNode> toStart;
     for (const std::string& id : assigned ? std::span(assigned->containerGuid) : std::span<const std::string>()) {
         const SwitchContainerChildState* settings = container->GetTargetChildState(id);
         if (settings && settings->playFirstOnly && isUnchanged) continue;
-        const PlayerPtr playing =
-            FindShared(playerChildrenList, id, [](const PlayerPtr& child) { return child->Element()->GetUniqueID(); });
-        if (playing && settings && settings->continuePlay) {
-            retained.push_back(playing);
-            RemoveChild(*playing);
-        } else {
-            toStart.push_back(OVSoundResources::FindContainer(id));
-        }
+        if (Continues() && settings && settings->continuePlay && ContinuePlay(id)) continue;
+        toStart.push_back(OVSoundResources::FindContainer(id));
     }
 
     StopAllChildren({}, nullptr);
-    playerChildrenList = std::move(retained);
+    std::ranges::move(_needRetainContainers, std::back_inserter(playerChildrenList));
+    _needRetainContainers.clear();
     for (const ContainerNode& child : toStart) PlayChildContainer(child);
-    if (playerChildrenList.empty()) CurPlayerAllChildrenOver();
+    if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);
+}
+
+bool SwitchContainerPlayer::ContinuePlay(std::string_view id) {
+    const PlayerPtr playing =
+        FindShared(playerChildrenList, id, [](const PlayerPtr& child) { return child->Element()->GetUniqueID(); });
+    if (!playing) return false;
+    _needRetainContainers.push_back(playing);
+    RemoveChild(*playing);
+    return true;
 }
 
 std::string SwitchContainerPlayer::SelectedUnit() const {
@@ -54,7 +57,13 @@ std::string SwitchContainerPlayer::SelectedUnit() const {
     return "";
 }
 
-void SwitchContainerPlayer::CurPlayerAllChildrenOver() {
+void SwitchContainerPlayer::StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) {
+    if (playerChildrenList.empty() && mIsStop) return CurPlayOver();
+    OtherContainerPlayer::StopAllChildren(arg, action);
+    playerChildrenList.clear();
+}
+
+void SwitchContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
     if (mIsStop || !Continues()) CurPlayOver();
 }
 

@@ -8,20 +8,25 @@ namespace OVLibrarySound {
 /// One that continues outlasts its children, and waits for the next change until it is stopped.
 class SwitchContainerPlayer final : public OtherContainerPlayer {
 public:
-    using OtherContainerPlayer::OtherContainerPlayer;
-
     /// Selects anew, if it continues and follows that group.
     void OnGroupChanged(std::string_view groupUid);
 
 private:
     void PlayOtherContainer() override;
-    void CurPlayerAllChildrenOver() override;
-    void ChangePlayChildContainer();
+    void CurPlayerAllChildrenOver(const ContainerNode& child) override;
+    /// It stops counting them: those that fade out are not waited for.
+    void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) override;
+    /// `changeState`: the group has changed since it started. Only one that continues selects again.
+    void ChangePlayChildContainer(bool changeState);
+    /// Keeps the playing child of that node across the selection.
+    bool ContinuePlay(std::string_view id);
     std::string SelectedUnit() const;
     bool Continues() const { return container->GetPlayMode() == PlayModeType::Continue; }
 
     /// Set when it starts.
     std::shared_ptr<SwitchContainer> container;
+    /// Playing children that a selection keeps.
+    std::vector<PlayerPtr> _needRetainContainers;
 };
 
 }  // namespace OVLibrarySound

@@ -18,100 +18,119 @@ void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::func
                 std::move(completeCall));
 }
 
-void AudioTweenData::SetState(SoundProperty property, const SubEventDataArg& arg) {
-    const SoundTween& tween = propertyTweens[property];
-    if (tween.Name() == SetNames[property] && tween.GetEndValue() == arg.setData) return;
+void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
+                                    std::optional<SoundTween>& tween, const SubEventDataArg& arg,
+                                    std::string_view tweenName) {
+    PlayAudioState(std::move(updateCall), std::move(completeCall), tween ? *tween : tween.emplace(), arg, tweenName);
+}
+
+std::optional<SoundTween>& AudioTweenData::SlotOf(SoundProperty property) {
     switch (property) {
-        case SoundProperty::Volume: MySendEditorEvent(SetVoiceVolume{element, arg.setData}); break;
-        case SoundProperty::Pitch: MySendEditorEvent(SetVoicePitch{element, arg.setData}); break;
-        case SoundProperty::Lpf: MySendEditorEvent(SetVoiceLpf{element, arg.setData}); break;
-        case SoundProperty::Hpf: MySendEditorEvent(SetVoiceHpf{element, arg.setData}); break;
+        case SoundProperty::Volume: return SoundTweenVolume;
+        case SoundProperty::Pitch: return SoundTweenPitch;
+        case SoundProperty::Lpf: return SoundTweenLpf;
+        case SoundProperty::Hpf: break;
+    }
+    return SoundTweenHpf;
+}
+
+void AudioTweenData::SetState(SoundProperty property, const SubEventDataArg& arg) {
+    const std::optional<SoundTween>& tween = SlotOf(property);
+    if (SoundTween::IsTargetName(tween ? &*tween : nullptr, SetNames[property]) && tween->GetEndValue() == arg.setData)
+        return;
+    switch (property) {
+        case SoundProperty::Volume: MySendEditorEvent(SetVoiceVolume{_targetElement, arg.setData}); break;
+        case SoundProperty::Pitch: MySendEditorEvent(SetVoicePitch{_targetElement, arg.setData}); break;
+        case SoundProperty::Lpf: MySendEditorEvent(SetVoiceLpf{_targetElement, arg.setData}); break;
+        case SoundProperty::Hpf: MySendEditorEvent(SetVoiceHpf{_targetElement, arg.setData}); break;
     }
     FadeProperty(property, SetNames[property], arg.setData, arg);
 }
 
 void AudioTweenData::ResetState(SoundProperty property, const SubEventDataArg& arg) {
-    if (propertyTweens[property].Name() != SetNames[property]) return;
-    FadeProperty(property, ResetNames[property], values->ValueOf(*element, property).SrcValue(), arg);
+    const std::optional<SoundTween>& tween = SlotOf(property);
+    if (!SoundTween::IsTargetName(tween ? &*tween : nullptr, SetNames[property])) return;
+    FadeProperty(property, ResetNames[property], _gameSaveCache->GetValue(*_targetElement, property, true), arg);
 }
 
 void AudioTweenData::MuteState(const SubEventDataArg& arg) {
-    if (SoundTween::IsTargetName(&muteTween, MuteName)) return;
-    MySendEditorEvent(SetMute{element});
+    if (SoundTween::IsTargetName(SoundTweenMute ? &*SoundTweenMute : nullptr, MuteName)) return;
+    MySendEditorEvent(SetMute{_targetElement});
     SubEventDataArg fade = arg;
-    fade.FadeStartValue = values->UnMutePercentOf(*element);
+    fade.FadeStartValue = _gameSaveCache->GetUnMutePercent(*_targetElement);
     // The fade goes where the action says, and a mute ends silent all the same.
-    const auto set = [this](float value) { values->UnMutePercentOf(*element) = value; };
-    PlayAudioState(set, std::bind_front(set, 0.0f), muteTween, fade, MuteName);
+    const auto set = [this](float value) { _gameSaveCache->SetUnMutePercent(*_targetElement, value); };
+    PlayAudioState(set, std::bind_front(set, 0.0f), SoundTweenMute, fade, MuteName);
 }
 
 void AudioTweenData::UnMuteState(const SubEventDataArg& arg, const ExecutionTag& chainArg) {
-    if (!SoundTween::IsTargetName(&muteTween, MuteName)) return;
+    if (!SoundTween::IsTargetName(SoundTweenMute ? &*SoundTweenMute : nullptr, MuteName)) return;
     SubEventDataArg fade = arg;
-    fade.FadeStartValue = values->UnMutePercentOf(*element);
+    fade.FadeStartValue = _gameSaveCache->GetUnMutePercent(*_targetElement);
     fade.FadeEndValue = 1;
-    const auto set = [this](float value) { values->UnMutePercentOf(*element) = value; };
+    const auto set = [this](float value) { _gameSaveCache->SetUnMutePercent(*_targetElement, value); };
     const auto complete = [this, set, chainArg] {
         set(1);
         CaptureLogUtility::SendEvent({chainArg, CaptureLogType::ParameterChanged, CaptureDescription::UnMuted,
-                                      CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType),
-                                      element->name});
+                                      CaptureLogObjectType::ConvertCaptureLogObjectType(_targetElement->containerType),
+                                      _targetElement->name});
     };
-    PlayAudioState(set, complete, muteTween, fade, UnMuteName);
+    PlayAudioState(set, complete, SoundTweenMute, fade, UnMuteName);
 }
 
 void AudioTweenData::OnUpdate() {
-    for (const SoundProperty property :
-         {SoundProperty::Pitch, SoundProperty::Volume, SoundProperty::Lpf, SoundProperty::Hpf}) {
-        propertyTweens[property].OnUpdate();
+    for (std::optional<SoundTween>* tween :
+         {&SoundTweenPitch, &SoundTweenVolume, &SoundTweenLpf, &SoundTweenHpf, &SoundTweenMute}) {
+        if (*tween) (*tween)->OnUpdate();
     }
-    muteTween.OnUpdate();
 }
 
 void AudioTweenData::FadeProperty(SoundProperty property, std::string_view name, float target, SubEventDataArg arg) {
-    const auto set = [this, property](float value) { values->ValueOf(*element, property).SetVaryValue(value); };
-    arg.FadeStartValue = values->ValueOf(*element, property).VaryValue();
+    const auto set = [this, property](float value) { _gameSaveCache->SetValue(*_targetElement, property, value); };
+    arg.FadeStartValue = _gameSaveCache->GetValue(*_targetElement, property, false);
     arg.FadeEndValue = target;
-    PlayAudioState(set, std::bind_front(set, target), propertyTweens[property], arg, name);
+    PlayAudioState(set, std::bind_front(set, target), SlotOf(property), arg, name);
 }
 
 AudioTweenData* AudioStateCacheModel::GetAudioTweenData(const std::string& elementName) {
-    const auto found = tweens.find(elementName);
-    return found == tweens.end() ? nullptr : &found->second;
+    const auto found = _audioTweenCaches.find(elementName);
+    return found == _audioTweenCaches.end() ? nullptr : &found->second;
 }
 
 void AudioStateCacheModel::AddSetState(const ContainerNode& element, SoundProperty property,
                                        const SubEventDataArg& arg) {
-    if (AudioTweenData* data = RegisterCache(element)) data->SetState(property, arg);
+    RegisterCache(element, [&](AudioTweenData& data) { data.SetState(property, arg); });
 }
 
 void AudioStateCacheModel::AddMuteState(const ContainerNode& element, const SubEventDataArg& arg) {
-    if (AudioTweenData* data = RegisterCache(element)) data->MuteState(arg);
+    RegisterCache(element, [&](AudioTweenData& data) { data.MuteState(arg); });
 }
 
 void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProperty property,
                                          const SubEventDataArg& arg) {
-    for (auto& [name, data] : tweens) {
+    for (auto& [name, data] : _audioTweenCaches) {
         if (!element || element->name == name) data.ResetState(property, arg);
     }
 }
 
 void AudioStateCacheModel::AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg,
                                           const ExecutionTag& chainArg) {
-    for (auto& [name, data] : tweens) {
+    for (auto& [name, data] : _audioTweenCaches) {
         if (!element || element->name == name) data.UnMuteState(arg, chainArg);
     }
 }
 
 void AudioStateCacheModel::OnUpdate() {
-    for (auto& [name, data] : tweens) data.OnUpdate();
+    for (auto& [name, data] : _audioTweenCaches) data.OnUpdate();
 }
 
-AudioTweenData* AudioStateCacheModel::RegisterCache(const ContainerNode& element) {
-    if (!element || !element->ReferenceContainer()) return nullptr;
-    AudioTweenData& data = tweens.try_emplace(element->name, element, values).first->second;
-    data.element = element;
-    return &data;
+void AudioStateCacheModel::RegisterCache(const ContainerNode& element,
+                                         const std::function<void(AudioTweenData&)>& call) {
+    if (!element || !element->ReferenceContainer()) return;
+    AudioTweenData& data = _audioTweenCaches.try_emplace(element->name, element, _gameSaveCache).first->second;
+    // A record found by name may have been made for the node of an earlier load of the project.
+    data._targetElement = element;
+    call(data);
 }
 
 }  // namespace OVLibrarySound

@@ -11,14 +11,18 @@ namespace OVLibrarySound {
 /// The fades of one container's properties and of its mute. A new one replaces that of the same property.
 class AudioTweenData {
 public:
-    AudioTweenData(ContainerNode element, engine::Ref<GameSaveCacheModel> values)
-        : element(std::move(element)), values(values) {}
+    AudioTweenData(ContainerNode element, engine::Ref<GameSaveCacheModel> gameSaveCache)
+        : _targetElement(std::move(element)), _gameSaveCache(gameSaveCache) {}
     AudioTweenData(const AudioTweenData&) = delete;
     AudioTweenData& operator=(const AudioTweenData&) = delete;
 
     /// Runs `tween` from `arg.FadeStartValue` to `arg.FadeEndValue`, in place of whatever it did.
     static void PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall, SoundTween& tween,
                                const SubEventDataArg& arg, std::string_view tweenName);
+    /// Makes the tween when the slot has none yet.
+    static void PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
+                               std::optional<SoundTween>& tween, const SubEventDataArg& arg,
+                               std::string_view tweenName);
 
     void SetVolumeState(const SubEventDataArg& arg) { SetState(SoundProperty::Volume, arg); }
     void SetPitchState(const SubEventDataArg& arg) { SetState(SoundProperty::Pitch, arg); }
@@ -39,21 +43,25 @@ public:
     void OnUpdate();
 
     /// After a reload of the project, the container has another node.
-    ContainerNode element;
+    ContainerNode _targetElement;
 
 private:
     void FadeProperty(SoundProperty property, std::string_view name, float target, SubEventDataArg arg);
+    std::optional<SoundTween>& SlotOf(SoundProperty property);
 
-    engine::Ref<GameSaveCacheModel> values;
-    PerProperty<SoundTween> propertyTweens;
-    SoundTween muteTween;
+    std::optional<SoundTween> SoundTweenPitch;
+    std::optional<SoundTween> SoundTweenVolume;
+    std::optional<SoundTween> SoundTweenLpf;
+    std::optional<SoundTween> SoundTweenHpf;
+    std::optional<SoundTween> SoundTweenMute;
+    engine::Ref<GameSaveCacheModel> _gameSaveCache;
 };
 
 /// The fades of every container that has been set or muted, by name.
 class AudioStateCacheModel final : public Velmora::AbstractModel {
 public:
     /// Takes the property state that the records it makes are to change.
-    void GetGameSaveCacheModel(engine::Ref<GameSaveCacheModel> gameSaveCache) { values = gameSaveCache; }
+    void GetGameSaveCacheModel(engine::Ref<GameSaveCacheModel> gameSaveCache) { _gameSaveCache = gameSaveCache; }
 
     /// Null for a container that has never been set or muted.
     AudioTweenData* GetAudioTweenData(const std::string& elementName);
@@ -96,16 +104,16 @@ public:
     }
 
     void OnUpdate();
-    void Clear() { tweens.clear(); }
+    void Clear() { _audioTweenCaches.clear(); }
 
 private:
     void OnInit() override {}
     void OnReset() override { Clear(); }
-    /// Null for a node without a container.
-    AudioTweenData* RegisterCache(const ContainerNode& element);
+    /// Runs `call` on the node's record, which it makes when there is none. Nothing for a node without a container.
+    void RegisterCache(const ContainerNode& element, const std::function<void(AudioTweenData&)>& call);
 
-    engine::Ref<GameSaveCacheModel> values;
-    std::map<std::string, AudioTweenData> tweens;
+    std::map<std::string, AudioTweenData> _audioTweenCaches;
+    engine::Ref<GameSaveCacheModel> _gameSaveCache;
 };
 
 }  // namespace OVLibrarySound

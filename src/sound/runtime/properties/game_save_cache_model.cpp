@@ -24,19 +24,33 @@ auto KeysOf(const Map& map) {
 
 }  // namespace
 
-UndoBasicData<float>& GameSaveCacheModel::ValueOf(const ContainerTreeElement& element, SoundProperty property) {
-    if (property == SoundProperty::Volume) return RecordOf(element).volume;
-    if (property == SoundProperty::Pitch) return RecordOf(element).pitch;
-    return property == SoundProperty::Lpf ? FiltersOf(element).lpf : FiltersOf(element).hpf;
+float GameSaveCacheModel::GetValue(const ContainerTreeElement& element, SoundProperty property, bool origin) {
+    switch (property) {
+        case SoundProperty::Volume: return GetContainerVolume(element, origin);
+        case SoundProperty::Pitch: return GetContainerPitch(element, origin);
+        case SoundProperty::Lpf: return GetElementLpf(element, origin);
+        case SoundProperty::Hpf: break;
+    }
+    return GetElementHpf(element, origin);
+}
+
+void GameSaveCacheModel::SetValue(const ContainerTreeElement& element, SoundProperty property, float value) {
+    switch (property) {
+        case SoundProperty::Volume: return SetContainerVolume(value, element, true);
+        case SoundProperty::Pitch: return SetPitch(element, value, true);
+        case SoundProperty::Lpf: return SetElementLpf(element, value, true);
+        case SoundProperty::Hpf: break;
+    }
+    SetElementHpf(element, value, true);
 }
 
 float GameSaveCacheModel::GetEffective(const ContainerTreeElement& element, SoundProperty property, float addition) {
     if (property == SoundProperty::Lpf) return FiltersOf(element).GetLpf() + addition;
     if (property == SoundProperty::Hpf) return FiltersOf(element).GetHpf() + addition;
     const float sum = element.GetRTPC(CurveYAxisType::KindOf(property)) + element.GetStateBoxOffset(property) +
-                      ValueOf(element, property).VaryValue() + addition;
+                      GetValue(element, property, false) + addition;
     if (property != SoundProperty::Volume) return sum;
-    return IsMute(element.containerType) ? 0 : RuntimeUtils::DBToVolume(sum) * UnMutePercentOf(element);
+    return IsMute(element.containerType) ? 0 : RuntimeUtils::DBToVolume(sum) * GetUnMutePercent(element);
 }
 
 float GameSaveCacheModel::GetDelay(const ContainerTreeElement& element, float delayOffset) {
@@ -49,8 +63,8 @@ float GameSaveCacheModel::GetDelay(const ContainerTreeElement& element, float de
 void GameSaveCacheModel::ResetAllPassFilter(bool resetLpf, bool resetHpf) {
     // The authored values are read again, in case the project has been loaded anew since.
     for (auto& [name, filter] : _passFilterDic) {
-        if (resetLpf) filter.SetLpf(filter.TreeElement->GetAuthored(SoundProperty::Lpf));
-        if (resetHpf) filter.SetHpf(filter.TreeElement->GetAuthored(SoundProperty::Hpf));
+        if (resetLpf) filter.SetLpf(filter.TreeElement->GetAuthored(SoundProperty::Lpf), true);
+        if (resetHpf) filter.SetHpf(filter.TreeElement->GetAuthored(SoundProperty::Hpf), true);
     }
 }
 
@@ -103,8 +117,8 @@ GameSaveCacheModel::TemporaryGameData* GameSaveCacheModel::FindRecord(const Cont
 
 void GameSaveCacheModel::PassFilterData::InitPassFilter(const ContainerTreeElement& element) {
     TreeElement = std::static_pointer_cast<const ContainerTreeElement>(element.shared_from_this());
-    lpf.Init(element.GetAuthored(SoundProperty::Lpf));
-    hpf.Init(element.GetAuthored(SoundProperty::Hpf));
+    LpfPercent = OriginLpfPercent = element.GetAuthored(SoundProperty::Lpf);
+    HpfPercent = OriginHpfPercent = element.GetAuthored(SoundProperty::Hpf);
 }
 
 GameSaveCacheModel::PassFilterData& GameSaveCacheModel::FiltersOf(const ContainerTreeElement& element) {

@@ -20,12 +20,17 @@ public:
         float GetTemporaryPitch(const ContainerTreeElement& element) const {
             return element.GetRTPCPitch() + element.GetStateBoxPitch() + pitch.VaryValue();
         }
-        void SetTemporaryVolume(float value) { volume.SetVaryValue(value); }
-        void SetTemporaryPitch(float value) { pitch.SetVaryValue(value); }
+        /// The values given are absolute.
+        void SetTemporaryVolume(float value, const ContainerTreeElement& /*element*/, bool /*isAbsolute*/) {
+            volume.SetVaryValue(value);
+        }
+        void SetTemporaryPitch(float value, const ContainerTreeElement& /*element*/, bool /*isAbsolute*/) {
+            pitch.SetVaryValue(value);
+        }
 
         UndoBasicData<float> volume;
         UndoBasicData<float> pitch;
-        float unMutePercent = 1;
+        float UnMutePercent = 1;
     };
 
     /// The filters of the containers of one name as the game has changed them. They share it, and the first of them
@@ -33,23 +38,26 @@ public:
     struct PassFilterData {
         void InitPassFilter(const ContainerTreeElement& element);
         float GetLpf() const {
-            return lpf.VaryValue() + (TreeElement->GetRTPCLowPassFilter() + TreeElement->GetStateBoxLpf());
+            return LpfPercent + (TreeElement->GetRTPCLowPassFilter() + TreeElement->GetStateBoxLpf());
         }
         float GetHpf() const {
-            return hpf.VaryValue() + (TreeElement->GetRTPCHighPassFilter() + TreeElement->GetStateBoxHpf());
+            return HpfPercent + (TreeElement->GetRTPCHighPassFilter() + TreeElement->GetStateBoxHpf());
         }
-        void SetLpf(float percent) { lpf.SetVaryValue(percent); }
-        void SetHpf(float percent) { hpf.SetVaryValue(percent); }
+        /// The percents given are absolute.
+        void SetLpf(float percent, bool /*isAbsolute*/) { LpfPercent = percent; }
+        void SetHpf(float percent, bool /*isAbsolute*/) { HpfPercent = percent; }
 
         std::shared_ptr<const ContainerTreeElement> TreeElement;
-        UndoBasicData<float> lpf;
-        UndoBasicData<float> hpf;
+        float LpfPercent = 0;
+        float HpfPercent = 0;
+        float OriginLpfPercent = 0;
+        float OriginHpfPercent = 0;
     };
 
-    /// The value in effect, and the authored one. Filters are filed by the node's name, the others by the node.
-    UndoBasicData<float>& ValueOf(const ContainerTreeElement& element, SoundProperty property);
-    /// From 0, muted, to 1.
-    float& UnMutePercentOf(const ContainerTreeElement& element) { return RecordOf(element).unMutePercent; }
+    /// The value in effect, or with `origin` the authored one, through the getter of that property below.
+    float GetValue(const ContainerTreeElement& element, SoundProperty property, bool origin);
+    /// Through the setter of that property below.
+    void SetValue(const ContainerTreeElement& element, SoundProperty property, float value);
 
     /// What this one container gives to a voice, with the voice's random addition; for volume, that is a gain.
     float GetEffective(const ContainerTreeElement& element, SoundProperty property, float addition);
@@ -76,32 +84,35 @@ public:
     /// `origin` asks for the authored value. The setters change only a record that there is; `isAbsolute` is for
     /// the callers, who give absolute values.
     float GetContainerVolume(const ContainerTreeElement& element, bool origin) {
-        return Of(ValueOf(element, SoundProperty::Volume), origin);
+        return Of(RecordOf(element).volume, origin);
     }
-    void SetContainerVolume(float volume, const ContainerTreeElement& element, bool /*isAbsolute*/) {
-        if (TemporaryGameData* record = FindRecord(element)) record->SetTemporaryVolume(volume);
+    void SetContainerVolume(float volume, const ContainerTreeElement& element, bool isAbsolute) {
+        if (TemporaryGameData* record = FindRecord(element)) record->SetTemporaryVolume(volume, element, isAbsolute);
     }
     float GetContainerPitch(const ContainerTreeElement& element, bool origin) {
-        return Of(ValueOf(element, SoundProperty::Pitch), origin);
+        return Of(RecordOf(element).pitch, origin);
     }
-    void SetPitch(const ContainerTreeElement& element, float pitch, bool /*isAbsolute*/) {
-        if (TemporaryGameData* record = FindRecord(element)) record->SetTemporaryPitch(pitch);
+    void SetPitch(const ContainerTreeElement& element, float pitch, bool isAbsolute) {
+        if (TemporaryGameData* record = FindRecord(element)) record->SetTemporaryPitch(pitch, element, isAbsolute);
     }
     float GetElementLpf(const ContainerTreeElement& element, bool origin) {
-        return Of(ValueOf(element, SoundProperty::Lpf), origin);
+        const PassFilterData& filter = FiltersOf(element);
+        return origin ? filter.OriginLpfPercent : filter.LpfPercent;
     }
-    void SetElementLpf(const ContainerTreeElement& element, float percent, bool /*isAbsolute*/) {
-        FiltersOf(element).SetLpf(percent);
+    void SetElementLpf(const ContainerTreeElement& element, float percent, bool isAbsolute) {
+        FiltersOf(element).SetLpf(percent, isAbsolute);
     }
     float GetElementHpf(const ContainerTreeElement& element, bool origin) {
-        return Of(ValueOf(element, SoundProperty::Hpf), origin);
+        const PassFilterData& filter = FiltersOf(element);
+        return origin ? filter.OriginHpfPercent : filter.HpfPercent;
     }
-    void SetElementHpf(const ContainerTreeElement& element, float percent, bool /*isAbsolute*/) {
-        FiltersOf(element).SetHpf(percent);
+    void SetElementHpf(const ContainerTreeElement& element, float percent, bool isAbsolute) {
+        FiltersOf(element).SetHpf(percent, isAbsolute);
     }
-    float GetUnMutePercent(const ContainerTreeElement& element) { return UnMutePercentOf(element); }
+    /// From 0, muted, to 1.
+    float GetUnMutePercent(const ContainerTreeElement& element) { return RecordOf(element).UnMutePercent; }
     void SetUnMutePercent(const ContainerTreeElement& element, float percent) {
-        if (TemporaryGameData* record = FindRecord(element)) record->unMutePercent = percent;
+        if (TemporaryGameData* record = FindRecord(element)) record->UnMutePercent = percent;
     }
     /// Of the node and its ancestors up to a folder or the root.
     static float GetDelay(const ContainerTreeElement& element, float delayOffset = 0);

@@ -1,6 +1,7 @@
 #include "sound/runtime/properties/sound_tween.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/global.hpp"
 
 namespace OVLibrarySound {
 
@@ -11,6 +12,8 @@ void SoundTween::SetData(float from, float to, float length, CurveEase curve) {
     _start = from;
     _end = to;
     _duration = length;
+    _remainTime = length;
+    _distance = to - from;
     _ease = curve;
 }
 
@@ -19,7 +22,7 @@ void SoundTween::Start(UpdateCall onUpdate, std::function<void()> onComplete) {
     _updateCall = std::move(onUpdate);
     _completeCall = std::move(onComplete);
     _canUpdate = true;
-    if (_start == _end || _duration == 0) OnComplete();
+    if (_distance == 0 || _duration == 0) OnComplete();
 }
 
 void SoundTween::Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
@@ -42,13 +45,14 @@ void SoundTween::OnUpdate() {
         if (!_pauseTime) _pauseTime = RealTime();
         return;
     }
-    if (_pauseTime) _startTime += RealTime() - *std::exchange(_pauseTime, std::nullopt);
+    if (_pauseTime > 0) _offsetTime += RealTime() - std::exchange(_pauseTime, 0);
     if (_updateCall)
-        std::invoke(UpdateCall(_updateCall),
-                    _start + RuntimeUtils::EvaluateIn(_ease, _time, _duration) * (_end - _start));
+        std::invoke(UpdateCall(_updateCall), _start + RuntimeUtils::EvaluateIn(_ease, _time, _duration) * _distance);
+    // The callback may have cleared or restarted it.
     if (!_canUpdate) return;
     if (_time >= _duration) return OnComplete();
-    _time = static_cast<float>(RealTime() - _startTime);
+    _time = static_cast<float>(RealTime() - _startTime - _offsetTime);
+    _remainTime = _duration - _time;
 }
 
 void SoundTween::OnComplete(bool killCompleteCall) {
@@ -59,7 +63,8 @@ void SoundTween::OnComplete(bool killCompleteCall) {
 
 void SoundTween::Clear() {
     _time = 0;
-    _pauseTime.reset();
+    _startTime = _pauseTime = _offsetTime = 0;
+    _remainTime = 0;
     _canUpdate = _isPause = false;
     _updateCall = nullptr;
     _completeCall = nullptr;
@@ -67,31 +72,40 @@ void SoundTween::Clear() {
 
 void SoundTween::PauseTween() {
     _isPause = true;
-    if (!_pauseTime) _pauseTime = RealTime();
+    _pauseTime = RealTime();
 }
 
 void SoundTween::GameResume(double offset) {
-    if (!_pauseTime) _startTime += offset;
+    if (_pauseTime <= 0) _offsetTime += offset;
+}
+
+AudioTweenManager::Fields& AudioTweenManager::Book() {
+    return engine::Global<Fields>();
 }
 
 void AudioTweenManager::UnRegister(const SoundTween& tween) {
-    std::erase_if(tweens, [&](const auto& held) { return held.expired() || held.lock().get() == &tween; });
+    std::erase_if(Book()._allWorkingTween,
+                  [&](const auto& held) { return held.expired() || held.lock().get() == &tween; });
 }
 
 void AudioTweenManager::CheckGameState() {
-    engine::Time::Scale() == 0 ? NotifyPause() : NotifyResume();
+    const bool isPaused = engine::Time::Scale() == 0;
+    if (std::exchange(Book().GamePause, isPaused) == isPaused) return;
+    isPaused ? NotifyPause() : NotifyResume();
 }
 
 void AudioTweenManager::NotifyPause() {
-    if (!pauseTime) pauseTime = RealTime();
+    if (Book()._pauseTime == 0) Book()._pauseTime = RealTime();
 }
 
 void AudioTweenManager::NotifyResume() {
-    if (!pauseTime) return;
+    // Over a copy, in case a tween's owner registers or leaves meanwhile.
+    const auto tweens = Book()._allWorkingTween;
     for (const auto& held : tweens) {
-        if (const auto tween = held.lock()) tween->GameResume(RealTime() - *pauseTime);
+        const auto tween = held.lock();
+        if (tween && tween->_pauseTime <= 0) tween->GameResume(RealTime() - Book()._pauseTime);
     }
-    pauseTime.reset();
+    Book()._pauseTime = 0;
 }
 
 }  // namespace OVLibrarySound

@@ -48,38 +48,50 @@ public:
     void SetName(std::string value) { _tweenName = std::move(value); }
     bool IsUpdate() const { return _canUpdate; }
     float GetEndValue() const { return _end; }
-    float RemainTime() const { return _canUpdate ? _duration - _time : 0; }
-    float GetTweenPercent() const { return _duration == 0 ? 1 : engine::Clamp01(1 - RemainTime() / _duration); }
+    float RemainTime() const { return _remainTime; }
+    float GetTweenPercent() const { return _duration == 0 ? 1 : engine::Clamp01(1 - _remainTime / _duration); }
 
 private:
-    std::string _tweenName;
+    friend class AudioTweenManager;
+
     CurveEase _ease = CurveEase::Linear;
     float _start = 0;
     float _end = 0;
     float _duration = 0;
+    float _distance = 0;
     float _time = 0;
-    /// Moved on by every pause.
+    /// The clock is kept in double precision, so that a fade late in a long run steps as smoothly as an early one.
     double _startTime = 0;
-    std::optional<double> _pauseTime;
+    /// 0 while it isn't paused.
+    double _pauseTime = 0;
+    /// The paused seconds, which don't count.
+    double _offsetTime = 0;
+    float _remainTime = 0;
     bool _canUpdate = false;
     bool _isPause = false;
+    std::string _tweenName;
     UpdateCall _updateCall;
     std::function<void()> _completeCall;
 };
 
-/// Discounts the game's pauses from tweens that nobody steps during them. The runtime's own need none of this.
+/// Discounts the game's pauses from tweens that nobody steps during them. The runtime's own need none of this, and
+/// registers none. One book serves the process.
 class AudioTweenManager {
 public:
-    void Register(std::weak_ptr<SoundTween> tween) { tweens.push_back(std::move(tween)); }
-    void UnRegister(const SoundTween& tween);
-    void CheckGameState();
-    void NotifyPause();
-    void NotifyResume();
-    bool GamePause() const { return pauseTime.has_value(); }
+    static void Register(std::weak_ptr<SoundTween> tween) { Book()._allWorkingTween.push_back(std::move(tween)); }
+    static void UnRegister(const SoundTween& tween);
+    static void CheckGameState();
+    static void NotifyPause();
+    static void NotifyResume();
+    static bool GamePause() { return Book().GamePause; }
 
 private:
-    std::vector<std::weak_ptr<SoundTween>> tweens;
-    std::optional<double> pauseTime;
+    struct Fields {
+        bool GamePause = false;
+        std::vector<std::weak_ptr<SoundTween>> _allWorkingTween;
+        double _pauseTime = 0;
+    };
+    static Fields& Book();
 };
 
 }  // namespace OVLibrarySound

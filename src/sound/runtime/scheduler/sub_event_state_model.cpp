@@ -16,35 +16,40 @@ void SubEventStateModel::AddSpecialState(const TreeElement* element, const Speci
         ChangeState(element->name, record, true);
         RuntimeUtils::GetAllChild(*element, [&](const auto& node) { ChangeState(node->name, record, false); });
     } else if (record.State != EventSpecialState::Normal) {
-        const auto shared = std::make_shared<SpecialStateCache>(record);
-        for (auto& [key, held] : records) {
+        const auto shared = record.Clone();
+        for (const std::string& key : _elementNames) {
+            std::shared_ptr<SpecialStateCache>& held = _specialStates.find(key)->second;
             if (held->State == EventSpecialState::Normal) held = shared;
         }
     }
 }
 
 void SubEventStateModel::ChangeState(const std::string& key, const SpecialStateCache& record, bool canRegister) {
-    if (records.contains(key) ? record.State != EventSpecialState::Normal : canRegister) {
-        records[key] = std::make_shared<SpecialStateCache>(record);
+    const auto found = _specialStates.find(key);
+    if (found != _specialStates.end()) {
+        if (record.State != EventSpecialState::Normal) found->second = record.Clone();
+    } else if (canRegister) {
+        _specialStates.emplace(key, record.Clone());
+        _elementNames.push_back(key);
     }
 }
 
 void SubEventStateModel::RemoveSpecialState(std::string_view key) {
-    if (const auto found = records.find(key); found != records.end()) *found->second = {};
+    if (const auto found = _specialStates.find(key); found != _specialStates.end()) found->second->Reset();
 }
 
 void SubEventStateModel::RemovePauseState(const TreeElement& element) {
-    if (const auto found = records.find(element.name); found != records.end()) LiftPause(*found->second);
+    if (const auto found = _specialStates.find(element.name); found != _specialStates.end()) LiftPause(*found->second);
     for (const auto& child : element.children) RemovePauseState(*child);
 }
 
 void SubEventStateModel::RemoveAllPauseState() {
-    for (const auto& [key, record] : records) LiftPause(*record);
+    for (const auto& [key, record] : _specialStates) LiftPause(*record);
 }
 
 SpecialStateCache SubEventStateModel::GetSpecialState(std::string_view key) const {
-    const auto found = records.find(key);
-    return found == records.end() ? SpecialStateCache{} : *found->second;
+    const auto found = _specialStates.find(key);
+    return found == _specialStates.end() ? SpecialStateCache{} : *found->second;
 }
 
 }  // namespace OVLibrarySound

@@ -18,6 +18,10 @@ struct SpecialStateCache {
     EventSpecialState State = EventSpecialState::Normal;
     int TriggerIndex = -1;
     float DelayTime = 0;
+
+    /// In place, so that every key that shares it is reset too.
+    void Reset() { *this = {}; }
+    std::shared_ptr<SpecialStateCache> Clone() const { return std::make_shared<SpecialStateCache>(*this); }
 };
 
 /// The records, by the names of the containers. Those that an action for everything leaves are one shared record, so
@@ -34,13 +38,18 @@ public:
     void RemoveAllPauseState();
     /// A normal one for a key that has none.
     SpecialStateCache GetSpecialState(std::string_view key) const;
-    void ClearSpecialState() { records.clear(); }
+    void ClearSpecialState() {
+        _specialStates.clear();
+        _elementNames.clear();
+    }
 
 private:
     void OnInit() override {}
     void OnReset() override { ClearSpecialState(); }
 
-    engine::StringMap<std::shared_ptr<SpecialStateCache>> records;
+    engine::StringMap<std::shared_ptr<SpecialStateCache>> _specialStates;
+    /// The keys, in the order in which they were first registered.
+    std::vector<std::string> _elementNames;
 };
 
 }  // namespace OVLibrarySound

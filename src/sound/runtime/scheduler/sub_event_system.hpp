@@ -16,29 +16,32 @@ public:
     void RemoveAllSubEventUnit();
     /// Files a unit that has ended, to be removed after the update.
     void AddUnitToRemoveDic(const std::string& key, const std::shared_ptr<SubEventUnit>& unit);
-    bool IsEmpty() const { return units.empty(); }
+    bool IsEmpty() const { return _orderSubEventUnits.empty(); }
 
 private:
     void OnInit() override {}
     void OnReset() override { RemoveAllSubEventUnit(); }
 
-    std::vector<std::shared_ptr<SubEventUnit>> units;
+    /// A key's list stays when it has emptied.
+    engine::StringMap<std::vector<std::shared_ptr<SubEventUnit>>> _subEventUnits;
     /// By key, in the order in which the keys' first units ended.
-    std::vector<std::pair<std::string, std::vector<std::shared_ptr<SubEventUnit>>>> removeUnits;
-    int nextTriggerIndex = 0;
+    std::vector<std::pair<std::string, std::vector<std::shared_ptr<SubEventUnit>>>> _removeSubEventUnits;
+    /// In the order in which they were scheduled.
+    std::vector<std::shared_ptr<SubEventUnit>> _orderSubEventUnits;
+    int _triggerIndex = 0;
 };
 
 /// The scheduler, through which every action of every event goes, even one without a delay.
 class SubEventSystem final : public ListeningSystem {
 public:
-    void OnUpdate() { cache->OnUpdate(*states); }
+    void OnUpdate() { _subEventCacheModel->OnUpdate(*_subEventStateModel); }
     void Clear();
 
 private:
     void OnInit() override;
 
-    engine::Ref<SubEventCacheModel> cache;
-    engine::Ref<SubEventStateModel> states;
+    engine::Ref<SubEventCacheModel> _subEventCacheModel;
+    engine::Ref<SubEventStateModel> _subEventStateModel;
 };
 
 }  // namespace OVLibrarySound

@@ -6,57 +6,63 @@
 namespace OVLibrarySound {
 
 SubEventUnit::SubEventUnit(AddSubEventUnit given, int triggerIndex, std::function<void(SubEventUnit&)> endCall)
-    : request(std::move(given)),
-      endCall(std::move(endCall)),
-      triggerIndex(triggerIndex),
-      remainDelayTime(request.DelayTime) {
-    container.TargetElement = RuntimeUtils::IsExecuteAllSound(request.SoundType) ? nullptr : request.Element;
-    container.ElementName = container.TargetElement ? container.TargetElement->name : std::string(ControlAllKey);
+    : _subEventUnit(std::move(given)),
+      _triggerIndex(triggerIndex),
+      _delayTime(_subEventUnit.DelayTime),
+      _remainDelayTime(_delayTime),
+      _containerCacheId(_subEventUnit.ContainerCacheId),
+      _finishCall(std::exchange(_subEventUnit.FinishCall, nullptr)),
+      _endCall(std::move(endCall)) {
+    _subEventContainer.TargetElement =
+        RuntimeUtils::IsExecuteAllSound(_subEventUnit.SoundType) ? nullptr : _subEventUnit.Element;
+    _subEventContainer.ElementName =
+        _subEventContainer.TargetElement ? _subEventContainer.TargetElement->name : std::string(ControlAllKey);
+    if (_subEventContainer.TargetElement) _showNameForLog = "(" + _subEventContainer.ElementName + ")";
 }
 
 void SubEventUnit::OnUpdate(SubEventStateModel& states) {
     if (HasEnded()) return;
-    if (state == SubEventState::Default) {
+    if (_subEventState == SubEventState::Default) {
         StartWaiting();
-        states.AddSpecialState(container.TargetElement.get(),
-                               {EventSpecialState::Normal, triggerIndex, request.DelayTime});
+        states.AddSpecialState(_subEventContainer.TargetElement.get(),
+                               {EventSpecialState::Normal, _triggerIndex, _delayTime});
     }
 
     const SpecialStateCache record = states.GetSpecialState(Key());
-    if (state == SubEventState::Pause) {
-        if (record.State == EventSpecialState::Stop) return StopSubEvent();
+    if (_subEventState == SubEventState::Pause) {
+        if (record.State == EventSpecialState::Stop) return StopSubEvent(true);
         if (record.State == EventSpecialState::Pause) return;
         ResumeSubEvent();
     }
 
-    const double remaining = remainDelayTime - (engine::Time::RealTime() - startTime);
-    if (record.State == EventSpecialState::Stop && CanStop(record)) return StopSubEvent();
+    const double remaining = _remainDelayTime - (engine::Time::RealTime() - _startTime);
+    if (record.State == EventSpecialState::Stop && CanStop(record)) return StopSubEvent(false);
     if (record.State == EventSpecialState::Pause && CanPause(record)) return PauseSubEvent(remaining);
     if (remaining <= 0) Finish(states);
 }
 
 bool SubEventUnit::CanStop(const SpecialStateCache& record) const {
-    return triggerIndex < record.TriggerIndex || ComesAfterDelayed(record);
+    return _triggerIndex < record.TriggerIndex || ComesAfterDelayed(record);
 }
 
 bool SubEventUnit::CanPause(const SpecialStateCache& record) const {
-    return (record.DelayTime == 0 && request.DelayTime > 0 && triggerIndex < record.TriggerIndex) ||
+    return (record.DelayTime == 0 && _delayTime > 0 && _triggerIndex < record.TriggerIndex) ||
            ComesAfterDelayed(record);
 }
 
 bool SubEventUnit::ComesAfterDelayed(const SpecialStateCache& record) const {
     return record.DelayTime > 0 &&
-           std::pair(request.DelayTime, triggerIndex) > std::pair(record.DelayTime, record.TriggerIndex);
+           std::pair(_delayTime, _triggerIndex) > std::pair(record.DelayTime, record.TriggerIndex);
 }
 
 void SubEventUnit::StartWaiting() {
-    state = SubEventState::Start;
-    startTime = engine::Time::RealTime();
+    _subEventState = SubEventState::Start;
+    _startTime = engine::Time::RealTime();
 }
 
 void SubEventUnit::End() {
-    state = SubEventState::End;
-    if (endCall) endCall(*this);
+    _subEventState = SubEventState::End;
+    if (_endCall) _endCall(*this);
 }
 
 void SubEventUnit::ResumeSubEvent() {
@@ -65,41 +71,40 @@ void SubEventUnit::ResumeSubEvent() {
 }
 
 void SubEventUnit::PauseSubEvent(double remaining) {
-    state = SubEventState::Pause;
-    remainDelayTime = remaining;
+    _subEventState = SubEventState::Pause;
+    _remainDelayTime = remaining;
     Report("子事件已被暂停", CaptureDescription::Paused);
 }
 
-void SubEventUnit::StopSubEvent() {
+void SubEventUnit::StopSubEvent(bool /*isForce*/) {
     End();
     Report("子事件已被Stop子事件终止", CaptureDescription::DelayAborted);
-    MySendEditorEvent(ReduceChainArgDataCount{request.chainArg});
+    MySendEditorEvent(ReduceChainArgDataCount{_subEventUnit.chainArg});
 }
 
 void SubEventUnit::Finish(SubEventStateModel& states) {
+    if (const auto finish = std::exchange(_finishCall, nullptr)) finish();
     End();
-    std::exchange(request.FinishCall, nullptr)();
 
     const auto leave = [&](EventSpecialState left) {
-        states.AddSpecialState(container.TargetElement.get(), {left, triggerIndex, request.DelayTime});
+        states.AddSpecialState(_subEventContainer.TargetElement.get(), {left, _triggerIndex, _delayTime});
     };
-    switch (request.SoundType) {
+    switch (_subEventUnit.SoundType) {
         case ExecuteSoundType::Stop:
         case ExecuteSoundType::StopAll: return leave(EventSpecialState::Stop);
         case ExecuteSoundType::Pause:
         case ExecuteSoundType::PauseAll: return leave(EventSpecialState::Pause);
         case ExecuteSoundType::Resume:
         case ExecuteSoundType::ResumeAll:
-            return container.TargetElement ? states.RemovePauseState(*container.TargetElement)
-                                           : states.RemoveAllPauseState();
+            return _subEventContainer.TargetElement ? states.RemovePauseState(*_subEventContainer.TargetElement)
+                                                    : states.RemoveAllPauseState();
         default: return leave(EventSpecialState::Normal);
     }
 }
 
 void SubEventUnit::Report(std::string_view logText, std::string_view description) const {
-    SoundLog::Log(LogTag::SubEventLog, "{}{}{}", engine::EnumName(request.SoundType),
-                  container.TargetElement ? "(" + Key() + ")" : "", logText);
-    CaptureLogUtility::SendNotification(request.chainArg, description, container.TargetElement);
+    SoundLog::Log(LogTag::SubEventLog, "{}{}{}", engine::EnumName(_subEventUnit.SoundType), _showNameForLog, logText);
+    CaptureLogUtility::SendNotification(_subEventUnit.chainArg, description, _subEventContainer.TargetElement);
 }
 
 }  // namespace OVLibrarySound

@@ -20,14 +20,14 @@ public:
     SubEventUnit(AddSubEventUnit request, int triggerIndex, std::function<void(SubEventUnit&)> endCall);
 
     void OnUpdate(SubEventStateModel& states);
-    bool HasEnded() const { return state == SubEventState::End; }
-    const std::string& Key() const { return container.ElementName; }
+    bool HasEnded() const { return _subEventState == SubEventState::End; }
+    const std::string& Key() const { return _subEventContainer.ElementName; }
 
     /// What is left of the wait is kept for the resume.
     void PauseSubEvent(double remaining);
     void ResumeSubEvent();
-    /// The action never runs.
-    void StopSubEvent();
+    /// The action never runs. `isForce`: a paused unit ends so whether or not the stop would catch it.
+    void StopSubEvent(bool isForce);
     /// Whether the action that left the record catches this one.
     bool CanStop(const SpecialStateCache& record) const;
     bool CanPause(const SpecialStateCache& record) const;
@@ -41,13 +41,19 @@ private:
     void Finish(SubEventStateModel& states);
     void Report(std::string_view logText, std::string_view description) const;
 
-    AddSubEventUnit request;
-    SubEventContainer container;
-    std::function<void(SubEventUnit&)> endCall;
-    int triggerIndex;
-    SubEventState state = SubEventState::Default;
-    double startTime = 0;
-    double remainDelayTime;
+    AddSubEventUnit _subEventUnit;
+    SubEventContainer _subEventContainer;
+    int _triggerIndex;
+    /// As scheduled; the wait that is left is counted from `_startTime`.
+    float _delayTime;
+    double _remainDelayTime;
+    double _startTime = 0;
+    int _containerCacheId;
+    /// Taken from the request; it runs once at most.
+    std::function<void()> _finishCall;
+    std::function<void(SubEventUnit&)> _endCall;
+    std::string _showNameForLog;
+    SubEventState _subEventState = SubEventState::Default;
 };
 
 }  // namespace OVLibrarySound

@@ -9,7 +9,8 @@ void GameSyncsRuntimeModel::OnInit() {
     GameSyncsAsset::Instance();
 }
 
-void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, const std::string& stateUid) {
+void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::string_view stateName,
+                                             const std::string& stateUid) {
     const auto [place, isFirst] = _stateData.try_emplace(group.UniqueID());
     CurrentStateGroupData& state = place->second;
     if (!isFirst && state.CurrentUid == stateUid) {
@@ -30,7 +31,7 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, const st
         _canUpdate = true;
     }
     if (previousUid == stateUid) return;
-    SoundLog::Log(LogTag::SystemLog, "{} 更改当前的state为 {}", group.name, GetStateName(stateUid));
+    SoundLog::Log(LogTag::SystemLog, "{} 更改当前的state为 {}", group.name, stateName);
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
 }
 
@@ -89,6 +90,12 @@ void GameSyncsRuntimeModel::OnUpdate() {
         }
     }
     if (idle == _stateChangeTweenData.size()) _canUpdate = false;
+}
+
+void GameSyncsRuntimeModel::ResetState() {
+    // The listed tweens live in the records, and would be stepped after these have gone.
+    _stateChangeTweenData.clear();
+    _stateData.clear();
 }
 
 void GameSyncsRuntimeModel::Clear() {

@@ -17,7 +17,8 @@ public:
     /// The name for no state, whose id is empty.
     static constexpr std::string_view NoState = "None";
 
-    void ChangeGroupState(const StateElement& group, const std::string& stateUid);
+    /// `stateName` is "None" for the empty id.
+    void ChangeGroupState(const StateElement& group, std::string_view stateName, const std::string& stateUid);
     const CurrentState* GetGroupTargetState(std::string_view groupUid) const override;
     static std::string GetStateName(std::string_view uid);
 
@@ -35,7 +36,8 @@ public:
     void OnUpdate();
     /// The axes keep their values.
     void Clear();
-    void ResetState() { _stateData.clear(); }
+    /// The transitions go with the states that they move.
+    void ResetState();
     void ResetSwitch() { _switchData.clear(); }
     void ResetGameParameter() { _gameParameterData.clear(); }
 
@@ -50,10 +52,10 @@ private:
     float ValueOf(const GameParameterElement* parameter);
 
     engine::StringMap<CurrentStateGroupData> _stateData;
-    std::vector<SoundTween*> _stateChangeTweenData;
-    bool _canUpdate = false;
     engine::StringMap<std::string> _switchData;
     engine::StringMap<float> _gameParameterData;
+    std::vector<SoundTween*> _stateChangeTweenData;
+    bool _canUpdate = false;
 };
 
 }  // namespace OVLibrarySound

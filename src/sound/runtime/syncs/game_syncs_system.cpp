@@ -10,11 +10,11 @@ const GameSyncsTreeElement* FindUnit(const TreeElement& group, std::string_view 
 }  // namespace
 
 void GameSyncsSystem::OnInit() {
-    model = GetModel<GameSyncsRuntimeModel>();
+    _gameSyncsRuntimeModel = GetModel<GameSyncsRuntimeModel>();
     Listen<ChangeGroupState>({this, &GameSyncsSystem::OnChangeGroupState});
     Listen<ChangeGroupSwitch>({this, &GameSyncsSystem::OnChangeGroupSwitch});
     Listen<ChangeGameParameterValue>({this, &GameSyncsSystem::OnChangeGameParameterValue});
-    Listen<ResetGameSyncsSetting>([this] { model->Clear(); });
+    Listen<ResetGameSyncsSetting>([this] { _gameSyncsRuntimeModel->Clear(); });
 }
 
 void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {
@@ -26,7 +26,8 @@ void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {
     if (!state && stateName != GameSyncsRuntimeModel::NoState) {
         return SoundLog::LogError(LogTag::SystemLog, "{}不是State Group: {}的子物体", stateName, groupName);
     }
-    model->ChangeGroupState(*group, state ? state->UniqueID() : "");
+    if (!state) return _gameSyncsRuntimeModel->ChangeGroupState(*group, GameSyncsRuntimeModel::NoState, "");
+    _gameSyncsRuntimeModel->ChangeGroupState(*group, state->name, state->UniqueID());
 }
 
 void GameSyncsSystem::OnChangeGroupSwitch(const ChangeGroupSwitch& event) {
@@ -41,14 +42,14 @@ void GameSyncsSystem::OnChangeGroupSwitch(const ChangeGroupSwitch& event) {
         return SoundLog::LogError(LogTag::SystemLog, "不是Switch Group: {}不存在子物体", groupName);
     const auto* unit = FindUnit(*group, switchName);
     if (!unit) return SoundLog::LogError(LogTag::SystemLog, "{}不是Switch Group: {}的子物体", switchName, groupName);
-    model->ChangeGroupSwitch(*group, unit->UniqueID());
+    _gameSyncsRuntimeModel->ChangeGroupSwitch(*group, unit->UniqueID());
 }
 
 void GameSyncsSystem::OnChangeGameParameterValue(const ChangeGameParameterValue& event) {
     const GameSyncsAsset& syncs = GameSyncsAsset::Instance();
     const auto parameter = GameSyncsAsset::GetElementByName(syncs.gameParameterElements, event.GpName);
     if (!parameter) return;
-    model->ChangeGameParameterValue(parameter->UniqueID(), event.TargetValue);
+    _gameSyncsRuntimeModel->ChangeGameParameterValue(parameter->UniqueID(), event.TargetValue);
     for (const auto& group : syncs.switchElements) {
         const bool follows = group->useGameParameter && parameter->IsSame(group->selectGameParameter);
         if (follows && group->ElementType == GameSyncsElementType::Group)
@@ -60,11 +61,12 @@ void GameSyncsSystem::CheckSwitchGroupChangeSwitch(const SwitchElement& group, f
     const auto holdsValue = [value](engine::Vec2 range) { return range.x <= value && value < range.y; };
     for (const SwitchUseGameParameterData& entry : group.useGameParameterData) {
         if (entry.valueArea.empty()) return;
-        if (std::ranges::any_of(entry.valueArea, holdsValue)) return model->ChangeGroupSwitch(group, entry.switchGuid);
+        if (std::ranges::any_of(entry.valueArea, holdsValue))
+            return _gameSyncsRuntimeModel->ChangeGroupSwitch(group, entry.switchGuid);
     }
 }
 
-void ModifyGameParameterCommand::OnExecute() {
+void ModifyGameParameterCommand::ModifyGameParameter(const std::string& parameterName, float value) {
     if (const auto axis = GameSyncsAsset::Instance().TryGetXAxisByName(parameterName)) axis->ModifyCurValue(value);
 }
 

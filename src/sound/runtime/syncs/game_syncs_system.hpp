@@ -10,7 +10,7 @@ namespace OVLibrarySound {
 /// Turns the names that the game gives into changes of the model. An unknown name changes nothing.
 class GameSyncsSystem final : public ListeningSystem {
 public:
-    void OnUpdate() { model->OnUpdate(); }
+    void OnUpdate() { _gameSyncsRuntimeModel->OnUpdate(); }
 
 private:
     void OnInit() override;
@@ -19,20 +19,22 @@ private:
     void OnChangeGameParameterValue(const ChangeGameParameterValue& event);
     void CheckSwitchGroupChangeSwitch(const SwitchElement& group, float value);
 
-    engine::Ref<GameSyncsRuntimeModel> model;
+    engine::Ref<GameSyncsRuntimeModel> _gameSyncsRuntimeModel;
 };
 
 /// Moves the axis of a game parameter, which the curves read.
 class ModifyGameParameterCommand final : public Velmora::AbstractCommand<> {
 public:
     ModifyGameParameterCommand(std::string parameterName, float value)
-        : parameterName(std::move(parameterName)), value(value) {}
+        : _parameterName(std::move(parameterName)), _value(value) {}
 
 private:
-    void OnExecute() override;
+    void OnExecute() override { ModifyGameParameter(_parameterName, _value); }
+    /// Clamped to the axis, and perhaps gliding; nothing for a parameter that isn't there.
+    static void ModifyGameParameter(const std::string& parameterName, float value);
 
-    std::string parameterName;
-    float value;
+    std::string _parameterName;
+    float _value;
 };
 
 }  // namespace OVLibrarySound

@@ -1,5 +1,6 @@
 #include "sound/runtime/voice/audio_object.hpp"
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/capture_log.hpp"
@@ -15,144 +16,197 @@ constexpr const char* IdleName = "(idle voice)";
 /// A stop's fade ends as soon as it has come down to this.
 constexpr float StopThreshold = 0.01f;
 constexpr float SilenceThreshold = 0.0001f;
+constexpr float MaxFilterPercent = 100;
 
 std::string PauseName(std::string_view playerName, int id) {
     return fmt::format("Pause:{}_{}", playerName, id);
 }
 
-std::optional<int> PassCountOf(const OVSoundConfig& container) {
-    if (!container.IsLoop() || container.GetContainerType() == ContainerType::SoundEmpty) return std::nullopt;
-    return container.mLoopModeBox.mLoopsType == LoopsType::Inifinite ? std::numeric_limits<int>::max()
-                                                                     : std::max(container.mLoopModeBox.mLoopsCount, 1);
-}
-
+/// The filter is handed a percentage, and switched on or off, only when that has changed.
 template <class Filter>
-void SetFilter(Filter& filter, float percent, float (*toFrequency)(float)) {
-    filter.SetEnabled(percent > 0);
-    filter.cutoffFrequency = toFrequency(percent);
+void UpdateFilter(Filter& filter, float percent, bool& isUsed, float& applied, float (*toFrequency)(float)) {
+    const float clamped = std::clamp(percent, 0.0f, MaxFilterPercent);
+    if ((clamped > 0) == isUsed && clamped == applied) return;
+    isUsed = clamped > 0;
+    applied = clamped;
+    filter.SetEnabled(isUsed);
+    filter.cutoffFrequency = toFrequency(clamped);
 }
 
 }  // namespace
 
 void EndOfLifeTrigger::OnObjectDestroyed() {
+    if (!Enabled()) return;
     if (const auto call = std::exchange(mEndOfLifeCallBack, nullptr)) call();
+}
+
+float ContainerAndAddition::Addition(SoundProperty property) const {
+    switch (property) {
+        case SoundProperty::Volume: return VolumeAddition;
+        case SoundProperty::Pitch: return PitchAddition;
+        case SoundProperty::Lpf: return LpfAddition;
+        case SoundProperty::Hpf: return HpfAddition;
+    }
+    return 0;
 }
 
 AudioObject::AudioObject() {
     auto& owner = engine::SceneObject::Create(IdleName);
+    mOwner = owner;
     mAudioEmitter = owner.AddComponent<engine::AudioSource>();
     lowPassFilter = owner.AddComponent<engine::AudioLowPassFilter>();
     highPassFilter = owner.AddComponent<engine::AudioHighPassFilter>();
     mEndOfLifeTrigger = owner.AddComponent<EndOfLifeTrigger>();
-}
-
-void AudioObject::SetParent(engine::SceneObject& parent, bool isOtherParent) {
-    mAudioEmitter->Owner().SetParent(&parent, engine::Keep::Local);
-    isSpatial = isOtherParent;
-    mEndOfLifeTrigger->AddCallBack([weak = weak_from_this()] {
-        if (const auto voice = weak.lock()) voice->EndOfLifeCall();
-    });
+    ResetPassFilter();
+    mEndOfLifeTrigger->SetEnabled(false);
 }
 
 void AudioObject::ResetTrans() {
-    if (mAudioEmitter) mAudioEmitter->GetTransform().SetLocalPosition(engine::Vec3(0));
+    if (mOwner) mOwner->GetTransform().SetLocalPosition(engine::Vec3(0));
 }
 
-void AudioObject::EndOfLifeCall() {
-    ReleaseAudioObject(true);
+void AudioObject::SetParent(engine::SceneObject& parent, bool isOtherParent) {
+    mOwner->SetParent(&parent, engine::Keep::Local);
+    // Only a node of the game's can go while the voice plays; the runtime's own object lasts.
+    mEndOfLifeTrigger->SetEnabled(isOtherParent);
+    if (isOtherParent) {
+        mEndOfLifeTrigger->AddCallBack([weak = weak_from_this()] {
+            if (const auto voice = weak.lock()) voice->EndOfLifeCall();
+        });
+    }
+    mAudioEmitter->SetEnabled(true);
 }
 
-void AudioObject::Play(VoiceRequest request) {
-    play = std::move(request);
-    mAudioEmitter->Owner().SetName(play->container->GetClipName());
+void AudioObject::SetAudioObjectInfo(ExecutionTag chainArg, ContainerNode element,
+                                     std::shared_ptr<OVSoundConfig> soundContainer, PlayOver audioObjectPlayOver,
+                                     engine::Ref<GameSaveCacheModel> gameSaveCache) {
+    mAudioObjectPlayOver = std::move(audioObjectPlayOver);
+    mSoundContainer = std::move(soundContainer);
+    mOwner->SetName(mSoundContainer->GetClipName());
+    _chainArg = std::move(chainArg);
+    mElement = std::move(element);
+    _gameSaveCacheModel = gameSaveCache;
     SetSoundSetting();
-    SetSoundSetting3D(*play->container);
+    SetSoundSetting3D(*mSoundContainer);
+}
+
+void AudioObject::Play(int id) {
+    _containerCacheID = id;
+    _isNeedUpdate = true;
+    mIsStop = false;
     PlayFade();
 }
 
 void AudioObject::SetSoundSetting() {
-    mAudioEmitter->settings = {.clip = play->container->GetClip()};
+    mAudioEmitter->settings = {.clip = mSoundContainer->GetClip()};
     mAudioEmitter->SetPitch(1);
-    GetAllAddition(play->element);
+    GetAllAddition(mElement);
     ResetPassFilter();
 }
 
 void AudioObject::SetSoundSetting3D(const OVSoundConfig& container) {
     engine::AudioSourceSettings& settings = mAudioEmitter->settings;
+    const engine::Component* driver = Runtime().driver.Get();
+    const bool is3D = !driver || mOwner->Parent() != &driver->Owner();
+    settings.spatialBlend = is3D ? 1 : 0;
+    settings.minDistance = is3D ? container.GetMinDistance() : 1;
+    settings.maxDistance = is3D ? container.GetMaxDistance() : 500;
+    settings.spread = is3D ? container.GetSpread() : 0;
     settings.outputGroup = container.GetMixerGroup();
     if (!settings.outputGroup) SoundLog::LogError(LogTag::SystemLog, "当前声音的mixer为空");
-    // A voice of the runtime's own is heard alike everywhere, with the settings' flat defaults.
-    if (!isSpatial) return;
-    settings.spatialBlend = 1;
-    settings.minDistance = container.GetMinDistance();
-    settings.maxDistance = container.GetMaxDistance();
-    settings.spread = container.GetSpread();
 }
 
 void AudioObject::GetAllAddition(ContainerNode element) {
     for (ContainerNode node = std::move(element); node && node->ReferenceContainer(); node = node->ParentContainer()) {
-        auto& link = _allAddition.emplace_back(ContainerAndAddition{node});
-        for (const SoundProperty property : SoundProperties) link.additions[property] = node->GetAddition(property);
+        _volumeSaveValue = 1;
+        _allAddition.push_back({node, node->GetAddVolume(), node->GetAddPitch(), node->GetAddition(SoundProperty::Lpf),
+                                node->GetAddition(SoundProperty::Hpf)});
     }
 }
 
+void AudioObject::ResetPassFilter() {
+    _useLowPassFilter = _useHighPassFilter = false;
+    _lpfPercent = _hpfPercent = 0;
+    if (lowPassFilter) lowPassFilter->SetEnabled(false);
+    if (highPassFilter) highPassFilter->SetEnabled(false);
+}
+
 void AudioObject::PlayFade() {
-    OVSoundConfig& container = *play->container;
+    OVSoundConfig& container = *mSoundContainer;
     AudioClipInfo timing;
     if (auto* reference = container.GetAudioClipItemInfo()) {
         timing = reference->GetAudioClipInfo();
     } else if (container.GetContainerType() == ContainerType::SoundEmpty) {
         timing.endTime = container.GetClipLength();
     } else {
+        // Nothing would ever end a voice without a timeline, so it ends here.
         SoundLog::LogError(LogTag::SystemLog, "没有获取到该容器的AudioClipInfo");
         return ReleaseAudioObject(false);
     }
-    const float delay =
-        GameSaveCacheModel::GetDelay(*play->element) + play->element->GetRTPC(CurveYAxisType::Kind::InitialDelay);
-    mOVSoundFade.emplace(*mAudioEmitter, timing, play->fade, delay, PassCountOf(container));
+    const float delay = GameSaveCacheModel::GetDelay(*mElement) + mElement->GetRTPCDelay();
+    const bool isLoop = container.mLoopModeBox.mIsLoop;
+    mOVSoundFade = std::make_unique<OVSoundFade>(_chainArg, mSubEventDataArg, mElement, *mAudioEmitter, delay, timing,
+                                                 isLoop, [this] { ClipStopCallBack(); });
+    mOVSoundFade->mIsNextPassWanted = [this] { return IsNextPassWanted(); };
+    mOVSoundFade->SetContainerCacheID(_containerCacheID);
     if (delay > 0) Notify(CaptureDescription::DelayStarted);
     UpdateAllData();
+    mOVSoundFade->BeginState();
 }
 
 void AudioObject::OnUpdate() {
-    if (!mOVSoundFade) return;
+    if (!_isNeedUpdate || !mOVSoundFade) return;
     // Its source may have been removed from under it. Such a voice is of no more use: its object goes, and its player
-    // is told, as when the object is destroyed.
+    // is told, as when the object is destroyed, since nothing else would end the play.
     if (!mAudioEmitter) {
-        if (mEndOfLifeTrigger) engine::Destroy(mEndOfLifeTrigger->Owner());
+        if (mOwner) engine::Destroy(*mOwner);
         return ReleaseAudioObject(true);
     }
-    const bool wasInDelay = mOVSoundFade->InDelay();
+    const bool wasInDelay = mOVSoundFade->mState == OVAudioSoundState::Delay;
     mOVSoundFade->OnUpdate();
-    if (wasInDelay && !mOVSoundFade->InDelay())
-        MySendEditorEvent(SendCaptureLogPlayingEvent{play->chainArg, play->element});
-    if (mOVSoundFade->HasEnded()) return ReleaseAudioObject(false);
+    if (!_isNeedUpdate) return;
+    if (wasInDelay && mOVSoundFade->mState != OVAudioSoundState::Delay)
+        MySendEditorEvent(SendCaptureLogPlayingEvent{_chainArg, mElement});
     UpdateAllData();
     // The fades go on also for an empty container, so that a stop of one with a fade time still ends.
     PlaySoundTween();
 }
 
 void AudioObject::UpdateAllData() {
-    if (play->element->containerType == ContainerType::SoundEmpty) return;
+    if (!_isNeedUpdate || mElement->containerType == ContainerType::SoundEmpty) return;
     UpdatePriority();
     UpdateSpeakerPanning();
     UpdateAllAddition();
 }
 
 void AudioObject::UpdatePriority() {
-    const ContainerTreeElement& element = *play->element;
-    mOVSoundFade->SetPriority(element.GetPriority() + engine::ToInt(element.GetRTPC(CurveYAxisType::Kind::Priority)));
+    const int priority = mElement->GetPriority() + engine::ToInt(mElement->GetRTPCPriority());
+    for (engine::AudioSource* source : {mOVSoundFade->mAudioEmitter(), mOVSoundFade->GetNextAudioEmitter()}) {
+        if (source && source->settings.priority != priority) source->settings.priority = priority;
+    }
 }
 
 void AudioObject::UpdateSpeakerPanning() {
-    mOVSoundFade->SetSpeakerPanning(play->element->GetRTPC(CurveYAxisType::Kind::SpeakerPanning));
+    const float pan = mElement->GetRTPCSpeakerPanning();
+    for (engine::AudioSource* source : {mOVSoundFade->mAudioEmitter(), mOVSoundFade->GetNextAudioEmitter()}) {
+        if (source && !FloatExtension::CustomEquals(source->settings.stereoPan, pan)) source->settings.stereoPan = pan;
+    }
 }
 
 void AudioObject::UpdateAllAddition() {
-    const float volume = Combined(SoundProperty::Volume);
-    const float pitch = Combined(SoundProperty::Pitch);
-    const float lowPass = Combined(SoundProperty::Lpf);
-    const float highPass = Combined(SoundProperty::Hpf);
+    // Volumes and pitches multiply up the tree; of the filters, the strongest counts.
+    float volume = 1;
+    float pitch = 1;
+    float lowPass = 0;
+    float highPass = 0;
+    GameSaveCacheModel& values = *_gameSaveCacheModel;
+    for (const ContainerAndAddition& entry : _allAddition) {
+        const ContainerTreeElement& node = *entry.TargetElement;
+        volume *= values.GetVolume(node, entry.VolumeAddition);
+        pitch *= values.GetPitch(node, entry.PitchAddition);
+        lowPass = std::max(lowPass, values.GetLpf(node, entry.LpfAddition));
+        highPass = std::max(highPass, values.GetHpf(node, entry.HpfAddition));
+    }
     UpdateVolume(volume);
     UpdatePitch(pitch);
     UpdatePassFilter(lowPass, highPass);
@@ -160,39 +214,24 @@ void AudioObject::UpdateAllAddition() {
 
 void AudioObject::UpdateVolume(float volume) {
     const float clamped = engine::Clamp01(volume);
-    mOVSoundFade->VolumeSaveValue = clamped <= SilenceThreshold ? 0 : clamped;
+    if (clamped == _volumeSaveValue) return;
+    _volumeSaveValue = clamped;
+    mOVSoundFade->VolumeSaveValue = std::abs(clamped) <= SilenceThreshold ? 0 : clamped;
 }
 
 void AudioObject::UpdatePitch(float pitch) {
-    mOVSoundFade->SetPitch(std::clamp(pitch, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH));
+    const float clamped = std::clamp(pitch, SoundSourceConfig::MINPITCH, SoundSourceConfig::MAXPITCH);
+    if (clamped != mOVSoundFade->Pitch()) mOVSoundFade->SetPitch(clamped);
 }
 
 void AudioObject::UpdatePassFilter(float lowPass, float highPass) {
-    SetFilter(*lowPassFilter, lowPass, RuntimeUtils::PercentToCutOffHighFrequency);
-    SetFilter(*highPassFilter, highPass, RuntimeUtils::PercentToCutOffLowFrequency);
+    UpdateFilter(*lowPassFilter, lowPass, _useLowPassFilter, _lpfPercent, RuntimeUtils::PercentToCutOffHighFrequency);
+    UpdateFilter(*highPassFilter, highPass, _useHighPassFilter, _hpfPercent, RuntimeUtils::PercentToCutOffLowFrequency);
 }
 
 void AudioObject::PlaySoundTween() {
     _soundTweenStop.OnUpdate();
     _soundTweenPause.OnUpdate();
-}
-
-void AudioObject::ResetPassFilter() {
-    for (engine::Component* filter : {static_cast<engine::Component*>(lowPassFilter.Get()),
-                                      static_cast<engine::Component*>(highPassFilter.Get())}) {
-        if (filter) filter->SetEnabled(false);
-    }
-}
-
-float AudioObject::Combined(SoundProperty property) const {
-    // Volumes and pitches multiply down the tree; of the filters, the strongest counts.
-    const bool multiplies = property == SoundProperty::Volume || property == SoundProperty::Pitch;
-    float combined = multiplies ? 1 : 0;
-    for (const auto& [element, additions] : _allAddition) {
-        const float value = play->values->GetEffective(*element, property, additions[property]);
-        combined = multiplies ? combined * value : std::max(combined, value);
-    }
-    return combined;
 }
 
 void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName, int id) {
@@ -202,11 +241,10 @@ void AudioObject::Pause(const SubEventDataArg& arg, std::string_view playerName,
     fade.FadeStartValue = mOVSoundFade->ResumePercent;
     AudioTweenData::PlayAudioState([this](float value) { mOVSoundFade->ResumePercent = value; },
                                    [this] {
-                                       mOVSoundFade->PauseAudio();
+                                       mOVSoundFade->PauseAudioFunction([this] { _soundTweenStop.PauseTween(); });
                                        mOVSoundFade->ResumePercent = 0;
-                                       _soundTweenStop.PauseTween();
                                        Notify(CaptureDescription::Paused);
-                                       MySendEditorEvent(ChangeAudioPauseState{play->instanceId, true});
+                                       MySendEditorEvent(ChangeAudioPauseState{_containerCacheID, true});
                                    },
                                    _soundTweenPause, fade, name);
 }
@@ -216,7 +254,7 @@ void AudioObject::Resume(const SubEventDataArg& arg, std::string_view playerName
     mOVSoundFade->ResumeAudio();
     _soundTweenStop.ResumeTween();
     Notify(CaptureDescription::Resumed);
-    MySendEditorEvent(ChangeAudioPauseState{play->instanceId, false});
+    MySendEditorEvent(ChangeAudioPauseState{_containerCacheID, false});
     const auto set = [this](float value) { mOVSoundFade->ResumePercent = value; };
     SubEventDataArg fade = arg;
     fade.FadeStartValue = mOVSoundFade->ResumePercent;
@@ -240,40 +278,79 @@ void AudioObject::FadeStop(const SubEventDataArg& arg, int id, bool byLimit) {
 void AudioObject::StopSound(bool byLimit) {
     if (!mOVSoundFade) return;
     if (mOVSoundFade->IsPause()) Notify(CaptureDescription::PausedAborted);
-    if (mOVSoundFade->InDelay()) Notify(CaptureDescription::DelayAborted);
-    Notify(byLimit ? CaptureDescription::StoppedDueToPlaybackLimit : CaptureDescription::Stopped);
-    ReleaseAudioObject(false);
+    if (mOVSoundFade->InDelay) Notify(CaptureDescription::DelayAborted);
+    if (!byLimit) Notify(CaptureDescription::Stopped);
+    mOVSoundFade->PlayPercent = 0;
+    mIsStop = true;
+    mOVSoundFade->ForceStop();
 }
 
 void AudioObject::BreakLoop() {
-    if (mOVSoundFade) mOVSoundFade->BreakLoop();
+    // A pass that has begun on its source since the last update is let play; only one still to come is taken back.
+    if (mOVSoundFade && mOVSoundFade->HasNextPassBegun()) mOVSoundFade->OnUpdate();
+    mIsStop = true;
+    if (mOVSoundFade) mOVSoundFade->StopNextPass();
+}
+
+void AudioObject::ClipStopCallBack() {
+    const bool isLoop = mSoundContainer && mSoundContainer->GetIsLoop(mLoopsCount);
+    if (!isLoop || mIsStop || !mOVSoundFade->HasLength()) return ReleaseAudioObject(false);
+    OVSoundFade& fade = *mOVSoundFade;
+    fade.mTimer = 0;
+    fade.mDelayTimeLength = 0;
+    fade._startSound = false;
+    fade.ResetRemainTime();
+    fade.ResetSoundNode();
+    fade.mState = OVAudioSoundState::Delay;
+    fade.mStartTimeNode = engine::Audio().Now();
+    fade.mPlayTimeNode = 0;
+}
+
+bool AudioObject::IsNextPassWanted() const {
+    if (!mSoundContainer || mIsStop || !mOVSoundFade->HasLength()) return false;
+    int passes = mLoopsCount;
+    return mSoundContainer->GetIsLoop(passes);
 }
 
 float AudioObject::GetAudioPlayLengthRemain() const {
-    return mOVSoundFade ? static_cast<float>(mOVSoundFade->GetTimer()) - play->container->mSoundSourceConfig.mDelay : 0;
+    if (!mOVSoundFade || !mSoundContainer) return 0;
+    return static_cast<float>(mOVSoundFade->GetTimer()) - mSoundContainer->mSoundSourceConfig.mDelay;
+}
+
+void AudioObject::EndOfLifeCall() {
+    if (mOVSoundFade) mOVSoundFade->SetStateToDefault();
+    ReleaseAudioObject(true);
 }
 
 void AudioObject::ReleaseAudioObject(bool isDestroy) {
-    if (!play) return;
+    _isNeedUpdate = false;
+    if (mOVSoundFade) mOVSoundFade->DestroySecondAudioEmitter();
+    // Released already: its name says so, or, with its object gone, it has no container left.
+    if (mOwner ? mOwner->Name() == IdleName : !mSoundContainer) return;
     const auto self = shared_from_this();
-    const auto onPlayOver = std::exchange(play, std::nullopt)->onPlayOver;
-    const bool finished = mOVSoundFade && mOVSoundFade->HasEnded();
     ResetAllState();
     if (mAudioEmitter) {
         mAudioEmitter->Stop();
         mAudioEmitter->settings = {};
-        mAudioEmitter->Owner().SetName(IdleName);
     }
     ResetPassFilter();
+    mSoundContainer = nullptr;
+    mIsStop = false;
+    mLoopsCount = 0;
+    const bool finished = mOVSoundFade && mOVSoundFade->_finishSound;
     // It goes back last, so that whatever its player starts next gets another voice.
-    onPlayOver(finished, isDestroy);
+    if (mAudioObjectPlayOver) mAudioObjectPlayOver(finished, isDestroy);
+    if (mOwner) mOwner->SetName(IdleName);
     if (const auto pool = MyGetModel<AudioObjectPoolModel>()) pool->UnSpawn(self);
 }
 
 void AudioObject::ResetAllState() {
     _allAddition.clear();
+    _volumeSaveValue = 1;
     KillSoundTween();
-    mOVSoundFade.reset();
+    if (!mOVSoundFade) return;
+    mOVSoundFade->ResetVolume();
+    mOVSoundFade->Clear();
 }
 
 void AudioObject::KillSoundTween() {
@@ -285,9 +362,12 @@ void AudioObject::KillSoundTween() {
 float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db) {
     if (!group || !mixer) return 0;
     float volume = group->volume + db;
-    const auto project = OVSoundResources::Instance();
-    const MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr;
-    auto node = mixers ? mixers->GetElementByName(group->Name()) : nullptr;
+    if (_mixerList.empty()) {
+        const auto project = OVSoundResources::Instance();
+        if (MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr)
+            _mixerList = mixers->mixerList();
+    }
+    auto node = FindShared(_mixerList, group->Name(), &TreeElement::name);
     while (node && node->audioMixerType == AudioMixerType::Group) {
         const auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->Parent());
         if (!parentNode) break;
@@ -299,7 +379,7 @@ float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const en
 }
 
 void AudioObject::Notify(std::string_view description) const {
-    CaptureLogUtility::SendNotification(play->chainArg, description, play->element);
+    CaptureLogUtility::SendNotification(_chainArg, description, mElement);
 }
 
 }  // namespace OVLibrarySound

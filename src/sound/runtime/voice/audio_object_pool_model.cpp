@@ -1,5 +1,7 @@
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 
+#include "sound/runtime/sound_manager.hpp"
+
 namespace OVLibrarySound {
 
 std::shared_ptr<AudioObject> AudioObjectPoolModel::Spawn() {
@@ -20,6 +22,12 @@ std::shared_ptr<AudioObject> AudioObjectPoolModel::SpawnInPool() {
 
 void AudioObjectPoolModel::UnSpawn(const std::shared_ptr<AudioObject>& voice) {
     if (std::erase(_activeList, voice) > 0) _inactiveList.push_back(voice);
+}
+
+void AudioObjectPoolModel::ReleaseAllInActiveAudioClips() {
+    for (const auto& voice : _inactiveList) {
+        if (engine::AudioSource* source = voice->GetAudioEmitter()) SoundManager::UnLoadAsset(source);
+    }
 }
 
 void AudioObjectPoolModel::Clear() {

@@ -14,8 +14,8 @@ public:
     /// Nothing for a voice that isn't out.
     void UnSpawn(const std::shared_ptr<AudioObject>& voice);
     int ActiveListCount() const { return static_cast<int>(_activeList.size()); }
-    /// A voice gives its clip back when it is released, so an idle one has none to unload.
-    void ReleaseAllInActiveAudioClips() {}
+    /// Hands the source of every idle voice to the facade's unload hook.
+    void ReleaseAllInActiveAudioClips();
     /// Forgets the voices; those that play go on.
     void Clear();
 

@@ -2,6 +2,10 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/scene/destruction.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "sound/model/authoring/monitor_events.hpp"
+#include "sound/model/runtime_links.hpp"
+#include "sound/model/util/sound_math.hpp"
 
 namespace OVLibrarySound {
 namespace {
@@ -14,206 +18,392 @@ double Now() {
 
 }  // namespace
 
-OVSoundFade::OVSoundFade(engine::AudioSource& source, const AudioClipInfo& clipInfo, const SubEventDataArg& actionFade,
-                         double delay, std::optional<int> passCount)
-    : info(clipInfo),
-      mSubEventDataArg(actionFade),
-      current(source),
-      passesLeft(passCount.value_or(1)),
-      mDelayTimeLength(delay) {
-    if (!passCount) return;
-    next = addedSource = source.Owner().AddComponent<engine::AudioSource>();
-    next->settings = source.settings;
+OVSoundFade::OVSoundFade(ExecutionTag chainArg, const SubEventDataArg& subEventDataArg, ContainerNode element,
+                         engine::AudioSource& source, double delayTime, const AudioClipInfo& clipInfo, bool isLoop,
+                         std::function<void()> onClipStopCallBack)
+    : mOnClipStopCallBack(std::move(onClipStopCallBack)),
+      mIsLoop(isLoop),
+      mSubEventDataArg(subEventDataArg),
+      _containerElement(std::move(element)),
+      _chainArg(std::move(chainArg)) {
+    InitCacheAudioEmitter(source);
+    mDelayTimeLength = delayTime;
+    GetAudioClipInfo(clipInfo);
+    SetStateToDefault();
+    mIsPause = false;
+    ResetVolume();
+    InDelay = delayTime > 0;
 }
 
 OVSoundFade::~OVSoundFade() {
-    if (addedSource) engine::DestroyImmediate(*addedSource);
+    DestroySecondAudioEmitter();
+}
+
+void OVSoundFade::InitCacheAudioEmitter(engine::AudioSource& source) {
+    mCacheAudioEmitters = {engine::Ref(source)};
+    if (!mIsLoop) return;
+    engine::AudioSource& second = source.Owner().AddComponent<engine::AudioSource>();
+    second.settings = source.settings;
+    second.SetPitch(source.Pitch());
+    mCacheAudioEmitters.emplace_back(second);
+}
+
+void OVSoundFade::GetAudioClipInfo(const AudioClipInfo& info) {
+    mFadeInCurve = info.fadeInEase;
+    mFadeOutCurve = info.fadeOutEase;
+    mContainerFadeEnterDuration = info.fadeInTime;
+    mContainerFadeOutDuration = info.fadeOutTime;
+    mTimeStart = info.startTime;
+    mTimeEnd = info.endTime;
+    mOverrideWavLoopPoints = info.overrideWavLoopPoints;
+    mLoopStart = mOverrideWavLoopPoints ? info.loopStart : info.startTime;
+    mLoopEnd = mOverrideWavLoopPoints ? info.loopEnd : info.endTime;
+    mEndBlankLength = info.endBlankLength;
+    mClipLength = double{mTimeEnd} - mTimeStart + mEndBlankLength;
+}
+
+engine::AudioSource* OVSoundFade::mAudioEmitter() const {
+    return mCacheAudioEmitters.size() == 2 ? mCacheAudioEmitters[m_AudioIndex].Get() : mCacheAudioEmitters[0].Get();
+}
+
+engine::AudioSource* OVSoundFade::GetNextAudioEmitter() const {
+    if (mCacheAudioEmitters.size() < 2) return nullptr;
+    return mCacheAudioEmitters[m_AudioIndex >= 1 ? 0 : m_AudioIndex + 1].Get();
+}
+
+engine::AudioSource* OVSoundFade::GetSecondAudioEmitter() const {
+    return mCacheAudioEmitters.size() == 2 ? mCacheAudioEmitters[1].Get() : nullptr;
+}
+
+void OVSoundFade::IndexAdd() {
+    m_AudioIndex = m_AudioIndex + 1 > 1 ? 0 : m_AudioIndex + 1;
+}
+
+void OVSoundFade::DestroySecondAudioEmitter() {
+    if (mCacheAudioEmitters.size() < 2) return;
+    if (engine::AudioSource* second = GetSecondAudioEmitter()) engine::DestroyImmediate(*second);
+    mCacheAudioEmitters.pop_back();
+    m_AudioIndex = 0;
 }
 
 void OVSoundFade::OnUpdate() {
-    if (mIsPause || HasEnded()) return;
-    if (mState != Delay && HasNextPass() && Now() >= *mStartTimeNode + mDelayTimeLength + mClipTrueLenght)
-        StartNextPass();
+    if (mIsPause || mState == Default) return;
+    if (mIsLoop && mState >= FadeEnter && Now() >= _nextAudioPlayTime) StopFunc();
     switch (mState) {
         case Delay: DelayFunc(); break;
+        case Play: PlayFunc(); break;
         case FadeEnter: FadeEnterFunc(); break;
         case Normal: NormalFunc(); break;
         case FadeOut: FadeOutFunc(); break;
         case EndBlank: EndBlankFunc(); break;
         default: break;
     }
-    // The volume follows from the state that the steps leave, which is also why nothing is set while in the delay.
-    if (!InDelay()) ApplyVolume();
-    mTimer = Now() - *mStartTimeNode;
+    // The next pass begins between two updates, so its source must already have the volume that the pass begins
+    // with: none when the clip fades in, else what the voice hands down.
+    if (mState != Delay) SetOtherAudioEmitterVolume(mContainerFadeEnterDuration > 0 ? 0 : GetSaveVolume());
+    mTimer = Now() - mStartTimeNode;
 }
 
 void OVSoundFade::StartSound() {
     mStartTimeNode = Now();
+    mPlayTimeNode = mTimer + mDelayTimeLength;
 }
 
 void OVSoundFade::DelayFunc() {
-    if (!mStartTimeNode) StartSound();
-    if (mTimer < mDelayTimeLength) return;
+    if (!_startSound) {
+        _startSound = true;
+        StartSound();
+    }
+    if (mPlayTimeNode > mTimer) return;
     DelayToPlay();
     PlayFunc();
 }
 
-void OVSoundFade::PlayFunc() {
-    // The delay has lasted until this frame, and the rest is counted from here.
-    mTimer = mDelayTimeLength = Now() - *mStartTimeNode;
-    PlayFirstSound();
-    BeginPass(Now(), info.startTime);
-    FadeEnterFunc();
+void OVSoundFade::DelayToPlay() {
+    mState = Play;
+    InDelay = false;
+    _isPlaying = true;
 }
 
 void OVSoundFade::PlayFirstSound() {
-    current->SetPosition(info.startTime);
-    current->Play();
+    _nextAudioPlayTime = Now();
+    engine::AudioSource& source = *mAudioEmitter();
+    source.SetPosition(mTimeStart);
+    source.PlayScheduled(_nextAudioPlayTime);
 }
 
-void OVSoundFade::StartNextPass() {
-    const double startTime = *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
-    IndexAdd();
-    mTimer = mDelayTimeLength = 0;
-    mSubEventDataArg.timeLength = 0;
-    if (info.overrideWavLoopPoints && info.loopStart <= info.startTime + info.fadeInTime)
-        _fadeInOffset = info.loopStart - info.startTime;
-    BeginPass(startTime, LoopStart());
-}
-
-void OVSoundFade::IndexAdd() {
-    std::swap(current, next);
-}
-
-void OVSoundFade::BeginPass(double startTime, float fromPosition) {
-    mState = Play;
-    const float toPosition = next && info.overrideWavLoopPoints ? info.loopEnd : info.endTime;
-    mClipTrueLenght =
-        RuntimeUtils::GetNewClipLengthByPitch(double{toPosition} - fromPosition + info.endBlankLength, timedPitch);
-    AdjustNormalNodeAndFadeEnterLength();
-    AdjustFadeOutNodeAndFadeOutLength();
-    mStartTimeNode = startTime - mDelayTimeLength;
-    // A pass of no length would loop for ever without a sound.
-    passesLeft = mClipTrueLenght > 0 ? passesLeft - 1 : 0;
-    ScheduleNextPass();
+void OVSoundFade::PlayFunc() {
+    double passStart = Now();
+    if (!mIsLoop || _isFirstPlay) {
+        // The delay has lasted until this update, so the fades and the end are counted from here, where the clip
+        // really starts, and not from the delay as it was set.
+        mTimer = mDelayTimeLength = passStart - mStartTimeNode;
+        PlayFirstSound();
+    } else {
+        // A later pass began at its scheduled time, a little before the update that noticed it, and its fades are
+        // timed from there.
+        passStart = _nextAudioPlayTime;
+    }
+    if (mIsLoop) {
+        mClipLength = double{mLoopEnd} - mLoopStart + mEndBlankLength;
+        float start = mLoopStart;
+        if (_isFirstPlay) {
+            start = mTimeStart;
+            _isFirstPlay = false;
+            mClipLength = mEndBlankLength + (double{mLoopEnd} - mTimeStart);
+        }
+        if (mOverrideWavLoopPoints && mLoopStart <= mTimeStart + mContainerFadeEnterDuration)
+            _fadeInOffset = start - mTimeStart;
+    }
+    mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
+    mStartTimeNode = passStart - mDelayTimeLength;
+    // A one-shot ends with its part of the clip too: it would otherwise go on sounding past the clip's end until the
+    // update after.
+    const double passEnd = mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
+    mAudioEmitter()->SetScheduledEndTime(passEnd);
+    if (mIsLoop) {
+        _nextAudioPlayTime = passEnd;
+        if (engine::AudioSource* other = GetNextAudioEmitter(); other && mIsNextPassWanted && mIsNextPassWanted()) {
+            other->SetPosition(mLoopStart);
+            other->PlayScheduled(passEnd);
+        }
+    }
     PlayToFadeEnter();
+    AdjustNormalNodeAndFadeEnterLength();
+    Volume(m_FadeEnterLength > 0 ? 0 : GetSaveVolume());
+    FadeEnterFunc();
 }
 
 void OVSoundFade::AdjustNormalNodeAndFadeEnterLength() {
-    m_FadeEnterLength = std::min<double>(std::max(info.fadeInTime, mSubEventDataArg.timeLength), AudibleLength());
+    m_FadeEnterLength =
+        std::min<double>(std::max(mContainerFadeEnterDuration, mSubEventDataArg.timeLength), AudibleLength());
+    mNormalTimeNode = mTimer + m_FadeEnterLength;
 }
 
 void OVSoundFade::AdjustFadeOutNodeAndFadeOutLength() {
-    m_FadeOutLength =
-        std::min<double>(std::max(info.fadeOutTime, mSubEventDataArg.timeLength), AudibleLength() - m_FadeEnterLength);
-}
-
-void OVSoundFade::ScheduleNextPass() {
-    const double passEnd = *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
-    current->SetScheduledEndTime(passEnd);
-    if (!HasNextPass()) return;
-    next->SetPosition(LoopStart());
-    next->PlayScheduled(passEnd);
+    m_FadeOutLength = std::min<double>(std::max(mContainerFadeOutDuration, mSubEventDataArg.timeLength),
+                                       AudibleLength() - m_FadeEnterLength);
+    mFadeOutTimeNode = mDelayTimeLength + std::max(AudibleLength() - m_FadeOutLength, 0.0);
 }
 
 void OVSoundFade::FadeEnterFunc() {
-    if (Played() < m_FadeEnterLength) return;
-    FadeEnterToNormal();
-    NormalFunc();
+    // The authoring tool's monitor hears when the action's fade-in begins and ends.
+    if (mSubEventDataArg.timeLength > 0 && !std::exchange(_isFadeStart, true))
+        MySendEditorEvent(FadeStateChange{true, _containerCacheID});
+    if (mTimer >= mNormalTimeNode) {
+        if (_isFadeStart && !std::exchange(_isFadeEnd, true))
+            MySendEditorEvent(FadeStateChange{false, _containerCacheID});
+        Volume(GetSaveVolume());
+        FadeEnterToNormal();
+        return NormalFunc();
+    }
+    using RuntimeUtils::EvaluateIn;
+    const auto played = static_cast<float>(std::max(mTimer - mDelayTimeLength, 0.0));
+    const float action =
+        mSubEventDataArg.timeLength > 0 ? EvaluateIn(mSubEventDataArg.ease, played, mSubEventDataArg.timeLength) : 1;
+    const float intoClip = std::max(played + _fadeInOffset, 0.0f);
+    const float clip = mContainerFadeEnterDuration > 0 && intoClip < mContainerFadeEnterDuration
+                           ? EvaluateIn(mFadeInCurve, intoClip, mContainerFadeEnterDuration)
+                           : 1;
+    Volume(clip * action * GetSaveVolume());
+}
+
+void OVSoundFade::FadeEnterToNormal() {
+    mState = Normal;
+    AdjustFadeOutNodeAndFadeOutLength();
 }
 
 void OVSoundFade::NormalFunc() {
-    if (Played() < AudibleLength() - m_FadeOutLength) return;
+    if (mTimer < mFadeOutTimeNode) return Volume(GetSaveVolume());
     NormalToFadeOut();
     FadeOutFunc();
 }
 
+void OVSoundFade::NormalToFadeOut() {
+    mState = FadeOut;
+    mEndBlankNode = mFadeOutTimeNode + m_FadeOutLength;
+}
+
 void OVSoundFade::FadeOutFunc() {
-    if (Played() < AudibleLength()) return;
-    FadeOutToEndBlank();
-    EndBlankFunc();
+    if (mTimer >= mEndBlankNode) {
+        Volume(0);
+        return FadeOutToEndBlank();
+    }
+    // The curve is read with the time left in the window, against the clip's own fade-out time: it falls to 0 at the
+    // window's end, and stays at 1 while more than the clip's fade-out is left.
+    const float left = static_cast<float>(std::max(m_FadeOutLength - (mTimer - mFadeOutTimeNode), 0.0));
+    const float fade =
+        m_FadeOutLength > 0 ? RuntimeUtils::EvaluateIn(mFadeOutCurve, left, mContainerFadeOutDuration) : 1;
+    Volume(fade * GetSaveVolume());
+}
+
+void OVSoundFade::FadeOutToEndBlank() {
+    mState = EndBlank;
+    mStopTimeNode = mEndBlankNode + mEndBlankLength;
+    if (mTimer >= mStopTimeNode) EndBlankToStop();
 }
 
 void OVSoundFade::EndBlankFunc() {
-    // A loop's pass ends when the next one begins.
-    if (Played() >= mClipTrueLenght && !HasNextPass()) EndBlankToStop();
+    if (mTimer >= mStopTimeNode) EndBlankToStop();
 }
 
-float OVSoundFade::FadeFactor() const {
-    using RuntimeUtils::EvaluateIn;
-    const auto played = static_cast<float>(std::max(mTimer - mDelayTimeLength, 0.0));
-    switch (mState) {
-        case FadeEnter:
-            return EvaluateIn(info.fadeInEase, std::max(played + _fadeInOffset, 0.0f), info.fadeInTime) *
-                   EvaluateIn(mSubEventDataArg.ease, played, mSubEventDataArg.timeLength);
-        case Normal: return 1;
-        case FadeOut:
-            return EvaluateIn(info.fadeOutEase, std::max(static_cast<float>(AudibleLength()) - played, 0.0f),
-                              info.fadeOutTime);
-        default: return 0;
-    }
+void OVSoundFade::EndBlankToStop() {
+    _finishSound = true;
+    IndexAdd();
+    SetStateToDefault();
+    if (mOnClipStopCallBack) mOnClipStopCallBack();
 }
 
-void OVSoundFade::ApplyVolume() {
-    const float savedVolume = GetSaveVolume();
-    current->settings.volume = FadeFactor() * savedVolume;
-    // The next pass begins between two frames, so it must already have the volume that it begins with.
-    if (next) next->settings.volume = info.fadeInTime > 0 ? 0 : savedVolume;
+void OVSoundFade::ForceStop() {
+    StopFunc();
 }
 
-void OVSoundFade::BreakLoop() {
-    const bool nextHasBegun =
-        !InDelay() && !mIsPause && HasNextPass() && Now() >= *mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
-    passesLeft = std::min(passesLeft, InDelay() || nextHasBegun ? 1 : 0);
-    if (next && !nextHasBegun) next->Stop();
+void OVSoundFade::StopFunc() {
+    SetStateToDefault();
+    IndexAdd();
+    if (mOnClipStopCallBack) mOnClipStopCallBack();
 }
 
-void OVSoundFade::PauseAudio() {
-    if (mIsPause) return;
-    // A pass may have begun since the last update.
-    if (!InDelay()) OnUpdate();
-    mIsPause = true;
-    if (InDelay()) return;
-    current->Pause();
-    if (next) next->Stop();
+void OVSoundFade::RePlay() {
+    mTimer = 0;
+    mDelayTimeLength = 0;
+    _startSound = false;
+    ResetRemainTime();
+    ResetSoundNode();
+    SetStateToDefault();
 }
 
-void OVSoundFade::ResumeAudio() {
-    if (!std::exchange(mIsPause, false)) return;
-    mStartTimeNode = Now() - mTimer;
-    if (InDelay() || HasEnded()) return;
-    current->Play();
-    ScheduleNextPass();
+void OVSoundFade::Clear() {
+    RePlay();
+    mIsLoop = false;
+}
+
+void OVSoundFade::BeginState() {
+    mTimer = 0;
+    mState = Delay;
+}
+
+void OVSoundFade::SoundFadeVolume() {
+    BeginState();
+}
+
+void OVSoundFade::ResetSoundNode() {
+    const engine::AudioSource* source = mAudioEmitter();
+    mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, source ? source->Pitch() : 1);
+    mSubEventDataArg.timeLength = 0;
+    mStopTimeNode = mClipTrueLenght + mDelayTimeLength;
+}
+
+float OVSoundFade::Pitch() const {
+    const engine::AudioSource* source = mAudioEmitter();
+    return source ? source->Pitch() : 1;
+}
+
+void OVSoundFade::Volume(float volume) {
+    if (engine::AudioSource* source = mAudioEmitter()) source->settings.volume = volume;
+}
+
+void OVSoundFade::SetOtherAudioEmitterVolume(float volume) {
+    if (engine::AudioSource* other = GetNextAudioEmitter()) other->settings.volume = volume;
+}
+
+void OVSoundFade::SetOtherAudioEmitterMute(bool mute) {
+    if (engine::AudioSource* other = GetNextAudioEmitter()) other->settings.mute = mute;
+}
+
+void OVSoundFade::SetOtherAudioEmitterPitch(float pitch) {
+    if (engine::AudioSource* other = GetNextAudioEmitter()) other->SetPitch(pitch);
+}
+
+void OVSoundFade::ChangeOtherAudioEmitterStartTime(double delta) {
+    if (!mIsLoop || _nextAudioPlayTime < Now()) return;
+    _nextAudioPlayTime += delta;
+    mAudioEmitter()->SetScheduledEndTime(_nextAudioPlayTime);
+    if (engine::AudioSource* other = GetNextAudioEmitter()) other->SetScheduledStartTime(_nextAudioPlayTime);
 }
 
 void OVSoundFade::SetPitch(float pitch) {
-    if (pitch == current->Pitch() && pitch == timedPitch) return;
-    current->SetPitch(pitch);
-    if (next) next->SetPitch(pitch);
+    engine::AudioSource* source = mAudioEmitter();
+    if (!source) return;
+    source->SetPitch(pitch);
+    SetOtherAudioEmitterPitch(pitch);
     ChangeAllNoteByPitch(pitch);
 }
 
 void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
+    // A pitch of 0 leaves the lengths as they are, to be rescaled from the last other pitch when it moves again.
+    // Before the pass starts nothing is rescaled: its length is reckoned at the pitch of then, and the delay is real
+    // time.
     if (pitch == 0) return;
-    const float pitchBefore = std::exchange(timedPitch, pitch);
-    if (InDelay()) return;
-
-    const double remaining = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0);
-    mClipTrueLenght += remaining * pitchBefore / pitch - remaining;
-    AdjustFadeOutNodeAndFadeOutLength();
-    if (!mIsPause) ScheduleNextPass();
+    const float before = std::exchange(_prePitchValue, pitch);
+    if (mState == Delay || mState == Default) return;
+    // What is left is reckoned from the start of the pass with its delay, since the timer counts the delay too.
+    if (_remainTime == NotComputed) {
+        _remainTime = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0);
+    } else {
+        _remainTime -= mTimer - _preTime;
+    }
+    _preTime = mTimer;
+    if (_remainTime <= 0) return;
+    const double rescaled = RuntimeUtils::GetNewClipLengthByPitch(_remainTime * before, pitch);
+    const double delta = rescaled - _remainTime;
+    mClipTrueLenght = rescaled + _preTime - mDelayTimeLength;
+    _remainTime = rescaled;
+    for (double* node : {&mPlayTimeNode, &mNormalTimeNode, &mFadeOutTimeNode, &mStopTimeNode}) {
+        if (*node > mTimer) *node += delta;
+    }
+    if (mIsPause) {
+        // Resumed, the next pass begins that much later.
+        if (mIsLoop) _nextAudioRemainTime += delta;
+        return;
+    }
+    if (mIsLoop) return ChangeOtherAudioEmitterStartTime(delta);
+    mAudioEmitter()->SetScheduledEndTime(mStartTimeNode + mDelayTimeLength + mClipTrueLenght);
 }
 
-void OVSoundFade::SetPriority(int priority) {
-    for (const auto& source : {current, next}) {
-        if (source) source->settings.priority = priority;
+void OVSoundFade::PauseAudioFunction(const std::function<void()>& pauseCall) {
+    if (mIsPause) return;
+    // A pass may have begun since the last update, and it is kept.
+    if (mState != Delay) OnUpdate();
+    mIsPause = true;
+    if (pauseCall) pauseCall();
+    engine::AudioSource* source = mAudioEmitter();
+    if (mState == Delay || mState == Default || !source) return;
+    _audioEmitterPlayLength = source->Position();
+    source->Pause();
+    if (mIsLoop && _nextAudioPlayTime > 0) {
+        _nextAudioRemainTime = _nextAudioPlayTime - Now();
+        if (engine::AudioSource* other = GetNextAudioEmitter()) other->Stop();
     }
 }
 
-void OVSoundFade::SetSpeakerPanning(float pan) {
-    for (const auto& source : {current, next}) {
-        if (source) source->settings.stereoPan = pan;
+void OVSoundFade::ResumeAudio() {
+    if (!std::exchange(mIsPause, false)) return;
+    const double now = Now();
+    mStartTimeNode = now - mTimer;
+    // A play paused in its delay hasn't started its sound yet.
+    if (mState == Delay || mState == Default || !mAudioEmitter()) return;
+    engine::AudioSource& source = *mAudioEmitter();
+    source.SetPosition(_audioEmitterPlayLength);
+    source.Play();
+    // Its end is reckoned from the start of the pass with its delay, since the timer counts the delay too.
+    const double passEnd = mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
+    source.SetScheduledEndTime(passEnd);
+    if (!mIsLoop || _nextAudioRemainTime <= 0) return;
+    _nextAudioPlayTime = now + _nextAudioRemainTime;
+    if (engine::AudioSource* other = GetNextAudioEmitter(); other && mIsNextPassWanted && mIsNextPassWanted()) {
+        other->SetPosition(mLoopStart);
+        other->PlayScheduled(_nextAudioPlayTime);
     }
+}
+
+bool OVSoundFade::HasNextPassBegun() const {
+    return mIsLoop && !mIsPause && mState >= FadeEnter && Now() >= _nextAudioPlayTime;
+}
+
+void OVSoundFade::StopNextPass() {
+    if (HasNextPassBegun()) return;
+    if (engine::AudioSource* other = GetNextAudioEmitter()) other->Stop();
 }
 
 }  // namespace OVLibrarySound

@@ -2,64 +2,121 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
 #include "sound/model/containers/clip_reference.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
+#include "sound/model/events/execution_tag.hpp"
+#include "sound/model/tree/container_tree_element.hpp"
 
 namespace OVLibrarySound {
 
-/// `Play` is the moment between the delay and the fade-in, in which a pass is scheduled; it lasts no longer than the
-/// step that schedules it. Nothing enters `Stop`.
+/// `Default` is idle: nothing advances. `Play` is the moment between the delay and the fade-in, in which a pass is
+/// scheduled; it lasts no longer than the step that schedules it. Nothing enters `Stop`.
 enum class OVAudioSoundState { Default, Delay, Play, FadeEnter, Normal, FadeOut, EndBlank, Stop };
 
 /// The timeline of one play, on the audio clock: its delay, fade-in, steady part, fade-out and end blank.
 ///
 /// A loop takes turns between two sources, so that each pass is scheduled on the very sample on which the last ends.
-/// Passes after the first have neither the delay nor the action's fade. The timer is that of the end of the last
-/// update, so volumes run a frame behind the clock.
+/// At the end of every pass it calls the voice back, which begins the next pass or lets the voice go. The timer is that
+/// of the end of the last update, so volumes run a frame behind the clock.
+///
+/// The times are doubles: the audio clock runs for the whole session, and in a float its steps would grow to
+/// milliseconds within hours.
 class OVSoundFade {
 public:
-    /// `passCount` is nothing for a play that isn't a loop. A loop adds its second source to the first one's object.
-    OVSoundFade(engine::AudioSource& source, const AudioClipInfo& clipInfo, const SubEventDataArg& actionFade,
-                double delay, std::optional<int> passCount);
+    /// A loop adds its second source to the first one's object.
+    OVSoundFade(ExecutionTag chainArg, const SubEventDataArg& subEventDataArg, ContainerNode element,
+                engine::AudioSource& source, double delayTime, const AudioClipInfo& clipInfo, bool isLoop,
+                std::function<void()> onClipStopCallBack);
     ~OVSoundFade();
     OVSoundFade(const OVSoundFade&) = delete;
     OVSoundFade& operator=(const OVSoundFade&) = delete;
 
     void OnUpdate();
-    bool InDelay() const { return mState == OVAudioSoundState::Delay; }
-    /// The last pass has run through its end blank.
-    bool HasEnded() const { return mState == OVAudioSoundState::Default; }
-    /// Since the start of the pass, or of its delay.
-    double GetTimer() const { return mTimer; }
 
-    /// Makes this pass the last.
-    void BreakLoop();
-    void PauseAudio();
-    void ResumeAudio();
-    bool IsPause() const { return mIsPause; }
+    /// The source of this pass: of a loop's two, the one that `m_AudioIndex` names.
+    engine::AudioSource* mAudioEmitter() const;
+    /// The source of the next pass; null unless it is a loop.
+    engine::AudioSource* GetNextAudioEmitter() const;
+    /// The source that the loop added to the voice's object; null unless it is a loop.
+    engine::AudioSource* GetSecondAudioEmitter() const;
+    /// The other source becomes the current one.
+    void IndexAdd();
+    /// A loop's second source goes with its play.
+    void DestroySecondAudioEmitter();
 
+    /// Of the current source; 1 without one.
+    float Pitch() const;
     /// What is left of the pass gets shorter or longer.
     void SetPitch(float pitch);
-    void SetPriority(int priority);
-    void SetSpeakerPanning(float pan);
-    engine::AudioSource& CurrentSource() const { return *current; }
-    engine::AudioSource& mAudioEmitter() const { return *current; }
-    /// The source that takes over at the end of the pass; null unless it is a loop.
-    engine::AudioSource* GetNextAudioEmitter() const { return next.Get(); }
-    /// The source that the loop added to the voice's object; null unless it is a loop.
-    engine::AudioSource* GetSecondAudioEmitter() const { return addedSource.Get(); }
     /// Not a loop, and through its end blank.
-    bool FinishSound() const { return !addedSource && HasEnded(); }
+    bool FinishSound() const { return !mIsLoop && _finishSound; }
 
-    float GetSaveVolume() const { return VolumeSaveValue * std::min(ResumePercent, PlayPercent); }
-    void ResetVolume() { VolumeSaveValue = ResumePercent = PlayPercent = 1; }
     /// The volume is the first of these times the lesser of the other two, the factors of a pause and of a stop.
+    float GetSaveVolume() const { return VolumeSaveValue * std::min(ResumePercent, PlayPercent); }
+    /// Of the current source; nothing once that is gone.
+    void Volume(float volume);
+    void SetOtherAudioEmitterVolume(float volume);
+    void SetOtherAudioEmitterMute(bool mute);
+    void SetOtherAudioEmitterPitch(float pitch);
+    /// The next pass, still to come, begins that much later; the current one ends with it.
+    void ChangeOtherAudioEmitterStartTime(double delta);
+
+    /// `pauseCall` runs once the sources stand still.
+    void PauseAudioFunction(const std::function<void()>& pauseCall);
+    void ResumeAudio();
+    bool IsPause() const { return mIsPause; }
+    /// Whether a loop's next pass has begun on its source since the last update.
+    bool HasNextPassBegun() const;
+    /// Unschedules the next pass of a loop, unless it has begun.
+    void StopNextPass();
+
+    /// Both end the pass at once, and call the voice back.
+    void ForceStop();
+    void StopFunc();
+    void RePlay();
+    /// As `RePlay`, and no longer a loop.
+    void Clear();
+    /// From the start, in the delay.
+    void BeginState();
+    void SoundFadeVolume();
+    /// The timer starts now.
+    void StartSound();
+    /// The length of the pass at the current pitch, without the action's fade.
+    void ResetSoundNode();
+    void ResetVolume() { VolumeSaveValue = ResumePercent = PlayPercent = 1; }
+    void ResetRemainTime() { _remainTime = NotComputed; }
+    void SetStateToDefault() { mState = OVAudioSoundState::Default; }
+
+    double GetTimer() const { return mTimer; }
+    /// A pass of no length is never followed by another: it would loop for ever without a sound.
+    bool HasLength() const { return mClipTrueLenght > 0; }
+    void SetContainerCacheID(int id) { _containerCacheID = id; }
+    void InitCacheAudioEmitter(engine::AudioSource& source);
+    void GetAudioClipInfo(const AudioClipInfo& info);
+
+    static constexpr double NotComputed = -99;
+
+    // What the voice reads and sets.
+    double mTimer = 0;
+    double mDelayTimeLength = 0;
+    double mPlayTimeNode = 0;
+    OVAudioSoundState mState = OVAudioSoundState::Default;
+    std::function<void()> mOnClipStopCallBack;
+    bool mIsLoop;
+    bool _finishSound = false;
+    bool InDelay = false;
     float VolumeSaveValue = 1;
     float ResumePercent = 1;
     float PlayPercent = 1;
+    double mStartTimeNode = 0;
+    bool _startSound = false;
+    double _remainTime = NotComputed;
+    /// Asked when a loop's pass is scheduled: whether another pass follows it, so that no sound of a pass that
+    /// isn't wanted begins before the voice hears of the end.
+    std::function<bool()> mIsNextPassWanted;
 
 private:
     /// The steps of the states; each goes on at once with the next state's step when its own is done.
@@ -70,58 +127,61 @@ private:
     void FadeOutFunc();
     void EndBlankFunc();
 
-    void DelayToPlay() { mState = OVAudioSoundState::Play; }
+    void DelayToPlay();
     void PlayToFadeEnter() { mState = OVAudioSoundState::FadeEnter; }
-    void FadeEnterToNormal() { mState = OVAudioSoundState::Normal; }
-    void NormalToFadeOut() { mState = OVAudioSoundState::FadeOut; }
-    void FadeOutToEndBlank() { mState = OVAudioSoundState::EndBlank; }
-    void EndBlankToStop() { mState = OVAudioSoundState::Default; }
-
-    /// The timer starts at the first update.
-    void StartSound();
-    void PlayFirstSound();
-    void StartNextPass();
-    /// The other source becomes the current one.
-    void IndexAdd();
-    /// Of the clip, from the position to the end of the pass.
-    void BeginPass(double startTime, float fromPosition);
+    void FadeEnterToNormal();
+    void NormalToFadeOut();
+    void FadeOutToEndBlank();
+    void EndBlankToStop();
     void AdjustNormalNodeAndFadeEnterLength();
-    /// Again whenever the length of the pass changes.
     void AdjustFadeOutNodeAndFadeOutLength();
-    void ScheduleNextPass();
+
+    void PlayFirstSound();
     /// Rescales what is left of the pass.
     void ChangeAllNoteByPitch(float pitch);
-    float FadeFactor() const;
-    void ApplyVolume();
+    double AudibleLength() const { return mClipTrueLenght - mEndBlankLength; }
 
-    bool HasNextPass() const { return passesLeft > 0; }
-    float LoopStart() const { return info.overrideWavLoopPoints ? info.loopStart : info.startTime; }
-    double AudibleLength() const { return mClipTrueLenght - info.endBlankLength; }
-    /// Of the pass, after its delay.
-    double Played() const { return mTimer - mDelayTimeLength; }
-
-    AudioClipInfo info;
-    SubEventDataArg mSubEventDataArg;
-    engine::Ref<engine::AudioSource> current;
-    /// Null unless it is a loop.
-    engine::Ref<engine::AudioSource> next;
-    engine::Ref<engine::AudioSource> addedSource;
-    int passesLeft;
-
-    OVAudioSoundState mState = OVAudioSoundState::Delay;
-    bool mIsPause = false;
-    /// When the timer was 0; it is taken at the first update.
-    std::optional<double> mStartTimeNode;
-    double mTimer = 0;
-    double mDelayTimeLength;
-    /// Of this pass with its end blank, in real seconds.
+    int m_AudioIndex = 0;
+    std::vector<engine::Ref<engine::AudioSource>> mCacheAudioEmitters;
+    /// Of this pass with its end blank, at pitch 1.
+    double mClipLength = 0;
     double mClipTrueLenght = 0;
+    float mEndBlankLength = 0;
+    double mNormalTimeNode = 0;
+    double mFadeOutTimeNode = 0;
+    double mEndBlankNode = 0;
+    double mStopTimeNode = 0;
+    CurveEase mFadeInCurve = CurveEase::Linear;
+    CurveEase mFadeOutCurve = CurveEase::Linear;
+    /// Where the authoring tool previews from; clip timings here carry none.
+    float _playCursor = 0;
+    float mTimeStart = 0;
+    float mTimeEnd = 0;
+    bool mOverrideWavLoopPoints = false;
+    float mLoopStart = 0;
+    float mLoopEnd = 0;
+    float mContainerFadeEnterDuration = 0;
+    float mContainerFadeOutDuration = 0;
+    SubEventDataArg mSubEventDataArg;
+    int _containerCacheID = 0;
+    ContainerNode _containerElement;
+    bool _isPlaying = false;
+    ExecutionTag _chainArg;
     double m_FadeEnterLength = 0;
     double m_FadeOutLength = 0;
     /// Where in the clip's fade-in this pass begins.
     float _fadeInOffset = 0;
-    /// The latest pitch that wasn't 0, by which the lengths are reckoned.
-    float timedPitch = 1;
+    bool _isFirstPlay = true;
+    double _nextAudioPlayTime = 0;
+    bool _isFadeStart = false;
+    bool _isFadeEnd = false;
+    bool mIsPause = false;
+    double _nextAudioRemainTime = 0;
+    double _audioEmitterPlayLength = 0;
+    /// The latest pitch that wasn't 0, by which the lengths are reckoned: a pitch of 0 leaves them as they were, and
+    /// when the pitch moves again they are rescaled from this one, not from nothing.
+    float _prePitchValue = 1;
+    double _preTime = 0;
 };
 
 }  // namespace OVLibrarySound
