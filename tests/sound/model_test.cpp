@@ -55,6 +55,29 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
     EXPECT_EQ(walk(true, 1, 0), "0|0|0|0|0|0|0|0|0|");
 }
 
+TEST(CurveYAxisType, KindsAreFoundByTheirNumberAndAnUnknownOneIsNone) {
+    using Kind = CurveYAxisType::Kind;
+    for (int index = -1; index < 7; ++index) {
+        EXPECT_EQ(CurveYAxisType::cacheList[index + 1]->index, Kind(index));
+        EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(Kind(index)), CurveYAxisType::cacheList[index + 1]);
+    }
+    EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(Kind(7)), &CurveYAxisType::None);
+    EXPECT_EQ(CurveYAxisType::ConvertToCurveYAxisType(Kind::HighPassFilter).EditorShowName, "Voice High-pass Filter");
+    std::vector<std::string_view> menu;
+    CurveYAxisType::FillGenericMenu([&](std::string_view name, const auto&) { menu.push_back(name); }, nullptr);
+    EXPECT_EQ(menu.size(), 7);
+    EXPECT_EQ(menu.front(), "Initial Delay");
+}
+
+TEST(StringExtension, ASearchTextIsKeptOnlyWhenItIsOneWordInAnyScript) {
+    for (const std::string_view word : {"Hit_2", "Écho", "脚步声", "Straße", "na\u0301ive"}) {
+        EXPECT_EQ(StringExtension::FormatSearchStr(word), word);
+    }
+    for (const std::string_view other : {"", "two words", "a-b", "«a»", "a\u3000b", "\xff\xfe", "\xe8\x84"}) {
+        EXPECT_EQ(StringExtension::FormatSearchStr(other), "") << other;
+    }
+}
+
 TEST(LibraryBases, LeaveTheirLogLinesToASubclass) {
     const GetModelBase player;
     const SendEventBase node;
@@ -156,6 +179,16 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
     EXPECT_TRUE(GetNodeCacheData(sounds, nodes, 2, -1));
     box.discardType = DiscardType::DiscardNewest;
     EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 2, -1));
+}
+
+TEST(TreeElement, ChildrenOrderedByNameIgnoreCaseUntilItIsAllThatDiffers) {
+    TreeElement parent("parent", 0);
+    for (const char* name : {"beta", "Alpha", "alpha", "Beta", "alpha2", "ALPHA"}) {
+        parent.AddChild(std::make_shared<TreeElement>(name, 1), true);
+    }
+    std::vector<std::string> names;
+    for (const auto& child : parent.children) names.push_back(child->name);
+    EXPECT_THAT(names, ElementsAre("alpha", "Alpha", "ALPHA", "alpha2", "beta", "Beta"));
 }
 
 TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
@@ -409,6 +442,13 @@ TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
     const auto clone = TreeElementExtension::GetCloneTreeElement(*child);
     EXPECT_EQ(clone->GetUniqueID(), child->GetUniqueID());
     EXPECT_EQ(clone->TreeTempID(), child->TreeTempID());
+
+    // A copied state group edits the transitions of the group it was copied from.
+    StateElement group("Mood", 0, GameSyncsElementType::Group);
+    group.TransitionData().transitionList.push_back({});
+    const auto groupClone = std::dynamic_pointer_cast<StateElement>(group.Clone());
+    EXPECT_EQ(&groupClone->TransitionData(), &group.TransitionData());
+    EXPECT_EQ(groupClone->TransitionData().transitionList.size(), 1);
 }
 
 TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {

@@ -67,10 +67,10 @@ TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
         }
         return clips;
     };
-    const std::string shuffled = heardOver("Shuffle", 18);
+    const std::string shuffled = heardOver("Shuffle", 60);
     EXPECT_EQ(std::ranges::adjacent_find(shuffled), shuffled.end()) << shuffled;
     std::set<std::string> cycles;
-    for (std::size_t i = 0; i < 18; i += 3) cycles.insert(shuffled.substr(i, 3));
+    for (std::size_t i = 0; i < shuffled.size(); i += 3) cycles.insert(shuffled.substr(i, 3));
     EXPECT_GT(cycles.size(), 1);
     for (const std::string& cycle : cycles)
         EXPECT_TRUE(std::ranges::is_permutation(cycle, std::string("abc"))) << cycle;
@@ -80,15 +80,29 @@ TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {
     EXPECT_EQ(avoiding, avoiding.substr(0, 3) + avoiding.substr(0, 3));
     EXPECT_TRUE(std::ranges::is_permutation(avoiding, std::string("aabbcc"))) << avoiding;
 
-    const std::string restless = heardOver("Restless", 18);
+    const std::string restless = heardOver("Restless", 60);
     EXPECT_EQ(std::ranges::adjacent_find(restless), restless.end()) << restless;
     EXPECT_EQ(std::set(restless.begin(), restless.end()).size(), 3) << restless;
+    // Five is capped at two of three, so every play repeats the one three plays before it.
+    const std::string capped = heardOver("Capped", 60);
+    ASSERT_EQ(capped.size(), 60);
+    for (std::size_t i = 3; i < capped.size(); ++i) EXPECT_EQ(capped[i], capped[i - 3]) << capped;
 
     EXPECT_EQ(heardOver("Alone", 3), "aaa");
     // One child is taken without a draw, so the shared state stays as it was.
     auto* alone = OVSoundResources::Tree()->GetElementByName("Alone")->ContainerAs<RandomContainer>();
     EXPECT_TRUE(alone->ChildIndexData().empty());
-    EXPECT_EQ(alone->stepPicker.LastIndex, -1);
+    EXPECT_EQ(alone->LastIndex, -1);
+
+    // A step leaves its picks with the container, and resetting it forgets them.
+    auto* fresh = OVSoundResources::Tree()->GetElementByName("Fresh")->ContainerAs<RandomContainer>();
+    EXPECT_EQ(heardOver("Fresh", 1).size(), 1);
+    EXPECT_EQ(fresh->ChildIndexData().size(), 2);
+    EXPECT_FALSE(fresh->ChildElementData().empty());
+    EXPECT_NE(fresh->LastIndex, -1);
+    fresh->ResetRandomIndex();
+    EXPECT_TRUE(fresh->ChildIndexData().empty() && fresh->ChildElementData().empty());
+    EXPECT_EQ(fresh->LastIndex, -1);
 }
 
 TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {

@@ -17,10 +17,10 @@ void CaptureLogUtility::SendEvent(const ExecutionTag& chainArg, const CaptureLog
 }
 
 void CaptureLogUtility::SendEvent(const CaptureLogArg& arg) {
-    if (Runtime().isMonitored) MySendEvent(CaptureLogEvent{CaptureLogItem::From(arg)});
+    if (Runtime().isMonitored) MySendEvent(CaptureLogEvent(arg));
 }
 
-void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description,
+void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description,
                                          const ContainerNode& element, bool inDelay, std::string_view addition) {
     if (!Runtime().isMonitored) return;
     CaptureLogArg arg{chainArg, inDelay ? CaptureLogType::ActionDelayed : CaptureLogType::Notification, description};
@@ -32,7 +32,7 @@ void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::stri
     SendEvent(arg);
 }
 
-void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, std::string_view description,
+void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description,
                                          std::string_view soundEventName, ExecuteSoundType soundType,
                                          const ContainerNode& element) {
     if (!Runtime().isMonitored) return;

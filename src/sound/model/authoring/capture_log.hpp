@@ -18,11 +18,11 @@ void SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type, const C
 /// The same, from a record made beforehand.
 void SendEvent(const CaptureLogArg& arg);
 /// A line about a container. One made while the container waits out its delay is filed with the delayed actions.
-void SendNotification(const ExecutionTag& chainArg, std::string_view description, const ContainerNode& element,
+void SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description, const ContainerNode& element,
                       bool inDelay = false, std::string_view addition = {});
 /// A line about an action of an event: it names the container when there is one, and the event when not.
-void SendNotification(const ExecutionTag& chainArg, std::string_view description, std::string_view soundEventName,
-                      ExecuteSoundType soundType, const ContainerNode& element);
+void SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description,
+                      std::string_view soundEventName, ExecuteSoundType soundType, const ContainerNode& element);
 
 }  // namespace CaptureLogUtility
 

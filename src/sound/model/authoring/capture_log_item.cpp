@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/clock.hpp"
+#include "sound/model/authoring/monitor_events.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_strings.hpp"
 
@@ -96,9 +97,9 @@ CaptureLogObjectType CaptureLogObjectType::ConvertCaptureLogObjectType(SoundEven
     return At<Kind>(EventKinds, type, None);
 }
 
-CaptureLogItem CaptureLogItem::From(const CaptureLogArg& arg) {
+CaptureLogEvent::CaptureLogEvent(const CaptureLogArg& arg) {
     const engine::CalendarTime now = engine::Time::LocalNow();
-    return {
+    itemData = {
         arg.chainArg ? arg.chainArg->soundEventTempID : engine::Guid{},
         fmt::format("{:%F %T}.{:03}", fmt::gmtime(std::chrono::system_clock::to_time_t(now)),
                     now.time_since_epoch().count() % 1000),

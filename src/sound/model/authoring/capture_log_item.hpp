@@ -171,9 +171,6 @@ struct CaptureLogArg {
 
 /// One line of the capture log.
 struct CaptureLogItem {
-    /// Stamped with the local time.
-    static CaptureLogItem From(const CaptureLogArg& arg);
-
     CaptureLogItem Clone() const { return *this; }
 
     /// An empty filter of any of the three kinds lets everything through.

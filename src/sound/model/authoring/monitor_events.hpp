@@ -10,6 +10,9 @@ namespace OVLibrarySound {
 // What the runtime reports to the capture log, about one execution.
 
 struct CaptureLogEvent {
+    /// The line that the record describes, stamped with the local time.
+    explicit CaptureLogEvent(const CaptureLogArg& arg);
+
     CaptureLogItem itemData;
 };
 

@@ -51,16 +51,22 @@ public:
     bool GetIsLoop(int& loopsCount) const { return mLoopModeBox.GetIsLoop(loopsCount); }
 
     /// The picking state that the steps share.
-    std::vector<int>& ChildIndexData() { return stepPicker._childIndexData; }
-    std::vector<OVLibrarySound::ChildElementData>& ChildElementData() { return stepPicker._childElementData; }
-    void ResetRandomIndex() { stepPicker = {}; }
+    std::vector<int>& ChildIndexData() { return _childIndexData; }
+    std::vector<OVLibrarySound::ChildElementData>& ChildElementData() { return _childElementData; }
+    void ResetRandomIndex() {
+        _childIndexData.clear();
+        _childElementData.clear();
+        LastIndex = -1;
+    }
 
     RandomMode mRandomMode = RandomMode::Standard;
     bool avoidRepeatingLast = false;
     int lastCount = 1;
     LoopModeBox mLoopModeBox;
-    /// Shared by the steps; a play that continues has its own.
-    RandomPicker stepPicker;
+    // Shared by the steps; a play that continues has its own. Never saved.
+    std::vector<int> _childIndexData;
+    std::vector<OVLibrarySound::ChildElementData> _childElementData;
+    int LastIndex = -1;
 };
 
 /// A step plays the next entry of the list. Otherwise a play walks through it, and then loops.

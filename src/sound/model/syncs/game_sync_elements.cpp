@@ -89,9 +89,9 @@ std::shared_ptr<TreeElement> GameParameterElement::Clone() const {
 }
 
 StateGroupTransition& StateElement::TransitionData() {
-    stateGroupTransition._stateElement = this;
-    if (!stateGroupTransition._gameSyncsAsset) stateGroupTransition._gameSyncsAsset = &GameSyncsAsset::Instance();
-    return stateGroupTransition;
+    stateGroupTransition->_stateElement = this;
+    if (!stateGroupTransition->_gameSyncsAsset) stateGroupTransition->_gameSyncsAsset = &GameSyncsAsset::Instance();
+    return *stateGroupTransition;
 }
 
 }  // namespace OVLibrarySound

@@ -57,7 +57,8 @@ struct TransitionData {
 };
 
 /// The fades between the states of one group.
-struct StateGroupTransition {
+/// Held through a pointer so that a copy of a state group made in the authoring tool edits the same transitions.
+struct StateGroupTransition : SharedRecord {
     static void Describe(engine::Fields<StateGroupTransition>& fields);
 
     const TransitionData* GetTargetTransitionData(std::string_view from, std::string_view to) const;
@@ -79,7 +80,7 @@ public:
     std::shared_ptr<TreeElement> Clone() const override { return CloneWithNewId(*this); }
     StateGroupTransition& TransitionData();
 
-    StateGroupTransition stateGroupTransition;
+    std::shared_ptr<StateGroupTransition> stateGroupTransition = std::make_shared<StateGroupTransition>();
 };
 
 /// The values of a game parameter that select a switch.

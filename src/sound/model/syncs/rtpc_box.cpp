@@ -9,35 +9,24 @@ namespace {
 
 using Kind = CurveYAxisType::Kind;
 
-constexpr CurveYAxisType YAxisTypes[] = {
-    {"", Kind::None, -1, 0, 0, 0},
-    {"Initial Delay", Kind::InitialDelay, -360, 360, 0, 0},
-    {"Priority", Kind::Priority, -256, 256, 0, 0},
-    {"Speaker Panning", Kind::SpeakerPanning, -100, 100, 0, 0},
-    {"Voice High-pass Filter", Kind::HighPassFilter, -100, 100, 50, 50},
-    {"Voice Low-pass Filter", Kind::LowPassFilter, -100, 100, 50, 50},
-    {"Voice Pitch", Kind::Pitch, -3, 3, -3, 0},
-    {"Voice Volume", Kind::Volume, -96, 96, 0, 0},
-};
-
 constexpr int ColorCount = std::ssize(RTPCBox::colorArray);
 
 }  // namespace
 
 const CurveYAxisType& CurveYAxisType::ConvertToCurveYAxisType(Kind index) {
-    const CurveYAxisType* type = FindBy(YAxisTypes, index, &CurveYAxisType::index);
-    return type ? *type : YAxisTypes[0];
+    const auto found = std::ranges::find(cacheList, index, &CurveYAxisType::index);
+    return found == cacheList.end() ? None : **found;
 }
 
-std::span<const CurveYAxisType> CurveYAxisType::MenuItems() {
-    return std::span(YAxisTypes).subspan(1);
+std::span<const CurveYAxisType* const> CurveYAxisType::MenuItems() {
+    return std::span(cacheList).subspan(1);
 }
 
 void CurveYAxisType::FillGenericMenu(const std::function<void(std::string_view, std::function<void()>)>& addItem,
                                      const std::function<void(const CurveYAxisType&)>& clickCallBack) {
-    for (const CurveYAxisType& kind : MenuItems()) {
-        addItem(kind.EditorShowName, [&kind, clickCallBack] {
-            if (clickCallBack) clickCallBack(kind);
+    for (const CurveYAxisType* kind : MenuItems()) {
+        addItem(kind->EditorShowName, [kind, clickCallBack] {
+            if (clickCallBack) clickCallBack(*kind);
         });
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,10 +19,21 @@ namespace OVLibrarySound {
 struct CurveYAxisType {
     enum class Kind { None = -1, InitialDelay, Priority, SpeakerPanning, HighPassFilter, LowPassFilter, Pitch, Volume };
 
+    static const CurveYAxisType None;
+    static const CurveYAxisType InitialDelay;
+    static const CurveYAxisType Priority;
+    static const CurveYAxisType SpeakerPanning;
+    static const CurveYAxisType HighPassFilter;
+    static const CurveYAxisType LowPassFilter;
+    static const CurveYAxisType Pitch;
+    static const CurveYAxisType Volume;
+    /// Every kind, in the order they were made; lookups by number walk it.
+    static const std::array<const CurveYAxisType*, 8> cacheList;
+
     /// That of `None` for a number that is no kind.
     static const CurveYAxisType& ConvertToCurveYAxisType(Kind index);
     /// All but `None`, as the authoring tool's menu lists them.
-    static std::span<const CurveYAxisType> MenuItems();
+    static std::span<const CurveYAxisType* const> MenuItems();
     /// Adds those kinds to a menu by their names, through `addItem`; choosing one hands it to `clickCallBack`.
     static void FillGenericMenu(const std::function<void(std::string_view, std::function<void()>)>& addItem,
                                 const std::function<void(const CurveYAxisType&)>& clickCallBack);
@@ -39,6 +51,21 @@ struct CurveYAxisType {
     float defaultMin;
     float defaultMax;
 };
+
+inline constexpr CurveYAxisType CurveYAxisType::None{"", Kind::None, -1, 0, 0, 0};
+inline constexpr CurveYAxisType CurveYAxisType::InitialDelay{"Initial Delay", Kind::InitialDelay, -360, 360, 0, 0};
+inline constexpr CurveYAxisType CurveYAxisType::Priority{"Priority", Kind::Priority, -256, 256, 0, 0};
+inline constexpr CurveYAxisType CurveYAxisType::SpeakerPanning{
+    "Speaker Panning", Kind::SpeakerPanning, -100, 100, 0, 0};
+inline constexpr CurveYAxisType CurveYAxisType::HighPassFilter{
+    "Voice High-pass Filter", Kind::HighPassFilter, -100, 100, 50, 50};
+inline constexpr CurveYAxisType CurveYAxisType::LowPassFilter{
+    "Voice Low-pass Filter", Kind::LowPassFilter, -100, 100, 50, 50};
+inline constexpr CurveYAxisType CurveYAxisType::Pitch{"Voice Pitch", Kind::Pitch, -3, 3, -3, 0};
+inline constexpr CurveYAxisType CurveYAxisType::Volume{"Voice Volume", Kind::Volume, -96, 96, 0, 0};
+// Made constant, so that no lookup can ever find the list half filled.
+inline constexpr std::array<const CurveYAxisType*, 8> CurveYAxisType::cacheList{
+    &None, &InitialDelay, &Priority, &SpeakerPanning, &HighPassFilter, &LowPassFilter, &Pitch, &Volume};
 
 /// The offset of each kind by its own name, for a type that answers `GetValue(kind)`.
 template <class Self>

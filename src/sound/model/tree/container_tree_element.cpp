@@ -11,20 +11,44 @@ namespace OVLibrarySound {
 
 float StateBoxProperty::Blend(SoundProperty property, const CurrentState& state, float target,
                               const ContainerStateData* previous) {
-    if (stateUid != state.CurrentUid) {
-        // One that wasn't asked while the group was in the state before holds a value of some older state.
-        const bool followedChange = !state.PreUid || stateUid == state.PreUid;
-        ChangeState(state.CurrentUid);
-        if (!followedChange)
-            for (const SoundProperty each : SoundProperties) start[each] = previous ? previous->Offset(each) : 0;
+    if (_curUid != state.CurrentUid && state.PreUid && _curUid != *state.PreUid) {
+        // Not asked while the group was in the state before, it still holds the values of some older state: the
+        // transition starts from that state's own.
+        for (const SoundProperty each : SoundProperties) Of(each).last = previous ? previous->Offset(each) : 0;
     }
-    return last[property] = state.Percent >= 1 ? target : engine::Lerp(start[property], target, state.Percent);
+    const Quantity quantity = Of(property);
+    if (state.Percent >= 1) {
+        if (quantity.last != target) {
+            quantity.last = target;
+            ChangeState(state.CurrentUid);
+        }
+        return target;
+    }
+    const float base = GetBase(property, state.CurrentUid);
+    return quantity.last = base + (target - base) * std::clamp(state.Percent, 0.0f, 1.0f);
 }
 
 void StateBoxProperty::ChangeState(std::string_view uid) {
-    if (stateUid == uid) return;
-    stateUid = std::string(uid);
-    start = last;
+    if (_curUid == uid) return;
+    _curUid = std::string(uid);
+    _needChangeBaseVolume = _needChangeBasePitch = _needChangeBaseLpf = _needChangeBaseHpf = true;
+}
+
+StateBoxProperty::Quantity StateBoxProperty::Of(SoundProperty property) {
+    switch (property) {
+        case SoundProperty::Volume: return {BaseVolume, Volume, _needChangeBaseVolume};
+        case SoundProperty::Pitch: return {BasePitch, Pitch, _needChangeBasePitch};
+        case SoundProperty::Lpf: return {BaseLpf, Lpf, _needChangeBaseLpf};
+        case SoundProperty::Hpf: break;
+    }
+    return {BaseHpf, Hpf, _needChangeBaseHpf};
+}
+
+float StateBoxProperty::GetBase(SoundProperty property, std::string_view uid) {
+    ChangeState(uid);
+    const Quantity quantity = Of(property);
+    if (std::exchange(quantity.needChangeBase, false)) quantity.base = quantity.last;
+    return quantity.base;
 }
 
 void ContainerTreeElement::Describe(engine::Fields<ContainerTreeElement>& fields) {
@@ -127,14 +151,15 @@ float ContainerTreeElement::GetStateBoxOffset(SoundProperty property) const {
         const ContainerStateData* entry = state->CurrentUid.empty() ? nullptr : group.GetStateData(state->CurrentUid);
         if (!entry && !state->CurrentUid.empty()) continue;
         const ContainerStateData* previous = state->PreUid ? group.GetStateData(*state->PreUid) : nullptr;
-        sum += GetTargetStateBoxProperty(group.stateGroupGuid)
+        sum += GetTargetStateBoxProperty(group.stateGroupGuid, state->CurrentUid)
                    .Blend(property, *state, entry ? entry->Offset(property) : 0, previous);
     }
     return sum;
 }
 
-StateBoxProperty& ContainerTreeElement::GetTargetStateBoxProperty(std::string_view groupUid) const {
-    return _stateBoxProperties[std::string(groupUid)];
+StateBoxProperty& ContainerTreeElement::GetTargetStateBoxProperty(std::string_view groupUid,
+                                                                  std::string_view curUid) const {
+    return _stateBoxProperties.try_emplace(std::string(groupUid), std::string(curUid)).first->second;
 }
 
 ReferenceAudioClipItemInfo* ContainerTreeElement::GetAudioClipItemInfo() const {

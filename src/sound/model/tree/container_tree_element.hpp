@@ -25,25 +25,42 @@ struct UniqueIDBox {
 /// What one state group adds to one node, which it remembers so that a transition starts from where the last stood.
 class StateBoxProperty {
 public:
+    explicit StateBoxProperty(std::string uid) : _curUid(std::move(uid)) {}
+
     /// The offset on the way to `target`, that of the group's current state, from `previous`, that of the state
     /// before. A node that followed the group's last change glides on from where it stood.
     float Blend(SoundProperty property, const CurrentState& state, float target, const ContainerStateData* previous);
-    /// Follows another state from now on, starting each transition from the value last handed out.
+    /// Follows another state from now on: each quantity's next read starts its transition from the value last handed
+    /// out.
     void ChangeState(std::string_view uid);
     /// Where the transition into `uid` starts.
-    float GetBase(SoundProperty property, std::string_view uid) {
-        ChangeState(uid);
-        return start[property];
-    }
     float GetVolume(std::string_view uid) { return GetBase(SoundProperty::Volume, uid); }
     float GetPitch(std::string_view uid) { return GetBase(SoundProperty::Pitch, uid); }
     float GetLpf(std::string_view uid) { return GetBase(SoundProperty::Lpf, uid); }
     float GetHpf(std::string_view uid) { return GetBase(SoundProperty::Hpf, uid); }
 
+    std::string _curUid;
+    float BaseVolume = 0;
+    float Volume = 0;
+    float BasePitch = 0;
+    float Pitch = 0;
+    float BaseLpf = 0;
+    float Lpf = 0;
+    float BaseHpf = 0;
+    float Hpf = 0;
+    bool _needChangeBaseVolume = true;
+    bool _needChangeBasePitch = true;
+    bool _needChangeBaseLpf = true;
+    bool _needChangeBaseHpf = true;
+
 private:
-    std::optional<std::string> stateUid;
-    PerProperty<float> start;
-    PerProperty<float> last;
+    struct Quantity {
+        float& base;
+        float& last;
+        bool& needChangeBase;
+    };
+    Quantity Of(SoundProperty property);
+    float GetBase(SoundProperty property, std::string_view uid);
 };
 
 /// A node of the container tree. It loads its container by its name when that is first needed. Unless they say
@@ -104,7 +121,8 @@ public:
     float GetStateBoxOffset(SoundProperty property) const;
     /// What the node remembers of each state group's transitions, by the group's unique id.
     engine::StringMap<StateBoxProperty>& StateBoxProperties() const { return _stateBoxProperties; }
-    StateBoxProperty& GetTargetStateBoxProperty(std::string_view groupUid) const;
+    /// Made on first use, following `curUid`.
+    StateBoxProperty& GetTargetStateBoxProperty(std::string_view groupUid, std::string_view curUid) const;
     /// Null while the runtime hasn't been built.
     const ICurrentStates* GameSyncsModel() const { return Runtime().states.Get(); }
     /// The reference in use: `RuntimeUtils::GetAudioClipItemInfo` of this node.

@@ -21,7 +21,13 @@ void TreeElement::AddChild(std::shared_ptr<TreeElement> child, bool orderByName)
 }
 
 void TreeElement::ChildrenOrderByName() {
-    std::ranges::stable_sort(children, {}, [](const auto& child) { return engine::ToLower(child->name); });
+    // Letter case decides only between names that are otherwise the same, and then lower case comes first. Within the
+    // ASCII letters a lower-case one has the greater code, hence the reversed comparison.
+    std::ranges::stable_sort(children, [](const auto& a, const auto& b) {
+        const std::string left = engine::ToLower(a->name);
+        const std::string right = engine::ToLower(b->name);
+        return left != right ? left < right : a->name > b->name;
+    });
 }
 
 void TreeElement::LeaveParent() {

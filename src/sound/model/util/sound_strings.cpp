@@ -1,6 +1,6 @@
 #include "sound/model/util/sound_strings.hpp"
 
-#include <cctype>
+#include "engine/core/characters.hpp"
 
 namespace OVLibrarySound {
 
@@ -15,8 +15,11 @@ std::string StringExtension::Format(std::string_view s) {
 }
 
 std::string StringExtension::FormatSearchStr(std::string_view s) {
-    const auto isOfWord = [](unsigned char byte) { return byte >= 0x80 || byte == '_' || std::isalnum(byte); };
-    return std::string(std::ranges::all_of(s, isOfWord) ? s : "");
+    // A malformed byte reads as a replacement character, which is no word character.
+    for (std::string_view rest = s; !rest.empty();) {
+        if (!engine::IsWordCharacter(engine::TakeCodePoint(rest))) return "";
+    }
+    return std::string(s);
 }
 
 bool StringExtension::ContainsStr(std::string_view s, std::string_view filter) {

@@ -26,7 +26,7 @@ ContainerNode RandomContainerPlayer::GetAChild(const ContainerNode& element) {
         if (!_childElementData) _childElementData.emplace();
         _targetChildElementData = isStep ? &random->ChildElementData() : &*_childElementData;
     }
-    const int index = isStep ? GetIndex(random->ChildIndexData(), childCount, random->stepPicker.LastIndex, shuffle)
+    const int index = isStep ? GetIndex(random->ChildIndexData(), childCount, random->LastIndex, shuffle)
                              : GetIndex(*_childIndexData, childCount, _lastIndex, shuffle);
     if (random->avoidRepeatingLast) RefreshChildElementData(index);
     return element->ChildContainer(index);

@@ -19,7 +19,7 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::str
     const std::string previousUid = std::exchange(state.CurrentUid, stateUid);
     if (!isFirst) state.PreUid = previousUid;
     const auto* transition =
-        group.stateGroupTransition.GetTargetTransitionData(GetStateName(previousUid), GetStateName(stateUid));
+        group.stateGroupTransition->GetTargetTransitionData(GetStateName(previousUid), GetStateName(stateUid));
     state.Percent = 0;
     state.Tween.Start(
         group.UniqueID(), 0, 1, {.timeLength = transition ? std::max(transition->time, 0.0f) : 0},
