@@ -6,6 +6,9 @@
 #
 # A record whose bytes lack a struct, such as a shop without its date, reads back with it null, even where a new record
 # starts with one.
+#
+# The object form of the schema's root table gets its whole-record steps as members, which the record headers define
+# over the shared encoding.
 file(READ ${HEADER} text)
 
 function(changed_shape message)
@@ -37,5 +40,30 @@ foreach(default ${defaults})
         changed_shape("${member} is not emptied when its bytes lack it")
     endif()
 endforeach()
+
+string(REGEX MATCHALL "inline const [A-Za-z0-9_]+::[A-Za-z0-9_]+ \\*Get[A-Za-z0-9_]+\\(const void \\*buf\\)" readers
+    "${text}")
+set(root)
+foreach(reader ${readers})
+    string(REGEX REPLACE ".*::([A-Za-z0-9_]+) \\*Get([A-Za-z0-9_]+)\\(.*" "\\1;\\2" names "${reader}")
+    list(GET names 0 table)
+    list(GET names 1 got)
+    if(table STREQUAL got)
+        set(root ${table})
+    endif()
+endforeach()
+if(NOT root)
+    changed_shape("no reader of the root table")
+endif()
+string(CONCAT members "  inline engine::Bytes SerializeToBinary() const;\n"
+    "  static inline std::shared_ptr<${root}T> DeserializeFromBinary(engine::ByteSpan bytes);\n")
+string(REPLACE "struct ${root}T : public flatbuffers::NativeTable {\n  typedef ${root} TableType;\n"
+    "struct ${root}T : public flatbuffers::NativeTable {\n  typedef ${root} TableType;\n${members}" text "${text}")
+string(FIND "${text}" "DeserializeFromBinary(engine::ByteSpan" added)
+if(added EQUAL -1)
+    changed_shape("${root}T does not begin as expected")
+endif()
+string(REPLACE "#include \"flatbuffers/flatbuffers.h\"\n"
+    "#include \"flatbuffers/flatbuffers.h\"\n#include \"engine/core/bytes.hpp\"\n" text "${text}")
 
 file(WRITE ${HEADER} "${text}")

@@ -131,6 +131,15 @@ TEST_F(SavingTest, ASaveAskedForByAListenerOfTheWriteIsTheNextOne) {
     EXPECT_EQ(SavedThisFrame(), "s_task");
 }
 
+// A model may save while the game is still being made; the coordinator it finds then is the one the game goes on with.
+TEST_F(SavingTest, TheCoordinatorAskedForBeforeTheGameIsMadeIsTheGamesOwn) {
+    Restart();
+    SaveManager& first = SaveManager::Instance();
+    EXPECT_EQ(&first, Game().GetSystem<SaveManager>().Get());
+    first.Save<RoomModel>();
+    EXPECT_EQ(SavedThisFrame(), "s_room");
+}
+
 /// Real files on a disk that says it has no room left.
 struct FullDisk final : engine::FileOperations {
     std::error_code FreeSpace(const Path&, std::uint64_t& byteCount) override {

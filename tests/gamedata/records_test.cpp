@@ -42,6 +42,18 @@ TEST(Records, TheRootViewsReadWhatWasWritten) {
     EXPECT_EQ(CharacterBF::GetRootAsCharacterCollection(SerializeToBinary(roles))->BattleData()->Get(1), 102);
 }
 
+TEST(Records, TheRootRecordsWriteAndReadThemselves) {
+    UserBuffers::UserDataT user;
+    user.DataVersion = 3;
+    const engine::Bytes bytes = user.SerializeToBinary();
+    EXPECT_EQ(bytes, SerializeToBinary(user));
+    EXPECT_EQ(UserBuffers::UserDataT::DeserializeFromBinary(bytes)->DataVersion, 3);
+
+    CharacterCollectionT roles;
+    roles.BattleData = {101, 102};
+    EXPECT_EQ(CharacterCollectionT::DeserializeFromBinary(roles.SerializeToBinary())->BattleData, roles.BattleData);
+}
+
 TEST(Records, ANullEntryOfAListIsWrittenAsAnEntryOfDefaults) {
     UserDataT user;
     user.ItemsData = {nullptr, std::make_shared<ItemDataT>()};

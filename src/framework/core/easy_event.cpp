@@ -6,7 +6,7 @@
 
 namespace Velmora {
 
-EasyEvents& EasyEvents::Global() {
+EasyEvents& EasyEvents::mGlobalEvents() {
     return engine::Global<EasyEvents>();
 }
 

@@ -40,12 +40,12 @@ class EasyEvents {
 public:
     template <class List>
     static List* Get() {
-        return Global().GetEvent<List>();
+        return mGlobalEvents().GetEvent<List>();
     }
 
     template <class List>
     static void Register() {
-        Global().AddEvent<List>();
+        mGlobalEvents().AddEvent<List>();
     }
 
     template <class List>
@@ -69,7 +69,8 @@ public:
     void Clear();
 
 private:
-    static EasyEvents& Global();
+    /// The process-wide lists, which the game leaves alone: it has the architecture's.
+    static EasyEvents& mGlobalEvents();
     static std::size_t NextNumber();
 
     template <class List>

@@ -9,15 +9,16 @@ namespace {
 
 class CustomRegistration final : public engine::Registration {
 public:
-    explicit CustomRegistration(std::function<void()> onCancel) : onCancel(std::move(onCancel)) {}
+    explicit CustomRegistration(std::shared_ptr<std::function<void()>> onCancel) : onCancel(std::move(onCancel)) {}
 
+    // Forgotten before it runs, so that an action that comes back here finds nothing left to do.
     void Cancel() override {
-        if (const auto action = std::exchange(onCancel, nullptr)) action();
+        if (const auto action = std::exchange(*onCancel, nullptr)) action();
     }
-    bool IsPending() const override { return static_cast<bool>(onCancel); }
+    bool IsPending() const override { return static_cast<bool>(*onCancel); }
 
 private:
-    std::function<void()> onCancel;
+    std::shared_ptr<std::function<void()>> onCancel;
 };
 
 }  // namespace
@@ -49,7 +50,11 @@ IUnRegister IUnRegister::UnRegisterWhenDisabled(engine::Component& component) co
 }
 
 CustomUnRegister::CustomUnRegister(std::function<void()> onUnRegister)
-    : IUnRegister(engine::Connection(std::make_shared<CustomRegistration>(std::move(onUnRegister)))) {}
+    : CustomUnRegister(std::make_shared<std::function<void()>>(std::move(onUnRegister))) {}
+
+CustomUnRegister::CustomUnRegister(const std::shared_ptr<std::function<void()>>& onUnRegister)
+    : IUnRegister(engine::Connection(std::make_shared<CustomRegistration>(onUnRegister))),
+      mOnUnRegister(onUnRegister) {}
 
 IUnRegister UnRegisterTrigger::AddUnRegister(const IUnRegister& token) {
     // An object that lives long would otherwise collect every task that was ever tied to it.

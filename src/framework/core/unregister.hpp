@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/connection.hpp"
@@ -38,6 +39,12 @@ private:
 class CustomUnRegister : public IUnRegister {
 public:
     explicit CustomUnRegister(std::function<void()> onUnRegister);
+
+private:
+    explicit CustomUnRegister(const std::shared_ptr<std::function<void()>>& onUnRegister);
+
+    /// Shared with the registration behind the token, so that every copy of it runs the action at most once.
+    std::shared_ptr<std::function<void()>> mOnUnRegister;
 };
 
 /// Holds the tokens that are tied to its object, and runs them at the latest when that ends.

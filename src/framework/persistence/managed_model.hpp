@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,9 +44,9 @@ public:
 template <class T>
 class ManagedModel : public IManagedModel {
 public:
-    /// A plain number that is zero counts as no record.
+    /// A plain value (a number, an enumerator, a flat record of them) equal to its default counts as no record.
     const void* GetSerializer() const override {
-        if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_trivially_copyable_v<T> && std::equality_comparable<T>) {
             if (serializer && *serializer == T()) return nullptr;
         }
         return serializer.get();

@@ -7,6 +7,52 @@
 #include "gamedata/records/task_generated.h"
 #include "gamedata/records/user_generated.h"
 
+/// The whole-record steps of the object forms that the save files hold at their roots, over the shared encoding.
+namespace UserBuffers {
+inline engine::Bytes UserDataT::SerializeToBinary() const {
+    return torvane::SerializeToBinary(*this);
+}
+inline std::shared_ptr<UserDataT> UserDataT::DeserializeFromBinary(engine::ByteSpan bytes) {
+    return torvane::DeserializeFromBinary<UserDataT>(bytes);
+}
+}  // namespace UserBuffers
+
+namespace TaskBuffers {
+inline engine::Bytes MapTaskDataT::SerializeToBinary() const {
+    return torvane::SerializeToBinary(*this);
+}
+inline std::shared_ptr<MapTaskDataT> MapTaskDataT::DeserializeFromBinary(engine::ByteSpan bytes) {
+    return torvane::DeserializeFromBinary<MapTaskDataT>(bytes);
+}
+}  // namespace TaskBuffers
+
+namespace RoomBuffers {
+inline engine::Bytes MapRoomDataT::SerializeToBinary() const {
+    return torvane::SerializeToBinary(*this);
+}
+inline std::shared_ptr<MapRoomDataT> MapRoomDataT::DeserializeFromBinary(engine::ByteSpan bytes) {
+    return torvane::DeserializeFromBinary<MapRoomDataT>(bytes);
+}
+}  // namespace RoomBuffers
+
+namespace CharacterBF {
+inline engine::Bytes CharacterCollectionT::SerializeToBinary() const {
+    return torvane::SerializeToBinary(*this);
+}
+inline std::shared_ptr<CharacterCollectionT> CharacterCollectionT::DeserializeFromBinary(engine::ByteSpan bytes) {
+    return torvane::DeserializeFromBinary<CharacterCollectionT>(bytes);
+}
+}  // namespace CharacterBF
+
+namespace ShopGoodsBuffer {
+inline engine::Bytes ShopDataCollectionT::SerializeToBinary() const {
+    return torvane::SerializeToBinary(*this);
+}
+inline std::shared_ptr<ShopDataCollectionT> ShopDataCollectionT::DeserializeFromBinary(engine::ByteSpan bytes) {
+    return torvane::DeserializeFromBinary<ShopDataCollectionT>(bytes);
+}
+}  // namespace ShopGoodsBuffer
+
 /// The read views of the tables that the save files hold at their roots.
 namespace UserBuffers {
 inline const UserData* GetRootAsUserData(engine::ByteSpan bytes) {

@@ -293,6 +293,43 @@ TEST_F(Archive, KeepsTheOldFileOfAModelThatHasNothingToWrite) {
     EXPECT_EQ(*note->Text(), "hello");
 }
 
+template <class T>
+class ValueModel final : public ManagedModel<T> {
+public:
+    std::string GetModelName() const override { return "value"; }
+    engine::Bytes ToBytes() override { return {'v'}; }
+    void Set(const T& value) { this->serializer = std::make_shared<T>(value); }
+
+private:
+    void OnInit() override {}
+};
+
+struct Counters {
+    int shown = 0;
+    float rate = 0;
+    bool operator==(const Counters&) const = default;
+};
+
+enum class Mood { Calm, Cross };
+
+// A plain value left at its default is no record, whatever kind of value it is; one that differs is.
+TEST(ManagedValue, CountsItsDefaultAsNoRecord) {
+    const auto check = [](auto model, const auto& other) {
+        EXPECT_EQ(model.GetSerializer(), nullptr);
+        model.Set({});
+        EXPECT_EQ(model.GetSerializer(), nullptr);
+        model.Set(other);
+        EXPECT_NE(model.GetSerializer(), nullptr);
+    };
+    check(ValueModel<int>(), 3);
+    check(ValueModel<Mood>(), Mood::Cross);
+    check(ValueModel<Counters>(), Counters{.rate = 0.5F});
+    // A string has a value of its own, even when empty, as the notes above rely on.
+    ValueModel<std::string> text;
+    text.Set({});
+    EXPECT_NE(text.GetSerializer(), nullptr);
+}
+
 TEST_F(Archive, RefusesARootThatIsNotBelowThePersistentFolderAndAWrongOrder) {
     for (const char* name : {"", ".", "..", "game/../..", "/tmp"}) {
         Prepare({});
