@@ -13,8 +13,8 @@
 namespace ORVIK::Addressable {
 namespace {
 
-/// The most that is written at once: as much as has arrived, up to this.
-constexpr std::size_t ReadBufferCount = 256 << 10;
+/// The piece in which kept bytes are read back for their check, once per resumed attempt.
+constexpr std::size_t KeptReadCount = 256 << 10;
 constexpr int PartialContent = 206;
 constexpr int RangeNotSatisfiable = 416;
 
@@ -109,7 +109,7 @@ private:
         engine::StreamedFile file(partial, byteCount > 0);
         SpeedSampler sampler(byteCount, speedSamples);
         sampler.Start();
-        for (engine::ByteSpan piece; !(piece = stream.Read(ReadBufferCount)).empty();) {
+        for (engine::ByteSpan piece; !(piece = stream.Read(READ_BUFFER_COUNT)).empty();) {
             if (expectedSize > 0 && byteCount + std::ssize(piece) > expectedSize) {
                 file.Close();
                 engine::Files().Remove(partial);
@@ -129,7 +129,7 @@ private:
         engine::Bytes piece;
         std::uint32_t kept = 0;
         for (std::int64_t done = 0; done < byteCount; done += std::ssize(piece)) {
-            piece.resize(static_cast<std::size_t>(std::min<std::int64_t>(ReadBufferCount, byteCount - done)));
+            piece.resize(static_cast<std::size_t>(std::min<std::int64_t>(KeptReadCount, byteCount - done)));
             IO::ThrowIfFailed(file.ReadAt(static_cast<std::uint64_t>(done), piece), partial);
             kept = engine::Crc32(piece, kept);
         }
@@ -221,13 +221,8 @@ std::chrono::milliseconds HttpRequestDownloader::PauseAfter(std::size_t byteCoun
                                                             int runningCount) {
     if (bytesPerSecond <= 0) return {};
     const double share = static_cast<double>(bytesPerSecond) / std::max(runningCount, 1);
-    const auto pauseFor = [share](std::size_t bytes) {
-        return static_cast<std::int64_t>(1000 * static_cast<double>(bytes) / share);
-    };
-    // So a cap that holds back no single step holds back nothing, however much one read brings.
-    const std::size_t steps = byteCount / READ_BUFFER_COUNT;
-    return std::chrono::milliseconds(static_cast<std::int64_t>(steps) * pauseFor(READ_BUFFER_COUNT) +
-                                     pauseFor(byteCount % READ_BUFFER_COUNT));
+    // Cut to whole milliseconds, so a cap that a read's pause stays under holds back nothing.
+    return std::chrono::milliseconds(static_cast<std::int64_t>(1000 * static_cast<double>(byteCount) / share));
 }
 
 HttpRequestDownloader::~HttpRequestDownloader() {

@@ -20,8 +20,8 @@ public:
     HttpRequestDownloader(FileRequest& task, DownloaderSystem& system);
     ~HttpRequestDownloader() override;
 
-    /// The wait after a read that keeps the running transfers together under the cap; a cap of 0 or less is none. A
-    /// read counts as steps of `READ_BUFFER_COUNT` bytes, each of whose waits is cut to whole milliseconds.
+    /// The wait after a read of up to `READ_BUFFER_COUNT` bytes that keeps the running transfers together under the
+    /// cap, cut to whole milliseconds; a cap of 0 or less is none.
     static std::chrono::milliseconds PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond, int runningCount);
 
     /// Also counts the transfer as complete.
