@@ -39,6 +39,7 @@ class INative {
 public:
     virtual ~INative() = default;
 
+    // The ways down to the host, and the start.
     virtual void CallAction_Void(int actiontype, std::string_view param = {}) = 0;
     virtual void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
                                           NativeCallback callbackDelegate) = 0;
@@ -46,6 +47,8 @@ public:
     virtual void Start() = 0;
     virtual bool IsFirstRunAfterInstall() const = 0;
     virtual void QuitApplication() const = 0;
+
+    // The device, its channel and its language.
     virtual std::string GetChannelName() = 0;
     virtual const std::string& CachedChannelName() = 0;
     virtual std::string GetPlatformStoreName() = 0;
@@ -76,6 +79,8 @@ public:
     virtual bool IsIosRetina() const = 0;
     virtual float getIOSDisplayScaleTimes() const = 0;
     virtual float GetDeviceOSVersion() const = 0;
+
+    // Ads.
     virtual bool IsAdsRemoved() const = 0;
     virtual void SetAdsRemoved(bool value) = 0;
     virtual void SetOrvikNativeAndroidVersion(int version) = 0;
@@ -112,6 +117,8 @@ public:
     virtual void ReportNativeAdShow(std::string_view nativeAdId) = 0;
     virtual bool CanClick(std::string_view key, float t) = 0;
     virtual bool CanClick(float t) = 0;
+
+    // More games, the game centre and the partners' portals.
     virtual void ShowMoreGameButton(int x, int y, int w, int h, std::string_view thisAppId, std::string_view defUrl,
                                     char textColor, bool clickCallback) = 0;
     virtual void HideMoreGameButton() = 0;
@@ -141,6 +148,8 @@ public:
     virtual void Login() = 0;
     virtual void InstallShortcut(std::string_view param) = 0;
     virtual void CheckShortcutInstalled() = 0;
+
+    // Dialogs, rating, consent and permissions.
     virtual void ShowMessageBox(std::string_view titleAndMessage) = 0;
     virtual void ShowMessageBox(std::string_view title, std::string_view message) = 0;
     virtual void ShowMessageBoxYesNo(std::string_view titleAndMessage, int callbackTag, NativeCallback callback) = 0;
@@ -163,12 +172,16 @@ public:
     virtual bool CheckPermission(std::string_view permission) = 0;
     virtual void RequestCameraPermission() = 0;
     virtual void PlayUIImpactFeedback(int type) = 0;
+
+    // Local notifications.
     virtual void RegisterNotification() = 0;
     virtual void ClearAllLocalNotifications() = 0;
     virtual void AddLocalNotification(std::string_view notifiText, float waitSecond, bool clearAllNotifi,
                                       std::string_view soundFileName) = 0;
     virtual void AddCommonLocalNotifications(std::string_view morrowMsg, std::string_view day357Msg,
                                              std::string_view day468Msg) = 0;
+
+    // Purchases.
     virtual void InAppPurchase(int callbackTag, std::string_view iapId, NativeCallback callback) = 0;
     virtual void InAppRestore(int callbackTag, NativeCallback callback) = 0;
     virtual void CheckSubscriptionActive() = 0;
@@ -177,6 +190,8 @@ public:
     virtual void SetInAppPurchased(std::string_view iapId, bool purchased) = 0;
     virtual bool IsInAppPurchased(std::string_view iapId, std::optional<std::string_view> iapAllId = {}) const = 0;
     virtual const std::vector<engine::Value>& GetProductInfoList() = 0;
+
+    // Links, mail, sharing and the album.
     virtual void OpenURL(std::string_view url, bool openInApp = false) = 0;
     virtual void SendEMail(std::string_view toAddress, std::string_view subject, std::string_view content,
                            std::string_view attachment) = 0;
@@ -192,9 +207,13 @@ public:
     virtual void ShowARCamera(int callbackTag, std::string_view topFileName, bool topTouchAble, bool topFullscreen,
                               bool bgTouchAble, bool bgFullscreen, NativeCallback callback, bool cameraFrame,
                               std::string_view otherParams) = 0;
+
+    // The region check of the store build.
     virtual engine::Routine CheckMainlandIP4GooglePlay(engine::Ref<RZApplication> application) = 0;
     virtual RegionVerdict IsMainlandIPChecked() const = 0;
     virtual int MainlandIPCheckTimes() const = 0;
+
+    // Up-messages from the host.
     virtual void Native_Callback(const std::string& message) = 0;
     virtual bool HandleActionCallback(int tag, const std::string& value, int action) = 0;
 };
