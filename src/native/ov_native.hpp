@@ -34,9 +34,9 @@ public:
     static OVNative& Instance();
 
     /// Takes a tag, a value and an action code joined by "#$#". Anything else does no harm.
-    void Native_Callback(const std::string& message);
+    void Native_Callback(const std::string& message) override;
     /// True when the message is consumed.
-    virtual bool HandleActionCallback(int tag, const std::string& value, int action);
+    bool HandleActionCallback(int tag, const std::string& value, int action) override;
 
     /// Calls the declared handler of that name on every active object that has one.
     static void Broadcast(std::string_view funcName, const engine::HandlerArgument& param = {});
@@ -52,7 +52,5 @@ private:
     std::map<int, NativeCallback> callbackDelegateDict;
     NativeCallback lastCallbackDelegate;
 };
-
-using INative = OVNative;
 
 }  // namespace ORVIK

@@ -221,12 +221,11 @@ TEST_F(DownloadTest, ARequestQueuedTwiceIsTransferredOnce) {
     EXPECT_EQ(files.Requests().size(), 1u);
 }
 
-TEST(DownloadCapTest, EachStepOfAReadIsHeldBackOnItsOwn) {
+TEST(DownloadCapTest, EachReadIsHeldBackByItsShareOfTheCap) {
     constexpr std::int64_t MiB = Constants::MB;
     // Bytes read, the cap, the running transfers, and the pause in milliseconds.
     const std::tuple<std::size_t, std::int64_t, int, std::int64_t> cases[] = {
-        {4096, 10 * MiB, 1, 0},  {256 << 10, 10 * MiB, 1, 0}, {4096, MiB, 2, 7}, {256 << 10, MiB, 2, 64 * 7},
-        {4096 + 100, MiB, 2, 7}, {4096, MiB, 0, 3},           {4096, 0, 1, 0},
+        {4096, 10 * MiB, 1, 0}, {4096, MiB, 2, 7}, {1000, MiB, 2, 1}, {4096, MiB, 0, 3}, {4096, 0, 1, 0},
     };
     for (const auto& [bytes, cap, running, pause] : cases) {
         EXPECT_EQ(HttpRequestDownloader::PauseAfter(bytes, cap, running).count(), pause) << bytes << " " << running;

@@ -32,9 +32,12 @@ struct Refreshable final : engine::Component {
 
 TEST_F(Bridge, OnlyTheLatestCallbackOfACodeFiresAndOnlyOnce) {
     Listen(Native().handleMessageExtra, "extra");
-    Native().ShowMessageBoxYesNo("a|b", 6, Recorder("old"));
-    Native().ShowMessageBoxYesNo("a|b", 7, Recorder("new"));
-    for (const char* message : {"7#$#abc#$#3", "7#$#abc#$#3", "0#$#x#$#-1"}) Up(message);
+    // The game may hold the bridge by its interface alone.
+    INative& bridge = Native();
+    bridge.ShowMessageBoxYesNo("a|b", 6, Recorder("old"));
+    bridge.ShowMessageBoxYesNo("a|b", 7, Recorder("new"));
+    for (const char* message : {"7#$#abc#$#3", "7#$#abc#$#3"}) Up(message);
+    bridge.Native_Callback("0#$#x#$#-1");
     EXPECT_THAT(heard, ElementsAre("new 7 abc", "extra 3 7#$#abc#$#3", "extra 3 7#$#abc#$#3", "extra -1 0#$#x#$#-1",
                                    "new 0 x"));
 }

@@ -44,15 +44,16 @@ TEST_F(SpriteSheetTest, FindsFiltersAndClampsItsEntries) {
     EXPECT_EQ(sheet->GetCenterOffset(true), Vec2(59, -24));
     EXPECT_EQ(Add("iconBlue", {-10, 100, 50, 50}).sprite->rect, (Rect{0, 100, 40, 28}));
     EXPECT_EQ(Add("iconBlue", {6, 8, 0, 1}).sprite->rect, (Rect{6, 8, 250, 120}));
-    EXPECT_EQ(sheet->GetListOfSprites(" icon RED ").size(), 1u);
+    EXPECT_EQ(sheet->GetListOfSprites(" icon RED ")->size(), 1u);
 
     sheet->Remove("iconBlue");
     EXPECT_EQ(sheet->GetSpriteInfo("iconBlue")->rect.x, 6);
     EXPECT_THROW(sheet->Remove("absent"), std::out_of_range);
 
     Add("iconGreen", {0, 0, 8, 8});
-    EXPECT_EQ(&sheet->GetListOfSprites(), &sheet->spriteInfos);
-    sheet->Remove(sheet->GetListOfSprites());
+    EXPECT_EQ(sheet->GetListOfSprites("").get(), &sheet->spriteInfos);
+    EXPECT_EQ(sheet->GetListOfSprites().get(), &sheet->spriteInfos);
+    sheet->Remove(*sheet->GetListOfSprites(""));
     EXPECT_EQ(sheet->SpriteCount(), 0);
 }
 

@@ -1,7 +1,10 @@
 #include "assets/pipeline/http_request_downloader.hpp"
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
+#include <thread>
 
 #include "assets/pipeline/downloader_system.hpp"
 #include "assets/settings/addressable_log.hpp"
@@ -13,8 +16,8 @@
 namespace ORVIK::Addressable {
 namespace {
 
-/// The most that is written at once: as much as has arrived, up to this.
-constexpr std::size_t ReadBufferCount = 256 << 10;
+/// The piece in which kept bytes are read back for their check, once per resumed attempt.
+constexpr std::size_t KeptReadCount = 256 << 10;
 constexpr int PartialContent = 206;
 constexpr int RangeNotSatisfiable = 416;
 
@@ -109,7 +112,7 @@ private:
         engine::StreamedFile file(partial, byteCount > 0);
         SpeedSampler sampler(byteCount, speedSamples);
         sampler.Start();
-        for (engine::ByteSpan piece; !(piece = stream.Read(ReadBufferCount)).empty();) {
+        for (engine::ByteSpan piece; !(piece = stream.Read(READ_BUFFER_COUNT)).empty();) {
             if (expectedSize > 0 && byteCount + std::ssize(piece) > expectedSize) {
                 file.Close();
                 engine::Files().Remove(partial);
@@ -129,7 +132,7 @@ private:
         engine::Bytes piece;
         std::uint32_t kept = 0;
         for (std::int64_t done = 0; done < byteCount; done += std::ssize(piece)) {
-            piece.resize(static_cast<std::size_t>(std::min<std::int64_t>(ReadBufferCount, byteCount - done)));
+            piece.resize(static_cast<std::size_t>(std::min<std::int64_t>(KeptReadCount, byteCount - done)));
             IO::ThrowIfFailed(file.ReadAt(static_cast<std::uint64_t>(done), piece), partial);
             kept = engine::Crc32(piece, kept);
         }
@@ -178,38 +181,75 @@ private:
 
 namespace {
 
-/// Cancelled attempts that may still be winding down on their threads. The last ones are joined when the process shuts
-/// down.
-class StoppingAttempts {
+/// The few threads on which the attempts run, and the attempts that are not done yet. A cancelled attempt winds down on
+/// its thread while the frame goes on; the pool keeps it until it is done.
+class TransferPool {
 public:
-    void Add(std::unique_ptr<HttpRequestDownloader::Attempt> attempt, std::jthread thread) {
-        thread.request_stop();
-        stopping.push_back({std::move(attempt), std::move(thread)});
-        Reap();
+    /// The queue runs four transfers at once; as many again may be winding down after a cancel.
+    static constexpr int ThreadCount = 8;
+
+    TransferPool() {
+        for (int i = 0; i < ThreadCount; ++i) workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 
-    /// Whether one of them may still write to that file.
+    ~TransferPool() {
+        // What still runs is cancelled, so that the threads come back to be joined.
+        for (Live& entry : live) entry.cancelSource.request_stop();
+    }
+
+    TransferPool(const TransferPool&) = delete;
+    TransferPool& operator=(const TransferPool&) = delete;
+
+    void Run(std::shared_ptr<HttpRequestDownloader::Attempt> attempt, std::stop_source cancelSource) {
+        Reap();
+        live.push_back({attempt, cancelSource});
+        {
+            const std::scoped_lock lock(mutex);
+            jobs.push_back([attempt = std::move(attempt), stop = cancelSource.get_token()] { attempt->Run(stop); });
+        }
+        wake.notify_one();
+    }
+
+    /// Whether an attempt that isn't done yet may still write to that file.
     bool Holds(const engine::Path& target) {
         Reap();
-        return std::ranges::any_of(stopping, [&](const Stopping& entry) { return entry.attempt->Target() == target; });
+        return std::ranges::any_of(live, [&](const Live& entry) { return entry.attempt->Target() == target; });
     }
 
 private:
-    struct Stopping {
-        std::unique_ptr<HttpRequestDownloader::Attempt> attempt;
-        /// Joined before its attempt goes.
-        std::jthread thread;
+    struct Live {
+        std::shared_ptr<HttpRequestDownloader::Attempt> attempt;
+        std::stop_source cancelSource;
     };
 
     void Reap() {
-        std::erase_if(stopping, [](const Stopping& entry) { return entry.attempt->done.load(); });
+        std::erase_if(live, [](const Live& entry) { return entry.attempt->done.load(); });
     }
 
-    std::vector<Stopping> stopping;
+    void Work(const std::stop_token& stop) {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex);
+                if (!wake.wait(lock, stop, [this] { return !jobs.empty(); })) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    /// Main thread only.
+    std::vector<Live> live;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::function<void()>> jobs;
+    /// Stopped and joined before the rest goes.
+    std::vector<std::jthread> workers;
 };
 
-StoppingAttempts& Stopping() {
-    return engine::Global<StoppingAttempts>();
+TransferPool& Pool() {
+    return engine::Global<TransferPool>();
 }
 
 }  // namespace
@@ -221,38 +261,34 @@ std::chrono::milliseconds HttpRequestDownloader::PauseAfter(std::size_t byteCoun
                                                             int runningCount) {
     if (bytesPerSecond <= 0) return {};
     const double share = static_cast<double>(bytesPerSecond) / std::max(runningCount, 1);
-    const auto pauseFor = [share](std::size_t bytes) {
-        return static_cast<std::int64_t>(1000 * static_cast<double>(bytes) / share);
-    };
-    // So a cap that holds back no single step holds back nothing, however much one read brings.
-    const std::size_t steps = byteCount / READ_BUFFER_COUNT;
-    return std::chrono::milliseconds(static_cast<std::int64_t>(steps) * pauseFor(READ_BUFFER_COUNT) +
-                                     pauseFor(byteCount % READ_BUFFER_COUNT));
+    // Cut to whole milliseconds, so a cap that a read's pause stays under holds back nothing.
+    return std::chrono::milliseconds(static_cast<std::int64_t>(1000 * static_cast<double>(byteCount) / share));
 }
 
 HttpRequestDownloader::~HttpRequestDownloader() {
-    // Without the list, which is gone once the process shuts down, the thread is joined here.
-    if (engine::ExistingGlobal<StoppingAttempts>()) Stop();
+    // An attempt still running winds down on the pool's thread.
+    Stop();
 }
 
 engine::Routine HttpRequestDownloader::Transfer() {
-    co_await DownloadAsync();
+    _cancelSource = std::stop_source();
+    co_await DownloadAsync(_cancelSource.get_token());
 }
 
-engine::Routine HttpRequestDownloader::DownloadAsync() {
+engine::Routine HttpRequestDownloader::DownloadAsync(std::stop_token cancellationToken) {
     // A cancelled attempt at this file may still be closing it.
-    while (Stopping().Holds(task.localPath)) co_await engine::NextFrame();
-    attempt = std::make_unique<Attempt>(Url(), task, _tempFileSavePath, system);
+    while (Pool().Holds(task.localPath)) co_await engine::NextFrame();
+    if (cancellationToken.stop_requested()) co_return;
+    attempt = std::make_shared<Attempt>(Url(), task, _tempFileSavePath, system);
     downloadedByteCount = attempt->byteCount;
     if (!RequireSpace(task.totalByteCount - downloadedByteCount)) co_return;
 
-    thread = std::jthread([running = attempt.get()](const std::stop_token& stop) { running->Run(stop); });
+    Pool().Run(attempt, _cancelSource);
     for (bool done = false; !done;) {
         co_await engine::NextFrame();
         done = attempt->done;
         Report(attempt->byteCount);
     }
-    thread.join();
     if (attempt->failure) MarkFailed({EErrorCode::NetProblem, *attempt->failure});
 }
 
@@ -261,8 +297,8 @@ void HttpRequestDownloader::MarkCancel(const Failure& reason) {
 }
 
 void HttpRequestDownloader::Stop() {
-    // Its thread ends by itself, soon, and the frame needn't wait for it.
-    if (thread.joinable()) Stopping().Add(std::move(attempt), std::move(thread));
+    // The attempt ends by itself, soon, and the frame needn't wait for it.
+    _cancelSource.request_stop();
 }
 
 }  // namespace ORVIK::Addressable

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stop_token>
 #include <string_view>
-#include <thread>
 
 #include "assets/pipeline/downloader.hpp"
 
@@ -20,27 +20,28 @@ public:
     HttpRequestDownloader(FileRequest& task, DownloaderSystem& system);
     ~HttpRequestDownloader() override;
 
-    /// The wait after a read that keeps the running transfers together under the cap; a cap of 0 or less is none. A
-    /// read counts as steps of `READ_BUFFER_COUNT` bytes, each of whose waits is cut to whole milliseconds.
+    /// The wait after a read of up to `READ_BUFFER_COUNT` bytes that keeps the running transfers together under the
+    /// cap, cut to whole milliseconds; a cap of 0 or less is none.
     static std::chrono::milliseconds PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond, int runningCount);
 
     /// Also counts the transfer as complete.
     void MarkCancel(const Failure& reason) override;
 
-    /// One try at one URL, which runs on a thread of its own.
+    /// One try at one URL, which runs on a thread of the download pool.
     class Attempt;
 
 private:
     engine::Routine Transfer() override;
-    /// Prepares the attempt here, runs it on its thread and waits for it; the thread stops when it is cancelled.
-    engine::Routine DownloadAsync();
+    /// Prepares the attempt here, runs it on the pool and waits for it; the attempt stops when the token is cancelled.
+    engine::Routine DownloadAsync(std::stop_token cancellationToken);
     void Stop() override;
 
     /// The target's path with `TEMP_FILE_EXTENSION`.
     const engine::Path _tempFileSavePath;
-    /// All that the two threads share. It stands before the thread, which is therefore joined first.
-    std::unique_ptr<Attempt> attempt;
-    std::jthread thread;
+    /// Made anew for each attempt; cancelling it stops the attempt's network, pause and file operations.
+    std::stop_source _cancelSource;
+    /// All that the main thread and the pool's thread share; the pool keeps it until it is done.
+    std::shared_ptr<Attempt> attempt;
 };
 
 }  // namespace ORVIK::Addressable

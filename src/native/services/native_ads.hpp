@@ -9,56 +9,54 @@
 
 namespace ORVIK {
 
-enum class InterstitialLocation { Default, Startup, HomeScreen, LevelComplete };
-
 /// Asks the host's ad networks for ads. What becomes of them is announced through `NativeEvents`.
 class NativeAds : public virtual NativeDevice {
 public:
-    bool IsAdsRemoved() const;
-    void SetAdsRemoved(bool value);
+    bool IsAdsRemoved() const override;
+    void SetAdsRemoved(bool value) override;
     /// Remembers whether the host runs that version, for `IsUseNewAndroidAdRule`.
-    virtual void SetOrvikNativeAndroidVersion(int /*version*/) {}
-    virtual bool IsUseNewAndroidAdRule() const { return false; }
-    void SetMaxUserID(std::string_view userID);
+    void SetOrvikNativeAndroidVersion(int /*version*/) override {}
+    bool IsUseNewAndroidAdRule() const override { return false; }
+    void SetMaxUserID(std::string_view userID) override;
 
-    virtual void StartBanner() = 0;
+    void StartBanner() override = 0;
     /// The size and the place are `OVNativeConstants`.
-    virtual void ShowBanner(std::string_view adsId, char adSize, int x, int y) = 0;
-    void HideBanner();
-    void RemoveBanner();
-    bool IsBannerVisible();
-    bool IsBannerReallyVisible();
-    virtual engine::Vec2 GetBannerRealSize(char adSize);
+    void ShowBanner(std::string_view adsId, char adSize, int x, int y) override = 0;
+    void HideBanner() override;
+    void RemoveBanner() override;
+    bool IsBannerVisible() override;
+    bool IsBannerReallyVisible() override;
+    engine::Vec2 GetBannerRealSize(char adSize) override;
 
-    bool IsInterstitialReady();
-    void ShowInterstitial(InterstitialLocation location);
+    bool IsInterstitialReady() override;
+    void ShowInterstitial(InterstitialLocation location) override;
     /// At most one in a run, and none for the first press after installation.
-    virtual void ShowInterstitialOnPlayButton() = 0;
-    void PrepareAdsFullScreen(std::string_view interstitialId);
-    void ShowAdsFullScreen();
-    void ShowOrvikCrossInterstitial();
-    void ChartboostParentControlPass(bool didPass);
+    void ShowInterstitialOnPlayButton() override = 0;
+    void PrepareAdsFullScreen(std::string_view interstitialId) override;
+    void ShowAdsFullScreen() override;
+    void ShowOrvikCrossInterstitial() override;
+    void ChartboostParentControlPass(bool didPass) override;
 
-    bool IsRewardedVideoReady(bool removeRewardedVideoByAdsRemoved, std::string_view rvLockKey);
+    bool IsRewardedVideoReady(bool removeRewardedVideoByAdsRemoved, std::string_view rvLockKey) override;
     /// The reward unlocks the key of the latest request, for this run.
-    virtual void ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked);
-    bool IsRewardItemUnlocked(std::string_view rvLockKey) const;
-    void SetRewardItemUnlocked(std::string_view rvLockKey, bool value);
-    void ClearAllRewardItemUnlocked() { s_rewardItemUnlockedMap.clear(); }
-    const std::string& GetLastRewardedVideoLockKey() const { return s_lastRewardedVideoKey; }
+    void ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) override;
+    bool IsRewardItemUnlocked(std::string_view rvLockKey) const override;
+    void SetRewardItemUnlocked(std::string_view rvLockKey, bool value) override;
+    void ClearAllRewardItemUnlocked() override { s_rewardItemUnlockedMap.clear(); }
+    const std::string& GetLastRewardedVideoLockKey() const override { return s_lastRewardedVideoKey; }
 
-    void StartFeedList();
-    void ShowFeedList(float x, float y, float width, float height);
-    void HideFeedList();
-    void ShowFloatAds(float x, float y);
-    void HideFloaterAds();
-    std::string GetNativeAdInfo();
-    void TryGetNativeAdInfo();
-    void ReportNativeAdClick(std::string_view nativeAdId);
-    void ReportNativeAdShow(std::string_view nativeAdId);
+    void StartFeedList() override;
+    void ShowFeedList(float x, float y, float width, float height) override;
+    void HideFeedList() override;
+    void ShowFloatAds(float x, float y) override;
+    void HideFloaterAds() override;
+    std::string GetNativeAdInfo() override;
+    void TryGetNativeAdInfo() override;
+    void ReportNativeAdClick(std::string_view nativeAdId) override;
+    void ReportNativeAdShow(std::string_view nativeAdId) override;
 
-    bool CanClick(std::string_view key, float t) { return s_canClickLastTimeMap.CanClick(key, t); }
-    bool CanClick(float t) { return CanClick(ClickThrottle::DefaultKey, t); }
+    bool CanClick(std::string_view key, float t) override { return s_canClickLastTimeMap.CanClick(key, t); }
+    bool CanClick(float t) override { return CanClick(ClickThrottle::DefaultKey, t); }
 
 protected:
     static constexpr std::string_view PlayClickKey = "playClick";

@@ -15,42 +15,42 @@ class NativeCommunity : public virtual NativeCore {
 public:
     /// The place and the colour are `OVNativeConstants`.
     void ShowMoreGameButton(int x, int y, int w, int h, std::string_view thisAppId, std::string_view defUrl,
-                            char textColor, bool clickCallback);
-    void HideMoreGameButton();
-    void UpdateMoreGameData(std::string_view thisAppId);
-    void ShowMoreGameDialog(std::string_view thisAppId, std::string_view defUrl);
-    bool IsMoreGameEnabled();
-    void RequestMoreGameData();
-    void ReportMoreGameShow(std::string_view param);
-    void ReportMoreGameClick(std::string_view param);
-    void InvokeMoreGameEvent(bool isShow) const { (isShow ? OnMoreGameShow : OnMoreGameHide).Send(); }
-    void NavigateToMiniGame(std::string_view packageId);
+                            char textColor, bool clickCallback) override;
+    void HideMoreGameButton() override;
+    void UpdateMoreGameData(std::string_view thisAppId) override;
+    void ShowMoreGameDialog(std::string_view thisAppId, std::string_view defUrl) override;
+    bool IsMoreGameEnabled() override;
+    void RequestMoreGameData() override;
+    void ReportMoreGameShow(std::string_view param) override;
+    void ReportMoreGameClick(std::string_view param) override;
+    void InvokeMoreGameEvent(bool isShow) const override { (isShow ? OnMoreGameShow : OnMoreGameHide).Send(); }
+    void NavigateToMiniGame(std::string_view packageId) override;
 
     /// Answered by a promotion library through the two delegates; false without one.
-    bool IsMoreGameEnable() const { return IsMoreGameEnabledDelegate && IsMoreGameEnabledDelegate(); }
-    bool IsPromoteInterstitialReady() const {
+    bool IsMoreGameEnable() const override { return IsMoreGameEnabledDelegate && IsMoreGameEnabledDelegate(); }
+    bool IsPromoteInterstitialReady() const override {
         return IsPromoteInterstitialReadyDelegate && IsPromoteInterstitialReadyDelegate();
     }
 
-    void GameCenterLogin();
-    void GameCenterShowLeaderBoard();
-    void GameCenterShowAchievement();
-    void GameCenterSubmitScore(std::int64_t score, std::string_view category);
-    void GameCenterSubmitAchievement(float percent, std::string_view achievement);
+    void GameCenterLogin() override;
+    void GameCenterShowLeaderBoard() override;
+    void GameCenterShowAchievement() override;
+    void GameCenterSubmitScore(std::int64_t score, std::string_view category) override;
+    void GameCenterSubmitAchievement(float percent, std::string_view achievement) override;
 
-    void OpenHuaWeiGiftCode();
-    void ShowHuaweiSignInButton();
-    void HideHuaweiSignInButton();
-    void UmengEvent(std::string_view eventId, std::span<const std::string> values = {});
+    void OpenHuaWeiGiftCode() override;
+    void ShowHuaweiSignInButton() override;
+    void HideHuaweiSignInButton() override;
+    void UmengEvent(std::string_view eventId, std::span<const std::string> values = {}) override;
 
     // No host offers these.
-    void ShowMoreGame() {}
-    void HideMoreGame() {}
-    void InitPromote() {}
-    void ShowPromoteInter() {}
-    void Login() {}
-    void InstallShortcut(std::string_view /*param*/) {}
-    void CheckShortcutInstalled() {}
+    void ShowMoreGame() override {}
+    void HideMoreGame() override {}
+    void InitPromote() override {}
+    void ShowPromoteInter() override {}
+    void Login() override {}
+    void InstallShortcut(std::string_view /*param*/) override {}
+    void CheckShortcutInstalled() override {}
 
     std::function<bool()> IsMoreGameEnabledDelegate;
     std::function<bool()> IsPromoteInterstitialReadyDelegate;

@@ -4,30 +4,28 @@
 #include <string>
 #include <string_view>
 
+#include "native/i_native.hpp"
 #include "native/native_action.hpp"
 #include "native/native_events.hpp"
 
 namespace ORVIK {
 
-/// Receives the answer to one request.
-using NativeCallback = std::function<void(int tag, const std::string& value)>;
-
 /// What every service of the bridge stands on: the three ways down to the host, the notices, and the start.
-class NativeCore : public NativeEvents {
+class NativeCore : public INative, public NativeEvents {
 public:
-    virtual ~NativeCore() = default;
+    ~NativeCore() override = default;
 
-    virtual void CallAction_Void(int actiontype, std::string_view param = {}) = 0;
+    void CallAction_Void(int actiontype, std::string_view param = {}) override = 0;
     /// One callback waits for each code; a later one replaces it.
-    virtual void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
-                                          NativeCallback callbackDelegate) = 0;
-    virtual std::string CallAction_Retstr(int actiontype, std::string_view param = {}) = 0;
+    void CallAction_Void_Callback(int actiontype, int callbackTag, std::string_view param,
+                                  NativeCallback callbackDelegate) override = 0;
+    std::string CallAction_Retstr(int actiontype, std::string_view param = {}) override = 0;
 
     /// Call it once at launch, before any request for an ad.
-    virtual void Start();
+    void Start() override;
     /// True for the whole of the first run.
-    bool IsFirstRunAfterInstall() const;
-    void QuitApplication() const;
+    bool IsFirstRunAfterInstall() const override;
+    void QuitApplication() const override;
 
 protected:
     /// How a boolean travels down.

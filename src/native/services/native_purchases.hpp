@@ -14,22 +14,22 @@ namespace ORVIK {
 /// through `IAPSystem` instead.
 class NativePurchases : public virtual NativeCore, public NativeFiles {
 public:
-    void InAppPurchase(int callbackTag, std::string_view iapId, NativeCallback callback);
-    void InAppRestore(int callbackTag, NativeCallback callback);
+    void InAppPurchase(int callbackTag, std::string_view iapId, NativeCallback callback) override;
+    void InAppRestore(int callbackTag, NativeCallback callback) override;
     /// Answered through `OnSubscription`.
-    void CheckSubscriptionActive();
+    void CheckSubscriptionActive() override;
     /// Asks the host to finish the purchases that were left open.
-    virtual void CheckIapPurchaseFinish() = 0;
+    void CheckIapPurchaseFinish() override = 0;
     /// No host needs this.
-    void SyncHuaWeiStorePlist() {}
+    void SyncHuaWeiStorePlist() override {}
 
-    void SetInAppPurchased(std::string_view iapId, bool purchased);
+    void SetInAppPurchased(std::string_view iapId, bool purchased) override;
     /// `iapAllId` is a product that includes all the others.
-    bool IsInAppPurchased(std::string_view iapId, std::optional<std::string_view> iapAllId = {}) const;
+    bool IsInAppPurchased(std::string_view iapId, std::optional<std::string_view> iapAllId = {}) const override;
 
     /// One dictionary for each product, read once: from the host's copy if there is one, else from the shipped file.
     /// Throws when that is missing or holds no array.
-    const std::vector<engine::Value>& GetProductInfoList();
+    const std::vector<engine::Value>& GetProductInfoList() override;
 
     bool s_removeAdsByPurchaseAnything = true;
 

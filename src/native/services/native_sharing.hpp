@@ -13,24 +13,25 @@ namespace ORVIK {
 /// Hands links, mail and pictures to the device's other applications.
 class NativeSharing : public virtual NativeCore {
 public:
-    virtual void OpenURL(std::string_view url, bool openInApp = false);
+    void OpenURL(std::string_view url, bool openInApp = false) override;
     void SendEMail(std::string_view toAddress, std::string_view subject, std::string_view content,
-                   std::string_view attachment);
+                   std::string_view attachment) override;
     /// The same four, joined by "|".
-    void SendEMail(std::string_view allInOne);
+    void SendEMail(std::string_view allInOne) override;
 
-    void FacebookUploadPhoto(std::string_view photoFileName, std::string_view description, std::string_view facebookId);
-    void SharePhoto(std::string_view photoFileName, std::string_view description, std::string_view facebookId);
+    void FacebookUploadPhoto(std::string_view photoFileName, std::string_view description,
+                             std::string_view facebookId) override;
+    void SharePhoto(std::string_view photoFileName, std::string_view description, std::string_view facebookId) override;
     void RichSharePhoto(std::string_view photoFileName, std::string_view description, std::string_view url,
-                        std::string_view hashTag);
+                        std::string_view hashTag) override;
 
-    virtual void SaveTextureToSystemAlbum(const engine::Texture& texture, std::string_view folderName) = 0;
+    void SaveTextureToSystemAlbum(const engine::Texture& texture, std::string_view folderName) override = 0;
     /// That of `OVCaptureHelper`. Without one, nothing is sent.
-    virtual void SaveLastScreenshotToSystemAlbum(std::string_view folderName) = 0;
+    void SaveLastScreenshotToSystemAlbum(std::string_view folderName) override = 0;
 
     void ShowARCamera(int callbackTag, std::string_view topFileName, bool topTouchAble, bool topFullscreen,
                       bool bgTouchAble, bool bgFullscreen, NativeCallback callback, bool cameraFrame,
-                      std::string_view otherParams);
+                      std::string_view otherParams) override;
 };
 
 }  // namespace ORVIK

@@ -11,8 +11,8 @@ const engine::RegisterAssets<DepthFogRenderFeature> registration;
 
 using engine::Vec4;
 
-void FogSettings::Describe(engine::Fields<FogSettings>& fields) {
-    using Self = FogSettings;
+void DepthFogRenderFeature::Describe(engine::Fields<DepthFogRenderFeature>& fields) {
+    using Self = DepthFogRenderFeature;
     fields.Add("fogColor", &Self::fogColor).Add("fogDensity", &Self::fogDensity);
     fields.Add("enableFarFog", &Self::enableFarFog).Add("fogStart", &Self::fogStart).Add("fogEnd", &Self::fogEnd);
     fields.Add("enableDeepFog", &Self::enableDeepFog).Add("fogDeepStart", &Self::fogDeepStart);
@@ -22,8 +22,24 @@ void FogSettings::Describe(engine::Fields<FogSettings>& fields) {
     fields.Add("windDirection", &Self::windDirection);
 }
 
-void FogPass::Setup(const FogSettings& newSettings) {
-    settings = newSettings;
+void FogPass::Setup(engine::Color fogColor, float fogDensity, float fogStart, float fogEnd, bool enableFarFog,
+                    bool enableDeepFog, bool enableVolumeFog, float fogDeepStart, float fogDeepEnd,
+                    std::shared_ptr<engine::Texture> fogMap, std::span<const Vec4> areaBoxPositions,
+                    std::span<const Vec4> areaBoxSizes, engine::Vec3 noiseScale, engine::Vec3 windDirection) {
+    _fogColor = fogColor;
+    _fogDensity = fogDensity;
+    _fogStart = fogStart;
+    _fogEnd = fogEnd;
+    _enableFarFog = enableFarFog;
+    _enableDeepFog = enableDeepFog;
+    _enableVolumeFog = enableVolumeFog;
+    _fogDeepStart = fogDeepStart;
+    _fogDeepEnd = fogDeepEnd;
+    _fogMap = std::move(fogMap);
+    _areaBoxPositions.assign(areaBoxPositions.begin(), areaBoxPositions.end());
+    _areaBoxSizes.assign(areaBoxSizes.begin(), areaBoxSizes.end());
+    _noiseScale = noiseScale;
+    _windDirection = windDirection;
     CreateMaterial();
 }
 
@@ -31,26 +47,26 @@ void FogPass::CreateMaterial() {
     if (!m_BlitMaterial) m_BlitMaterial = engine::Material::Create("Hidden/ORVIK/RP/Fog");
     if (!m_BlitMaterial) return;
     engine::Material& material = *m_BlitMaterial;
-    material.SetColor("_FogColor", settings.fogColor);
-    material.SetFloat("_FogDensity", settings.fogDensity);
-    material.SetFloat("_FogStart", settings.fogStart);
-    material.SetFloat("_FogEnd", settings.fogEnd);
-    material.SetFloat("_FogDeepStart", settings.fogDeepStart);
-    material.SetFloat("_FogDeepEnd", settings.fogDeepEnd);
-    material.SetVectorArray("_AreaBoxPositionArray", settings.areaBoxPositions);
-    material.SetVectorArray("_AreaBoxSizeArray", settings.areaBoxSizes);
-    material.SetVector("_NoiseScale", Vec4(settings.noiseScale, 0));
-    material.SetVector("_WindDirection", Vec4(settings.windDirection, 0));
-    material.SetMainTexture(settings.fogMap);
-    material.SetKeyword(DEEP_KEY, settings.enableDeepFog);
-    material.SetKeyword(FAR_KEY, settings.enableFarFog);
-    material.SetKeyword(VOLUME_KEY, settings.enableVolumeFog);
+    material.SetColor("_FogColor", _fogColor);
+    material.SetFloat("_FogDensity", _fogDensity);
+    material.SetFloat("_FogStart", _fogStart);
+    material.SetFloat("_FogEnd", _fogEnd);
+    material.SetFloat("_FogDeepStart", _fogDeepStart);
+    material.SetFloat("_FogDeepEnd", _fogDeepEnd);
+    material.SetVectorArray("_AreaBoxPositionArray", _areaBoxPositions);
+    material.SetVectorArray("_AreaBoxSizeArray", _areaBoxSizes);
+    material.SetVector("_NoiseScale", Vec4(_noiseScale, 0));
+    material.SetVector("_WindDirection", Vec4(_windDirection, 0));
+    material.SetMainTexture(_fogMap);
+    material.SetKeyword(DEEP_KEY, _enableDeepFog);
+    material.SetKeyword(FAR_KEY, _enableFarFog);
+    material.SetKeyword(VOLUME_KEY, _enableVolumeFog);
     // Sampling costs even where there is nothing to sample.
-    material.SetKeyword("FOG_MAP", settings.fogMap != nullptr);
+    material.SetKeyword("FOG_MAP", _fogMap != nullptr);
 }
 
 bool FogPass::NeedsDepthTexture() const {
-    return settings.enableFarFog || settings.enableDeepFog || settings.enableVolumeFog;
+    return _enableFarFog || _enableDeepFog || _enableVolumeFog;
 }
 
 void FogPass::Execute(engine::RenderContext& context) {
@@ -75,7 +91,8 @@ void DepthFogRenderFeature::Create() {
 
 void DepthFogRenderFeature::AddRenderPasses(engine::RenderContext& context) {
     if (!_fogPass) return;
-    _fogPass->Setup(*this);
+    _fogPass->Setup(fogColor, fogDensity, fogStart, fogEnd, enableFarFog, enableDeepFog, enableVolumeFog, fogDeepStart,
+                    fogDeepEnd, fogMap, areaBoxPositions, areaBoxSizes, noiseScale, windDirection);
     context.Enqueue(*_fogPass);
 }
 

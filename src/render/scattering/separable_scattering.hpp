@@ -47,6 +47,9 @@ private:
         static constexpr engine::ShaderId SSSScaler = "_SSSScaler";
         static constexpr engine::ShaderId SSSKernel = "_Kernel";
         static constexpr engine::ShaderId SSSSamples = "_Samples";
+        /// The picture that each blit filters. The full-screen draw binds its source under this name.
+        static constexpr engine::ShaderId MainTexID = "_MainTex";
+        static_assert(MainTexID == engine::MainTextureId);
 
         static void BlitStencil(engine::CommandList& buffer, const engine::Texture& colorSrc,
                                 const engine::RenderTexture& colorBuffer,

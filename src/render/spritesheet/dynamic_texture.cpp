@@ -66,8 +66,9 @@ std::shared_ptr<SpriteInfo> DynamicTexture::GetSpriteInfo(std::string_view sprit
     return found == spriteInfos.end() ? nullptr : *found;
 }
 
-DynamicTexture::Entries DynamicTexture::GetListOfSprites(std::string_view match) const {
-    if (match.empty()) return spriteInfos;
+std::shared_ptr<const DynamicTexture::Entries> DynamicTexture::GetListOfSprites(std::string_view match) const {
+    // The sheet keeps its own list; the answer only points at it.
+    if (match.empty()) return {std::shared_ptr<const Entries>(), &spriteInfos};
     const std::string lowered = engine::ToLower(match);
     const auto words = engine::Split(lowered, " ");
     Entries kept;
@@ -78,7 +79,7 @@ DynamicTexture::Entries DynamicTexture::GetListOfSprites(std::string_view match)
             kept.push_back(entry);
         }
     }
-    return kept;
+    return std::make_shared<const Entries>(std::move(kept));
 }
 
 void DynamicTexture::Add(std::string spriteName, engine::Rect rect, std::shared_ptr<engine::Texture> texture2D) {

@@ -66,11 +66,9 @@ public:
     const std::shared_ptr<SpriteInfo>& RectAt(int index) const {
         return spriteInfos.at(static_cast<std::size_t>(index));
     }
-    /// Without a match, the sheet's own list itself.
-    const Entries& GetListOfSprites() const { return spriteInfos; }
-    /// The entries whose names contain every word of `match`, whatever the case, in a list of their own; all of them
-    /// for an empty one.
-    Entries GetListOfSprites(std::string_view match) const;
+    /// The entries whose names contain every word of `match`, whatever the case, in a list of their own. Without a
+    /// match it is the sheet's own list, which lives as long as the sheet does.
+    std::shared_ptr<const Entries> GetListOfSprites(std::string_view match = {}) const;
 
     void Add(std::string spriteName, engine::Rect rect, std::shared_ptr<engine::Texture> texture2D);
     /// These throw for a name that isn't there.
