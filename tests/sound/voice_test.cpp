@@ -235,6 +235,22 @@ TEST_F(Voices, AVoiceWhoseSourceIsRemovedEndsItsPlay) {
     EXPECT_GT(Level().x, 0.5);
 }
 
+TEST_F(Voices, AVoiceWhoseSourceIsRemovedIsNotHandedOutAgainInTheFrameItEnds) {
+    // The voice goes back to the pool at once, but its object only at the end of the frame. The sequence's next clip
+    // starts in some frame after the removal, in the same one for one of these.
+    for (int frames = 1; frames <= 14; ++frames) {
+        Do("Long");
+        Do("PingPong");
+        Tick(frames);
+        engine::SceneObject* voice = engine::Scenes().FindObject("long");
+        ASSERT_TRUE(voice) << frames;
+        engine::DestroyImmediate(*voice->GetComponent<engine::AudioSource>());
+        const std::string heard = Heard();
+        ASSERT_TRUE(heard.ends_with("cba")) << frames << ": " << heard;
+        ASSERT_EQ(MyGetModel<AudioObjectPoolModel>()->ActiveListCount(), 0) << frames;
+    }
+}
+
 TEST_F(Voices, ADestroyedDriverTakesItsVoicesAndTheNextEventMakesANewOne) {
     Do("Long");
     Tick(2);

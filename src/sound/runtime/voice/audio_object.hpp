@@ -45,8 +45,10 @@ public:
 
     AudioObject();
 
-    /// False once its object has been destroyed, with the one that it was attached to.
-    bool MakeSureObject() const { return static_cast<bool>(mOwner); }
+    /// False once its object has been destroyed, with the one that it was attached to. False too once its source has
+    /// been removed: the object then goes only at the end of the frame, and until then the voice would be handed out
+    /// again without anything to play through.
+    bool MakeSureObject() const { return mOwner && mAudioEmitter; }
     /// Back to where its parent is.
     void ResetTrans();
     /// Under an object of the game's it is heard from there, and ends with it.
