@@ -367,13 +367,17 @@ float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const en
         if (MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr)
             _mixerList = mixers->mixerList();
     }
-    auto node = FindShared(_mixerList, group->Name(), &TreeElement::name);
+    return GetAllParentVolume(*mixer, FindShared(_mixerList, group->Name(), &TreeElement::name), volume);
+}
+
+float AudioObject::GetAllParentVolume(const engine::AudioMixer& mixer, std::shared_ptr<MixerTreeElement> node,
+                                      float volume) const {
     while (node && node->audioMixerType == AudioMixerType::Group) {
         const auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->Parent());
         if (!parentNode) break;
-        if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(mixer, parentNode->name))
+        if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(&mixer, parentNode->name))
             volume += parentGroup->volume;
-        node = parentNode;
+        node = std::move(parentNode);
     }
     return volume;
 }

@@ -88,6 +88,9 @@ public:
     /// For the authoring tool: `db` on the group, with the volumes of the groups above it that the project's mixer list
     /// shows. The mixer has one set of volumes, which stands for the snapshot. 0 without a group or a mixer.
     float GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db);
+    /// `volume` with that of each group above the node's, for as long as the node is a group's.
+    float GetAllParentVolume(const engine::AudioMixer& mixer, std::shared_ptr<MixerTreeElement> node,
+                             float volume) const;
 
 private:
     void SetSoundSetting();
