@@ -205,8 +205,8 @@ void PlayContainerCacheModel::Stop(const PlayContainerCacheData& record) {
 }
 
 void PlayContainerCacheModel::StopAll(const SubEventDataArg& arg) {
-    isStopAll = arg.timeLength <= 0;
-    const engine::ScopeExit done([this] { isStopAll = false; });
+    IsStopAll = arg.timeLength <= 0;
+    const engine::ScopeExit done([this] { IsStopAll = false; });
     // With every instance addressed, a grouping player only marks itself stopped; every leaf stops through its own.
     ExecuteEvery(arg, [](PlayContainerCacheData& record, const SubEventDataArg& given) {
         record.containerPlayerBase->StopContainer(given, AllInstances, nullptr);

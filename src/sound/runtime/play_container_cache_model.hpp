@@ -92,8 +92,8 @@ public:
     void Resume(const std::string& name, const SubEventDataArg& arg, int id);
     /// What plays goes on to its end, and nothing follows.
     void Break(const std::string& name, const SubEventDataArg& arg, int id);
-    /// While everything is being stopped without a fade.
-    bool IsStopAll() const { return isStopAll; }
+    /// Set while everything is being stopped without a fade.
+    bool IsStopAll = false;
 
 private:
     void OnInit() override {}
@@ -106,7 +106,6 @@ private:
     mutable Map _truePlayContainer;
     mutable Map _switchContainerList;
     std::vector<std::string> _limitStopContainers;
-    bool isStopAll = false;
 };
 
 }  // namespace OVLibrarySound
