@@ -146,6 +146,10 @@ TEST_F(Voices, AChangeOfPitchShortensWhatIsLeft) {
     Do("Hurry");
     EXPECT_NEAR(Sounding(Record(0.6f)).size(), OutputRate / 2, 1000);
     EXPECT_FALSE(IsPlaying());
+
+    // The voice goes back to the pool with its source still at the faster pitch; the next sound on it has its own.
+    Do("Slope");
+    EXPECT_EQ(Sounding(Record(1)).size(), SlopeFrames);
 }
 
 TEST_F(Voices, APitchChangeAfterADelayKeepsAllThatIsLeft) {
