@@ -69,6 +69,21 @@ TEST_F(Voices, SixtyFourVoicesAreHeardThoughEachLoopWaitsWithItsNextPass) {
     Do("StopAll");
 }
 
+TEST_F(Voices, ABreakLetsThePassThatPlaysEndAndNoOtherBegin) {
+    // Whole passes only, wherever between two frames the break comes: also when the next pass is already waiting on
+    // the other source.
+    constexpr std::size_t PassFrames = OutputRate / 8;
+    for (int frames = 1; frames <= 16; ++frames) {
+        engine::Audio().TakeRecording();
+        Do("Spared");
+        Tick(frames);
+        Do("BreakSpared");
+        TickFor(0.5f);
+        const std::size_t sounding = Sounding(engine::Audio().TakeRecording()).size();
+        ASSERT_EQ(sounding % PassFrames, 0) << frames << ": " << sounding;
+    }
+}
+
 TEST_F(Voices, PauseAndResumeLoseNothing) {
     const std::tuple<const char*, float, int> cases[] = {
         {"Slope", 0.2f, 1}, {"Delayed", 0.1f, 1}, {"Delayed", 0.4f, 1}, {"Thrice", 0.7f, 3}};
