@@ -159,11 +159,11 @@ void PlayContainerCacheModel::OnUpdate() {
 
 void PlayContainerCacheModel::ExecuteAll(const Players* list, const SubEventDataArg& arg, const Call& call) {
     if (!list) return;
-    // Over a copy, so that records that leave meanwhile, this one or others, don't disturb the walk; one whose player
-    // has ended in the meantime is passed over.
-    const Players records = *list;
-    for (const Record& record : std::views::reverse(records)) {
-        if (!record->containerPlayerBase->HasEnded()) call(*record, arg);
+    // Newest first, so that a record that leaves during its own call doesn't disturb the walk. When a call takes
+    // several with it, the walk goes on from the end of what is left.
+    for (std::size_t i = list->size(); (i = std::min(i, list->size())) > 0;) {
+        const Record record = (*list)[--i];
+        call(*record, arg);
     }
 }
 
