@@ -114,9 +114,10 @@ std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindF
     return limitNodes.empty() ? std::nullopt : RuntimeUtils::GetNodeCacheData(*this, limitNodes, 1, -1);
 }
 
-Players& PlayContainerCacheModel::SortData(Players& list) {
+Players* PlayContainerCacheModel::SortData(Players* list) {
+    if (!list || list->empty()) return nullptr;
     std::ranges::stable_sort(
-        list, {}, [](const Record& record) { return std::pair(record->StartPlayTime, record->containerPlayID); });
+        *list, {}, [](const Record& record) { return std::pair(record->StartPlayTime, record->containerPlayID); });
     return list;
 }
 

@@ -59,7 +59,7 @@ public:
     std::optional<FullLimit> FindFullLimit(const ContainerNode& element) const;
 
     /// The earliest start first, and of two that started together the lower id.
-    static Players& SortData(Players& list);
+    static Players* SortData(Players* list);
     /// Each name's list, the names as the map has them. The map is copied first, so that names that come or go
     /// meanwhile don't change the walk; the lists are the live ones.
     void ForeachPlayContainerList(const std::function<void(Players&)>& call) const;
