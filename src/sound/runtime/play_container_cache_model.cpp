@@ -198,8 +198,6 @@ void PlayContainerCacheModel::Stop(const std::shared_ptr<Players>& list, const S
 
 void PlayContainerCacheModel::Stop(const PlayContainerCacheData& record) {
     const PlayerPtr player = record.containerPlayerBase;
-    // Its parent, and a blend above, count what a limit has ended by this as well as by the mark.
-    player->StopByLimit = true;
     ContainerLimitStop(GetLimitStopKey(record));
     SendEvent(RemovePlayerFromPool{player});
     Stop(record.containerBase->Name(), {}, record.containerPlayID, nullptr);
