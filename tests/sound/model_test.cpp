@@ -132,8 +132,8 @@ struct PlayingSounds {
         }
         return byName;
     }
-    static Players& SortData(Players& list) {
-        std::ranges::stable_sort(list, {}, [](const auto& sound) { return sound->start; });
+    static Players* SortData(Players* list) {
+        std::ranges::stable_sort(*list, {}, [](const auto& sound) { return sound->start; });
         return list;
     }
     void Play(const ContainerNode& node, float start) { playing.push_back(std::make_shared<Sound>(node, start)); }

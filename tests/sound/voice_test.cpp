@@ -69,6 +69,21 @@ TEST_F(Voices, SixtyFourVoicesAreHeardThoughEachLoopWaitsWithItsNextPass) {
     Do("StopAll");
 }
 
+TEST_F(Voices, ABreakLetsThePassThatPlaysEndAndNoOtherBegin) {
+    // Whole passes only, wherever between two frames the break comes: also when the next pass is already waiting on
+    // the other source.
+    constexpr std::size_t PassFrames = OutputRate / 8;
+    for (int frames = 1; frames <= 16; ++frames) {
+        engine::Audio().TakeRecording();
+        Do("Spared");
+        Tick(frames);
+        Do("BreakSpared");
+        TickFor(0.5f);
+        const std::size_t sounding = Sounding(engine::Audio().TakeRecording()).size();
+        ASSERT_EQ(sounding % PassFrames, 0) << frames << ": " << sounding;
+    }
+}
+
 TEST_F(Voices, PauseAndResumeLoseNothing) {
     const std::tuple<const char*, float, int> cases[] = {
         {"Slope", 0.2f, 1}, {"Delayed", 0.1f, 1}, {"Delayed", 0.4f, 1}, {"Thrice", 0.7f, 3}};
@@ -146,6 +161,10 @@ TEST_F(Voices, AChangeOfPitchShortensWhatIsLeft) {
     Do("Hurry");
     EXPECT_NEAR(Sounding(Record(0.6f)).size(), OutputRate / 2, 1000);
     EXPECT_FALSE(IsPlaying());
+
+    // The voice goes back to the pool with its source still at the faster pitch; the next sound on it has its own.
+    Do("Slope");
+    EXPECT_EQ(Sounding(Record(1)).size(), SlopeFrames);
 }
 
 TEST_F(Voices, APitchChangeAfterADelayKeepsAllThatIsLeft) {
@@ -233,6 +252,22 @@ TEST_F(Voices, AVoiceWhoseSourceIsRemovedEndsItsPlay) {
     EXPECT_FALSE(engine::Scenes().FindObject("long"));
     Do("Slope");
     EXPECT_GT(Level().x, 0.5);
+}
+
+TEST_F(Voices, AVoiceWhoseSourceIsRemovedIsNotHandedOutAgainInTheFrameItEnds) {
+    // The voice goes back to the pool at once, but its object only at the end of the frame. The sequence's next clip
+    // starts in some frame after the removal, in the same one for one of these.
+    for (int frames = 1; frames <= 14; ++frames) {
+        Do("Long");
+        Do("PingPong");
+        Tick(frames);
+        engine::SceneObject* voice = engine::Scenes().FindObject("long");
+        ASSERT_TRUE(voice) << frames;
+        engine::DestroyImmediate(*voice->GetComponent<engine::AudioSource>());
+        const std::string heard = Heard();
+        ASSERT_TRUE(heard.ends_with("cba")) << frames << ": " << heard;
+        ASSERT_EQ(MyGetModel<AudioObjectPoolModel>()->ActiveListCount(), 0) << frames;
+    }
 }
 
 TEST_F(Voices, ADestroyedDriverTakesItsVoicesAndTheNextEventMakesANewOne) {

@@ -114,9 +114,10 @@ std::optional<PlayContainerCacheModel::FullLimit> PlayContainerCacheModel::FindF
     return limitNodes.empty() ? std::nullopt : RuntimeUtils::GetNodeCacheData(*this, limitNodes, 1, -1);
 }
 
-Players& PlayContainerCacheModel::SortData(Players& list) {
+Players* PlayContainerCacheModel::SortData(Players* list) {
+    if (!list || list->empty()) return nullptr;
     std::ranges::stable_sort(
-        list, {}, [](const Record& record) { return std::pair(record->StartPlayTime, record->containerPlayID); });
+        *list, {}, [](const Record& record) { return std::pair(record->StartPlayTime, record->containerPlayID); });
     return list;
 }
 
@@ -159,11 +160,11 @@ void PlayContainerCacheModel::OnUpdate() {
 
 void PlayContainerCacheModel::ExecuteAll(const Players* list, const SubEventDataArg& arg, const Call& call) {
     if (!list) return;
-    // Over a copy, so that records that leave meanwhile, this one or others, don't disturb the walk; one whose player
-    // has ended in the meantime is passed over.
-    const Players records = *list;
-    for (const Record& record : std::views::reverse(records)) {
-        if (!record->containerPlayerBase->HasEnded()) call(*record, arg);
+    // Newest first, so that a record that leaves during its own call doesn't disturb the walk. When a call takes
+    // several with it, the walk goes on from the end of what is left.
+    for (std::size_t i = list->size(); (i = std::min(i, list->size())) > 0;) {
+        const Record record = (*list)[--i];
+        call(*record, arg);
     }
 }
 
@@ -197,16 +198,14 @@ void PlayContainerCacheModel::Stop(const std::shared_ptr<Players>& list, const S
 
 void PlayContainerCacheModel::Stop(const PlayContainerCacheData& record) {
     const PlayerPtr player = record.containerPlayerBase;
-    // Its parent, and a blend above, count what a limit has ended by this as well as by the mark.
-    player->StopByLimit = true;
     ContainerLimitStop(GetLimitStopKey(record));
     SendEvent(RemovePlayerFromPool{player});
     Stop(record.containerBase->Name(), {}, record.containerPlayID, nullptr);
 }
 
 void PlayContainerCacheModel::StopAll(const SubEventDataArg& arg) {
-    isStopAll = arg.timeLength <= 0;
-    const engine::ScopeExit done([this] { isStopAll = false; });
+    IsStopAll = arg.timeLength <= 0;
+    const engine::ScopeExit done([this] { IsStopAll = false; });
     // With every instance addressed, a grouping player only marks itself stopped; every leaf stops through its own.
     ExecuteEvery(arg, [](PlayContainerCacheData& record, const SubEventDataArg& given) {
         record.containerPlayerBase->StopContainer(given, AllInstances, nullptr);

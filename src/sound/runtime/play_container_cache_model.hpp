@@ -59,7 +59,7 @@ public:
     std::optional<FullLimit> FindFullLimit(const ContainerNode& element) const;
 
     /// The earliest start first, and of two that started together the lower id.
-    static Players& SortData(Players& list);
+    static Players* SortData(Players* list);
     /// Each name's list, the names as the map has them. The map is copied first, so that names that come or go
     /// meanwhile don't change the walk; the lists are the live ones.
     void ForeachPlayContainerList(const std::function<void(Players&)>& call) const;
@@ -92,8 +92,8 @@ public:
     void Resume(const std::string& name, const SubEventDataArg& arg, int id);
     /// What plays goes on to its end, and nothing follows.
     void Break(const std::string& name, const SubEventDataArg& arg, int id);
-    /// While everything is being stopped without a fade.
-    bool IsStopAll() const { return isStopAll; }
+    /// Set while everything is being stopped without a fade.
+    bool IsStopAll = false;
 
 private:
     void OnInit() override {}
@@ -106,7 +106,6 @@ private:
     mutable Map _truePlayContainer;
     mutable Map _switchContainerList;
     std::vector<std::string> _limitStopContainers;
-    bool isStopAll = false;
 };
 
 }  // namespace OVLibrarySound

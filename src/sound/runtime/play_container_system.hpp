@@ -38,7 +38,7 @@ public:
     void OnPlayerOver(const ContainerPlayerBase& player) {
         _cacheModel->RemoveContainerById(player.ContainerName(), player.ContainerCacheID());
     }
-    bool IsStoppingAll() const { return _cacheModel->IsStopAll(); }
+    bool IsStoppingAll() const { return _cacheModel->IsStopAll; }
 
     /// The buses as kept across runs.
     static bool IsBGMMute() { return GameSaveCacheModel::IsMute(ContainerType::BGM); }

@@ -50,7 +50,8 @@ std::optional<NodeCacheData<typename Model::Players>> GetNodeCacheData(const Mod
         const auto free = box.limitCount - std::ssize(counted);
         const bool hasRoom =
             (free >= 1 && box.discardType == DiscardType::DiscardNewest) || counted.empty() || free >= audioCount;
-        if (!hasRoom) return NodeCacheData<typename Model::Players>{box, std::move(Model::SortData(counted))};
+        // A limit without room has sounds, so the sort answers the list.
+        if (!hasRoom) return NodeCacheData<typename Model::Players>{box, std::move(*Model::SortData(&counted))};
     }
     return std::nullopt;
 }

@@ -11,7 +11,10 @@ void PlayContainerPoolModel::PlayPoolContainer() {
 }
 
 void PlayContainerPoolModel::RemovePlayerFromPool(const PlayerPtr& player) {
-    if (std::erase(_playerPool, player) > 0) player->CurPlayOver();
+    // It ends while still held, as one that was never started.
+    if (std::ranges::find(_playerPool, player) == _playerPool.end()) return;
+    player->CurPlayOver();
+    std::erase(_playerPool, player);
 }
 
 void PlayContainerPoolModel::Clear() {

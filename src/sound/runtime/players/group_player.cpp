@@ -54,7 +54,7 @@ bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
     if (!RemoveChild(child) || HasEnded()) return;
     StopContainerByChildLimit(child);
-    if (child.StopByLimit || CacheModel->IsStopAll()) {
+    if (child.StopByLimit || CacheModel->IsStopAll) {
         StopByLimit = child.StopByLimit;
         playerChildrenList.clear();
         CurPlayOver();

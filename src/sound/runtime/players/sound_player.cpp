@@ -19,7 +19,8 @@ template <bool IsMusic>
 void LeafContainerPlayer<IsMusic>::PlayContainer() {
     auto container =
         GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->ReferenceContainer()) : nullptr;
-    if (!container || !EnsureClip(*mElement, *container)) return CurPlayOver();
+    if (!container) return;
+    if (!EnsureClip(*mElement, *container)) return CurPlayOver();
 
     OVSoundSystem& sound = OVSoundSystem::Instance();
     const bool isOtherParent = !IsMusic && m_ParentTrans && container->GetIs3DSound();
@@ -42,6 +43,7 @@ void LeafContainerPlayer<IsMusic>::OnUpdate() {
 
 template <bool IsMusic>
 void LeafContainerPlayer<IsMusic>::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
+    mIsStop = true;
     if (const auto held = mAudioObject) held->FadeStop(arg, id, StopByLimit);
     ContainerPlayerBase::StopContainer(arg, id, action);
 }

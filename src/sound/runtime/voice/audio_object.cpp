@@ -99,7 +99,6 @@ void AudioObject::Play(int id) {
 
 void AudioObject::SetSoundSetting() {
     mAudioEmitter->settings = {.clip = mSoundContainer->GetClip()};
-    mAudioEmitter->SetPitch(1);
     GetAllAddition(mElement);
     ResetPassFilter();
 }
@@ -168,8 +167,6 @@ void AudioObject::OnUpdate() {
     if (wasInDelay && mOVSoundFade->mState != OVAudioSoundState::Delay)
         MySendEditorEvent(SendCaptureLogPlayingEvent{_chainArg, mElement});
     UpdateAllData();
-    // The fades go on also for an empty container, so that a stop of one with a fade time still ends.
-    PlaySoundTween();
 }
 
 void AudioObject::UpdateAllData() {
@@ -177,6 +174,7 @@ void AudioObject::UpdateAllData() {
     UpdatePriority();
     UpdateSpeakerPanning();
     UpdateAllAddition();
+    PlaySoundTween();
 }
 
 void AudioObject::UpdatePriority() {
@@ -325,7 +323,7 @@ void AudioObject::EndOfLifeCall() {
 void AudioObject::ReleaseAudioObject(bool isDestroy) {
     _isNeedUpdate = false;
     if (mOVSoundFade) mOVSoundFade->DestroySecondAudioEmitter();
-    // Released already: its name says so, or, with its object gone, it has no container left.
+    // Released already: its name says so, or, with its object gone (with the driver, say), it has no container left.
     if (mOwner ? mOwner->Name() == IdleName : !mSoundContainer) return;
     const auto self = shared_from_this();
     ResetAllState();
@@ -367,13 +365,17 @@ float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const en
         if (MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr)
             _mixerList = mixers->mixerList();
     }
-    auto node = FindShared(_mixerList, group->Name(), &TreeElement::name);
+    return GetAllParentVolume(*mixer, FindShared(_mixerList, group->Name(), &TreeElement::name), volume);
+}
+
+float AudioObject::GetAllParentVolume(const engine::AudioMixer& mixer, std::shared_ptr<MixerTreeElement> node,
+                                      float volume) const {
     while (node && node->audioMixerType == AudioMixerType::Group) {
         const auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->Parent());
         if (!parentNode) break;
-        if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(mixer, parentNode->name))
+        if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(&mixer, parentNode->name))
             volume += parentGroup->volume;
-        node = parentNode;
+        node = std::move(parentNode);
     }
     return volume;
 }

@@ -45,8 +45,10 @@ public:
 
     AudioObject();
 
-    /// False once its object has been destroyed, with the one that it was attached to.
-    bool MakeSureObject() const { return static_cast<bool>(mOwner); }
+    /// False once its object has been destroyed, with the one that it was attached to. False too once its source has
+    /// been removed: the object then goes only at the end of the frame, and until then the voice would be handed out
+    /// again without anything to play through.
+    bool MakeSureObject() const { return mOwner && mAudioEmitter; }
     /// Back to where its parent is.
     void ResetTrans();
     /// Under an object of the game's it is heard from there, and ends with it.
@@ -86,6 +88,9 @@ public:
     /// For the authoring tool: `db` on the group, with the volumes of the groups above it that the project's mixer list
     /// shows. The mixer has one set of volumes, which stands for the snapshot. 0 without a group or a mixer.
     float GetMixerVolume(const engine::AudioMixerGroup* group, const engine::AudioMixer* mixer, float db);
+    /// `volume` with that of each group above the node's, for as long as the node is a group's.
+    float GetAllParentVolume(const engine::AudioMixer& mixer, std::shared_ptr<MixerTreeElement> node,
+                             float volume) const;
 
 private:
     void SetSoundSetting();
