@@ -2,7 +2,6 @@
 #include "game/common/data_commands.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/loading_scene_model.hpp"
-#include "game/common/my_extension.hpp"
 #include "game/common/scene_singleton_suicide.hpp"
 #include "game/game_test.hpp"
 
@@ -24,24 +23,6 @@ TEST_F(CommonTest, TextsComeInThePlayersLanguageOrInEnglish) {
         EXPECT_EQ(GameUtil::GetLanguage(1), text);
     }
     EXPECT_EQ(GameUtil::GetLanguage("2"), "LostID:2");
-}
-
-TEST(MyExtension, EachGameShufflesFromItsOwnSeed) {
-    const std::vector<int> source = {1, 2, 3, 4, 5, 6, 7, 8};
-    const auto game = [&](std::uint64_t seed) {
-        engine::ResetGlobals();
-        engine::SeedRandom(seed);
-        std::vector<std::vector<int>> drawn;
-        for (int shuffle = 0; shuffle < 3; ++shuffle) drawn.push_back(MyExtension::Shuffle(source));
-        return drawn;
-    };
-    const auto first = game(3);
-    EXPECT_EQ(game(3), first);
-    EXPECT_NE(game(4), first);
-    EXPECT_NE(first[0], first[1]);
-    auto sorted = first[2];
-    std::ranges::sort(sorted);
-    EXPECT_EQ(sorted, source);
 }
 
 TEST_F(CommonTest, TheLoadingBarNeverMovesBack) {

@@ -9,9 +9,11 @@
 
 namespace torvane::MyExtension {
 
-/// The shuffles' generator. It takes its seed from the game's shared generator at its first draw in each game, so
-/// that a seeded game draws the same offers again.
-extern engine::RandomGenerator s_Random;
+/// The shuffles' generator: the one the game shares, so that a seeded game draws the same offers again. A getter,
+/// since the engine makes its shared objects anew with each application.
+inline engine::RandomGenerator& s_Random() {
+    return engine::Random();
+}
 
 /// Wraps the text in a colour tag.
 std::string AddColor(std::string_view text, std::string_view color);
