@@ -15,6 +15,15 @@ namespace torvane {
 /// The overlay of `UIMgr::EnableWaiting`.
 class UIWaitPanel final : public BasePanel {};
 
+/// A panel on the stack, with what it was opened with.
+struct StackUIData {
+    std::type_index PanelType;
+    engine::Ref<BasePanel> Panel;
+    std::any PanelData;
+    /// Runs again whenever the panel is shown again.
+    PanelCallback CallBack;
+};
+
 /// Opens, finds and closes the screens of its scene, at most one of each class. It hands out their sort orders, blocks
 /// touches while one animates, and draws the curtain that covers a scene switch.
 class UIMgr final : public SceneSingletonSuicide<UIMgr> {
@@ -83,15 +92,6 @@ public:
     engine::Ref<engine::Camera> UICamera;
 
 private:
-    /// A panel on the stack, with what it was opened with.
-    struct StackUIData {
-        std::type_index PanelType;
-        engine::Ref<BasePanel> Panel;
-        std::any PanelData;
-        /// Runs again whenever the panel is shown again.
-        PanelCallback CallBack;
-    };
-
     void OnInstanceInit() override;
     void FindRoot();
 

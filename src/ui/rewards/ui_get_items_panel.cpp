@@ -1,5 +1,6 @@
 #include "ui/rewards/ui_get_items_panel.hpp"
 
+#include "engine/core/strings.hpp"
 #include "engine/motion/tweens.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/rewards/ui_get_role_panel.hpp"
@@ -27,9 +28,10 @@ void UIGetItemsPanel::OnInit(const std::any& data) {
 void UIGetItemsPanel::Init() {
     const std::vector<int>& pairs = _uiGetItemsPanelData.GetItems;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        auto& entry =
-            engine::SceneObject::Instantiate(sourceTemplate->Owner(), listRoot.Get()).Require<UIStorageItem>();
-        entry.InitForDisplay(pairs[i], engine::ToInt(static_cast<double>(pairs[i + 1]) * _uiGetItemsPanelData.Multi));
+        sourceTemplate->InitForDisplay(pairs[i],
+                                       engine::ToInt(static_cast<double>(pairs[i + 1]) * _uiGetItemsPanelData.Multi));
+        engine::SceneObject& entry = engine::SceneObject::Instantiate(sourceTemplate->Owner(), listRoot.Get());
+        entry.SetName(sourceTemplate->Owner().Name());
     }
     StartRoutine(AnimShowResult());
 }
@@ -41,7 +43,8 @@ engine::Routine UIGetItemsPanel::AnimShowResult() {
         entry->SetActive(true);
         entry->GetTransform().SetLocalScale(engine::Vec3(0));
 
-        const int id = entry->Require<UIStorageItem>().ItemData->Id;
+        // A copy shows what the template showed, but holds no entry of its own: its name carries the id.
+        const int id = engine::ParseNumber<int>(entry->Name()).value_or(0);
         if (GG::GetItemTypeById(id) == GG::ItemType::Role) {
             _waitConfirm = false;
             const auto confirm = [self = engine::Ref(this)] {

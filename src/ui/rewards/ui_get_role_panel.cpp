@@ -10,7 +10,11 @@ const engine::RegisterComponents<UIGetRolePanel> registration;
 }  // namespace
 
 void UIGetRolePanel::Describe(engine::Fields<UIGetRolePanel>& fields) {
-    fields.Inherit<RoleSheet>().Handler("OnClickCloseBtn", &UIGetRolePanel::OnClickCloseBtn);
+    using Self = UIGetRolePanel;
+    fields.Inherit<BasePanel>().Add("roleCard", &Self::roleCard).Add("roleSkillList", &Self::roleSkillList);
+    fields.Add("roleName", &Self::roleName).Add("incomeText", &Self::incomeText).Add("hpText", &Self::hpText);
+    fields.Add("powerText", &Self::powerText).Add("speedText", &Self::speedText);
+    fields.Handler("OnClickCloseBtn", &Self::OnClickCloseBtn);
 }
 
 void UIGetRolePanel::OnInit(const std::any& data) {
@@ -19,6 +23,14 @@ void UIGetRolePanel::OnInit(const std::any& data) {
     _curRoleData = GetModel<CharacterModel>()->GetOneCharacterFull(_getRolePanelData.roleId);
     InitRoleInfo();
     RefreshInfo();
+}
+
+void UIGetRolePanel::InitRoleInfo() {
+    ShowRoleSheet(_curRoleData, *roleCard, *roleName, *roleSkillList);
+}
+
+void UIGetRolePanel::RefreshInfo() {
+    ShowRoleValues(*_curRoleData, *incomeText, *powerText, *hpText, *speedText);
 }
 
 void UIGetRolePanel::OnClickCloseBtn() {

@@ -4,25 +4,19 @@
 
 namespace torvane {
 
-void RoleSheet::Describe(engine::Fields<RoleSheet>& fields) {
-    fields.Inherit<BasePanel>().Add("roleCard", &RoleSheet::roleCard).Add("roleName", &RoleSheet::roleName);
-    fields.Add("roleSkillList", &RoleSheet::roleSkillList).Add("incomeText", &RoleSheet::incomeText);
-    fields.Add("hpText", &RoleSheet::hpText)
-        .Add("powerText", &RoleSheet::powerText)
-        .Add("speedText", &RoleSheet::speedText);
+void ShowRoleSheet(const std::shared_ptr<CharacterFullAttribute>& role, UIRoleCard& roleCard, engine::Text& roleName,
+                   UIRoleSkillList& roleSkillList) {
+    roleCard.Init(role, nullptr);
+    roleName.SetText(GameUtil::GetLanguage(RowOf<CardInfoTemplate>(role->ID)->name));
+    roleSkillList.InitWorkSkill(*role);
 }
 
-void RoleSheet::InitRoleInfo() {
-    roleCard->Init(_curRoleData, nullptr);
-    roleName->SetText(GameUtil::GetLanguage(RowOf<CardInfoTemplate>(_curRoleData->ID)->name));
-    roleSkillList->InitWorkSkill(*_curRoleData);
-}
-
-void RoleSheet::RefreshInfo() {
-    incomeText->SetText(engine::FormatText("x{0}", _curRoleData->IncomeLvAddition.Value()));
-    powerText->SetText(std::to_string(_curRoleData->ATK));
-    hpText->SetText(std::to_string(_curRoleData->HP));
-    speedText->SetText(engine::FloatText(_curRoleData->MoveSpeed));
+void ShowRoleValues(const CharacterFullAttribute& role, engine::Text& incomeText, engine::Text& powerText,
+                    engine::Text& hpText, engine::Text& speedText) {
+    incomeText.SetText(engine::FormatText("x{0}", role.IncomeLvAddition.Value()));
+    powerText.SetText(std::to_string(role.ATK));
+    hpText.SetText(std::to_string(role.HP));
+    speedText.SetText(engine::FloatText(role.MoveSpeed));
 }
 
 }  // namespace torvane

@@ -19,7 +19,10 @@ const engine::RegisterComponents<UIRoleDetailPanel> registration;
 
 void UIRoleDetailPanel::Describe(engine::Fields<UIRoleDetailPanel>& fields) {
     using Self = UIRoleDetailPanel;
-    fields.Inherit<RoleSheet>().Add("upgradeCostText", &Self::upgradeCostText);
+    fields.Inherit<BasePanel>().Add("roleCard", &Self::roleCard).Add("roleSkillList", &Self::roleSkillList);
+    fields.Add("roleName", &Self::roleName).Add("incomeText", &Self::incomeText).Add("hpText", &Self::hpText);
+    fields.Add("powerText", &Self::powerText).Add("speedText", &Self::speedText);
+    fields.Add("upgradeCostText", &Self::upgradeCostText);
     fields.Add("canUpgradeLvText", &Self::canUpgradeLvText).Add("upgradeText", &Self::upgradeText);
     fields.Add("btnDisable", &Self::btnDisable).Add("previewImage", &Self::previewImage);
     fields.Add("leftBtn", &Self::leftBtn).Add("rightBtn", &Self::rightBtn);
@@ -33,7 +36,7 @@ void UIRoleDetailPanel::OnInit(const std::any& data) {
     _data = std::any_cast<UIRoleDetailPanelData>(data);
     InitRoleData();
     InitPreview();
-    FollowRole();
+    InitRoleInfo();
     RefreshUpgradeInfo();
     InitLeftRight();
     EnableMainTopPanel(true);
@@ -70,10 +73,8 @@ void UIRoleDetailPanel::InitPreview() {
     _uiRolePreview->InitData(ModelName(), *previewImage);
 }
 
-void UIRoleDetailPanel::FollowRole() {
-    following.UnRegister();
-    _lastHp = -1;
-    InitRoleInfo();
+void UIRoleDetailPanel::InitRoleInfo() {
+    ShowRoleSheet(_curRoleData, *roleCard, *roleName, *roleSkillList);
     following = _curRoleData->IncomeLvAddition.RegisterWithInitValue({this, &UIRoleDetailPanel::RegisterRoleRefresh})
                     .UnRegisterWhenObjectDestroyed(*this);
 }
@@ -84,7 +85,7 @@ void UIRoleDetailPanel::RegisterRoleRefresh(float income) {
         TryShowUpgradeEffect(*powerText, std::to_string(_curRoleData->ATK - _lastPower));
         TryShowUpgradeEffect(*hpText, std::to_string(_curRoleData->HP - _lastHp));
     }
-    RefreshInfo();
+    ShowRoleValues(*_curRoleData, *incomeText, *powerText, *hpText, *speedText);
     _lastIncome = income;
     _lastHp = _curRoleData->HP;
     _lastPower = _curRoleData->ATK;
@@ -133,9 +134,11 @@ void UIRoleDetailPanel::RefreshLeftRight() {
 }
 
 void UIRoleDetailPanel::Browse(int step) {
-    _curRoleData = _data.RoleList.at(_curPage + step);
+    _lastHp = -1;
     _curPage += step;
-    FollowRole();
+    following.UnRegister();
+    _curRoleData = _data.RoleList.at(_curPage);
+    InitRoleInfo();
     _uiRolePreview->RefreshRoleModel(ModelName());
     RefreshLeftRight();
     RefreshUpgradeInfo();

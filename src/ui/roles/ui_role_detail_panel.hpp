@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/roles/character_system.hpp"
+#include "ui/core/base_panel.hpp"
 #include "ui/roles/role_sheet.hpp"
 #include "ui/roles/ui_role_preview.hpp"
 
@@ -17,7 +18,7 @@ struct UIRoleDetailPanelData {
 };
 
 /// One role, with its live model and the controls that level it up.
-class UIRoleDetailPanel final : public RoleSheet {
+class UIRoleDetailPanel final : public BasePanel {
 public:
     static void Describe(engine::Fields<UIRoleDetailPanel>& fields);
 
@@ -34,7 +35,8 @@ private:
     void OnObjectDestroyed() override;
     void InitRoleData();
     void InitPreview();
-    void FollowRole();
+    /// The card, the name and the skills, and the values from now on.
+    void InitRoleInfo();
     void RegisterRoleRefresh(float income);
     void TryShowUpgradeEffect(const engine::Text& over, std::string_view change);
     void ChooseChunk(bool active, int levels);
@@ -45,6 +47,13 @@ private:
     void EnableMainTopPanel(bool enable) const;
     std::string ModelName() const;
 
+    engine::Ref<UIRoleCard> roleCard;
+    engine::Ref<UIRoleSkillList> roleSkillList;
+    engine::Ref<engine::Text> roleName;
+    engine::Ref<engine::Text> incomeText;
+    engine::Ref<engine::Text> hpText;
+    engine::Ref<engine::Text> powerText;
+    engine::Ref<engine::Text> speedText;
     engine::Ref<engine::Text> upgradeCostText;
     engine::Ref<engine::Text> canUpgradeLvText;
     engine::Ref<engine::Text> upgradeText;
@@ -54,6 +63,7 @@ private:
     engine::Ref<engine::Button> rightBtn;
 
     UIRoleDetailPanelData _data;
+    std::shared_ptr<CharacterFullAttribute> _curRoleData;
     int _curPage = 0;
     int _upgradeLvChunk = 1;
     RoleUpgradeInfo _upgradeInfo;

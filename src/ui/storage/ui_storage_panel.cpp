@@ -26,30 +26,32 @@ void UIStorageAdapter::InitData(int type, UIStoragePanel& panel) {
 }
 
 void UIStorageAdapter::RefreshOrder() {
-    _itemList = GetSystem<UserSystem>()->GetItemsByType(_displayType);
-    std::vector<ORVIK::ScrollItemData> entries;
-    for (const auto& item : _itemList) {
+    _itemList.clear();
+    for (const auto& item : GetSystem<UserSystem>()->GetItemsByType(_displayType)) {
         auto entry = std::make_shared<UIStorageListItemData>();
         entry->ItemData = item;
         entry->Content = _content;
-        entries.push_back(std::move(entry));
+        _itemList.push_back(std::move(entry));
     }
-    SetEntries(std::move(entries));
+    SetEntries({_itemList.begin(), _itemList.end()});
 }
 
 std::shared_ptr<ItemDataS> UIStorageAdapter::TryGetLastData() const {
-    const auto found = std::ranges::find(_itemList, _content->SelectedItemId(), &ItemDataS::Id);
-    return found == _itemList.end() ? GetFirstData() : *found;
+    const auto found = std::ranges::find_if(_itemList, [&](const auto& entry) {
+        return std::to_string(entry->ItemData->Id) == _content->SelectItemName();
+    });
+    return found == _itemList.end() ? GetFirstData() : (*found)->ItemData;
 }
 
 void UIStorageAdapter::OnListRefresh() {
-    if (std::exchange(_isFirst, false)) _content->OnClickItem(TryGetLastData());
+    if (!std::exchange(_isFirst, false)) return;
+    _content->OnClickItem(_content->SelectItemName().empty() ? GetFirstData() : TryGetLastData());
 }
 
 void UIStoragePanel::Describe(engine::Fields<UIStoragePanel>& fields) {
     using Self = UIStoragePanel;
-    fields.Inherit<BasePanel>().Add("itemName", &Self::itemName).Add("itemDisc", &Self::itemDisc);
-    fields.Add("topInfoItem", &Self::topInfoItem).Add("useBtn", &Self::useBtn).Add("emptyNote", &Self::emptyNote);
+    fields.Inherit<BasePanel>().Add("itemDisc", &Self::itemDisc);
+    fields.Add("topInfoItem", &Self::topInfoItem).Add("useBtn", &Self::useBtn);
     fields.Add("storageAdapter", &Self::storageAdapter);
     fields.Handler("RefreshCurPageTypeList", &Self::RefreshCurPageTypeList).Handler("OnUseItem", &Self::OnUseItem);
 }
@@ -71,13 +73,11 @@ void UIStoragePanel::RefreshCurPageTypeList(int idx) {
 
 void UIStoragePanel::OnClickItem(const std::shared_ptr<ItemDataS>& entry) {
     topInfoItem->Owner().SetActive(entry != nullptr);
-    emptyNote->SetActive(!entry);
     if (entry) {
-        selectItemId = entry->Id;
+        selectItemName = std::to_string(entry->Id);
         topInfoItem->Init(entry, nullptr);
     }
     const RowPtr<ItemTemplate> row = entry ? topInfoItem->tempData : nullptr;
-    itemName->SetText(row ? GameUtil::GetLanguage(row->name) : "");
     itemDisc->SetText(row ? GameUtil::GetLanguage(row->des) : "");
     useBtn->SetActive(row && row->use != 0);
 }

@@ -34,7 +34,9 @@ public:
     void RefreshOrder();
 
     /// Both are null for an empty list. The second gives the entry that was selected last, while that is still listed.
-    std::shared_ptr<ItemDataS> GetFirstData() const { return _itemList.empty() ? nullptr : _itemList.front(); }
+    std::shared_ptr<ItemDataS> GetFirstData() const {
+        return _itemList.empty() ? nullptr : _itemList.front()->ItemData;
+    }
     std::shared_ptr<ItemDataS> TryGetLastData() const;
 
 private:
@@ -42,7 +44,7 @@ private:
 
     int _displayType = 0;
     engine::Ref<UIStoragePanel> _content;
-    std::vector<std::shared_ptr<ItemDataS>> _itemList;
+    std::vector<std::shared_ptr<UIStorageListItemData>> _itemList;
     bool _isFirst = true;
 };
 
@@ -61,18 +63,16 @@ public:
     void OnClickItem(const std::shared_ptr<ItemDataS>& entry);
     void OnUseItem();
 
-    /// The item that was selected last, on any page; 0 before the first.
-    int SelectedItemId() const { return selectItemId; }
+    /// The id, as text, of the item that was selected last, on any page; empty before the first.
+    const std::string& SelectItemName() const { return selectItemName; }
 
 private:
-    engine::Ref<engine::Text> itemName;
     engine::Ref<engine::Text> itemDisc;
     engine::Ref<UIStorageItem> topInfoItem;
     engine::Ref<engine::SceneObject> useBtn;
-    engine::Ref<engine::SceneObject> emptyNote;
     engine::Ref<UIStorageAdapter> storageAdapter;
 
-    int selectItemId = 0;
+    std::string selectItemName;
     int _curPage = 0;
 };
 
