@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/canvas/text.hpp"
 #include "game/common/loading_scene_model.hpp"
 #include "ui/game_test.hpp"
@@ -42,6 +44,19 @@ TEST_F(StartUpTest, AFullDiskStopsTheLaunchAndSaysSo) {
     EXPECT_THAT(Notice(), HasSubstr("not enough free space"));
     EXPECT_TRUE(log.Contains("LaunchEvents.FailedEvent  ErrorCode DiskFull"));
     EXPECT_FALSE(engine::Scenes().Find("Zone_1"));
+}
+
+TEST_F(StartUpTest, AStartThatCannotGoOnSaysWhyRatherThanWaitingOnTheCurtain) {
+    // A file where the save folder should be: the saved data can be neither read nor written.
+    std::filesystem::create_directories(options.dataFolder);
+    std::ofstream(options.dataFolder / "game") << "not a folder";
+    Launch();
+    TickFor(3);
+    EXPECT_THAT(Notice(), HasSubstr("The game could not be started."));
+    EXPECT_THAT(Notice(), HasSubstr("File exists"));
+    EXPECT_FALSE(engine::Scenes().Find("Zone_1"));
+    EXPECT_TRUE(log.Contains("File exists"));
+    log.Take();
 }
 
 TEST_F(StartUpTest, ASceneThatCannotBeLoadedIsNotCompleted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -31,11 +32,16 @@ T* ExistingGlobal() {
 }
 
 /// For a static field that a class keeps under its own name: every `ResetGlobals` gives it back the value that it held
-/// when this was called, as if the process began anew. Answers true, so that it can initialise a flag at start-up
-/// beside the field's definition.
+/// when this was called, as if the process began anew. A field that can't be copied, such as a listener list, is given
+/// a freshly made value instead, which is what it holds at start-up. Answers true, so that it can initialise a flag at
+/// start-up beside the field's definition.
 template <class T>
 bool ResetsWithGlobals(T& field) {
-    detail::OnEveryReset([&field, first = field] { field = first; });
+    if constexpr (std::is_copy_constructible_v<T>) {
+        detail::OnEveryReset([&field, first = field] { field = first; });
+    } else {
+        detail::OnEveryReset([&field] { field = T{}; });
+    }
     return true;
 }
 

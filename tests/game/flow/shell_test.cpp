@@ -48,20 +48,20 @@ TEST_F(ShellTest, TheBackKeyAsksOnceAndLosingFocusSchedulesReminders) {
 }
 
 TEST_F(ShellTest, AnInterstitialTooSoonAfterTheLastIsRefusedThroughItsCallback) {
-    AdsManager::Instance().Init();
+    AdsManager::Init();
     int closed = 0;
     clock->Advance(40);
     ORVIK::OVNative::Instance().OnInterstitialStart.Send("network");
-    AdsManager::Instance().ShowInterstitial({}, {}, [&] { ++closed; });
+    AdsManager::ShowInterstitial({}, {}, [&] { ++closed; });
     EXPECT_TRUE(log.Contains("广告播放中"));
 
     ORVIK::OVNative::Instance().OnInterstitialClose.Send("network");
     clock->Advance(10);
-    AdsManager::Instance().ShowInterstitial({}, {}, [&] { ++closed; });
+    AdsManager::ShowInterstitial({}, {}, [&] { ++closed; });
     EXPECT_EQ(closed, 2);
 
-    AdsManager::Instance().BuyNoAds();
-    AdsManager::Instance().ShowInterstitial({}, {}, [&] { ++closed; });
+    AdsManager::BuyNoAds();
+    AdsManager::ShowInterstitial({}, {}, [&] { ++closed; });
     EXPECT_EQ(closed, 2);
 }
 
@@ -76,16 +76,15 @@ TEST_F(ShellTest, SwitchesAndOneTimePromptsOutlastARestart) {
 }
 
 TEST_F(ShellTest, PlayTimeLeavesOutTheBackground) {
-    TimeRecordHelper& records = TimeRecordHelper::Instance();
-    records.Initialize();
-    records.Initialize();
-    records.TimeStart();
+    TimeRecordHelper::Initialize();
+    TimeRecordHelper::Initialize();
+    TimeRecordHelper::TimeStart();
     clock->Advance(10);
-    ApplicationScene::onApplicationPause().Send(true);
+    ApplicationScene::onApplicationPause.Send(true);
     clock->Advance(20);
-    ApplicationScene::onApplicationPause().Send(false);
+    ApplicationScene::onApplicationPause.Send(false);
     clock->Advance(5);
-    EXPECT_NEAR(records.TimeEnd(), 15, 0.01);
+    EXPECT_NEAR(TimeRecordHelper::TimeEnd(), 15, 0.01);
 }
 
 TEST_F(ShellTest, TheSocialSdkWaitsForTheAdSdk) {

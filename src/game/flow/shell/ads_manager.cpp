@@ -26,13 +26,13 @@ void CallOnce(std::function<void(Args...)>& handle, Args... args) {
 void AdsManager::Init() {
     ResetInterstitialTimer();
     OVNative& native = OVNative::Instance();
-    native.OnInterstitialStart.Add({this, &AdsManager::OnInterstitialStart});
-    native.OnInterstitialClose.Add({this, &AdsManager::OnInterstitialClose});
-    native.OnRewardedVideoStart.Add({this, &AdsManager::OnRewardedVideoStart});
-    native.OnRewardedVideoClose.Add({this, &AdsManager::OnRewardedVideoClose});
-    native.OnRewardedVideoLoaded.Add({this, &AdsManager::OnRewardedVideoLoaded});
-    native.OnRewardedVideoLoadFail.Add({this, &AdsManager::OnRewardedVideoLoadFail});
-    native.OnAdsClick.Add({this, &AdsManager::OnAdsClick});
+    native.OnInterstitialStart.Add(&AdsManager::OnInterstitialStart);
+    native.OnInterstitialClose.Add(&AdsManager::OnInterstitialClose);
+    native.OnRewardedVideoStart.Add(&AdsManager::OnRewardedVideoStart);
+    native.OnRewardedVideoClose.Add(&AdsManager::OnRewardedVideoClose);
+    native.OnRewardedVideoLoaded.Add(&AdsManager::OnRewardedVideoLoaded);
+    native.OnRewardedVideoLoadFail.Add(&AdsManager::OnRewardedVideoLoadFail);
+    native.OnAdsClick.Add(&AdsManager::OnAdsClick);
     if (!Common::IsAdsRemoved()) native.StartBanner();
 }
 
@@ -54,18 +54,19 @@ std::string_view AdsManager::InterstitialObstacle(EInterstitialType from) {
     if (IsPlayingInterstitial || IsPlayingRewardedVideo) return "插屏广告播放失败-插屏广告或激励视频广告播放中";
     InterstitialType = from;
     if (!OVNative::Instance().IsNetworkAvailable()) return "插屏广告播放失败—网络未连接";
-    if (engine::Time::UtcNow() - LastInterstitialTime <= InterstitialGapTime) return "插屏广告播放失败—广告太频繁";
+    if (engine::Time::UtcNow() - LastInterstitialTime <= std::chrono::seconds(InterstitialGapTime))
+        return "插屏广告播放失败—广告太频繁";
     if (!OVNative::Instance().IsInterstitialReady()) return "插屏广告播放失败—广告未缓存成功";
     return {};
 }
 
-void AdsManager::OnInterstitialStart() {
+void AdsManager::OnInterstitialStart(const std::string& /*adNetwork*/) {
     CallOnce(InterstitialStartHandle);
     ResetInterstitialTimer();
     IsPlayingInterstitial = true;
 }
 
-void AdsManager::OnInterstitialClose() {
+void AdsManager::OnInterstitialClose(const std::string& /*adNetwork*/) {
     CallOnce(InterstitialCloseHandle);
     ResetInterstitialTimer();
     IsPlayingInterstitial = false;
@@ -82,7 +83,7 @@ bool AdsManager::ShowRewardedVideo(ERewardVideoType from, std::function<void()> 
     return true;
 }
 
-void AdsManager::OnRewardedVideoStart() {
+void AdsManager::OnRewardedVideoStart(const std::string& /*key*/, int /*rewarded*/, const std::string& /*adNetwork*/) {
     IsPlayingRewardedVideo = true;
     LogInRed("开始播放激励视频");
     CallOnce(RewardedVideoStartHandle);

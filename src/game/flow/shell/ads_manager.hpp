@@ -5,7 +5,6 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/global.hpp"
-#include "engine/core/ref.hpp"
 
 namespace torvane {
 
@@ -17,48 +16,55 @@ enum class EAdsType { interstitial, rewardedVideo, banner };
 enum class EActionType { Play = 1, Finish, Fail, Click };
 
 /// Decides whether an ad may be shown now, and tells the caller how it went. Each callback runs at most once.
-class AdsManager final : public engine::Referable {
+class AdsManager final {
 public:
-    static AdsManager& Instance() { return engine::Global<AdsManager>(); }
-
     /// Once, at start-up.
-    void Init();
+    static void Init();
 
     /// A refusal runs `onClose` at once, except when ads are removed or the consent scene is shown.
-    void ShowInterstitial(EInterstitialType from, std::function<void()> onStart, std::function<void()> onClose);
-    void ResetInterstitialTimer() { LastInterstitialTime = engine::Time::UtcNow(); }
+    static void ShowInterstitial(EInterstitialType from, std::function<void()> onStart, std::function<void()> onClose);
+    static void ResetInterstitialTimer() { LastInterstitialTime = engine::Time::UtcNow(); }
+    static void OnInterstitialStart(const std::string& adNetwork);
+    static void OnInterstitialClose(const std::string& adNetwork);
     /// `onClose` hears whether the reward was earned. A refusal answers false and calls nothing.
-    bool ShowRewardedVideo(ERewardVideoType from, std::function<void()> onStart, std::function<void(bool)> onClose);
+    static bool ShowRewardedVideo(ERewardVideoType from, std::function<void()> onStart,
+                                  std::function<void(bool)> onClose);
+    static void OnRewardedVideoStart(const std::string& key, int rewarded, const std::string& adNetwork);
+    static void OnRewardedVideoClose(const std::string& key, int rewarded, const std::string& adNetwork);
+    static void OnRewardedVideoLoaded(const std::string& adNetwork) { RewardedVideoAdNetwork = adNetwork; }
+    /// The next request asks again, so a failed load needs nothing.
+    static void OnRewardedVideoLoadFail(const std::string& /*errorCode*/) {}
+    static void OnAdsClick(int action, const std::string& adNetwork);
 
-    void BuyNoAds();
-    void ShowBanner();
-    void HideBanner();
-    void RemoveBanner();
+    static void BuyNoAds();
+    static void ShowBanner();
+    static void HideBanner();
+    static void RemoveBanner();
 
-    bool IsPlayingInterstitial = false;
-    bool IsPlayingRewardedVideo = false;
-    EInterstitialType InterstitialType{};
-    ERewardVideoType RewardVideoType{};
-    engine::CalendarTime LastInterstitialTime;
-    std::chrono::seconds InterstitialGapTime{30};
-    std::string RewardedVideoAdNetwork;
+    static inline bool IsPlayingInterstitial = false;
+    static inline EInterstitialType InterstitialType{};
+    static inline engine::CalendarTime LastInterstitialTime;
+    /// Seconds.
+    static inline int InterstitialGapTime = 30;
+    static inline std::function<void()> InterstitialStartHandle;
+    static inline std::function<void()> InterstitialCloseHandle;
+    static inline bool IsPlayingRewardedVideo = false;
+    static inline ERewardVideoType RewardVideoType{};
+    static inline std::string RewardedVideoAdNetwork;
+    static inline std::function<void()> RewardedVideoStartHandle;
+    static inline std::function<void(bool)> RewardedVideoCloseHandle;
 
 private:
     /// Empty when one may be shown.
-    std::string_view InterstitialObstacle(EInterstitialType from);
-    void OnInterstitialStart();
-    void OnInterstitialClose();
-    void OnRewardedVideoStart();
-    void OnRewardedVideoClose(const std::string& key, int rewarded, const std::string& adNetwork);
-    void OnRewardedVideoLoaded(const std::string& adNetwork) { RewardedVideoAdNetwork = adNetwork; }
-    /// The next request asks again, so a failed load needs nothing.
-    void OnRewardedVideoLoadFail(const std::string& /*errorCode*/) {}
-    void OnAdsClick(int action, const std::string& adNetwork);
+    static std::string_view InterstitialObstacle(EInterstitialType from);
 
-    std::function<void()> InterstitialStartHandle;
-    std::function<void()> InterstitialCloseHandle;
-    std::function<void()> RewardedVideoStartHandle;
-    std::function<void(bool)> RewardedVideoCloseHandle;
+    [[maybe_unused]] static inline const bool resets =
+        engine::ResetsWithGlobals(IsPlayingInterstitial) && engine::ResetsWithGlobals(InterstitialType) &&
+        engine::ResetsWithGlobals(LastInterstitialTime) && engine::ResetsWithGlobals(InterstitialGapTime) &&
+        engine::ResetsWithGlobals(InterstitialStartHandle) && engine::ResetsWithGlobals(InterstitialCloseHandle) &&
+        engine::ResetsWithGlobals(IsPlayingRewardedVideo) && engine::ResetsWithGlobals(RewardVideoType) &&
+        engine::ResetsWithGlobals(RewardedVideoAdNetwork) && engine::ResetsWithGlobals(RewardedVideoStartHandle) &&
+        engine::ResetsWithGlobals(RewardedVideoCloseHandle);
 };
 
 }  // namespace torvane

@@ -13,7 +13,7 @@ enum class LevelStartType {};
 enum class LevelEndType {};
 
 inline void LevelStart(LevelStartType) {
-    TimeRecordHelper::Instance().TimeStart();
+    TimeRecordHelper::TimeStart();
 }
 inline void LevelEnd(LevelEndType) {}
 inline void LevelOpen() {}

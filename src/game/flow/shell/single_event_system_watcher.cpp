@@ -1,7 +1,6 @@
 #include "game/flow/shell/single_event_system_watcher.hpp"
 
 #include "engine/canvas/input_dispatcher.hpp"
-#include "engine/core/global.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scenes.hpp"
@@ -11,19 +10,11 @@ namespace {
 
 const engine::StartupHook hook(engine::StartupHook::When::BeforeFirstScene, SingleEventSystemWatcher::Init);
 
-struct Watcher {
-    engine::Ref<SingleEventSystemWatcher> instance;
-};
-
 }  // namespace
-
-engine::Ref<SingleEventSystemWatcher>& SingleEventSystemWatcher::instance() {
-    return engine::Global<Watcher>().instance;
-}
 
 void SingleEventSystemWatcher::Init() {
     engine::SceneObject& object = engine::SceneObject::Create(engine::TypeName<SingleEventSystemWatcher>());
-    instance() = object.AddComponent<SingleEventSystemWatcher>();
+    instance = object.AddComponent<SingleEventSystemWatcher>();
     engine::Scenes().KeepAcrossScenes(object);
 }
 
@@ -35,7 +26,9 @@ void SingleEventSystemWatcher::OnDisabled() {
     engine::Scenes().sceneLoaded.Remove({this, &SingleEventSystemWatcher::HandleSceneLoaded});
 }
 
-void SingleEventSystemWatcher::HandleSceneLoaded() {
+/// Every scene's dispatchers are counted, whichever was loaded and however.
+void SingleEventSystemWatcher::HandleSceneLoaded(const engine::Ref<engine::Scene>& /*scene*/,
+                                                 engine::LoadSceneMode /*mode*/) {
     auto surplus = engine::Scenes().FindComponents<engine::InputDispatcher>();
     const auto isPersistent = [this](const auto* dispatcher) {
         return dispatcher->Owner().GetScene() == Owner().GetScene();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/global.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/scenes.hpp"
 
 namespace torvane {
 
@@ -11,12 +13,14 @@ class SingleEventSystemWatcher final : public engine::Component {
 public:
     static void Init();
     /// The one that `Init` made, while it lasts.
-    static engine::Ref<SingleEventSystemWatcher>& instance();
+    static inline engine::Ref<SingleEventSystemWatcher> instance;
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void HandleSceneLoaded();
+    void HandleSceneLoaded(const engine::Ref<engine::Scene>& scene, engine::LoadSceneMode mode);
+
+    [[maybe_unused]] static inline const bool instanceResets = engine::ResetsWithGlobals(instance);
 };
 
 }  // namespace torvane

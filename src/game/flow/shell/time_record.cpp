@@ -12,13 +12,17 @@ void TimeRecord::RecordTime() {
 
 void TimeRecordHelper::Initialize() {
     if (std::exchange(isInitialized, true)) return;
-    ApplicationScene::onApplicationPause().Add(
-        *this, [this](bool paused) { paused ? backTime.StartRecord() : backTime.RecordTime(); });
+    ApplicationScene::onApplicationPause.Remove(&OnApplicationPause);
+    ApplicationScene::onApplicationPause.Add(&OnApplicationPause);
     ORVIK::OVNative& native = ORVIK::OVNative::Instance();
-    native.OnInterstitialStart.Add(*this, [this] { isPlayingInterstitial = true; });
-    native.OnInterstitialClose.Add(*this, [this] { isPlayingInterstitial = false; });
-    native.OnRewardedVideoStart.Add(*this, [this] { isPlayingRewardedVideo = true; });
-    native.OnRewardedVideoClose.Add(*this, [this] { isPlayingRewardedVideo = false; });
+    native.OnInterstitialStart.Add([] { isPlayingInterstitial = true; });
+    native.OnInterstitialClose.Add([] { isPlayingInterstitial = false; });
+    native.OnRewardedVideoStart.Add([] { isPlayingRewardedVideo = true; });
+    native.OnRewardedVideoClose.Add([] { isPlayingRewardedVideo = false; });
+}
+
+void TimeRecordHelper::OnApplicationPause(bool paused) {
+    paused ? backTime.StartRecord() : backTime.RecordTime();
 }
 
 void TimeRecordHelper::TimeStart() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/global.hpp"
-#include "engine/core/ref.hpp"
 
 namespace torvane {
 
@@ -23,24 +22,29 @@ private:
 };
 
 /// Measures play time, less the time spent in the background.
-class TimeRecordHelper final : public engine::Referable {
+class TimeRecordHelper final {
 public:
-    static TimeRecordHelper& Instance() { return engine::Global<TimeRecordHelper>(); }
-
     /// Harmless when repeated.
-    void Initialize();
-    void TimeStart();
+    static void Initialize();
+    static void TimeStart();
     /// Seconds in the foreground since `TimeStart`.
-    double TimeEnd() const { return gameTime.GetTime() - backTime.GetRecordTime() - videoTime.GetRecordTime(); }
+    static double TimeEnd() { return gameTime.GetTime() - backTime.GetRecordTime() - videoTime.GetRecordTime(); }
 
-    TimeRecord gameTime;
-    TimeRecord backTime;
-    TimeRecord videoTime;
-    bool isPlayingInterstitial = false;
-    bool isPlayingRewardedVideo = false;
+    static inline TimeRecord gameTime;
+    static inline TimeRecord backTime;
+    static inline TimeRecord videoTime;
+    static inline bool isPlayingInterstitial = false;
+    static inline bool isPlayingRewardedVideo = false;
 
 private:
-    bool isInitialized = false;
+    /// Adds each stay in the background to `backTime`.
+    static void OnApplicationPause(bool paused);
+
+    static inline bool isInitialized = false;
+    [[maybe_unused]] static inline const bool resets =
+        engine::ResetsWithGlobals(gameTime) && engine::ResetsWithGlobals(backTime) &&
+        engine::ResetsWithGlobals(videoTime) && engine::ResetsWithGlobals(isPlayingInterstitial) &&
+        engine::ResetsWithGlobals(isPlayingRewardedVideo) && engine::ResetsWithGlobals(isInitialized);
 };
 
 }  // namespace torvane

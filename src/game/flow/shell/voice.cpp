@@ -1,6 +1,5 @@
 #include "game/flow/shell/voice.hpp"
 
-#include "engine/core/global.hpp"
 #include "engine/platform/input.hpp"
 #include "game/flow/shell/game_setting.hpp"
 #include "native/ov_native.hpp"
@@ -18,10 +17,6 @@ void Switch(std::string_view key, bool on) {
 }
 
 }  // namespace
-
-MusicState& Music() {
-    return engine::Global<MusicState>();
-}
 
 bool GetVoice() {
     return IsOn(voice);
@@ -59,19 +54,24 @@ void SetTouchFeedback(bool able) {
 }
 
 void PlayBgMusic() {
-    if (GetMusic()) OVLibrarySound::SoundManager::ExecuteEvent(Music().BgMusicName_Play);
+    if (GetMusic()) OVLibrarySound::SoundManager::ExecuteEvent(BgMusicName_Play);
 }
 
 void PlayNewBgMusic(std::string_view musicName) {
     if (!GetMusic()) return;
-    Music().BgMusicName_Play = musicName;
-    Music().IsPlayingBackMusic = true;
-    Music().IsPauseBackMusic = false;
+    BgMusicName_Play = musicName;
+    IsPlayingBackMusic = true;
+    IsPauseBackMusic = false;
     OVLibrarySound::SoundManager::ExecuteEvent(musicName);
 }
 
+void PauseBackMusic() {
+    IsPauseBackMusic = true;
+    OVLibrarySound::SoundManager::ExecuteEvent(BgMusicName_Pause);
+}
+
 void PauseBackMusic(std::string_view eventName) {
-    Music().IsPauseBackMusic = true;
+    IsPauseBackMusic = true;
     OVLibrarySound::SoundManager::ExecuteEvent(eventName);
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/global.hpp"
+
 /// The player's switches for sound effects, music, vibration and touch feedback. All start on.
 namespace torvane::Voice {
 
@@ -13,14 +15,13 @@ inline constexpr std::string_view vibrator = "GameSetting_vibrator";
 inline constexpr std::string_view touchFeedback = "GameSetting_touchFeedback";
 
 /// Which background music plays, and whether it is paused.
-struct MusicState {
-    std::string BgMusicName_Play = "BGM:bg";
-    std::string BgMusicName_Pause = "BGM:bg";
-    bool IsPlayingBackMusic = false;
-    bool IsPauseBackMusic = false;
-};
-
-MusicState& Music();
+inline std::string BgMusicName_Play = "BGM:bg";
+inline std::string BgMusicName_Pause = "BGM:bg";
+inline bool IsPlayingBackMusic = false;
+inline bool IsPauseBackMusic = false;
+[[maybe_unused]] inline const bool musicResets =
+    engine::ResetsWithGlobals(BgMusicName_Play) && engine::ResetsWithGlobals(BgMusicName_Pause) &&
+    engine::ResetsWithGlobals(IsPlayingBackMusic) && engine::ResetsWithGlobals(IsPauseBackMusic);
 
 bool GetVoice();
 bool GetMusic();
@@ -36,6 +37,7 @@ void SetTouchFeedback(bool able);
 
 void PlayBgMusic();
 void PlayNewBgMusic(std::string_view musicName);
-void PauseBackMusic(std::string_view eventName = Music().BgMusicName_Pause);
+void PauseBackMusic();
+void PauseBackMusic(std::string_view eventName);
 
 }  // namespace torvane::Voice

@@ -14,18 +14,9 @@ namespace {
 
 constexpr int ExpectedHostVersion = 2;
 
-/// Who wants to know that the application was paused or resumed.
-struct PauseNotice {
-    engine::Listeners<bool> listeners;
-};
-
 const engine::RegisterComponents<ApplicationScene> registration;
 
 }  // namespace
-
-engine::Listeners<bool>& ApplicationScene::onApplicationPause() {
-    return engine::Global<PauseNotice>().listeners;
-}
 
 std::string ApplicationScene::CustomGetConfVersion() {
     return fmt::format("{:0<4}", engine::ReplaceAll(engine::Application::Version(), ".", ""));
@@ -45,11 +36,11 @@ void ApplicationScene::Initialize() {
     ORVIK::OVNative& native = ORVIK::OVNative::Instance();
     native.Start();
     ORVIK::SettingReader::AssetObject().Language = native.GetOVSystemLanguage();
-    TimeRecordHelper::Instance().Initialize();
+    TimeRecordHelper::Initialize();
     StartRoutine(native.CheckMainlandIP4GooglePlay(OVApplication::Instance()));
     FacebookEventHelper::Init();
     native.SetOrvikNativeAndroidVersion(ExpectedHostVersion);
-    AdsManager::Instance().Init();
+    AdsManager::Init();
 }
 
 }  // namespace torvane

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/global.hpp"
+#include "engine/core/listeners.hpp"
 #include "framework/core/controller.hpp"
 
 namespace torvane {
@@ -10,7 +12,7 @@ namespace torvane {
 class ApplicationScene final : public Velmora::AbstractBehaviourController {
 public:
     /// True when the application is paused, for as long as the start-up scene is there to pass it on.
-    static engine::Listeners<bool>& onApplicationPause();
+    static inline engine::Listeners<bool> onApplicationPause;
     /// The version without its dots, padded with zeros to four characters.
     static std::string CustomGetConfVersion();
 
@@ -19,8 +21,10 @@ public:
 
 private:
     void OnObjectCreated() override;
-    void OnApplicationPause(bool paused) override { onApplicationPause().Send(paused); }
+    void OnApplicationPause(bool paused) override { onApplicationPause.Send(paused); }
     void Initialize();
+
+    [[maybe_unused]] static inline const bool pauseResets = engine::ResetsWithGlobals(onApplicationPause);
 };
 
 }  // namespace torvane
