@@ -196,6 +196,24 @@ TEST_F(FilesTest, ReadsPicturesAndPropertyListsOfTheReadOnlyFolder) {
     EXPECT_FALSE(ReadStreamingAssetsTexture("p.plist"));
 }
 
+TEST_F(FilesTest, TheAppsFoldersAreTakenOnceTheProgramHasSetThem) {
+    namespace Platform = AssetBundleBrowser::Platform;
+    const engine::Folders set = engine::AppFolders();
+    engine::AppFolders() = {};
+    EXPECT_TRUE(Platform::PersistentDataPath().empty());
+    engine::AppFolders() = set;
+    EXPECT_EQ(GetWritableFolderPath("saves"), set.persistent / "saves");
+    engine::AppFolders() = {At("elsewhere"), At("elsewhere"), {}};
+    EXPECT_EQ(std::pair(Platform::PersistentDataPath(), Platform::StreamingAssetsPath()),
+              std::pair(set.persistent, At("elsewhere")));
+    EXPECT_EQ(Platform::PERSISTENT_DATA_PATH, set.persistent);
+
+    // A new game in the same process takes the folders anew.
+    Restart();
+    EXPECT_TRUE(Platform::PERSISTENT_DATA_PATH.empty());
+    EXPECT_EQ(Platform::StreamingAssetsPath(), engine::AppFolders().readOnly);
+}
+
 TEST_F(FilesTest, ChecksumsHaveTheirPublishedValues) {
     WriteTextToFile(At("digits"), "123456789");
     EXPECT_EQ(GetFileCrc(At("digits")), 0xCBF43926);
