@@ -175,7 +175,6 @@ public:
 
 private:
     static constexpr int SmallestCapacity = 32;
-    static constexpr std::int64_t collectCondition = 12000;
 
     std::span<T> Items() { return {buffer.data(), static_cast<std::size_t>(size)}; }
     std::span<const T> Items() const { return {buffer.data(), static_cast<std::size_t>(size)}; }
@@ -278,10 +277,12 @@ private:
     static inline PoolNodeCompare poolCompare;
     static inline int collectIndex = 0;
     static inline std::int64_t lastCleanFrame = 0;
+    /// Frames without use after which a length's arrays are dropped.
+    static inline int collectCondition = 12000;
     [[maybe_unused]] static inline const bool poolResets =
         engine::ResetsWithGlobals(_bufferMap) && engine::ResetsWithGlobals(_invalidNode) &&
         engine::ResetsWithGlobals(cachedSerchNode) && engine::ResetsWithGlobals(collectIndex) &&
-        engine::ResetsWithGlobals(lastCleanFrame);
+        engine::ResetsWithGlobals(lastCleanFrame) && engine::ResetsWithGlobals(collectCondition);
 
     /// Its length is the capacity; empty when the list has no array.
     std::vector<T> buffer;
