@@ -1,4 +1,6 @@
 // A zip archive, as the manifest comes from a server: unpacked in memory, and into a folder.
+#include <sstream>
+
 #include "base/io/io_error.hpp"
 #include "base/io/zip_helper.hpp"
 #include "support/fuzz_support.hpp"
@@ -18,27 +20,38 @@ void ExpectOnlyInside(const engine::Path& root, const engine::Path& folder) {
     }
 }
 
+/// Each file's name and content, in order.
+std::vector<std::pair<std::string, engine::Bytes>> Contents(const std::vector<Zip::MemoryFile>& files) {
+    std::vector<std::pair<std::string, engine::Bytes>> contents;
+    for (const Zip::MemoryFile& file : files) contents.emplace_back(file.name, file.Content());
+    return contents;
+}
+
 }  // namespace
 
 void fuzz::WriteSeeds(const engine::Path& folder) {
     const engine::Bytes manifest = ReadFile(DataFolder() / "AddressableAssetBundles/groups.manifest");
     WriteSeed(folder, "groups.zip", Zip::CreateZip("", std::vector<Zip::MemoryFile>{{"groups.manifest", manifest}}));
     WriteSeed(folder, "folders.zip",
-              Zip::CreateZip("", std::vector<Zip::MemoryFile>{{"a/b/c.txt", {'c'}}, {"a/d.txt", {}}, {"e", {'e'}}}));
+              Zip::CreateZip("", std::vector<Zip::MemoryFile>{
+                                     {"a/b/c.txt", engine::Bytes{'c'}}, {"a/d.txt"}, {"e", engine::Bytes{'e'}}}));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FreshEngine engine;
     const engine::ByteSpan archive(data, size);
     try {
-        const std::vector<Zip::MemoryFile> files = Zip::UnzipStream(archive);
+        std::istringstream archiveStream(std::string(engine::AsText(archive)));
+        const std::vector<Zip::MemoryFile> files = Zip::UnzipStream(archiveStream);
         // Whatever was read packs into an archive that unpacks the same, unless two files have one name, or a name that
         // packing spells otherwise: with a backslash, or behind a slash.
         const bool packsAsItIs = std::ranges::none_of(files, [](const Zip::MemoryFile& file) {
             return file.name.starts_with('/') || file.name.find('\\') != std::string::npos;
         });
         try {
-            if (packsAsItIs && Zip::UnzipStream(Zip::CreateZip("", files)) != files) {
+            std::stringstream packed;
+            if (packsAsItIs) Zip::CreateZip("", files, packed);
+            if (packsAsItIs && Contents(Zip::UnzipStream(packed)) != Contents(files)) {
                 fuzz::Fault("the files don't pack the same");
             }
         } catch (const ORVIK::IO::IOError&) {
@@ -48,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const engine::Path folder = engine.Persistent() / "unpacked";
     try {
-        Zip::UnzipStream(archive, folder / "");
+        std::istringstream archiveStream(std::string(engine::AsText(archive)));
+        Zip::UnzipStream(archiveStream, folder / "");
     } catch (const ORVIK::IO::IOError&) {
     }
     std::filesystem::remove(engine::AppFolders().temporary);

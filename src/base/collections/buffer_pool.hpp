@@ -1,12 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <list>
 #include <memory>
-#include <vector>
-
-#include "engine/core/clock.hpp"
 
 namespace OVFramework {
 
@@ -18,6 +13,18 @@ public:
     T* begin() { return buffer.get(); }
     T* end() { return buffer.get() + size; }
     T& operator[](int index) { return buffer[static_cast<std::size_t>(index)]; }
+
+    BufferPoolNodeList() = default;
+    /// A copy keeps its own array; it is how the pool's index is given its first, empty value back at a reset.
+    BufferPoolNodeList(const BufferPoolNodeList& other) { *this = other; }
+    BufferPoolNodeList& operator=(const BufferPoolNodeList& other) {
+        if (this == &other) return *this;
+        buffer = other.capacity == 0 ? nullptr : std::make_unique<T[]>(static_cast<std::size_t>(other.capacity));
+        std::copy(other.buffer.get(), other.buffer.get() + other.size, buffer.get());
+        size = other.size;
+        capacity = other.capacity;
+        return *this;
+    }
 
     void Add(T item) {
         if (size == capacity) EnsureCapacity();
@@ -48,126 +55,6 @@ private:
     std::unique_ptr<T[]> buffer;
     int size = 0;
     int capacity = 0;
-};
-
-/// Parks the arrays of `BetterList`s by their length. They aren't wiped. Those whose length is no power of two are
-/// dropped after long disuse. Main thread only.
-template <class T>
-class BufferPool {
-public:
-    /// An array lent out, with the length it was made for.
-    struct Buffer {
-        std::unique_ptr<T[]> items;
-        int length = 0;
-    };
-
-    /// The parked arrays of one length, and the frame in which that length was last asked for.
-    struct BufferPoolNode {
-        int bufferLength = 0;
-        std::int64_t lastUsedFrame = 0;
-        std::list<std::unique_ptr<T[]>> bufferPool;
-    };
-
-    /// Orders nodes by their length: negative when `x` is the shorter.
-    struct PoolNodeCompare {
-        int operator()(const BufferPoolNode& x, const BufferPoolNode& y) const {
-            return x.bufferLength - y.bufferLength;
-        }
-    };
-
-    /// The shortest parked array of at least `minLength`, or else a new one of `desiredLength`.
-    Buffer TakeAtLeast(int minLength, int desiredLength) {
-        return TakeFrom(GetCachedBufferPoolNode(minLength, desiredLength, false));
-    }
-
-    Buffer TakeExactly(int length) { return TakeFrom(GetCachedBufferPoolNode(length, length, true)); }
-
-    void RecycleBuffer(Buffer buffer) {
-        if (buffer.items) AppendBufferNode(GetCachedBufferPoolNode(buffer.length, buffer.length, true), buffer);
-    }
-
-    /// Growing takes the first node from `minLength` up that holds an array; a strict search only the node of exactly
-    /// `minLength`. Failing that, the node of `desiredLength`, made if need be.
-    BufferPoolNode& GetCachedBufferPoolNode(int minLength, int desiredLength, bool bStrictLength) {
-        CleanOldBuffer();
-        const std::int64_t frame = engine::Time::FrameCount();
-        auto node = LowerBound(minLength);
-        if (bStrictLength) {
-            if (node != _bufferMap.end() && node->bufferLength == minLength) return Used(*node, frame);
-        } else {
-            node = std::find_if(node, _bufferMap.end(), [](auto& each) { return !each.bufferPool.empty(); });
-            if (node != _bufferMap.end()) return Used(*node, frame);
-        }
-        node = LowerBound(desiredLength);
-        if (node != _bufferMap.end() && node->bufferLength == desiredLength) return Used(*node, frame);
-        const auto at = static_cast<int>(node - _bufferMap.begin());
-        _bufferMap.Insert(at, CreateNewNode(desiredLength));
-        return Used(_bufferMap[at], frame);
-    }
-
-    static constexpr bool IsPowerOfTwo(int n) { return (n & (n - 1)) == 0; }
-
-private:
-    static constexpr std::int64_t collectCondition = 12000;
-
-    static BufferPoolNode CreateNewNode(int bufferLen) {
-        return {.bufferLength = bufferLen, .lastUsedFrame = engine::Time::FrameCount(), .bufferPool = {}};
-    }
-
-    /// Reuses a spare list node where there is one, so that parking allocates nothing.
-    void AppendBufferNode(BufferPoolNode& node, Buffer& recyclingBuffer) {
-        if (_invalidNode.empty()) {
-            node.bufferPool.push_back(std::move(recyclingBuffer.items));
-            return;
-        }
-        node.bufferPool.splice(node.bufferPool.end(), _invalidNode, std::prev(_invalidNode.end()));
-        node.bufferPool.back() = std::move(recyclingBuffer.items);
-    }
-
-    static BufferPoolNode& Used(BufferPoolNode& node, std::int64_t frame) {
-        node.lastUsedFrame = frame;
-        return node;
-    }
-
-    /// The list node that held the array is kept, empty, for the next array to be parked.
-    Buffer TakeFrom(BufferPoolNode& node) {
-        auto& parked = node.bufferPool;
-        if (parked.empty())
-            return {std::make_unique<T[]>(static_cast<std::size_t>(node.bufferLength)), node.bufferLength};
-        Buffer buffer{std::move(parked.front()), node.bufferLength};
-        _invalidNode.splice(_invalidNode.end(), parked, parked.begin());
-        return buffer;
-    }
-
-    BufferPoolNode* LowerBound(int length) {
-        cachedSerchNode.bufferLength = length;
-        return std::lower_bound(
-            _bufferMap.begin(), _bufferMap.end(), cachedSerchNode,
-            [this](const BufferPoolNode& x, const BufferPoolNode& y) { return poolCompare(x, y) < 0; });
-    }
-
-    /// Looks at one length in a frame.
-    void CleanOldBuffer() {
-        const std::int64_t frame = engine::Time::FrameCount();
-        if (_bufferMap.Count() == 0 || std::exchange(lastCleanFrame, frame) == frame) return;
-        if (collectIndex >= _bufferMap.Count()) collectIndex = 0;
-        BufferPoolNode& node = _bufferMap[collectIndex++];
-        if (IsPowerOfTwo(node.bufferLength)) return;
-        if (frame - node.lastUsedFrame >= collectCondition) {
-            node.lastUsedFrame = frame;
-            node.bufferPool.clear();
-        }
-    }
-
-    /// By ascending length.
-    BufferPoolNodeList<BufferPoolNode> _bufferMap;
-    /// Spare list nodes, without an array.
-    std::list<std::unique_ptr<T[]>> _invalidNode;
-    /// The key of every search of `_bufferMap`, and its order.
-    BufferPoolNode cachedSerchNode;
-    PoolNodeCompare poolCompare;
-    int collectIndex = 0;
-    std::int64_t lastCleanFrame = 0;
 };
 
 }  // namespace OVFramework

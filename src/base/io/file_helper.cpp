@@ -6,10 +6,41 @@
 #include "base/crypt/crypt_utils.hpp"
 #include "base/extensions/folder_extensions.hpp"
 #include "base/io/io_error.hpp"
+#include "engine/core/global.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 
-namespace AssetBundleBrowser::FileHelper {
+namespace AssetBundleBrowser {
+
+namespace Platform {
+
+engine::Path STREAMING_ASSETS_PATH;
+engine::Path PERSISTENT_DATA_PATH;
+
+namespace {
+
+[[maybe_unused]] const bool pathsReset =
+    engine::ResetsWithGlobals(STREAMING_ASSETS_PATH) && engine::ResetsWithGlobals(PERSISTENT_DATA_PATH);
+
+/// Nothing is taken while the program hasn't set the folder yet.
+const engine::Path& Captured(engine::Path& field, const engine::Path& folder) {
+    if (field.empty()) field = folder;
+    return field;
+}
+
+}  // namespace
+
+const engine::Path& StreamingAssetsPath() {
+    return Captured(STREAMING_ASSETS_PATH, engine::AppFolders().readOnly);
+}
+
+const engine::Path& PersistentDataPath() {
+    return Captured(PERSISTENT_DATA_PATH, engine::AppFolders().persistent);
+}
+
+}  // namespace Platform
+
+namespace FileHelper {
 namespace {
 
 namespace fs = std::filesystem;
@@ -193,4 +224,5 @@ Path GetTemporaryFolderPath() {
     return engine::AppFolders().temporary / "";
 }
 
-}  // namespace AssetBundleBrowser::FileHelper
+}  // namespace FileHelper
+}  // namespace AssetBundleBrowser

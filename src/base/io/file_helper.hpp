@@ -11,13 +11,15 @@ namespace AssetBundleBrowser {
 
 namespace Platform {
 
-inline engine::Path StreamingAssetsPath() {
-    return engine::AppFolders().readOnly;
-}
+/// The application's packed read-only content and the player's own folder, as the program set them. Each is taken
+/// once, by the first read after the program has set its folders (they are set after start-up, before the first
+/// scene), and is empty again after every reset of the globals.
+extern engine::Path STREAMING_ASSETS_PATH;
+extern engine::Path PERSISTENT_DATA_PATH;
 
-inline engine::Path PersistentDataPath() {
-    return engine::AppFolders().persistent;
-}
+/// The readers of the two paths, which take them on their first read.
+const engine::Path& StreamingAssetsPath();
+const engine::Path& PersistentDataPath();
 
 }  // namespace Platform
 

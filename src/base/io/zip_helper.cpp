@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 
 #include <zip.h>
 
@@ -55,7 +58,7 @@ void Require(bool succeeded, const Archive& archive, std::string_view name) {
 template <class Stream>
 Bytes ReadToEnd(Stream* stream, zip_int64_t (*read)(Stream*, void*, zip_uint64_t)) {
     Bytes content;
-    std::array<std::uint8_t, 16384> piece;
+    std::array<std::uint8_t, 2048> piece;
     while (const zip_int64_t count = read(stream, piece.data(), piece.size())) {
         if (count < 0) throw IOError("the zip archive is damaged");
         content.insert(content.end(), piece.begin(), piece.begin() + count);
@@ -69,6 +72,25 @@ std::string EntryName(std::string_view name) {
     return entry.erase(0, entry.find_first_not_of('/'));
 }
 
+/// What is left in the stream.
+Bytes ReadRest(std::istream& stream) {
+    Bytes bytes(std::istreambuf_iterator<char>(stream), {});
+    if (stream.bad()) throw IOError("can't read the zip archive");
+    return bytes;
+}
+
+void Write(std::ostream& stream, engine::ByteSpan bytes) {
+    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    stream.flush();
+    if (!stream) throw IOError("can't write the zip archive");
+}
+
+std::ofstream Created(const Path& file) {
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    if (!stream) throw IOError("can't create " + file.string());
+    return stream;
+}
+
 template <class Action>
 void LoggingFailure(const Action& action) {
     try {
@@ -79,7 +101,7 @@ void LoggingFailure(const Action& action) {
     }
 }
 
-void ForEachEntry(engine::ByteSpan bytes, const std::function<void(MemoryFile)>& visit) {
+void ForEachEntry(engine::ByteSpan bytes, const std::function<void(std::string name, Bytes content)>& visit) {
     if (bytes.empty()) throw IOError("not a zip archive");
     const Archive archive = Open(SourceOver(bytes), ZIP_RDONLY);
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
@@ -87,7 +109,7 @@ void ForEachEntry(engine::ByteSpan bytes, const std::function<void(MemoryFile)>&
         const char* name = zip_get_name(archive.get(), i, 0);
         const Owned<zip_file_t, &zip_fclose> entry(zip_fopen_index(archive.get(), i, 0));
         Require(name && entry, archive, name ? name : "");
-        visit({name, ReadToEnd(entry.get(), zip_fread)});
+        visit(name, ReadToEnd(entry.get(), zip_fread));
     }
 }
 
@@ -98,12 +120,12 @@ void Unpack(engine::ByteSpan archive, const Path& destDirPath) {
     if (const Path folder = destDirPath.parent_path(); !folder.empty()) {
         IO::ThrowIfFailed(engine::Files().CreateFolders(folder), folder);
     }
-    ForEachEntry(archive, [&](const MemoryFile& entry) {
-        if (entry.name == "./") return;
-        if (!engine::StaysInside(entry.name)) throw IOError("a zip entry leads out of its folder: " + entry.name);
-        const Path target = destination + entry.name;
+    ForEachEntry(archive, [&](const std::string& name, const Bytes& content) {
+        if (name == "./") return;
+        if (!engine::StaysInside(name)) throw IOError("a zip entry leads out of its folder: " + name);
+        const Path target = destination + name;
         IO::ThrowIfFailed(engine::Files().CreateFolders(target.parent_path()), target);
-        if (target.has_filename()) IO::ThrowIfFailed(engine::WriteFileAtomically(target, entry.content), target);
+        if (target.has_filename()) IO::ThrowIfFailed(engine::WriteFileAtomically(target, content), target);
     });
 }
 
@@ -116,7 +138,21 @@ struct ZipStream::Writer {
     std::deque<Bytes> contents;
 };
 
-ZipStream::ZipStream() = default;
+MemoryFile::MemoryFile(std::string name, std::shared_ptr<std::iostream> stream)
+    : name(std::move(name)), stream(std::move(stream)) {}
+
+MemoryFile::MemoryFile(std::string name, engine::ByteSpan content)
+    : MemoryFile(std::move(name), std::make_shared<std::stringstream>(
+                                      std::string(reinterpret_cast<const char*>(content.data()), content.size()))) {}
+
+Bytes MemoryFile::Content() const {
+    // From the start: a stream that has been read, as unpacking leaves them, still holds its whole content.
+    stream->clear();
+    stream->seekg(0);
+    return ReadRest(*stream);
+}
+
+ZipStream::ZipStream(std::ostream& stream) : stream(stream) {}
 
 ZipStream::~ZipStream() = default;
 
@@ -131,19 +167,19 @@ void ZipStream::Add(std::string_view name, Bytes content) {
     zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, BestCompression);
 }
 
-Bytes ZipStream::Finish() {
+void ZipStream::Finish() {
     if (!writer) {
         // The library writes nothing for an archive without entries, which is just its end record.
         Bytes endRecord = {'P', 'K', 5, 6};
         endRecord.resize(22);
-        return endRecord;
+        return Write(stream, endRecord);
     }
     const std::unique_ptr<Writer> done = std::move(writer);
     Require(zip_close(done->archive.get()) == 0, done->archive, "the new archive");
     // Closing frees the archive.
     static_cast<void>(done->archive.release());
     if (zip_source_open(done->output.get()) != 0) throw IOError("can't read the new zip archive back");
-    return ReadToEnd(done->output.get(), zip_source_read);
+    Write(stream, ReadToEnd(done->output.get(), zip_source_read));
 }
 
 void CreateZipFiles(const Path& sourceFilePath, ZipStream& zipStream) {
@@ -168,47 +204,63 @@ void CreateZipFiles(std::span<const Path> filesArray, ZipStream& zipStream) {
 }
 
 void CreateZipFiles(std::span<const MemoryFile> memoryInfos, ZipStream& zipStream) {
-    for (const auto& [name, content] : memoryInfos) zipStream.Add(name, content);
+    for (const MemoryFile& file : memoryInfos) zipStream.Add(file.name, file.Content());
+}
+
+void CreateZip(std::string_view path, std::span<const MemoryFile> memoryFiles, std::ostream& stream) {
+    rootPath = path;
+    ZipStream zipStream(stream);
+    CreateZipFiles(memoryFiles, zipStream);
+    zipStream.Finish();
 }
 
 Bytes CreateZip(std::string_view path, std::span<const MemoryFile> memoryFiles) {
-    rootPath = path;
-    ZipStream zipStream;
-    CreateZipFiles(memoryFiles, zipStream);
-    return zipStream.Finish();
+    std::ostringstream stream;
+    CreateZip(path, memoryFiles, stream);
+    return engine::ToBytes(engine::AsBytes(stream.view()));
 }
 
-Bytes CreateZip(const Path& sourceFolder) {
-    rootPath = (sourceFolder / "").string();
-    ZipStream zipStream;
-    CreateZipFiles(sourceFolder, zipStream);
-    return zipStream.Finish();
+void CreateZip(const Path& sourceFilePath, std::ostream& stream) {
+    rootPath = (sourceFilePath / "").string();
+    ZipStream zipStream(stream);
+    CreateZipFiles(sourceFilePath, zipStream);
+    zipStream.Finish();
 }
 
-void CreateZip(const Path& sourceFolder, const Path& destinationZipFilePath) {
-    IO::ThrowIfFailed(engine::Files().Write(destinationZipFilePath, CreateZip(sourceFolder)), destinationZipFilePath);
+void CreateZip(const Path& sourceFilePath, const Path& destinationZipFilePath) {
+    std::ofstream stream = Created(destinationZipFilePath);
+    CreateZip(sourceFilePath, stream);
 }
 
 void CreateZip(std::span<const Path> files, std::string_view parentPath, const Path& dest) {
+    std::ofstream stream = Created(dest);
+    ZipStream zipStream(stream);
     rootPath = parentPath;
-    ZipStream zipStream;
     CreateZipFiles(files, zipStream);
-    IO::ThrowIfFailed(engine::Files().Write(dest, zipStream.Finish()), dest);
+    zipStream.Finish();
 }
 
-void UnzipFile(const Path& archiveFile, const Path& destFolder) {
-    LoggingFailure([&] { Unpack(IO::ReadAllBytes(archiveFile), destFolder); });
+void UnzipFile(const Path& srcDirPath, const Path& destDirPath) {
+    std::ifstream stream(srcDirPath, std::ios::binary);
+    if (!stream) {
+        const IOError error("can't open " + srcDirPath.string());
+        engine::LogError(error.what());
+        throw error;
+    }
+    UnzipStream(stream, destDirPath);
 }
 
-void UnzipStream(engine::ByteSpan archive, const Path& destFolder) {
-    LoggingFailure([&] { Unpack(archive, destFolder); });
+void UnzipStream(std::istream& stream, const Path& destDirPath) {
+    LoggingFailure([&] { Unpack(ReadRest(stream), destDirPath); });
 }
 
-std::vector<MemoryFile> UnzipStream(engine::ByteSpan archive) {
+std::vector<MemoryFile> UnzipStream(std::istream& stream) {
     std::vector<MemoryFile> files;
     LoggingFailure([&] {
-        ForEachEntry(archive, [&](MemoryFile entry) {
-            if (!entry.name.ends_with('/')) files.push_back(std::move(entry));
+        ForEachEntry(ReadRest(stream), [&](std::string name, const Bytes& content) {
+            if (name.ends_with('/')) return;
+            MemoryFile& file = files.emplace_back(std::move(name), content);
+            file.stream->seekg(0, std::ios::end);
         });
     });
     return files;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,33 +12,40 @@
 /// first.
 namespace ORVIK::ZipHelper {
 
+/// A file in memory: its name in an archive, and a stream of its content.
 struct MemoryFile {
-    bool operator==(const MemoryFile&) const = default;
+    MemoryFile(std::string name, std::shared_ptr<std::iostream> stream);
+    /// A stream of a copy of the bytes, at its start.
+    MemoryFile(std::string name, engine::ByteSpan content = {});
+
+    /// The stream's whole content, wherever it stands; it is left at its end.
+    engine::Bytes Content() const;
 
     std::string name;
-    engine::Bytes content;
+    std::shared_ptr<std::iostream> stream;
 };
 
 /// What each name given to an archive being written loses at its beginning. The writing operations set it and leave
 /// it at their root, and every new game empties it; so two archives can't be written at once. Main thread only.
 extern std::string rootPath;
 
-/// An archive being written.
+/// An archive being written into a stream.
 class ZipStream {
 public:
-    ZipStream();
+    explicit ZipStream(std::ostream& stream);
     ~ZipStream();
     ZipStream(const ZipStream&) = delete;
     ZipStream& operator=(const ZipStream&) = delete;
 
     /// Two entries of one name are an error.
     void Add(std::string_view name, engine::Bytes content);
-    /// The whole archive; the stream is empty again afterwards.
-    engine::Bytes Finish();
+    /// Writes the whole archive to the stream and flushes it; the caller's stream object closes it.
+    void Finish();
 
 private:
     struct Writer;
 
+    std::ostream& stream;
     std::unique_ptr<Writer> writer;
 };
 
@@ -48,17 +56,20 @@ void CreateZipFiles(std::span<const engine::Path> filesArray, ZipStream& zipStre
 void CreateZipFiles(std::span<const MemoryFile> memoryInfos, ZipStream& zipStream);
 
 /// The files below a folder, named by their paths in it. Empty folders aren't kept.
-engine::Bytes CreateZip(const engine::Path& sourceFolder);
-void CreateZip(const engine::Path& sourceFolder, const engine::Path& destinationZipFilePath);
-/// `rootPath` becomes `path`. Two files of one name are an error.
+void CreateZip(const engine::Path& sourceFilePath, const engine::Path& destinationZipFilePath);
+void CreateZip(const engine::Path& sourceFilePath, std::ostream& stream);
+/// `rootPath` becomes `path`. Two files of one name are an error. Each file gives its stream's whole content, however
+/// far it has been read.
+void CreateZip(std::string_view path, std::span<const MemoryFile> memoryFiles, std::ostream& stream);
+/// The archive itself, for callers that hold it in memory.
 engine::Bytes CreateZip(std::string_view path, std::span<const MemoryFile> memoryFiles);
 /// Files and whole folders, named without `parentPath`.
 void CreateZip(std::span<const engine::Path> files, std::string_view parentPath, const engine::Path& dest);
 
 /// An entry whose name leads out of the folder is a failure; what has been unpacked by then stays.
-void UnzipFile(const engine::Path& archiveFile, const engine::Path& destFolder);
-void UnzipStream(engine::ByteSpan archive, const engine::Path& destFolder);
-/// The files in the archive's order, without its folders.
-std::vector<MemoryFile> UnzipStream(engine::ByteSpan archive);
+void UnzipFile(const engine::Path& srcDirPath, const engine::Path& destDirPath);
+void UnzipStream(std::istream& stream, const engine::Path& destDirPath);
+/// The files in the archive's order, without its folders; each stream stands at its end.
+std::vector<MemoryFile> UnzipStream(std::istream& stream);
 
 }  // namespace ORVIK::ZipHelper

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "base/crypt/crypt_utils.hpp"
 #include "base/extensions/folder_extensions.hpp"
@@ -45,6 +47,17 @@ protected:
         return tree;
     }
 
+    static Tree Contents(const std::vector<ZipHelper::MemoryFile>& files) {
+        Tree tree;
+        for (const auto& file : files) tree[file.name] = AsText(file.Content());
+        return tree;
+    }
+
+    static std::vector<ZipHelper::MemoryFile> Unzipped(engine::ByteSpan archive) {
+        std::istringstream stream(std::string(AsText(archive)));
+        return ZipHelper::UnzipStream(stream);
+    }
+
     const Tree sample = {{"a.txt", std::string(5000, 'a')}, {"a.meta", ""}, {"src/b.txt", "bee"}};
 };
 
@@ -59,40 +72,51 @@ TEST_F(FilesTest, ZipsAreExchangedWithOtherPrograms) {
     Shell("unzip -q ours.zip -d two");
     EXPECT_EQ(TreeOf("two"), sample);
 
-    const auto inMemory = ZipHelper::UnzipStream(IO::ReadAllBytes(At("theirs.zip")));
-    EXPECT_EQ(inMemory.size(), sample.size());
-    EXPECT_EQ(ZipHelper::UnzipStream(ZipHelper::CreateZip("", inMemory)), inMemory);
-    EXPECT_TRUE(ZipHelper::UnzipStream(ZipHelper::CreateZip(At("temporary"))).empty());
+    // Unpacked streams stand at their end, and still pack their whole content.
+    std::ifstream theirs(At("theirs.zip"), std::ios::binary);
+    const auto inMemory = ZipHelper::UnzipStream(theirs);
+    EXPECT_EQ(Contents(inMemory), sample);
+    EXPECT_EQ(inMemory.at(0).stream->tellg(), sample.at(inMemory.at(0).name).size());
+    std::stringstream packed;
+    ZipHelper::CreateZip("", inMemory, packed);
+    EXPECT_EQ(Contents(ZipHelper::UnzipStream(packed)), sample);
+    std::stringstream empty;
+    ZipHelper::CreateZip(At("temporary"), empty);
+    EXPECT_TRUE(ZipHelper::UnzipStream(empty).empty());
     const ZipHelper::MemoryFile repeating{"src/src/b"};
-    EXPECT_EQ(ZipHelper::UnzipStream(ZipHelper::CreateZip("src/", {&repeating, 1})).at(0).name, "src/b");
+    EXPECT_EQ(Unzipped(ZipHelper::CreateZip("src/", {&repeating, 1})).at(0).name, "src/b");
 
     // One archive from a folder, a list of paths and files in memory.
     ZipHelper::rootPath = (At("src") / "").string();
-    ZipHelper::ZipStream mixed;
+    std::stringstream mixedArchive;
+    ZipHelper::ZipStream mixed(mixedArchive);
     ZipHelper::CreateZipFiles(At("src/src"), mixed);
     const engine::Path listed[] = {At("src/a.meta")};
     ZipHelper::CreateZipFiles(listed, mixed);
     ZipHelper::CreateZipFiles({&repeating, 1}, mixed);
+    mixed.Finish();
     std::vector<std::string> names;
-    for (const auto& entry : ZipHelper::UnzipStream(mixed.Finish())) names.push_back(entry.name);
+    for (const auto& entry : ZipHelper::UnzipStream(mixedArchive)) names.push_back(entry.name);
     EXPECT_THAT(names, testing::ElementsAre("src/b.txt", "a.meta", "src/src/b"));
 }
 
 TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
     const ZipHelper::MemoryFile escaping{"a/../../escaped", engine::Bytes(100, 1)};
     engine::Bytes archive = ZipHelper::CreateZip("", {&escaping, 1});
-    EXPECT_THROW(ZipHelper::UnzipStream(archive, At("out")), IO::IOError);
+    std::istringstream escapingArchive(std::string(AsText(archive)));
+    EXPECT_THROW(ZipHelper::UnzipStream(escapingArchive, At("out")), IO::IOError);
     EXPECT_FALSE(fs::exists(At("escaped")));
 
     constexpr std::size_t EntryHeaderSize = 30;
     archive[EntryHeaderSize + escaping.name.size() + 1] ^= 0x10;
-    EXPECT_THROW(ZipHelper::UnzipStream(archive), IO::IOError);
+    EXPECT_THROW(Unzipped(archive), IO::IOError);
 }
 
 TEST_F(FilesTest, ZippingAndCopyingAFolderLeaveOutLinksToFolders) {
     fs::create_directory_symlink(At("src"), At("src/src/up"));
-    const auto zipped = ZipHelper::UnzipStream(ZipHelper::CreateZip(At("src")));
-    EXPECT_EQ(zipped.size(), sample.size());
+    std::stringstream zipped;
+    ZipHelper::CreateZip(At("src"), zipped);
+    EXPECT_EQ(ZipHelper::UnzipStream(zipped).size(), sample.size());
     EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy")));
     EXPECT_EQ(TreeOf("copy"), sample);
 }
@@ -194,6 +218,24 @@ TEST_F(FilesTest, ReadsPicturesAndPropertyListsOfTheReadOnlyFolder) {
     EXPECT_THROW(ReadStreamingAssetsPlistArray("p.plist"), engine::FormatError);
     EXPECT_THROW(ReadStreamingAssetsPlist("p.png"), engine::FormatError);
     EXPECT_FALSE(ReadStreamingAssetsTexture("p.plist"));
+}
+
+TEST_F(FilesTest, TheAppsFoldersAreTakenOnceTheProgramHasSetThem) {
+    namespace Platform = AssetBundleBrowser::Platform;
+    const engine::Folders set = engine::AppFolders();
+    engine::AppFolders() = {};
+    EXPECT_TRUE(Platform::PersistentDataPath().empty());
+    engine::AppFolders() = set;
+    EXPECT_EQ(GetWritableFolderPath("saves"), set.persistent / "saves");
+    engine::AppFolders() = {At("elsewhere"), At("elsewhere"), {}};
+    EXPECT_EQ(std::pair(Platform::PersistentDataPath(), Platform::StreamingAssetsPath()),
+              std::pair(set.persistent, At("elsewhere")));
+    EXPECT_EQ(Platform::PERSISTENT_DATA_PATH, set.persistent);
+
+    // A new game in the same process takes the folders anew.
+    Restart();
+    EXPECT_TRUE(Platform::PERSISTENT_DATA_PATH.empty());
+    EXPECT_EQ(Platform::StreamingAssetsPath(), engine::AppFolders().readOnly);
 }
 
 TEST_F(FilesTest, ChecksumsHaveTheirPublishedValues) {
