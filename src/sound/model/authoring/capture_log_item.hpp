@@ -70,10 +70,9 @@ public:
 
     // Not explicit: the runtime hands its descriptions on as texts, and a text given where a description is wanted
     // becomes one.
-    template <class Text>
-    requires(std::constructible_from<std::string, Text> && !std::same_as<std::remove_cvref_t<Text>, CaptureDescription>)
-        CaptureDescription(Text&& str)
-        : _str(std::forward<Text>(str)) {}
+    CaptureDescription(std::string str) : _str(std::move(str)) {}
+    CaptureDescription(std::string_view str) : _str(str) {}
+    CaptureDescription(const char* str) : _str(str) {}
 
     const std::string& ToString() const { return _str; }
     operator std::string_view() const { return _str; }
