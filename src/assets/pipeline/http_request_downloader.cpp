@@ -202,10 +202,11 @@ public:
 
     void Run(std::shared_ptr<HttpRequestDownloader::Attempt> attempt, std::stop_source cancelSource) {
         Reap();
-        live.push_back({attempt, cancelSource});
+        std::stop_token stop = cancelSource.get_token();
+        live.push_back({attempt, std::move(cancelSource)});
         {
             const std::scoped_lock lock(mutex);
-            jobs.push_back([attempt = std::move(attempt), stop = cancelSource.get_token()] { attempt->Run(stop); });
+            jobs.push_back([attempt = std::move(attempt), stop = std::move(stop)] { attempt->Run(stop); });
         }
         wake.notify_one();
     }
