@@ -56,13 +56,15 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
 }
 
 TEST(CurveYAxisType, KindsAreFoundByTheirNumberAndAnUnknownOneIsNone) {
-    using Kind = CurveYAxisType::Kind;
+    ASSERT_EQ(CurveYAxisType::cacheList.size(), 8);
+    EXPECT_EQ(CurveYAxisType::cacheList.front(), &CurveYAxisType::None);
+    EXPECT_EQ(CurveYAxisType::cacheList.back(), &CurveYAxisType::Volume);
     for (int index = -1; index < 7; ++index) {
-        EXPECT_EQ(CurveYAxisType::cacheList[index + 1]->index, Kind(index));
-        EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(Kind(index)), CurveYAxisType::cacheList[index + 1]);
+        EXPECT_EQ(CurveYAxisType::cacheList[index + 1]->index, index);
+        EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(index), CurveYAxisType::cacheList[index + 1]);
     }
-    EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(Kind(7)), &CurveYAxisType::None);
-    EXPECT_EQ(CurveYAxisType::ConvertToCurveYAxisType(Kind::HighPassFilter).EditorShowName, "Voice High-pass Filter");
+    EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(7), &CurveYAxisType::None);
+    EXPECT_EQ(CurveYAxisType::ConvertToCurveYAxisType(3).EditorShowName, "Voice High-pass Filter");
     std::vector<std::string_view> menu;
     CurveYAxisType::FillGenericMenu([&](std::string_view name, const auto&) { menu.push_back(name); }, nullptr);
     EXPECT_EQ(menu.size(), 7);

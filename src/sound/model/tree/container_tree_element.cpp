@@ -136,7 +136,7 @@ float ContainerTreeElement::GetAddition(SoundProperty property) const {
     return Source().Addition(property).GetAddition();
 }
 
-float ContainerTreeElement::GetRTPC(CurveYAxisType::Kind kind) const {
+float ContainerTreeElement::GetRTPC(const CurveYAxisType& kind) const {
     return m_ReferenceContainer ? m_ReferenceContainer->rtpcBox.GetValue(kind) : 0;
 }
 

@@ -116,7 +116,7 @@ public:
     float GetAuthored(SoundProperty property) const;
     /// A new draw at every call.
     float GetAddition(SoundProperty property) const;
-    float GetRTPC(CurveYAxisType::Kind kind) const;
+    float GetRTPC(const CurveYAxisType& kind) const;
     /// The sum over the state groups, each as far as its transition has come.
     float GetStateBoxOffset(SoundProperty property) const;
     /// What the node remembers of each state group's transitions, by the group's unique id.
@@ -134,13 +134,13 @@ public:
     float GetAddPitch() const { return GetAddition(SoundProperty::Pitch); }
     /// Null without a container.
     const AudioPassFilter* TarGetPassFilter() const;
-    float GetRTPCDelay() const { return GetRTPC(CurveYAxisType::Kind::InitialDelay); }
-    float GetRTPCPriority() const { return GetRTPC(CurveYAxisType::Kind::Priority); }
-    float GetRTPCSpeakerPanning() const { return GetRTPC(CurveYAxisType::Kind::SpeakerPanning); }
-    float GetRTPCHighPassFilter() const { return GetRTPC(CurveYAxisType::Kind::HighPassFilter); }
-    float GetRTPCLowPassFilter() const { return GetRTPC(CurveYAxisType::Kind::LowPassFilter); }
-    float GetRTPCPitch() const { return GetRTPC(CurveYAxisType::Kind::Pitch); }
-    float GetRTPCVolume() const { return GetRTPC(CurveYAxisType::Kind::Volume); }
+    float GetRTPCDelay() const { return GetRTPC(CurveYAxisType::InitialDelay); }
+    float GetRTPCPriority() const { return GetRTPC(CurveYAxisType::Priority); }
+    float GetRTPCSpeakerPanning() const { return GetRTPC(CurveYAxisType::SpeakerPanning); }
+    float GetRTPCHighPassFilter() const { return GetRTPC(CurveYAxisType::HighPassFilter); }
+    float GetRTPCLowPassFilter() const { return GetRTPC(CurveYAxisType::LowPassFilter); }
+    float GetRTPCPitch() const { return GetRTPC(CurveYAxisType::Pitch); }
+    float GetRTPCVolume() const { return GetRTPC(CurveYAxisType::Volume); }
     float GetStateBoxVolume() const { return GetStateBoxOffset(SoundProperty::Volume); }
     float GetStateBoxPitch() const { return GetStateBoxOffset(SoundProperty::Pitch); }
     float GetStateBoxLpf() const { return GetStateBoxOffset(SoundProperty::Lpf); }
