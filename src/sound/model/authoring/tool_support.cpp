@@ -75,8 +75,9 @@ void RuntimeUtils::MultipleSoundSelection(std::vector<int> idInts) {
     CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::MultipleSoundSelection, {std::move(idInts)});
 }
 
-void RuntimeUtils::EventBindContainer(EventBindContainerArg arg) {
-    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::EventBindContainer, {std::move(arg)});
+void RuntimeUtils::EventBindContainer(std::string containerGuid, std::shared_ptr<SoundEvent> referenceEvent) {
+    CodeEventManager::Instance().ExecuteCodeEvent(
+        CodeEventType::EventBindContainer, {EventBindContainerArg{std::move(containerGuid), std::move(referenceEvent)}});
 }
 
 }  // namespace OVLibrarySound
