@@ -183,6 +183,21 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
     EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 2, -1));
 }
 
+TEST_F(SoundModel, ADisplayCopyShowsEachSoundWithItsClipsBelowIt) {
+    const NodeList<ContainerTreeElement> copy = Tree().GetSubTreeByElement(*Node("Crowd"));
+    std::vector<std::string> shown;
+    for (const ContainerNode& node : copy) {
+        shown.push_back(fmt::format("{} {} {}", node->name, node->depth, engine::EnumName(node->containerType)));
+    }
+    EXPECT_THAT(shown, ElementsAre("root -1 Root", "CrowdA 0 SoundSFX", "CrowdA 1 AudioClipContainer",
+                                   "CrowdB 0 SoundSFX", "CrowdB 1 AudioClipContainer", "CrowdC 0 SoundSFX",
+                                   "CrowdC 1 AudioClipContainer", "Crowded 0 VirtualFolder", "Hidden 1 SoundSFX",
+                                   "Hidden 2 AudioClipContainer"));
+    // A clone shares its original's temporary id; a clip's node is a node of its own.
+    EXPECT_EQ(copy[1]->TreeTempID(), Node("CrowdA")->TreeTempID());
+    EXPECT_NE(copy[2]->GetUniqueID(), Node("CrowdA")->GetUniqueID());
+}
+
 TEST(TreeElement, ChildrenOrderedByNameIgnoreCaseUntilItIsAllThatDiffers) {
     TreeElement parent("parent", 0);
     for (const char* name : {"beta", "Alpha", "alpha", "Beta", "alpha2", "ALPHA"}) {

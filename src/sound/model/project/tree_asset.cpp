@@ -11,21 +11,6 @@ namespace {
 
 const engine::RegisterAssets<TreeAsset> registration;
 
-void AddForDisplay(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element, int depth) {
-    for (const auto& child : element.children) {
-        const auto& container = static_cast<const ContainerTreeElement&>(*child);
-        list.push_back(TreeElementExtension::GetCloneTreeElement(container));
-        list.back()->depth = depth + 1;
-        AddForDisplay(list, container, depth + 1);
-    }
-    auto* sound = element.HasChildren() ? nullptr : element.ContainerAs<OVSoundConfig>();
-    const ReferenceAudioClipBox* clips = sound ? sound->AudioClipBox() : nullptr;
-    for (std::size_t i = 0; clips && i < clips->clipInfoList.size(); ++i) {
-        list.push_back(std::make_shared<ContainerTreeElement>(element.ReferenceContainer(), sound->Name(), depth + 1,
-                                                              ContainerType::AudioClipContainer));
-    }
-}
-
 }  // namespace
 
 void TreeAsset::Init() {
@@ -52,9 +37,39 @@ int TreeAsset::GetCurMaxID() const {
 NodeList<ContainerTreeElement> TreeAsset::GetSubTreeByElement(const ContainerTreeElement& element) const {
     NodeList<ContainerTreeElement> list{NewHiddenRoot("root")};
     // Every node draws its id now, in list order, so that the clones carry the ids of their originals.
-    GetCurMaxID();
-    AddForDisplay(list, element, TreeElement::HiddenRootDepth);
+    const int tempID = GetCurMaxID();
+    AddRecursionContainerAndAudioClip(list, element, TreeElement::HiddenRootDepth, tempID);
     return list;
+}
+
+void TreeAsset::AddRecursionContainerAndAudioClip(NodeList<ContainerTreeElement>& list,
+                                                  const ContainerTreeElement& element, int depth, int tempID) {
+    if (element.HasChildren()) {
+        AddRecursionContainer(list, element, depth, tempID);
+    } else {
+        AddSubContainerTreeAudioClipContainer(list, element, depth);
+    }
+}
+
+void TreeAsset::AddRecursionContainer(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element,
+                                      int depth, int tempID) {
+    for (const auto& child : element.children) {
+        const auto& container = static_cast<const ContainerTreeElement&>(*child);
+        list.push_back(TreeElementExtension::GetCloneTreeElement(container));
+        list.back()->depth = depth + 1;
+        AddRecursionContainerAndAudioClip(list, container, depth + 1, tempID);
+    }
+}
+
+void TreeAsset::AddSubContainerTreeAudioClipContainer(NodeList<ContainerTreeElement>& list,
+                                                      const ContainerTreeElement& ce, int depth) {
+    if (!ContainerTreeElement::IsNormalContainer(ce.containerType)) return;
+    auto* sound = ce.ContainerAs<OVSoundConfig>();
+    if (!sound || !sound->AudioClipBox()) return;
+    for (std::size_t i = 0; i < sound->GetAllReferenceAudioClipNameList().size(); ++i) {
+        list.push_back(std::make_shared<ContainerTreeElement>(ce.ReferenceContainer(), sound->Name(), depth + 1,
+                                                              ContainerType::AudioClipContainer));
+    }
 }
 
 NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list,

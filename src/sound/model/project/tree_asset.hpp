@@ -30,6 +30,15 @@ public:
 
     /// Each sound also gets a node for each of its clips.
     NodeList<ContainerTreeElement> GetSubTreeByElement(const ContainerTreeElement& element) const override;
+    /// Clones of the nodes below `element`, one level deeper each, or, for a node with no children, its clips.
+    /// `tempID` is the largest temporary id of the tree, drawn before the copy.
+    static void AddRecursionContainerAndAudioClip(NodeList<ContainerTreeElement>& list,
+                                                  const ContainerTreeElement& element, int depth, int tempID);
+    static void AddRecursionContainer(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element,
+                                      int depth, int tempID);
+    /// A node for each clip of a sound, music or speech, below it.
+    static void AddSubContainerTreeAudioClipContainer(NodeList<ContainerTreeElement>& list,
+                                                      const ContainerTreeElement& ce, int depth);
     /// Appends clones of the node, at depth 0, and of those below it; `id` counts on by the node's children.
     static NodeList<ContainerTreeElement>& AddSubTreeByElement(NodeList<ContainerTreeElement>& list,
                                                                const ContainerTreeElement& element, int& id);
