@@ -106,8 +106,8 @@ TEST_F(SoundModel, NewNamesAreNumbered) {
 }
 
 TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
-    Node("Parent")->ReferenceContainer()->mSoundSourceConfig.priority = 10;
-    SoundSourceConfig& own = Node("Long")->ReferenceContainer()->mSoundSourceConfig;
+    Node("Parent")->referenceContainer()->mSoundSourceConfig.priority = 10;
+    SoundSourceConfig& own = Node("Long")->referenceContainer()->mSoundSourceConfig;
     own.priority = 20;
     EXPECT_EQ(Node("Long")->GetPriority(), 10);
     own.priorityOverrideParent = true;
@@ -175,7 +175,7 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
 
     // With a free slot, a limit whose newest sound gives way has room whatever is asked for; the others have it only
     // for as many sounds as are free.
-    AudioLimitBox& box = Node("Crowd")->ReferenceContainer()->mSoundSourceConfig.mAudioLimitBox;
+    AudioLimitBox& box = Node("Crowd")->referenceContainer()->mSoundSourceConfig.mAudioLimitBox;
     box.limitCount = 3;
     EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 1, -1));
     EXPECT_TRUE(GetNodeCacheData(sounds, nodes, 2, -1));
@@ -472,10 +472,10 @@ TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {
     const auto node = OVSoundResources::Events()->GetElementByName("StopLong");
     MySendEvent(CurrentSelectElement{node});
     MySendEvent<ElementStateCheck>();
-    EXPECT_FALSE(node->ReferenceEvent()->isShowRed);
+    EXPECT_FALSE(node->referenceEvent()->isShowRed);
     node->OnContainerDelete(Node("Long")->GetUniqueID());
     MySendEvent<ElementStateCheck>();
-    EXPECT_TRUE(node->ReferenceEvent()->isShowRed);
+    EXPECT_TRUE(node->referenceEvent()->isShowRed);
 
     const auto index = MyGetModel<ContainerAudioClipModel>();
     index->InitAudioData();

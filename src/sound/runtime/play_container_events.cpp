@@ -75,7 +75,7 @@ bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, con
     const ExecuteSoundType type = action.executeSoundType;
     const ContainerNode target = action.GetContainerTreeElement();
     const bool needsTarget = !RuntimeUtils::IsControlAll(type);
-    if (needsTarget && !target->ReferenceContainer()) {
+    if (needsTarget && !target->referenceContainer()) {
         SoundLog::LogError(LogTag::EventLog, "容器不允许选择根节点Audio_mixer");
         if (type == ExecuteSoundType::Play) instanceIds.ReleaseID(context.instanceId);
         return false;

@@ -25,11 +25,11 @@ std::shared_ptr<SoundEvent> EventListAsset::GetDefaultSoundEventByName(std::stri
 
 std::shared_ptr<SoundEvent> EventListAsset::GetSoundEventByName(std::string_view eventName) const {
     const NodePtr node = GetElementByName(eventName);
-    return node ? node->ReferenceEvent() : nullptr;
+    return node ? node->referenceEvent() : nullptr;
 }
 
 EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent& soundEvent) const {
-    return FindShared(elements, &soundEvent, [](const NodePtr& node) { return node->ReferenceEvent().get(); });
+    return FindShared(elements, &soundEvent, [](const NodePtr& node) { return node->referenceEvent().get(); });
 }
 
 EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {

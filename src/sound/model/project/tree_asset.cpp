@@ -25,7 +25,7 @@ ContainerNode TreeAsset::GetElementByUniqueID(std::string_view uniqueID) const {
 }
 
 ContainerNode TreeAsset::GetContainerTreeElementByContainer(const ContainerBase& container) const {
-    return FindShared(elements, &container, [](const ContainerNode& node) { return node->ReferenceContainer().get(); });
+    return FindShared(elements, &container, [](const ContainerNode& node) { return node->referenceContainer().get(); });
 }
 
 int TreeAsset::GetCurMaxID() const {
@@ -67,7 +67,7 @@ void TreeAsset::AddSubContainerTreeAudioClipContainer(NodeList<ContainerTreeElem
     auto* sound = ce.ContainerAs<OVSoundConfig>();
     if (!sound || !sound->AudioClipBox()) return;
     for (std::size_t i = 0; i < sound->GetAllReferenceAudioClipNameList().size(); ++i) {
-        list.push_back(std::make_shared<ContainerTreeElement>(ce.ReferenceContainer(), sound->Name(), depth + 1,
+        list.push_back(std::make_shared<ContainerTreeElement>(ce.referenceContainer(), sound->Name(), depth + 1,
                                                               ContainerType::AudioClipContainer));
     }
 }

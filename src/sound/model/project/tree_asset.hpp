@@ -66,7 +66,7 @@ namespace SoundFileUtil {
 std::string GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name);
 /// Only loads the node's container: new containers keep their own mixer group here.
 inline void UpdateAudioMixerByParent(const ContainerTreeElement& element, const ContainerTreeElement& /*parent*/) {
-    element.ReferenceContainer();
+    element.referenceContainer();
 }
 
 }  // namespace SoundFileUtil

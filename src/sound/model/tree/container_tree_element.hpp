@@ -84,10 +84,10 @@ public:
     static bool IsNormalContainer(ContainerType type);
 
     /// Null for the root and for a folder; also, with a warning, when the load fails.
-    const std::shared_ptr<ContainerBase>& ReferenceContainer() const;
+    const std::shared_ptr<ContainerBase>& referenceContainer() const;
     template <class T>
     T* ContainerAs() const {
-        return dynamic_cast<T*>(ReferenceContainer().get());
+        return dynamic_cast<T*>(referenceContainer().get());
     }
     /// Loads nothing.
     bool ContainerIsNull() const;
@@ -106,7 +106,7 @@ public:
     /// As the authoring tool unfolds it in a play list, where a blend stays folded.
     bool HasChildrenInSequencePlayList() const;
 
-    std::shared_ptr<engine::Asset> GetReferenceObject() const override { return ReferenceContainer(); }
+    std::shared_ptr<engine::Asset> GetReferenceObject() const override { return referenceContainer(); }
     bool hasChildren_Logic() const override { return HasLogicChildren(); }
     bool hasChildren_SequencePlayList() const override { return HasChildrenInSequencePlayList(); }
 

@@ -106,7 +106,7 @@ bool ContainerPlayerBase::HasChildren() {
 }
 
 ContainerBase* ContainerPlayerBase::GetContainerBase() const {
-    ContainerBase* container = mElement->ReferenceContainer().get();
+    ContainerBase* container = mElement->referenceContainer().get();
     if (!container) SoundLog::LogError(LogTag::SystemLog, "播放的Element为null");
     return container;
 }

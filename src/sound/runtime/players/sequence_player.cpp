@@ -37,7 +37,7 @@ int SequenceContainerPlayer::GetContinueIndex() {
 }
 
 bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const {
-    const auto asset = mElement->ReferenceContainer();
+    const auto asset = mElement->referenceContainer();
     if (!asset) {
         SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
         return false;

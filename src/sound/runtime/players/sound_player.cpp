@@ -18,7 +18,7 @@ bool LeafContainerPlayer<IsMusic>::EnsureClip(const ContainerTreeElement& elemen
 template <bool IsMusic>
 void LeafContainerPlayer<IsMusic>::PlayContainer() {
     auto container =
-        GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->ReferenceContainer()) : nullptr;
+        GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->referenceContainer()) : nullptr;
     if (!container) return;
     if (!EnsureClip(*mElement, *container)) return CurPlayOver();
 

@@ -6,7 +6,7 @@
 namespace OVLibrarySound {
 
 void SwitchContainerPlayer::PlayOtherContainer() {
-    container = std::dynamic_pointer_cast<SwitchContainer>(mElement->ReferenceContainer());
+    container = std::dynamic_pointer_cast<SwitchContainer>(mElement->referenceContainer());
     container ? ChangePlayChildContainer(false) : CurPlayOver();
 }
 
