@@ -416,7 +416,7 @@ TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
     for (const auto& [type, limited, loops] :
          {Case{ContainerType::SoundSFX, false, false}, Case{ContainerType::BGM, true, true},
           Case{ContainerType::SoundVoice, true, false}}) {
-        const auto container = std::dynamic_pointer_cast<OVSoundConfig>(TreeAsset::CreateProjectAsset(type));
+        const auto container = std::dynamic_pointer_cast<OVSoundConfig>(TreeAsset::CreateProjectAsset(type, "New.asset"));
         ASSERT_TRUE(container);
         EXPECT_EQ(container->GetContainerType(), type);
         EXPECT_EQ(container->mSoundSourceConfig.GetAudioLimitBox().limitSound, limited) << engine::EnumName(type);
@@ -427,7 +427,7 @@ TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
         EXPECT_EQ(container->GetPitchNew(), 3);
     }
     const auto voice =
-        std::dynamic_pointer_cast<SoundVoiceContainer>(TreeAsset::CreateProjectAsset(ContainerType::SoundVoice));
+        std::dynamic_pointer_cast<SoundVoiceContainer>(TreeAsset::CreateProjectAsset(ContainerType::SoundVoice, "New.asset"));
     EXPECT_EQ(voice->mReferenceMultiAudioClipBox.clipInfoList.size(), 1);
     EXPECT_EQ(voice->mReferenceMultiAudioClipBox.GetUseIndex(ORVIK::OVLanguage::Korean), 0);
 

@@ -33,7 +33,9 @@ public:
     bool HasSetAudioClip();
     bool HasThisAudioClip(std::string_view audioName);
     /// Pointing a reference to another clip is the authoring tool's step.
-    void SetAudioClipByIndex(int /*index*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
+    void SetAudioClipByIndex(int /*index*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     /// Whether a reference has that guid; the authoring tool then points it to the new one.
     virtual bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid);
     /// Repairs the references' names in the authoring tool; a loaded project has nothing to repair.
@@ -70,10 +72,15 @@ public:
     explicit SoundSfxContainer(ContainerType type = ContainerType::SoundSFX) : OVSoundConfig(type) {}
 
     ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
+    using OVSoundConfig::Init;
     void Init(ContainerType type) override;
-    void AddEmptyAudioClip() { mReferenceAudioClipBox.AddEmpty(); }
+    void AddEmptyAudioClip() {
+        mReferenceAudioClipBox.AddEmpty();
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
         mReferenceAudioClipBox.AddAudioClip(Name(), clip);
+        AssetObjectExtension::OnDataChange(*this, false);
     }
 
     ReferenceAudioClipBox mReferenceAudioClipBox;
@@ -84,6 +91,7 @@ class BGMContainer final : public SoundSfxContainer {
 public:
     BGMContainer();
 
+    using SoundSfxContainer::Init;
     void Init(ContainerType type) override;
 
     void InitBGMLoop() { mLoopModeBox = {true, LoopsType::Inifinite, mLoopModeBox.mLoopsCount}; }
@@ -96,6 +104,7 @@ public:
 
     SoundVoiceContainer();
 
+    using OVSoundConfig::Init;
     void Init(ContainerType type) override;
     bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid) override;
 
@@ -114,9 +123,13 @@ public:
     void SetUseEnglishVoice() { _useEnglishVoice = true; }
     ORVIK::OVLanguage GetVoiceLanguage();
 
-    void AddEmptyAudioClip() { mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage()); }
+    void AddEmptyAudioClip() {
+        mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage());
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
         mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage(), Name(), clip);
+        AssetObjectExtension::OnDataChange(*this, false);
     }
 
     ReferenceMultiAudioClipBox mReferenceMultiAudioClipBox;

@@ -1,5 +1,7 @@
 #include "sound/model/project/event_list_asset.hpp"
 
+#include "sound/model/project/asset_object_extension.hpp"
+
 #include "engine/resources/asset_type.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 
@@ -38,7 +40,7 @@ EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std:
         SoundLog::Log(LogTag::SystemLog, "路径解析错误!");
         return nullptr;
     }
-    const auto event = std::make_shared<SoundEvent>();
+    const auto event = AssetObjectExtension::CreateInstance<SoundEvent>(place.path);
     event->SetName(place.name);
     return Adopt(parent, std::make_shared<EventElement>(event, SoundEventType::SoundEvent, event->Name(),
                                                         GetChildDepth(&parent)));

@@ -3,6 +3,7 @@
 #include "engine/resources/asset_type.hpp"
 #include "sound/model/containers/group_containers.hpp"
 #include "sound/model/containers/leaf_containers.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/util/sound_log.hpp"
 
@@ -81,14 +82,22 @@ NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<Containe
     return list;
 }
 
-std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type) {
-    // A container's default name is that of its class.
-    const engine::AssetType* assetType = engine::FindAssetType(SoundFileUtil::GetContainerName(type));
-    auto container = assetType ? std::dynamic_pointer_cast<ContainerBase>(assetType->create()) : nullptr;
-    if (container) {
-        container->Init();
-        container->Init(type);
+std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type, std::string_view containerPath) {
+    using AssetObjectExtension::CreateInstance;
+    std::shared_ptr<ContainerBase> container;
+    switch (type) {
+        case ContainerType::ActorMixer: container = CreateInstance<MixerContainer>(containerPath); break;
+        case ContainerType::SwitchContainer: container = CreateInstance<SwitchContainer>(containerPath); break;
+        case ContainerType::RandomContainer: container = CreateInstance<RandomContainer>(containerPath); break;
+        case ContainerType::SequenceContainer: container = CreateInstance<SequenceContainer>(containerPath); break;
+        case ContainerType::BlendContainer: container = CreateInstance<BlendContainer>(containerPath); break;
+        case ContainerType::SoundSFX: container = CreateInstance<SoundSfxContainer>(containerPath); break;
+        case ContainerType::SoundVoice: container = CreateInstance<SoundVoiceContainer>(containerPath); break;
+        case ContainerType::SoundEmpty: container = CreateInstance<SoundEmptyContainer>(containerPath); break;
+        case ContainerType::BGM: container = CreateInstance<BGMContainer>(containerPath); break;
+        default: return nullptr;
     }
+    container->Init(type);
     return container;
 }
 
@@ -102,7 +111,7 @@ ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerTyp
     if (type == ContainerType::VirtualFolder) {
         name = SoundFileUtil::GetGetNotRepeatingFolderName(*this, name);
     }
-    const auto container = CreateProjectAsset(type);
+    const auto container = CreateProjectAsset(type, place.path);
     if (container) container->SetName(name);
     return Adopt(parent, std::make_shared<ContainerTreeElement>(container, name, GetChildDepth(&parent), type));
 }

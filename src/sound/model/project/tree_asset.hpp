@@ -44,7 +44,7 @@ public:
                                                                const ContainerTreeElement& element, int& id);
 
     /// Null for a kind without an asset.
-    static std::shared_ptr<ContainerBase> CreateProjectAsset(ContainerType type);
+    static std::shared_ptr<ContainerBase> CreateProjectAsset(ContainerType type, std::string_view containerPath);
     /// An empty name stands for the kind's default.
     ContainerNode AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr = {});
     ContainerNode AddContainerInRoot(ContainerType type, std::string_view nameStr = {});
