@@ -71,6 +71,44 @@ TEST(CurveYAxisType, KindsAreFoundByTheirNumberAndAnUnknownOneIsNone) {
     EXPECT_EQ(menu.front(), "Initial Delay");
 }
 
+TEST(RTPCBox, TheAuthoringToolEditsCurvesByPosition) {
+    RTPCBox box;
+    RTPCItem* item = nullptr;
+    EXPECT_FALSE(box.TryGetOrCreateItem(1, item));
+    EXPECT_EQ(item, nullptr);
+    for (int index = 0; index < 4; ++index) {
+        ASSERT_TRUE(box.TryGetOrCreateItem(index, item));
+        item->SetXUniqueID(fmt::to_string(index));
+    }
+    // The colours go round, the first item of a box taking the second.
+    EXPECT_THAT(box.curveDataList, testing::Each(testing::Field(&RTPCItem::colorIndex, testing::Lt(3))));
+    EXPECT_EQ(box.curveDataList.front().colorIndex, 1);
+
+    std::vector<int> pasted{7};
+    EXPECT_FALSE(box.TryPasteItems(std::vector{9, -1}, pasted));
+    EXPECT_THAT(pasted, testing::IsEmpty());
+    EXPECT_TRUE(box.TryPasteItems(std::vector{3, 9, 0}, pasted));
+    EXPECT_THAT(pasted, ElementsAre(4, 5));
+    EXPECT_EQ(box.curveDataList[4].xAxisUniqueID, "3");
+
+    box.RemoveItems({2, 0, 2, 8});
+    std::vector<std::string> left;
+    for (const RTPCItem& each : box.curveDataList) left.push_back(each.xAxisUniqueID);
+    EXPECT_THAT(left, ElementsAre("1", "3", "0"));
+
+    // A point is found again by its place after the first; the same point twice is found where it was first.
+    RTPCItem& curve = box.curveDataList.front();
+    curve.SetYType(CurveYAxisType::Volume);
+    ASSERT_EQ(curve.GetAnimationCurve().Keys().size(), 2);
+    EXPECT_EQ(curve.AddNormalizePos(engine::Vec2(0.5f, 0.25f)), 1);
+    EXPECT_EQ(curve.AddNormalizePos(engine::Vec2(0.5f, 0.25f)), 1);
+    EXPECT_EQ(curve.AddNormalizePos(engine::Vec2(0.75f, 1)), 3);
+    EXPECT_FALSE(curve.RemoveNormalizePointPos(0));
+    EXPECT_FALSE(curve.RemoveNormalizePointPos(4));
+    EXPECT_TRUE(curve.RemoveNormalizePointPos(2));
+    EXPECT_EQ(curve.GetAnimationCurve().Keys().size(), 4);
+}
+
 TEST(StringExtension, ASearchTextIsKeptOnlyWhenItIsOneWordInAnyScript) {
     for (const std::string_view word : {"Hit_2", "Écho", "脚步声", "Straße", "na\u0301ive"}) {
         EXPECT_EQ(StringExtension::FormatSearchStr(word), word);

@@ -131,10 +131,17 @@ bool RTPCItem::AddNormalizePos(float key) {
 int RTPCItem::AddNormalizePos(engine::Vec2 pos, bool /*isCreate*/) {
     if (!IsInit()) return 0;
     auto keys = animationCurve.Keys();
-    const auto place = keys.insert(std::ranges::upper_bound(keys, pos.x, {}, &engine::Keyframe::time), {pos.x, pos.y});
-    const auto index = static_cast<int>(place - keys.begin());
+    const engine::Keyframe key{pos.x, pos.y};
+    keys.insert(std::ranges::upper_bound(keys, pos.x, {}, &engine::Keyframe::time), key);
     SetKeys(std::move(keys));
-    return index;
+    // The first key after the first that is the new one in every field.
+    const auto same = [&](const engine::Keyframe& held) {
+        return held.time == key.time && held.value == key.value && held.inTangent == key.inTangent &&
+               held.outTangent == key.outTangent;
+    };
+    const auto& placed = animationCurve.Keys();
+    const auto found = std::find_if(placed.begin() + 1, placed.end(), same);
+    return found == placed.end() ? 0 : static_cast<int>(found - placed.begin());
 }
 
 bool RTPCItem::RemoveNormalizePointPos(int index) {
@@ -183,8 +190,9 @@ RTPCItem* RTPCBox::GetDataItemByIndex(int index) {
     return HasIndex(curveDataList, index) ? &curveDataList[index] : nullptr;
 }
 
-RTPCItem* RTPCBox::TryGetOrCreateItem(int index) {
-    return index == std::ssize(curveDataList) ? &CreateCurveData() : GetDataItemByIndex(index);
+bool RTPCBox::TryGetOrCreateItem(int index, RTPCItem*& item) {
+    item = index == std::ssize(curveDataList) ? &CreateCurveData() : GetDataItemByIndex(index);
+    return item != nullptr;
 }
 
 void RTPCBox::RemoveItems(std::vector<int> indexes) {
@@ -194,14 +202,14 @@ void RTPCBox::RemoveItems(std::vector<int> indexes) {
     }
 }
 
-std::vector<int> RTPCBox::TryPasteItems(std::span<const int> indexes) {
-    std::vector<int> pasted;
+bool RTPCBox::TryPasteItems(std::span<const int> indexes, std::vector<int>& result) {
+    result.clear();
     for (const int index : indexes) {
         if (!HasIndex(curveDataList, index)) continue;
-        pasted.push_back(static_cast<int>(curveDataList.size()));
+        result.push_back(static_cast<int>(curveDataList.size()));
         curveDataList.push_back(curveDataList[index].Clone());
     }
-    return pasted;
+    return !result.empty();
 }
 
 }  // namespace OVLibrarySound
