@@ -227,10 +227,10 @@ TEST_F(SoundModel, ADisplayCopyShowsEachSoundWithItsClipsBelowIt) {
     for (const ContainerNode& node : copy) {
         shown.push_back(fmt::format("{} {} {}", node->name, node->depth, engine::EnumName(node->containerType)));
     }
-    EXPECT_THAT(shown, ElementsAre("root -1 Root", "CrowdA 0 SoundSFX", "CrowdA 1 AudioClipContainer",
-                                   "CrowdB 0 SoundSFX", "CrowdB 1 AudioClipContainer", "CrowdC 0 SoundSFX",
-                                   "CrowdC 1 AudioClipContainer", "Crowded 0 VirtualFolder", "Hidden 1 SoundSFX",
-                                   "Hidden 2 AudioClipContainer"));
+    EXPECT_THAT(shown,
+                ElementsAre("root -1 Root", "CrowdA 0 SoundSFX", "CrowdA 1 AudioClipContainer", "CrowdB 0 SoundSFX",
+                            "CrowdB 1 AudioClipContainer", "CrowdC 0 SoundSFX", "CrowdC 1 AudioClipContainer",
+                            "Crowded 0 VirtualFolder", "Hidden 1 SoundSFX", "Hidden 2 AudioClipContainer"));
     // A clone shares its original's temporary id; a clip's node is a node of its own.
     EXPECT_EQ(copy[1]->TreeTempID(), Node("CrowdA")->TreeTempID());
     EXPECT_NE(copy[2]->GetUniqueID(), Node("CrowdA")->GetUniqueID());
@@ -454,7 +454,8 @@ TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
     for (const auto& [type, limited, loops] :
          {Case{ContainerType::SoundSFX, false, false}, Case{ContainerType::BGM, true, true},
           Case{ContainerType::SoundVoice, true, false}}) {
-        const auto container = std::dynamic_pointer_cast<OVSoundConfig>(TreeAsset::CreateProjectAsset(type, "New.asset"));
+        const auto container =
+            std::dynamic_pointer_cast<OVSoundConfig>(TreeAsset::CreateProjectAsset(type, "New.asset"));
         ASSERT_TRUE(container);
         EXPECT_EQ(container->GetContainerType(), type);
         EXPECT_EQ(container->mSoundSourceConfig.GetAudioLimitBox().limitSound, limited) << engine::EnumName(type);
@@ -464,8 +465,8 @@ TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
         EXPECT_EQ(container->GetVolumeNew(), -96);
         EXPECT_EQ(container->GetPitchNew(), 3);
     }
-    const auto voice =
-        std::dynamic_pointer_cast<SoundVoiceContainer>(TreeAsset::CreateProjectAsset(ContainerType::SoundVoice, "New.asset"));
+    const auto voice = std::dynamic_pointer_cast<SoundVoiceContainer>(
+        TreeAsset::CreateProjectAsset(ContainerType::SoundVoice, "New.asset"));
     EXPECT_EQ(voice->mReferenceMultiAudioClipBox.clipInfoList.size(), 1);
     EXPECT_EQ(voice->mReferenceMultiAudioClipBox.GetUseIndex(ORVIK::OVLanguage::Korean), 0);
 

@@ -36,9 +36,12 @@ std::string GuidFor(std::string_view key) {
 Value CurveKindOf(const Value& property) {
     using OVLibrarySound::CurveYAxisType;
     static const std::pair<std::string_view, const CurveYAxisType*> kinds[] = {
-        {"InitialDelay", &CurveYAxisType::InitialDelay},     {"Priority", &CurveYAxisType::Priority},
-        {"SpeakerPanning", &CurveYAxisType::SpeakerPanning}, {"HighPassFilter", &CurveYAxisType::HighPassFilter},
-        {"LowPassFilter", &CurveYAxisType::LowPassFilter},   {"Pitch", &CurveYAxisType::Pitch},
+        {"InitialDelay", &CurveYAxisType::InitialDelay},
+        {"Priority", &CurveYAxisType::Priority},
+        {"SpeakerPanning", &CurveYAxisType::SpeakerPanning},
+        {"HighPassFilter", &CurveYAxisType::HighPassFilter},
+        {"LowPassFilter", &CurveYAxisType::LowPassFilter},
+        {"Pitch", &CurveYAxisType::Pitch},
         {"Volume", &CurveYAxisType::Volume}};
     for (const auto& [name, kind] : kinds) {
         if (property.Text() == name) return fmt::to_string(kind->index);

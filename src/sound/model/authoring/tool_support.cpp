@@ -77,7 +77,8 @@ void RuntimeUtils::MultipleSoundSelection(std::vector<int> idInts) {
 
 void RuntimeUtils::EventBindContainer(std::string containerGuid, std::shared_ptr<SoundEvent> referenceEvent) {
     CodeEventManager::Instance().ExecuteCodeEvent(
-        CodeEventType::EventBindContainer, {EventBindContainerArg{std::move(containerGuid), std::move(referenceEvent)}});
+        CodeEventType::EventBindContainer,
+        {EventBindContainerArg{std::move(containerGuid), std::move(referenceEvent)}});
 }
 
 }  // namespace OVLibrarySound

@@ -1,8 +1,7 @@
 #include "sound/model/project/event_list_asset.hpp"
 
-#include "sound/model/project/asset_object_extension.hpp"
-
 #include "engine/resources/asset_type.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 
 namespace OVLibrarySound {

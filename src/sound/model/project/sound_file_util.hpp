@@ -6,8 +6,8 @@
 
 #include "engine/audio/audio_mixer.hpp"
 #include "sound/model/containers/container_type.hpp"
-#include "sound/model/project/asset_object_extension.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 
 namespace OVLibrarySound {
 

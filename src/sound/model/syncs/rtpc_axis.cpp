@@ -48,8 +48,9 @@ void RTPCXAxis::ModifyCurValue(float value) {
         _curValue = target;
         return;
     }
-    _routine = Runtime().driver->StartRoutine(slews ? SlewRate(from, target, rate * 0.01f)
-                                                    : FilteringOverTime(from, target, std::abs((target - from) / rate)));
+    _routine =
+        Runtime().driver->StartRoutine(slews ? SlewRate(from, target, rate * 0.01f)
+                                             : FilteringOverTime(from, target, std::abs((target - from) / rate)));
 }
 
 engine::Routine RTPCXAxis::SlewRate(float value, float targetValue, float time) {
