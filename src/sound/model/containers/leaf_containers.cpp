@@ -33,9 +33,9 @@ float OVSoundConfig::GetClipLength() {
     return reference ? reference->GetAudioClipLength() : 0;
 }
 
-std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip() {
+std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip(const engine::AudioSource* source) {
     const auto* reference = GetAudioClipItemInfo();
-    return reference ? reference->GetReferenceClip() : nullptr;
+    return reference ? reference->GetReferenceClip(source) : nullptr;
 }
 
 void OVSoundConfig::Init(ContainerType type) {

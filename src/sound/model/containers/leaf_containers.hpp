@@ -17,7 +17,7 @@ public:
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo(int index = ReferenceAudioClipBox::InUse);
     virtual std::string GetClipName();
     virtual float GetClipLength();
-    virtual std::shared_ptr<engine::AudioClip> GetClip();
+    virtual std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source);
 
     using ContainerBase::Init;
     void Init(ContainerType type) override;
@@ -111,8 +111,8 @@ public:
     ReferenceAudioClipBox* AudioClipBox() override {
         return mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
     }
-    std::shared_ptr<engine::AudioClip> GetClip() override {
-        return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage());
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage(), source);
     }
     std::optional<std::string> GetEnglishClipName() {
         return mReferenceMultiAudioClipBox.GetClipName(ORVIK::OVLanguage::English);

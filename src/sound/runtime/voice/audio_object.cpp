@@ -98,7 +98,7 @@ void AudioObject::Play(int id) {
 }
 
 void AudioObject::SetSoundSetting() {
-    mAudioEmitter->settings = {.clip = mSoundContainer->GetClip()};
+    mAudioEmitter->settings = {.clip = mSoundContainer->GetClip(mAudioEmitter.Get())};
     GetAllAddition(mElement);
     ResetPassFilter();
 }
