@@ -317,6 +317,21 @@ TEST_F(SoundModel, ClipBoxesKeepTheirChoiceAndForgiveABadIndex) {
     EXPECT_TRUE(log.Contains("音效日志 : 要播放的容器 Long 不存在音效资源"));
 }
 
+TEST_F(SoundModel, ACurveMovedToAnotherPropertyAnswersForThatOneAtOnce) {
+    const auto glide = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().gameParameterElements, "Glide");
+    ASSERT_TRUE(glide);
+    RTPCItem item;
+    item.SetXUniqueID(glide->UniqueID());
+    item.SetYType(CurveYAxisType::Volume);
+    // The default curve of a volume is flat at no change; that of a pitch starts at its lowest.
+    EXPECT_EQ(item.GetVolume(), 0);
+    EXPECT_EQ(item.GetPitch(), 0);
+    item.SetYType(CurveYAxisType::Pitch);
+    item.animationCurve = engine::Curve({{0, 0.25f}, {1, 0.25f}});
+    EXPECT_FLOAT_EQ(item.GetPitch(), -1.5f);
+    EXPECT_EQ(item.GetVolume(), 0);
+}
+
 TEST_F(SoundModel, AxesGlideByFrames) {
     RTPCXAxis axis;
     axis.defaultValue = 100;
