@@ -106,7 +106,9 @@ std::shared_ptr<OVSoundConfig> ContainerPlayerBase::GetSoundConfig() const {
 }
 
 bool ContainerPlayerBase::HasClip(const ContainerTreeElement& element, OVSoundConfig& container, bool mayUseEnglish) {
-    if (!RuntimeUtils::IsNullOrEmpty(container.GetClipName()) ||
+    // One that gives no clip information isn't refused here; its voice tells of it.
+    auto* clipInfo = dynamic_cast<ICanGetClipInfo*>(&container);
+    if (!clipInfo || !RuntimeUtils::IsNullOrEmpty(clipInfo->GetClipName()) ||
         (mayUseEnglish && RuntimeUtils::HasEnglishVoice(element.name, container)))
         return true;
     SoundLog::LogError(LogTag::SoundLog, "要播放的容器 {} 不存在音效资源", element.name);

@@ -82,7 +82,7 @@ void AudioObject::SetAudioObjectInfo(ExecutionTag chainArg, ContainerNode elemen
                                      engine::Ref<GameSaveCacheModel> gameSaveCache) {
     mAudioObjectPlayOver = std::move(audioObjectPlayOver);
     mSoundContainer = std::move(soundContainer);
-    mOwner->SetName(mSoundContainer->GetClipName());
+    if (auto* clipInfo = GetClipInfo()) mOwner->SetName(clipInfo->GetClipName());
     _chainArg = std::move(chainArg);
     mElement = std::move(element);
     _gameSaveCacheModel = gameSaveCache;
@@ -97,8 +97,15 @@ void AudioObject::Play(int id) {
     PlayFade();
 }
 
+ICanGetClipInfo* AudioObject::GetClipInfo() const {
+    auto* clipInfo = dynamic_cast<ICanGetClipInfo*>(mSoundContainer.get());
+    if (!clipInfo) SoundLog::LogError(LogTag::SystemLog, "mSoundContainer 类型不能转换为 ICanGetClipInfo!");
+    return clipInfo;
+}
+
 void AudioObject::SetSoundSetting() {
-    mAudioEmitter->settings = {.clip = mSoundContainer->GetClip()};
+    auto* clipInfo = GetClipInfo();
+    mAudioEmitter->settings = {.clip = clipInfo ? clipInfo->GetClip() : nullptr};
     GetAllAddition(mElement);
     ResetPassFilter();
 }
