@@ -218,7 +218,7 @@ TEST_F(Players, WaitingActionsAreCancelledOrHeldUp) {
 
 TEST_F(Players, WhatHasNothingToPlayEndsAtOnce) {
     EXPECT_FALSE(SoundManager::ExecuteEvent("Unknown"));
-    for (const char* event : {"Parent", "Childless", "Clipless", "Silence"}) {
+    for (const char* event : {"Parent", "Childless", "Clipless", "Silence", "Hollow"}) {
         Do(event);
         Tick(2);
         EXPECT_FALSE(IsPlaying()) << event;

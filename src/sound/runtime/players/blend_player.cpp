@@ -3,11 +3,14 @@
 namespace OVLibrarySound {
 
 void PlayContainerPoolModel::PlayPoolContainer() {
-    while (!_playerPool.empty()) {
-        const PlayerPtr player = std::move(_playerPool.front());
-        _playerPool.pop_front();
-        if (!player->HasEnded()) player->PlayContainer();
+    // It collects no more before it starts them: a child that ends within its start would otherwise have the next one
+    // held and started in its turn, and a looping parent of children that end at once would never let the walk end.
+    NeedPutInPool(false);
+    for (std::size_t i = 0; i < _playerPool.size(); ++i) {
+        const PlayerPtr player = _playerPool[i];
+        player->PlayContainer();
     }
+    Clear();
 }
 
 void PlayContainerPoolModel::RemovePlayerFromPool(const PlayerPtr& player) {
@@ -35,11 +38,7 @@ void BlendContainerPlayer::PlayOtherContainer() {
     CanPlayChildCount = static_cast<int>(mElement->children.size());
     IsPlayingChildCount = 0;
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
-    if (_isPutInPool) {
-        // What is started from here on is not held, or a loop of children that end at once would never stop.
-        pool->NeedPutInPool(false);
-        pool->PlayPoolContainer();
-    }
+    if (_isPutInPool) pool->PlayPoolContainer();
     TriggerPropagationEnd();
     // Children that ended while others were still being started have no later end to report.
     if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);
