@@ -198,9 +198,11 @@ void OVSoundFade::FadeEnterFunc() {
         return NormalFunc();
     }
     using RuntimeUtils::EvaluateIn;
-    const auto played = static_cast<float>(std::max(mTimer - mDelayTimeLength, 0.0));
+    const auto played = static_cast<float>(mTimer - mDelayTimeLength);
     const float action =
         mSubEventDataArg.timeLength > 0 ? EvaluateIn(mSubEventDataArg.ease, played, mSubEventDataArg.timeLength) : 1;
+    // A loop start before the clip's start puts a later pass before the beginning of the fade-in, where the curve
+    // stands at 0: read before it, the curves give levels below 0 or, bending back, loud ones.
     const float intoClip = std::max(played + _fadeInOffset, 0.0f);
     const float clip = mContainerFadeEnterDuration > 0 && intoClip < mContainerFadeEnterDuration
                            ? EvaluateIn(mFadeInCurve, intoClip, mContainerFadeEnterDuration)
@@ -231,7 +233,7 @@ void OVSoundFade::FadeOutFunc() {
     }
     // The curve is read with the time left in the window, against the clip's own fade-out time: it falls to 0 at the
     // window's end, and stays at 1 while more than the clip's fade-out is left.
-    const float left = static_cast<float>(std::max(m_FadeOutLength - (mTimer - mFadeOutTimeNode), 0.0));
+    const auto left = static_cast<float>(m_FadeOutLength - (mTimer - mFadeOutTimeNode));
     const float fade =
         m_FadeOutLength > 0 ? RuntimeUtils::EvaluateIn(mFadeOutCurve, left, mContainerFadeOutDuration) : 1;
     Volume(fade * GetSaveVolume());
