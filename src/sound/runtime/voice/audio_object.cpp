@@ -299,7 +299,7 @@ void AudioObject::BreakLoop() {
 
 void AudioObject::ClipStopCallBack() {
     const bool isLoop = mSoundContainer && mSoundContainer->GetIsLoop(mLoopsCount);
-    if (!isLoop || mIsStop || !mOVSoundFade->HasLength()) return ReleaseAudioObject(false);
+    if (!isLoop || mIsStop) return ReleaseAudioObject(false);
     OVSoundFade& fade = *mOVSoundFade;
     fade.mTimer = 0;
     fade.mDelayTimeLength = 0;
@@ -312,7 +312,7 @@ void AudioObject::ClipStopCallBack() {
 }
 
 bool AudioObject::IsNextPassWanted() const {
-    if (!mSoundContainer || mIsStop || !mOVSoundFade->HasLength()) return false;
+    if (!mSoundContainer || mIsStop) return false;
     int passes = mLoopsCount;
     return mSoundContainer->GetIsLoop(passes);
 }
