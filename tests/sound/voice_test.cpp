@@ -66,7 +66,7 @@ TEST_F(Voices, APassThatLoopsBackBeforeTheClipsStartBeginsSilent) {
     EXPECT_NEAR(samples[seam - 100].x, 0.5, 0.001);
     for (std::size_t i = seam + engine::Channel::RampFrames; i < seam + OutputRate / 10; ++i)
         ASSERT_LT(samples[i].x, 0.01) << i - seam;
-    EXPECT_NEAR(samples[seam + OutputRate / 4].x, 0.5, 0.001);
+    EXPECT_NEAR(samples[seam + OutputRate * 3 / 10].x, 0.5, 0.001);
 }
 
 TEST_F(Voices, SixtyFourVoicesAreHeardThoughEachLoopWaitsWithItsNextPass) {

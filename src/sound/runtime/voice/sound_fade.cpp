@@ -133,17 +133,14 @@ void OVSoundFade::PlayFirstSound() {
 }
 
 void OVSoundFade::PlayFunc() {
-    double passStart = Now();
     if (!mIsLoop || _isFirstPlay) {
         // The delay has lasted until this update, so the fades and the end are counted from here, where the clip
         // really starts, and not from the delay as it was set.
-        mTimer = mDelayTimeLength = passStart - mStartTimeNode;
+        mTimer = mDelayTimeLength = Now() - mStartTimeNode;
         PlayFirstSound();
-    } else {
-        // A later pass began at its scheduled time, a little before the update that noticed it, and its fades are
-        // timed from there.
-        passStart = _nextAudioPlayTime;
     }
+    // The first pass starts now; a later one began at its scheduled time, a little before the update that noticed it.
+    const double passStart = _nextAudioPlayTime;
     if (mIsLoop) {
         mClipLength = double{mLoopEnd} - mLoopStart + mEndBlankLength;
         float start = mLoopStart;
@@ -156,10 +153,9 @@ void OVSoundFade::PlayFunc() {
             _fadeInOffset = start - mTimeStart;
     }
     mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
-    mStartTimeNode = passStart - mDelayTimeLength;
     // A one-shot ends with its part of the clip too: it would otherwise go on sounding past the clip's end until the
     // update after.
-    const double passEnd = mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
+    const double passEnd = passStart + mClipTrueLenght;
     mAudioEmitter()->SetScheduledEndTime(passEnd);
     if (mIsLoop) {
         _nextAudioPlayTime = passEnd;
