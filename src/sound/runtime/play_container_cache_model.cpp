@@ -1,8 +1,8 @@
 #include "sound/runtime/play_container_cache_model.hpp"
 
 #include "engine/audio/audio_system.hpp"
-#include "engine/core/scope_exit.hpp"
 #include "engine/core/global.hpp"
+#include "engine/core/scope_exit.hpp"
 #include "framework/core/extensions.hpp"
 #include "framework/core/list_pool.hpp"
 #include "sound/model/util/find.hpp"

@@ -3,9 +3,9 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
+#include "sound/model/util/sound_strings.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/play_container_system.hpp"
-#include "sound/model/util/sound_strings.hpp"
 #include "sound/runtime/sound_system.hpp"
 
 namespace OVLibrarySound {
