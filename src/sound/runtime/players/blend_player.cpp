@@ -6,8 +6,9 @@ void PlayContainerPoolModel::PlayPoolContainer() {
     // It collects no more before it starts them: a child that ends within its start would otherwise have the next one
     // held and started in its turn, and a looping parent of children that end at once would never let the walk end.
     NeedPutInPool(false);
-    for (std::size_t i = 0; i < _playerPool.size(); ++i) {
-        const PlayerPtr player = _playerPool[i];
+    // By place, so that one that a limit takes out meanwhile leaves the walk whole; each is held while it starts.
+    for (std::size_t next = 0; next < _playerPool.size();) {
+        const PlayerPtr player = _playerPool[next++];
         player->PlayContainer();
     }
     Clear();
