@@ -72,14 +72,15 @@ bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
 }
 
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
-    if (!RemoveChild(child) || HasEnded()) return;
+    if (IsCurPlayerAllChildrenOver()) return;
     StopContainerByChildLimit(child);
     if (child.StopByLimit || CacheModel->IsStopAll) {
         StopByLimit = child.StopByLimit;
         playerChildrenList.clear();
         CurPlayOver();
-    } else if (playerChildrenList.empty()) {
-        CurPlayerAllChildrenOver(child.Element());
+    } else {
+        RemoveChild(child);
+        if (playerChildrenList.empty()) CurPlayerAllChildrenOver(child.Element());
     }
 }
 
