@@ -67,11 +67,9 @@ void ContainerPlayerBase::CurPlayOver() {
 void ContainerPlayerBase::OnAudioPlayOver(bool finishSound, bool isDestroy) {
     _finishSound = finishSound;
     if (!isDestroy) return CurPlayOver();
-    // The stop reaches this voice again, and its second release reports the end. When the voice's object went with
-    // the node, that release finds nothing to report, so this player ends here all the same.
+    // The stop reaches this voice again, and its second release reports the end.
     const PlayerPtr root = RootPlayer();
     root->StopContainer({}, root->ContainerCacheID(), nullptr);
-    CurPlayOver();
 }
 
 PlayerPtr ContainerPlayerBase::RootPlayer() const {
