@@ -6,9 +6,11 @@ void PlayContainerPoolModel::PlayPoolContainer() {
     // It collects no more before it starts them: a child that ends within its start would otherwise have the next one
     // held and started in its turn, and a looping parent of children that end at once would never let the walk end.
     NeedPutInPool(false);
-    // By place, so that one that a limit takes out meanwhile leaves the walk whole; each is held while it starts.
-    for (std::size_t next = 0; next < _playerPool.size();) {
-        const PlayerPtr player = _playerPool[next++];
+    // Each leaves the pool as it starts: it is held back no longer, and a limit that stops it meanwhile stops a player
+    // that has started.
+    while (!_playerPool.empty()) {
+        const PlayerPtr player = std::move(_playerPool.front());
+        _playerPool.pop_front();
         player->PlayContainer();
     }
     Clear();
