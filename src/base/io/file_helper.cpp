@@ -186,14 +186,14 @@ bool DeleteFiles(const Path& folder, const std::string& fileName) {
     return FolderExists(folder) && FileExists(file) && !engine::Files().Remove(file);
 }
 
-void DeleteAllChild(const Path& folder, FileAttributes spared) {
+void DeleteAllChild(const Path& folder, FileAttributes filter) {
     if (!FolderExists(folder)) return;
     const std::vector<Path> entries = Entries(folder);
     for (const Path& file : entries) {
-        if (!FolderExists(file) && !HasAny(file, spared)) fs::remove(file);
+        if (!FolderExists(file) && !HasAny(file, filter)) fs::remove(file);
     }
     for (const Path& subfolder : entries) {
-        if (FolderExists(subfolder) && !HasAny(subfolder, spared)) fs::remove_all(subfolder);
+        if (FolderExists(subfolder) && !HasAny(subfolder, filter)) fs::remove_all(subfolder);
     }
 }
 
