@@ -2,7 +2,6 @@
 
 #include "game/common/game_screens.hpp"
 #include "game/common/torvane.hpp"
-
 #include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_model.hpp"

@@ -4,8 +4,8 @@
 
 #include "framework/persistence/persistent_file.hpp"
 #include "game/common/gg.hpp"
-#include "game/common/table_row.hpp"
 #include "game/common/save_data_model.hpp"
+#include "game/common/table_row.hpp"
 #include "game/roles/character_full_attribute.hpp"
 #include "gamedata/tables/card_tables.hpp"
 

@@ -3,8 +3,8 @@
 #include <tsl/ordered_map.h>
 
 #include "game/common/gg.hpp"
-#include "game/common/table_row.hpp"
 #include "game/common/save_data_model.hpp"
+#include "game/common/table_row.hpp"
 #include "game/shop/calendar_day.hpp"
 #include "gamedata/tables/item_tables.hpp"
 
