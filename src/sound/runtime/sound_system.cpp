@@ -10,6 +10,13 @@
 #include "sound/runtime/syncs/game_syncs_system.hpp"
 
 namespace OVLibrarySound {
+namespace {
+
+// The project's data reaches the architecture through this, and so brings the runtime up when it is the first to.
+[[maybe_unused]] const bool isArchitectureSupplied =
+    (SoundArchitectureProvider() = [] () -> Velmora::IArchitecture& { return OVSoundArchitecture::Interface(); }, true);
+
+}  // namespace
 
 void OVSoundArchitecture::Init() {
     RegisterModel(std::make_shared<PlayContainerPoolModel>());
