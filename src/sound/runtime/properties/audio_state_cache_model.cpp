@@ -13,15 +13,17 @@ constexpr std::string_view UnMuteName = "UnMute";
 }  // namespace
 
 void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
-                                    SoundTween& tween, const SubEventDataArg& arg, std::string_view tweenName) {
-    tween.Start(std::string(tweenName), arg.FadeStartValue, arg.FadeEndValue, arg, std::move(updateCall),
-                std::move(completeCall));
-}
-
-void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
                                     std::optional<SoundTween>& tween, const SubEventDataArg& arg,
                                     std::string_view tweenName) {
     PlayAudioState(std::move(updateCall), std::move(completeCall), tween ? *tween : tween.emplace(), arg, tweenName);
+}
+
+void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
+                                    SoundTween& tween, const SubEventDataArg& arg, std::string_view tweenName) {
+    tween.Clear();
+    tween.SetData(arg.FadeStartValue, arg.FadeEndValue, arg.timeLength, arg.ease);
+    tween.SetName(std::string(tweenName));
+    tween.Start(std::move(updateCall), std::move(completeCall));
 }
 
 std::optional<SoundTween>& AudioTweenData::SlotOf(SoundProperty property) {
