@@ -218,7 +218,8 @@ TEST_F(Players, WaitingActionsAreCancelledOrHeldUp) {
 
 TEST_F(Players, WhatHasNothingToPlayEndsAtOnce) {
     EXPECT_FALSE(SoundManager::ExecuteEvent("Unknown"));
-    for (const char* event : {"Parent", "Childless", "Clipless", "Silence"}) {
+    // Echoes: a blend whose child goes on without end over a sound that ends as it starts, for want of a clip.
+    for (const char* event : {"Parent", "Childless", "Clipless", "Silence", "Echoes"}) {
         Do(event);
         Tick(2);
         EXPECT_FALSE(IsPlaying()) << event;
