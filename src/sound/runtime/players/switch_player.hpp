@@ -20,11 +20,10 @@ private:
     void ChangePlayChildContainer(bool changeState);
     /// Keeps the playing child of that node across the selection.
     bool ContinuePlay(std::string_view id);
-    std::string SelectedUnit() const;
-    bool Continues() const { return container->GetPlayMode() == PlayModeType::Continue; }
+    static std::string SelectedUnit(const SwitchContainer& container);
+    /// Null when the node's asset is no switch container.
+    SwitchContainer* Container() const { return dynamic_cast<SwitchContainer*>(GetContainerBase()); }
 
-    /// Set when it starts.
-    std::shared_ptr<SwitchContainer> container;
     /// Playing children that a selection keeps.
     std::vector<PlayerPtr> _needRetainContainers;
 };
