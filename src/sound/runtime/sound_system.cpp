@@ -39,6 +39,7 @@ void OVSoundArchitecture::Init() {
 }
 
 void OVSoundSystem::OnInit() {
+    instance = this;
     Runtime().voiceLanguage = RuntimeUtils::GetNowLanguage();
     Behaviour();
     pool = GetModel<AudioObjectPoolModel>();
