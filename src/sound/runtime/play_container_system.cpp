@@ -104,6 +104,7 @@ PlayerPtr PlayContainerSystem::PlayChildContainer(const std::shared_ptr<Propagat
 bool PlayContainerSystem::HasLimit(const ExecutionTag& chainArg, int /*id*/, const ContainerNode& element,
                                    bool /*isChild*/) {
     _stopCacheData = nullptr;
+    if (!_cacheModel->HasAudioPlay()) return false;
     if (SoundGlobalSetting::Instance().audioLog && element->HasChildren()) return false;
     const auto full = _cacheModel->FindFullLimit(element);
     if (!full) return false;
