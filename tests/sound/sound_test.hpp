@@ -13,7 +13,9 @@ namespace OVLibrarySound {
 /// The project in content/, launched, with the mixer's output recorded. Each test must leave nothing playing.
 class SoundTest : public support::EngineTest {
 protected:
-    explicit SoundTest(const engine::Path& content = {}, bool isRuntimeBuilt = true) { Launch(content, isRuntimeBuilt); }
+    explicit SoundTest(const engine::Path& content = {}, bool isRuntimeBuilt = true) {
+        Launch(content, isRuntimeBuilt);
+    }
     void TearDown() override;
 
     /// The runtime is built by `SoundInit` unless the test leaves that to the first call that reaches it.

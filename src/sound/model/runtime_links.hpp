@@ -45,8 +45,8 @@ inline RuntimeLinks& Runtime() {
     return engine::Global<RuntimeLinks>();
 }
 
-/// Where the sound architecture comes from: the runtime, which stands above this library, gives the module that registers
-/// its parts, so that whatever reaches the architecture first from here brings the runtime up.
+/// Where the sound architecture comes from: the runtime, which stands above this library, gives the module that
+/// registers its parts, so that whatever reaches the architecture first from here brings the runtime up.
 using SoundArchitectureSource = Velmora::IArchitecture& (*)();
 
 inline SoundArchitectureSource& SoundArchitectureProvider() {

@@ -12,9 +12,12 @@
 namespace OVLibrarySound {
 namespace {
 
+Velmora::IArchitecture& SoundModule() {
+    return OVSoundArchitecture::Interface();
+}
+
 // The project's data reaches the architecture through this, and so brings the runtime up when it is the first to.
-[[maybe_unused]] const bool isArchitectureSupplied =
-    (SoundArchitectureProvider() = [] () -> Velmora::IArchitecture& { return OVSoundArchitecture::Interface(); }, true);
+[[maybe_unused]] const bool isArchitectureSupplied = (SoundArchitectureProvider() = &SoundModule) != nullptr;
 
 }  // namespace
 

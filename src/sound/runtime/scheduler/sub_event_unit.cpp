@@ -98,9 +98,8 @@ void SubEventUnit::Finish(SubEventStateModel& states) {
         case ExecuteSoundType::PauseAll: return leave(EventSpecialState::Pause);
         case ExecuteSoundType::Resume:
         case ExecuteSoundType::ResumeAll:
-            return _subEventContainer.TargetElement
-                       ? states.RemovePauseState(*_subEventContainer.TargetElement, Key())
-                       : states.RemoveAllPauseState();
+            return _subEventContainer.TargetElement ? states.RemovePauseState(*_subEventContainer.TargetElement, Key())
+                                                    : states.RemoveAllPauseState();
         default: return leave(EventSpecialState::Normal);
     }
 }
