@@ -14,6 +14,8 @@ public:
 private:
     void PlayOtherContainer() override;
     void CurPlayerAllChildrenOver(const ContainerNode& child) override;
+    /// It plays its children once.
+    bool IsContinuePlay(const ContainerBase& /*container*/) override { return false; }
     /// It stops counting them: those that fade out are not waited for.
     void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) override;
     /// `changeState`: the group has changed since it started. Only one that continues selects again.

@@ -110,16 +110,20 @@ void AudioStateCacheModel::AddMuteState(const ContainerNode& element, const SubE
 
 void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProperty property,
                                          const SubEventDataArg& arg) {
-    for (auto& [name, data] : _audioTweenCaches) {
-        if (!element || element->name == name) data.ResetState(property, arg);
+    if (element) {
+        if (AudioTweenData* data = GetAudioTweenData(element->name)) data->ResetState(property, arg);
+        return;
     }
+    for (auto& [name, data] : _audioTweenCaches) data.ResetState(property, arg);
 }
 
 void AudioStateCacheModel::AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg,
                                           const ExecutionTag& chainArg) {
-    for (auto& [name, data] : _audioTweenCaches) {
-        if (!element || element->name == name) data.UnMuteState(arg, chainArg);
+    if (element) {
+        if (AudioTweenData* data = GetAudioTweenData(element->name)) data->UnMuteState(arg, chainArg);
+        return;
     }
+    for (auto& [name, data] : _audioTweenCaches) data.UnMuteState(arg, chainArg);
 }
 
 void AudioStateCacheModel::OnUpdate() {
