@@ -115,6 +115,9 @@ TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {
     EXPECT_NEAR(Level().x, 0.2 + 0.5, 0.001);
     EXPECT_EQ(*cache->GetContainerCache("Wind"), wind);
     Do("FadeFootsteps");
+    Tick(2);
+    // A change while it fades out starts nothing.
+    SoundManager::ModifySwitchChange("Ground", "Grass");
     TickFor(0.3f);
     EXPECT_FALSE(IsPlaying());
 
@@ -126,6 +129,16 @@ TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {
     Tick();
     SoundManager::ModifySwitchChange("Ground", "Grass");
     EXPECT_EQ(Level().x, 0);
+
+    // Stopped by its id, with a fade, it ends too.
+    const auto played = SoundManager::ExecuteEvent("Footsteps");
+    ASSERT_TRUE(played);
+    Tick(2);
+    ASSERT_TRUE(SoundManager::ExecuteEvent("FadeFootsteps", nullptr, &*played));
+    Tick(2);
+    SoundManager::ModifySwitchChange("Ground", "Stone");
+    TickFor(0.3f);
+    EXPECT_FALSE(IsPlaying());
 }
 
 TEST_F(Players, AParameterChoosesASwitchByItsRanges) {

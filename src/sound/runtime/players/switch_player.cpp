@@ -11,7 +11,7 @@ void SwitchContainerPlayer::PlayOtherContainer() {
 
 void SwitchContainerPlayer::OnGroupChanged(std::string_view groupUid) {
     const SwitchContainer* container = Container();
-    if (container && container->selectGroupGuid == groupUid && !mIsStop && !HasEnded()) ChangePlayChildContainer(true);
+    if (container && container->selectGroupGuid == groupUid) ChangePlayChildContainer(true);
 }
 
 void SwitchContainerPlayer::ChangePlayChildContainer(bool changeState) {
