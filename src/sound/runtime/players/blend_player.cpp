@@ -3,11 +3,15 @@
 namespace OVLibrarySound {
 
 void PlayContainerPoolModel::PlayPoolContainer() {
+    // It collects no more while it starts them: else a child that ends at once, in a loop that goes on, would have its
+    // next play held back and started here in turn, for ever.
+    needPutInPool = false;
     while (!_playerPool.empty()) {
         const PlayerPtr player = std::move(_playerPool.front());
         _playerPool.pop_front();
         if (!player->HasEnded()) player->PlayContainer();
     }
+    Clear();
 }
 
 void PlayContainerPoolModel::RemovePlayerFromPool(const PlayerPtr& player) {
@@ -35,11 +39,7 @@ void BlendContainerPlayer::PlayOtherContainer() {
     CanPlayChildCount = static_cast<int>(mElement->children.size());
     IsPlayingChildCount = 0;
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
-    if (_isPutInPool) {
-        // What is started from here on is not held, or a loop of children that end at once would never stop.
-        pool->NeedPutInPool(false);
-        pool->PlayPoolContainer();
-    }
+    if (_isPutInPool) pool->PlayPoolContainer();
     TriggerPropagationEnd();
     // Children that ended while others were still being started have no later end to report.
     if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);
