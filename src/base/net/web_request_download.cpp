@@ -158,7 +158,7 @@ void WebRequestDownload::OnFailed(Code code) {
 
 Code WebRequestDownload::Download(std::int64_t range) {
     ContentDownload& file = *contentFile;
-    engine::HttpRequest request{.url = url + localName, .headers = {"Accept-Encoding: identity"}};
+    engine::HttpRequest request{.url = url + localName, .headers = {"Accept-Encoding: identity", "Connection: close"}};
     if (range != 0) {
         request.rangeStart = static_cast<std::uint64_t>(range);
         // Should the file change between the two requests, the server then sends it whole instead of a rest of the
@@ -206,8 +206,11 @@ Code WebRequestDownload::Receive(ContentDownload& file) {
 
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     const UpdateCallback onUpdate = onDownloadUpdate;
-    for (engine::ByteSpan piece; !(piece = stream.Read(ContentDownload::BUFFER_SIZE)).empty();) {
+    for (;;) {
+        // A cancelled download reads nothing more, not even its first piece.
         if (file.State() == ContentDownload::ContentStateEnum::Canceling) return Code::Cancel;
+        const engine::ByteSpan piece = stream.Read(ContentDownload::BUFFER_SIZE);
+        if (piece.empty()) break;
         if (!file.IsOpen()) {
             engine::LogError("WebRequestDownload - rs.FS==null  " + localName);
             return Code::DownloadError;

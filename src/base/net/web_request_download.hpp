@@ -71,7 +71,10 @@ public:
     float Progress() const;
     const std::string& LocalName() const { return localName; }
     const engine::Path& RootPath() const { return rootPath; }
-    engine::Path FullName() const { return rootPath / localName; }
+    /// Empty while either part is.
+    engine::Path FullName() const {
+        return rootPath.empty() || localName.empty() ? engine::Path() : rootPath / localName;
+    }
 
 private:
     void Stop(ErrorCodeEnum reason);

@@ -138,7 +138,8 @@ TEST_F(FilesTest, MovesAndCopiesRefuseToSwallowTheirSource) {
     }
     EXPECT_FALSE(CopyDirectoryAllChildren(At("src"), At("src/inner")));
     EXPECT_FALSE(CopyDirectoryAllChildren(At("missing"), At("copy")));
-    Extensions::MoveDirectory(At("src"), At("src2"));
+    // With a slash at its end, the source is still the folder, and its files don't move onto themselves.
+    Extensions::MoveDirectory(At("src").string() + "/", At("src2"));
     EXPECT_EQ(TreeOf("src2"), sample);
     EXPECT_FALSE(fs::exists(At("src")));
 }
@@ -179,7 +180,10 @@ TEST_F(FilesTest, ACopyTakesAFoldersFilesBeforeItsFoldersAndTheirAccessRights) {
     };
     const std::vector<std::string> meta = {".meta"};
     EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy"), meta, {}, true, note));
-    EXPECT_EQ(copied, (std::vector<std::string>{"a.txt", "z.txt", "src/b.txt"}));
+    // The files of a folder come in the order that the file system lists them, and before its folders.
+    ASSERT_EQ(copied.size(), 3u);
+    EXPECT_THAT(std::vector(copied.begin(), copied.begin() + 2), testing::UnorderedElementsAre("a.txt", "z.txt"));
+    EXPECT_EQ(copied.back(), "src/b.txt");
     EXPECT_THAT(closedFolders, testing::IsEmpty());
     EXPECT_EQ(TreeOf("copy"), (Tree{{"a.txt", sample.at("a.txt")}, {"src/b.txt", "bee"}, {"z.txt", "zed"}}));
     EXPECT_EQ(fs::status(At("copy/src")).permissions(), readOnly);

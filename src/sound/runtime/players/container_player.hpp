@@ -13,17 +13,6 @@ class PlayContainerSystem;
 
 using PlayerPtr = std::shared_ptr<ContainerPlayerBase>;
 
-/// What one action is carried out with, from when it is scheduled until it has run.
-struct PlayContext {
-    engine::Ref<PlayContainerSystem> system;
-    ExecutionTag chainArg;
-    int instanceId = AllInstances;
-    /// Of the action that started it.
-    SubEventDataArg arg;
-    /// Where its 3D sounds come from; may be null.
-    engine::Ref<engine::SceneObject> parentObject;
-};
-
 /// A player's way to have a child node played: the player made for it, started, or null when it is refused. The child
 /// carries the parent's propagation record, tag, action record, instance id and scene node, reports its end through
 /// the callback given, and belongs to the play of the root player given.
