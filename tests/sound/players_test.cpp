@@ -231,8 +231,9 @@ TEST_F(Players, WaitingActionsAreCancelledOrHeldUp) {
 
 TEST_F(Players, WhatHasNothingToPlayEndsAtOnce) {
     EXPECT_FALSE(SoundManager::ExecuteEvent("Unknown"));
-    // Echoes: a blend whose child goes on without end over a sound that ends as it starts, for want of a clip.
-    for (const char* event : {"Parent", "Childless", "Clipless", "Silence", "Echoes"}) {
+    // Hollow and Echoes: a blend whose child goes on without end (a sequence, a random container) over a sound that
+    // ends as it starts, for want of a clip.
+    for (const char* event : {"Parent", "Childless", "Clipless", "Silence", "Hollow", "Echoes"}) {
         Do(event);
         Tick(2);
         EXPECT_FALSE(IsPlaying()) << event;

@@ -3,13 +3,15 @@
 namespace OVLibrarySound {
 
 void PlayContainerPoolModel::PlayPoolContainer() {
-    // It collects no more while it starts them: else a child that ends at once, in a loop that goes on, would have its
-    // next play held back and started here in turn, for ever.
-    needPutInPool = false;
+    // It collects no more before it starts them: a child that ends within its start would otherwise have the next one
+    // held and started in its turn, and a looping parent of children that end at once would never let the walk end.
+    NeedPutInPool(false);
+    // Each leaves the pool as it starts: it is held back no longer, and a limit that stops it meanwhile stops a player
+    // that has started.
     while (!_playerPool.empty()) {
         const PlayerPtr player = std::move(_playerPool.front());
         _playerPool.pop_front();
-        if (!player->HasEnded()) player->PlayContainer();
+        player->PlayContainer();
     }
     Clear();
 }
