@@ -132,11 +132,11 @@ TEST_F(FightersTest, UnitsSeekTheNearestAndCastlesTheFirstInReach) {
     EXPECT_EQ(field->FindCloseTarget(CastleOf(Faction::Player)), &first);
 
     unit.TrySetTarget(CastleOf(Faction::Opponent));
-    EXPECT_FALSE(unit.LostTarget());
+    EXPECT_FALSE(ThinkingEntity::LostTarget(unit));
     unit.TrySetTarget(distant);
     unit.TrySetTarget(nearer);
     EXPECT_EQ(unit.Target().Get(), &distant);
-    EXPECT_TRUE(unit.LostTarget());
+    EXPECT_TRUE(ThinkingEntity::LostTarget(unit));
 }
 
 TEST_F(FightersTest, EveryRoleCanHurtAUnitAndACastle) {

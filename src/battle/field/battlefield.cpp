@@ -79,7 +79,11 @@ ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEnt
     if (entityType == EntityType::Building) entity = &model.GetOrAddComponent<BuildingEntity>();
 
     bool ready = false;
-    if (entity) engine::Guarded([&] { ready = entity->Init(data, faction); });
+    // A set-up that fails puts the object away.
+    if (entity) engine::Guarded([&] {
+        entity->Init(data, faction);
+        ready = model.ActiveSelf();
+    });
     if (!ready) {
         LogError(model.Name() + " can't take the field", &model);
         model.SetActive(false);
@@ -117,17 +121,21 @@ void Battlefield::RemoveEntityFromList(const ThinkingEntity& entity) {
 ThinkingEntity* Battlefield::FindCloseTarget(const ThinkingEntity& entity) const {
     const EntityList& enemies = EnemiesOf(entity.faction).units;
     if (entity.entityType != EntityType::Unit) {
-        return FirstLiving(enemies, [&](const ThinkingEntity& enemy) { return entity.IsTargetInAtkRange(enemy); });
+        return FirstLiving(enemies,
+                           [&](const ThinkingEntity& enemy) { return ThinkingEntity::IsTargetInAtkRange(entity, enemy); });
     }
     ThinkingEntity* nearest = Nearest(enemies, [&](const ThinkingEntity& enemy) {
-        const bool noticed = enemy.state != States::Dead && entity.IsTargetInRange(enemy).inRange;
-        return noticed ? std::optional(entity.SquaredDistanceTo(enemy)) : std::nullopt;
+        if (enemy.state == States::Dead) return std::optional<float>();
+        const auto [noticed, squaredDistance] = ThinkingEntity::IsTargetInRange(entity, enemy.GetTransform());
+        return noticed ? std::optional(squaredDistance) : std::nullopt;
     });
     return nearest ? nearest : FallBackOnBuilding(entity);
 }
 
 ThinkingEntity* Battlefield::FindCloseTargetWithStep(const ThinkingEntity& entity) const {
-    const auto noticed = [&](const ThinkingEntity& enemy) { return entity.IsTargetInRange(enemy).inRange; };
+    const auto noticed = [&](const ThinkingEntity& enemy) {
+        return ThinkingEntity::IsTargetInRange(entity, enemy.GetTransform()).inRange;
+    };
     ThinkingEntity* first = FirstLiving(EnemiesOf(entity.faction).units, noticed);
     return first || entity.entityType != EntityType::Unit ? first : FallBackOnBuilding(entity);
 }
