@@ -181,15 +181,16 @@ void Battlefield::DealProjectile() {
 }
 
 void Battlefield::DealProjectileAttack(const Projectile& projectile) {
+    const Army enemies = EnemiesOf(projectile.faction);
     GetSystem<SkillSystem>()->AttackUseProjectile(projectile.GetTransform(), *projectile.skillData, projectile.damage,
-                                                  EnemiesOf(projectile.faction));
+                                                  enemies.units, enemies.buildings);
 }
 
 void Battlefield::ReturnProjectiles() {
     const auto empty = [](auto& list) {
         list.ForEach([&](auto& projectile) {
             list.Remove(projectile);
-            projectile.Recycle(0);
+            projectile.Recycle();
         });
     };
     empty(_projectiles);
@@ -198,7 +199,8 @@ void Battlefield::ReturnProjectiles() {
 
 void Battlefield::OnEntityDealtDamage(Ref<ThinkingEntity> entity) {
     if (const auto skill = SkillOfState(*entity)) {
-        GetSystem<SkillSystem>()->AttackUseSkill(*entity, skill, EnemiesOf(entity->faction));
+        const Army enemies = EnemiesOf(entity->faction);
+        GetSystem<SkillSystem>()->AttackUseSkill(*entity, skill, enemies.units, enemies.buildings);
     }
 }
 

@@ -12,6 +12,12 @@ namespace torvane {
 class ObjectPoolManager;
 class SpawnSystem;
 
+/// The two lists of one side.
+struct Army {
+    const EntityList& units;
+    const EntityList& buildings;
+};
+
 /// What the real battle and the test bench share: the two armies, the projectiles in flight, the search for targets,
 /// and the answer to a fighter's blow.
 class Battlefield : public GameBehaviour {

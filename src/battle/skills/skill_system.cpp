@@ -29,7 +29,8 @@ engine::Quat RightAlong(Vec3 direction) {
 
 }  // namespace
 
-void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const Army& enemies) {
+void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const EntityList& unitSearchs,
+                                 const EntityList& buildingSearchs) {
     const DamageType shape = GetDamageType(*skill);
     GenerateFireEffect(entity, *skill);
     const float damage = entity.damage * static_cast<float>(skill->damage) * Percent;
@@ -40,44 +41,51 @@ void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, con
     if (!skill->throwEffect.empty()) {
         return GenerateDamageEffect(skill, damage, centre, entity.GetTransform().Forward(), entity.faction);
     }
-    HitArea(shape, *skill, damage, entity.GetTransform(), centre, entity.Position(), enemies);
+    HitArea(shape, *skill, damage, entity.GetTransform(), centre, entity.Position(), unitSearchs, buildingSearchs);
 }
 
 void SkillSystem::AttackUseProjectile(const engine::Transform& trans, const SkillTemplate& skill, float damage,
-                                      const Army& enemies) {
-    HitArea(GetDamageType(skill), skill, damage, trans, trans.Position(), trans.Position(), enemies);
+                                      const EntityList& unitSearches, const EntityList& buildingSearchs) {
+    HitArea(GetDamageType(skill), skill, damage, trans, trans.Position(), trans.Position(), unitSearches,
+            buildingSearchs);
 }
 
 void SkillSystem::HitArea(DamageType shape, const SkillTemplate& skill, float damage, const engine::Transform& axis,
-                          Vec3 centre, Vec3 attackPos, const Army& enemies) {
+                          Vec3 centre, Vec3 attackPos, const EntityList& units, const EntityList& buildings) {
     switch (shape) {
-        case DamageType::Circle: return CircleAttack(skill, damage, centre, attackPos, enemies);
-        case DamageType::Sector: return SectorAttack(skill, damage, axis, centre, attackPos, enemies);
-        default: return RectAttack(skill, damage, axis, centre, attackPos, enemies);
+        case DamageType::Circle: return CircleAttack(skill, damage, centre, attackPos, units, buildings);
+        case DamageType::Sector: return SectorAttack(skill, damage, axis, centre, attackPos, units, buildings);
+        default: return RectAttack(skill, damage, axis, centre, attackPos, units, buildings);
     }
 }
 
 void SkillSystem::CircleAttack(const SkillTemplate& skill, float damage, Vec3 centre, Vec3 attackPos,
-                               const Army& enemies) {
+                               const EntityList& units, const EntityList& buildings) {
     const float radius = FromTenths(skill.atkRange);
     DrawCircle(centre, radius);
-    DealtDamage(damage, CircleSelect(centre, radius, enemies), skill, attackPos);
+    if (const auto [any, targets] = CircleSelect(centre, radius, units, buildings); any) {
+        DealtDamage(damage, targets, skill, attackPos);
+    }
 }
 
 void SkillSystem::SectorAttack(const SkillTemplate& skill, float damage, const engine::Transform& axis, Vec3 centre,
-                               Vec3 attackPos, const Army& enemies) {
+                               Vec3 attackPos, const EntityList& units, const EntityList& buildings) {
     const float radius = FromTenths(skill.atkRange);
     const auto degree = static_cast<float>(skill.angle);
     DebugDrawSector(axis, centre, radius, degree);
-    DealtDamage(damage, SectorSelect(axis, centre, radius, degree, enemies), skill, attackPos);
+    if (const auto [any, targets] = SectorSelect(axis, centre, radius, degree, units, buildings); any) {
+        DealtDamage(damage, targets, skill, attackPos);
+    }
 }
 
 void SkillSystem::RectAttack(const SkillTemplate& skill, float damage, const engine::Transform& axis, Vec3 centre,
-                             Vec3 attackPos, const Army& enemies) {
+                             Vec3 attackPos, const EntityList& units, const EntityList& buildings) {
     const float width = FromTenths(skill.rectWidth);
     const float length = FromTenths(skill.atkRange);
     DrawRect(axis, centre, width, length);
-    DealtDamage(damage, RectSelect(axis, centre, width, length, enemies), skill, attackPos);
+    if (const auto [any, targets] = RectSelect(axis, centre, width, length, units, buildings); any) {
+        DealtDamage(damage, targets, skill, attackPos);
+    }
 }
 
 void SkillSystem::GenerateFireEffect(const ThinkingEntity& entity, const SkillTemplate& skill) {
@@ -140,7 +148,6 @@ SkillSystem::BuffDose SkillSystem::GetBuffType(const SkillTemplate& skill) {
 }
 
 void SkillSystem::DealtDamage(float damage, const EntityList& targets, const SkillTemplate& skill, Vec3 attackPos) {
-    if (targets.empty()) return;
     const BuffDose buff = GetBuffType(skill);
     for (const auto& target : targets) {
         target->SufferDamage(damage);
