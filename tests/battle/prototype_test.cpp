@@ -38,9 +38,11 @@ TEST_F(BehaviorTreeTest, CompositesCombineTheirChildren) {
 }
 
 TEST_F(BehaviorTreeTest, ARandomSelectorDrawsItsOrderFromTheBack) {
+    // The selectors' own generator is made on first use from the game's, so a seed of the game's replays it.
     engine::SeedRandom(11);
+    engine::RandomGenerator lot(engine::Random().Next());
     std::vector<std::string> expected{"a", "b", "c", "d", "e"};
-    for (int n = 5; n >= 2; --n) std::swap(expected[engine::Random().Range(0, n)], expected[n - 1]);
+    for (int n = 5; n >= 2; --n) std::swap(expected[lot.Range(0, n)], expected[n - 1]);
 
     engine::SeedRandom(11);
     RandomSelector selector("node");
