@@ -215,18 +215,13 @@ void Battlefield::OnPlaceableDead(Ref<ThinkingEntity> entity) {
     if (entity->entityType == EntityType::Unit) return OnUnitDead(*entity);
 
     StopAnswering(*entity);
-    EndBattle();
+    _canUpdate = false;
     // Not tied to this scene: a win counts even when the player leaves before it is shown.
     const bool won = entity->faction == Faction::Opponent;
     GetSystem<Velmora::TimerSystem>()->AddDelayTask(SettlementDelay, [won] {
         BattleOverCommand command(won);
         Torvane::Interface().SendCommand(command);
     });
-}
-
-void Battlefield::EndBattle() {
-    _canUpdate = false;
-    ended = true;
 }
 
 void Battlefield::GenerateOpponent(const GenerateOpponentEvent& event) {

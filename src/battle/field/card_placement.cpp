@@ -24,7 +24,6 @@ void Allow(engine::MeshRenderer& area) {
 }  // namespace
 
 void BattleController::CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
-    if (ended) return;
     if (std::exchange(_canShowArea, false)) SetPlayerAreaColor(role->setZone);
     const auto hit = HitUnder(data);
     if (!hit) return;
@@ -44,7 +43,7 @@ void BattleController::CardDragging(const ThinkingEntity::Attributes& role, cons
 }
 
 void BattleController::CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
-    const auto hit = ended ? std::nullopt : HitUnder(data);
+    const auto hit = HitUnder(data);
     // The model in hand may still be that of an earlier card, whose drag came to nothing.
     if (hit && CheckArea(*hit->object, role->setZone) && _currentDragObj && _lastDragID == role->ID) PlayCard(role);
     FinishDrag();
