@@ -121,9 +121,9 @@ void BattleController::OpenEyes() {
 }
 
 void BattleController::OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) {
+    Battlefield::OnEntityDealtDamage(entity);
     // A death whisper strikes once.
     if (entity->state == States::Dead) StopAnswering(*entity);
-    Battlefield::OnEntityDealtDamage(entity);
 }
 
 void BattleController::OnUnitDead(ThinkingEntity& unit) {

@@ -90,13 +90,13 @@ ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEnt
         return nullptr;
     }
 
+    entity->OnDealDamage.Add({this, &Battlefield::OnEntityDealtDamage});
     const bool seeksUnits = entityType == EntityType::Building || entity->actionObj == AvtionObjective::Both;
     entity->SearchTargetFunc = [field = Ref(this), self = Ref(entity), seeksUnits] {
         return seeksUnits ? field->FindCloseTarget(*self) : field->FindCloseBuilding(*self);
     };
-    entity->OnDealDamage.Add({this, &Battlefield::OnEntityDealtDamage});
-    entity->OnDie.Add({this, &Battlefield::OnPlaceableDead});
     AddPlaceableToList(*entity);
+    entity->OnDie.Add({this, &Battlefield::OnPlaceableDead});
     return entity;
 }
 
@@ -161,7 +161,6 @@ void Battlefield::TickAll(const EntityList& entities) {
 void Battlefield::DealProjectile() {
     _projectiles.ForEach([&](ProjectileThrow& thrown) {
         if (thrown.Move() < 1) return;
-        _projectiles.Remove(thrown);
         if (thrown.HasEffect()) {
             const engine::Transform& place = thrown.GetTransform();
             GetSystem<SkillSystem>()->GenerateDamageEffect(thrown.skillData, thrown.damage, place.Position(),
@@ -169,6 +168,7 @@ void Battlefield::DealProjectile() {
         } else {
             DealProjectileAttack(thrown);
         }
+        _projectiles.Remove(thrown);
         Retire(thrown);
     });
     _projectilesEffects.ForEach([&](ProjectileEffect& effect) {

@@ -103,7 +103,6 @@ void UIBattleCard::SetOriginPos() {
 }
 
 void UIBattleCard::BackPosition() {
-    if (!_firstSetPos) return;
     Owner().SetSiblingIndex(_siblingIndex);
     _rectTrans->SetAnchoredPosition(_originPos);
     GetTransform().SetLocalScale(_originScale);

@@ -123,7 +123,7 @@ SceneObject* SkillSystem::LoadEffectObj(std::string_view objName, Vec3 position,
     auto& pool = *ObjectPoolManager::Instance();
     SceneObject* object = pool.Get(objName);
     if (!object) {
-        object = GameUtil::LoadTemplate(fmt::format("{}{}", GG::AssetPath::EffectPath, objName), &pool.Owner());
+        object = GameUtil::LoadTemplate(fmt::format("{}{}", GG::AssetPath::EffectPath, objName), nullptr);
         if (!object) return nullptr;
         pool.InitPool(*object, objName, SpareEffects);
     }
