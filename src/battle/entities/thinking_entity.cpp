@@ -1,5 +1,6 @@
 #include "battle/entities/thinking_entity.hpp"
 
+#include "assets/loading/addressable_helper.hpp"
 #include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_controller.hpp"
 #include "battle/skills/skill_system.hpp"
@@ -118,7 +119,7 @@ void ThinkingEntity::ReplaceAnimationClip(const RoleTemplate& roleTemplate) {
         const std::string& name = roleTemplate.*column;
         if (name == "Unknown" || !animator->Controller()->clips.contains(slot)) continue;
         const std::string path = fmt::format("{}{}.anim", GG::AssetPath::AnimationClipPath, name);
-        if (auto clip = GameUtil::ResourcesLoad<engine::AnimationClip>(path)) {
+        if (auto clip = ORVIK::Addressable::AddressableHelper::LoadAssetAtPath<engine::AnimationClip>(path, "")) {
             clipOverrides[slot] = std::move(clip);
         } else {
             LogError("The animation clip is missing: " + path, &Owner());
@@ -224,7 +225,8 @@ ThinkingEntity::RangeTest ThinkingEntity::IsTargetInRange(const ThinkingEntity& 
     return IsTargetInRange(entity, entity.target->GetTransform());
 }
 
-ThinkingEntity::RangeTest ThinkingEntity::IsTargetInRange(const ThinkingEntity& entity, const engine::Transform& other) {
+ThinkingEntity::RangeTest ThinkingEntity::IsTargetInRange(const ThinkingEntity& entity,
+                                                          const engine::Transform& other) {
     const float squared = SquaredGroundDistance(entity.Position(), other.Position());
     return {squared <= entity.AlarmRange * entity.AlarmRange, squared};
 }

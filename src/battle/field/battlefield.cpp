@@ -80,10 +80,11 @@ ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEnt
 
     bool ready = false;
     // A set-up that fails puts the object away.
-    if (entity) engine::Guarded([&] {
-        entity->Init(data, faction);
-        ready = model.ActiveSelf();
-    });
+    if (entity)
+        engine::Guarded([&] {
+            entity->Init(data, faction);
+            ready = model.ActiveSelf();
+        });
     if (!ready) {
         LogError(model.Name() + " can't take the field", &model);
         model.SetActive(false);
@@ -121,8 +122,8 @@ void Battlefield::RemoveEntityFromList(const ThinkingEntity& entity) {
 ThinkingEntity* Battlefield::FindCloseTarget(const ThinkingEntity& entity) const {
     const EntityList& enemies = EnemiesOf(entity.faction).units;
     if (entity.entityType != EntityType::Unit) {
-        return FirstLiving(enemies,
-                           [&](const ThinkingEntity& enemy) { return ThinkingEntity::IsTargetInAtkRange(entity, enemy); });
+        return FirstLiving(
+            enemies, [&](const ThinkingEntity& enemy) { return ThinkingEntity::IsTargetInAtkRange(entity, enemy); });
     }
     ThinkingEntity* nearest = Nearest(enemies, [&](const ThinkingEntity& enemy) {
         if (enemy.state == States::Dead) return std::optional<float>();

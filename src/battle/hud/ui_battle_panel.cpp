@@ -3,7 +3,6 @@
 #include "battle/field/battle_system.hpp"
 #include "battle/field/spawn_system.hpp"
 #include "engine/core/clock.hpp"
-#include "engine/core/random.hpp"
 #include "engine/platform/screen.hpp"
 #include "framework/core/ui_rect_extension.hpp"
 #include "game/common/game_util.hpp"
@@ -48,14 +47,8 @@ void UIBattlePanel::Describe(engine::Fields<UIBattlePanel>& fields) {
 
 void UIBattlePanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    const auto& lineUp = GetModel<CharacterModel>()->BattleList();
-    _cardIdList.assign(lineUp.begin(), lineUp.end());
-    // A generator of this battle's own, drawn from the game's, so that a seed still replays the deal.
-    engine::RandomGenerator random(engine::Random().Next());
-    for (auto left = static_cast<int>(_cardIdList.size()); left > 1; --left) {
-        std::swap(_cardIdList[static_cast<std::size_t>(left - 1)],
-                  _cardIdList[static_cast<std::size_t>(random.Range(0, left))]);
-    }
+    // From the game's shared generator: a deal of its own would draw other hands from the same seed.
+    _cardIdList = MyExtension::Shuffle(GetModel<CharacterModel>()->BattleList());
     for (int index = 0; const int id : _cardIdList) Log(fmt::format("Shuffle Card Idx{}    ID {}", index++, id));
 
     const Ref spawner = GetSystem<SpawnSystem>();
@@ -159,7 +152,8 @@ void UIBattlePanel::DropCard(int cardID) {
         return;
     }
     const auto dealt = std::min(static_cast<std::size_t>(_currentMaxIndex + 1), _cardIdList.size());
-    const auto undealt = std::ranges::subrange(_cardIdList.begin() + static_cast<std::ptrdiff_t>(dealt), _cardIdList.end());
+    const auto undealt =
+        std::ranges::subrange(_cardIdList.begin() + static_cast<std::ptrdiff_t>(dealt), _cardIdList.end());
     if (const auto found = std::ranges::find(undealt, cardID); found != undealt.end()) _cardIdList.erase(found);
 }
 

@@ -35,7 +35,8 @@ SkillSystem::Rectangle::Rectangle(const std::array<Vec3, 4>& corners)
       lengthSquared(LengthSquared(_rectPoints[1] - _rectPoints[0])),
       widthSquared(LengthSquared(_rectPoints[3] - _rectPoints[0])) {}
 
-std::array<Vec3, 4> SkillSystem::Rectangle::CornersAhead(const engine::Transform& axis, Vec3 start, float width, float length) {
+std::array<Vec3, 4> SkillSystem::Rectangle::CornersAhead(const engine::Transform& axis, Vec3 start, float width,
+                                                         float length) {
     const Vec3 aside = axis.Right() * (width / 2);
     const Vec3 ahead = axis.Forward() * length;
     return {start - aside, start + aside, start + aside + ahead, start - aside + ahead};
@@ -56,8 +57,8 @@ SkillSystem::Selection SkillSystem::CircleSelect(Vec3 centre, float radius, cons
     });
 }
 
-SkillSystem::Selection SkillSystem::SectorSelect(const engine::Transform& axis, Vec3 centre, float radius,
-                                                 float degree, const EntityList& units, const EntityList& buildings) {
+SkillSystem::Selection SkillSystem::SectorSelect(const engine::Transform& axis, Vec3 centre, float radius, float degree,
+                                                 const EntityList& units, const EntityList& buildings) {
     auto [any, selected] = CircleSelect(centre, radius, units, buildings);
     if (!any) return {false, {}};
     std::erase_if(selected, [&](const auto& entity) {

@@ -19,7 +19,6 @@ void Projectile::Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction s
     faction = side;
 }
 
-
 void ProjectileThrow::Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) {
     Projectile::Init(std::move(skill), damagePerHit, side);
     _hasEffect = !skillData->throwEffect.empty();

@@ -44,8 +44,8 @@ public:
         explicit Rectangle(const std::array<engine::Vec3, 4>& corners);
 
         /// The corners of one that begins at `start` and runs along the axis's forward direction.
-        static std::array<engine::Vec3, 4> CornersAhead(const engine::Transform& axis, engine::Vec3 start,
-                                                        float width, float length);
+        static std::array<engine::Vec3, 4> CornersAhead(const engine::Transform& axis, engine::Vec3 start, float width,
+                                                        float length);
 
         bool IsPointInside(engine::Vec3 point) const;
         /// Goes by the centre alone.
