@@ -67,7 +67,7 @@ LoadBattleAssetEvent SpawnSystem::GetCastleCreateEvent() const {
 }
 
 void SpawnSystem::SpawningEnemy() {
-    if (_generateOver || !_battleConfig) return;
+    if (_generateOver) return;
     _spawnTime += engine::Time::DeltaTime();
     const auto index = static_cast<std::size_t>(_currentRefreshIndex);
     if (index >= _battleTempArray.size()) {
