@@ -196,8 +196,8 @@ void ThinkingEntity::EnterFaintState(float timeFaint) {
     faintTime = timeFaint;
     EntityChangeState(States::Faint);
     const engine::Vec3 overhead = followUINode->GetTransform().Position();
-    if (SceneObject* stars = SendCommand(GenerateEffectCommand(EFFECT_STUN, overhead, false))) {
-        ObjectPoolManager::Instance()->ReleaseDelay(EFFECT_STUN, *stars, faintTime);
+    if (engine::Transform* stars = SendCommand(GenerateEffectCommand(EFFECT_STUN, overhead, false))) {
+        ObjectPoolManager::Instance()->ReleaseDelay(EFFECT_STUN, stars->Owner(), faintTime);
     }
 }
 

@@ -98,12 +98,12 @@ void SkillSystem::GenerateFireEffect(const ThinkingEntity& entity, const SkillTe
 void SkillSystem::GenerateProjectile(const ThinkingEntity& entity, const Skill& skill, float damage) {
     if (!entity.Target()) return LogError("GenerateProjectile   Target is null ", &entity.Owner());
     const Vec3 start = entity.weaponTrans ? entity.weaponTrans->GetTransform().Position() : entity.Position();
-    SceneObject* object = LoadEffectObj(skill->throwAnim, start, false);
-    if (!object) return LogError("加载Effect 失败  name：" + skill->throwAnim);
+    engine::Transform* thrown = LoadEffectObj(skill->throwAnim, start, false);
+    if (!thrown) return LogError("加载Effect 失败  name：" + skill->throwAnim);
 
     const Vec3 end = entity.Target()->Position();
-    object->GetTransform().SetRotation(RightAlong(end - entity.Position()));
-    auto& projectile = object->GetOrAddComponent<ProjectileThrow>();
+    thrown->SetRotation(RightAlong(end - entity.Position()));
+    auto& projectile = thrown->Owner().GetOrAddComponent<ProjectileThrow>();
     projectile.Init(skill, damage, entity.faction);
     projectile.targetPos = end;
     SendEvent(engine::Ref(projectile));
@@ -111,15 +111,15 @@ void SkillSystem::GenerateProjectile(const ThinkingEntity& entity, const Skill& 
 
 void SkillSystem::GenerateDamageEffect(const Skill& skill, float damage, Vec3 startPos, Vec3 direction,
                                        Faction faction) {
-    SceneObject* object = LoadEffectObj(skill->throwEffect, startPos, false);
-    if (!object) return;
-    object->GetTransform().SetRotation(engine::LookRotation(direction));
-    auto& effect = object->GetOrAddComponent<ProjectileEffect>();
+    engine::Transform* placed = LoadEffectObj(skill->throwEffect, startPos, false);
+    if (!placed) return;
+    placed->SetRotation(engine::LookRotation(direction));
+    auto& effect = placed->Owner().GetOrAddComponent<ProjectileEffect>();
     effect.Init(skill, damage, faction);
     SendEvent(engine::Ref(effect));
 }
 
-SceneObject* SkillSystem::LoadEffectObj(std::string_view objName, Vec3 position, bool autoRelease) {
+engine::Transform* SkillSystem::LoadEffectObj(std::string_view objName, Vec3 position, bool autoRelease) {
     auto& pool = *ObjectPoolManager::Instance();
     SceneObject* object = pool.Get(objName);
     if (!object) {
@@ -129,7 +129,7 @@ SceneObject* SkillSystem::LoadEffectObj(std::string_view objName, Vec3 position,
     }
     object->GetTransform().SetPosition(position);
     if (autoRelease) pool.ReleaseDelay(objName, *object, EffectSeconds);
-    return object;
+    return &object->GetTransform();
 }
 
 DamageType SkillSystem::GetDamageType(const SkillTemplate& skill) const {

@@ -69,7 +69,7 @@ public:
 
     /// From the pool of that name, which the first call fills. With `autoRelease` it goes back after a second. Null
     /// when there is no such effect.
-    engine::SceneObject* LoadEffectObj(std::string_view objName, engine::Vec3 position, bool autoRelease);
+    engine::Transform* LoadEffectObj(std::string_view objName, engine::Vec3 position, bool autoRelease);
 
     /// Logs a skill that has no shape, and then treats it as a rectangle.
     DamageType GetDamageType(const SkillTemplate& skill) const;
@@ -114,13 +114,13 @@ private:
     static void DealtBack(ThinkingEntity& target, const SkillTemplate& skill, engine::Vec3 attackPos);
 };
 
-class GenerateEffectCommand final : public Velmora::AbstractCommand<engine::SceneObject*> {
+class GenerateEffectCommand final : public Velmora::AbstractCommand<engine::Transform*> {
 public:
     GenerateEffectCommand(std::string_view effectName, engine::Vec3 genPos, bool autoRelease)
         : _effectName(effectName), _genPos(genPos), _autoRelease(autoRelease) {}
 
 private:
-    engine::SceneObject* OnExecute() override {
+    engine::Transform* OnExecute() override {
         return GetSystem<SkillSystem>()->LoadEffectObj(_effectName, _genPos, _autoRelease);
     }
 
