@@ -115,9 +115,13 @@ void ThinkingEntity::GiveUp(std::string_view reason) {
 
 void ThinkingEntity::ReplaceAnimationClip(const RoleTemplate& roleTemplate) {
     clipOverrides.clear();
-    for (const auto& [slot, column] : ClipColumns) {
-        const std::string& name = roleTemplate.*column;
-        if (name == "Unknown" || !animator->Controller()->clips.contains(slot)) continue;
+    for (const auto& [ownSlot, ownClip] : animator->Controller()->clips) {
+        const auto column =
+            std::ranges::find(ClipColumns, std::string_view(ownSlot), [](const auto& entry) { return entry.first; });
+        if (!ownClip || column == std::end(ClipColumns)) continue;
+        const std::string_view slot = column->first;
+        const std::string& name = roleTemplate.*(column->second);
+        if (name == "Unknown") continue;
         const std::string path = fmt::format("{}{}.anim", GG::AssetPath::AnimationClipPath, name);
         if (auto clip = ORVIK::Addressable::AddressableHelper::LoadAssetAtPath<engine::AnimationClip>(path, "")) {
             clipOverrides[slot] = std::move(clip);
