@@ -142,6 +142,13 @@ TEST_F(FilesTest, MovesAndCopiesRefuseToSwallowTheirSource) {
     Extensions::MoveDirectory(At("src").string() + "/", At("src2"));
     EXPECT_EQ(TreeOf("src2"), sample);
     EXPECT_FALSE(fs::exists(At("src")));
+    // With a space at its end, the source is still the folder that was moved, and a folder whose name does end in a
+    // space is another one, which keeps what it holds.
+    support::WriteText(At("src2 /other.txt"), "other");
+    Extensions::MoveDirectory(At("src2").string() + " ", At("src3"));
+    EXPECT_EQ(TreeOf("src3"), sample);
+    EXPECT_FALSE(fs::exists(At("src2")));
+    EXPECT_EQ(TreeOf("src2 "), (Tree{{"other.txt", "other"}}));
 }
 
 TEST_F(FilesTest, CopiesSkipWhatTheyAreToldTo) {
