@@ -1,6 +1,9 @@
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include "base/crypt/crypt_utils.hpp"
 #include "base/extensions/folder_extensions.hpp"
@@ -110,6 +113,25 @@ TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
     constexpr std::size_t EntryHeaderSize = 30;
     archive[EntryHeaderSize + escaping.name.size() + 1] ^= 0x10;
     EXPECT_THROW(Unzipped(archive), IO::IOError);
+}
+
+TEST_F(FilesTest, AnUnpackThatCantWriteAFileLeavesTheOldOneWhole) {
+    const ZipHelper::MemoryFile manifest{"manifest", engine::Bytes(200'000, 'n')};
+    std::istringstream archive(std::string(AsText(ZipHelper::CreateZip("", {&manifest, 1}))));
+    support::WriteText(At("out/manifest"), "old");
+    {
+        // Files may grow to half the entry, as on a disk that fills up under the unpacking.
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit before = limit;
+        limit.rlim_cur = 100'000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        EXPECT_THROW(ZipHelper::UnzipStream(archive, At("out/")), IO::IOError);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_TRUE(support::ReadText(At("out/manifest")) == "old") << fs::file_size(At("out/manifest")) << " bytes";
 }
 
 TEST_F(FilesTest, ZippingAndCopyingAFolderLeaveOutLinksToFolders) {
