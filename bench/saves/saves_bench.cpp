@@ -32,7 +32,7 @@ ManagedModels PlayedModels() {
     auto& rooms = *Game().GetSystem<torvane::RoomSystem>();
     user.UserData().Money.Value(GiantNum("900aa"));
     for (const int room : rooms.RoomIdSeq) {
-        Game().SendCommand(torvane::RoomBuyCmd(room, rooms.GetRoomUnlockCostById(room)));
+        Game().SendCommand(torvane::RoomUnlockCmd(room, rooms.GetRoomUnlockCostById(room)));
         for (int level = 0; level < 10; ++level) {
             const torvane::RoomUpgradeInfo next = rooms.GetUpdateNextInfo(room, false);
             Game().SendCommand(torvane::RoomUpgradeCmd(room, next.nextIncome, next.cost, next.levels));

@@ -174,6 +174,11 @@ TEST_F(CollectionsTest, ACacheEvictsTheLeastRecentlyUsedBySize) {
     EXPECT_EQ(*cache.Put('a', nullptr), "12");
     EXPECT_EQ(cache.Size(), 4);
     EXPECT_EQ(cache.ToString(), "LruCache[maxSize=6,hits=1,misses=2,hitRate=33]");
+    // Straight to the entries: neither the size nor a counter moves.
+    cache.Set('z', std::make_shared<std::string>("far too long"));
+    EXPECT_EQ(*cache.At('z'), "far too long");
+    EXPECT_EQ(cache.Size(), 4);
+    EXPECT_EQ(cache.ToString(), "LruCache[maxSize=6,hits=1,misses=2,hitRate=33]");
     cache.EvictAll();
     EXPECT_TRUE(cache.Snapshot().empty());
 }

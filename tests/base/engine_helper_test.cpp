@@ -81,8 +81,8 @@ TEST_F(EngineHelperTest, CutsAndShrinksTextures) {
     pixels.Paste(engine::Bitmap({41, 10}, Red), {60, 4});
     const auto texture = std::make_shared<engine::Texture>(pixels);
     EXPECT_EQ(GetTrimMaxValue(*texture), (Border{37, 4, 60, 0}));
-    EXPECT_EQ(TrimCustom(*texture, {-1, -1, -1, 1})->ReadPixels(), engine::Bitmap({40, 10}, Red));
-    EXPECT_FALSE(TrimCustom(engine::Texture(engine::Bitmap({2, 2})), {-1, -1, -1, -1}));
+    EXPECT_EQ(TrimCustom(*texture, -1, -1, -1, 1)->ReadPixels(), engine::Bitmap({40, 10}, Red));
+    EXPECT_FALSE(TrimCustom(engine::Texture(engine::Bitmap({2, 2})), -1, -1, -1, -1));
     EXPECT_EQ(CreateTextureFromAtlas(*texture, {99, 5, 8, 2}, 101, 51)->ReadPixels(), engine::Bitmap({8, 2}, Red));
 
     const engine::Bitmap half = Scale(texture, 0.5f)->ReadPixels();

@@ -63,7 +63,11 @@ TEST_F(SerialisationTest, NumbersAreReadInEveryStyle) {
     const std::pair<const char*, std::optional<int>> cases[] = {{"(1,000)", -1000}, {" 12- ", -12}, {"¤+1.5e1", 15},
                                                                 {"1.5", {}},        {"--1", {}},    {"3e9", {}},
                                                                 {"nan", {}},        {"", {}}};
-    for (const auto& [text, number] : cases) EXPECT_EQ(StringUtils::TryParseInt(text), number) << text;
+    for (const auto& [text, number] : cases) {
+        int parsed = 7;
+        EXPECT_EQ(StringUtils::TryParseInt(text, parsed), number.has_value()) << text;
+        EXPECT_EQ(parsed, number.value_or(0)) << text;
+    }
     EXPECT_THAT(Extensions::ToFloatArray("1.5;2", ";,"), testing::ElementsAre(1.5f, 2));
     EXPECT_THROW(Extensions::ToIntArray("1,,2", ','), engine::FormatError);
     EXPECT_EQ(Extensions::GetOrvikDateString(engine::CalendarTime(std::chrono::seconds(1706745605))), "20240201000005");

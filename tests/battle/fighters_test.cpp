@@ -26,7 +26,8 @@ protected:
     }
 
     void Use(ThinkingEntity& user, const RowPtr<SkillTemplate>& skill) {
-        Get<SkillSystem>().AttackUseSkill(user, skill, field->ArmyOf(Faction::Opponent));
+        const Army enemies = field->ArmyOf(Faction::Opponent);
+        Get<SkillSystem>().AttackUseSkill(user, skill, enemies.units, enemies.buildings);
     }
 
     void TickAlone(ThinkingEntity& entity, int frames) {
@@ -39,7 +40,8 @@ protected:
 
 TEST_F(FightersTest, HitAreasTakeWhoStandsInThem) {
     UnitEntity& enemy = Place(Scrapper, Faction::Opponent, 0, 0);
-    const Army army{{enemy}, {}};
+    const EntityList units{enemy};
+    const EntityList none;
     const engine::Transform& axis = engine::SceneObject::Create("axis").GetTransform();
     const struct {
         float x, z;
@@ -50,12 +52,15 @@ TEST_F(FightersTest, HitAreasTakeWhoStandsInThem) {
     for (const auto& [x, z, circle, sector, rectangle] : cases) {
         SCOPED_TRACE(fmt::format("{}, {}", x, z));
         enemy.GetTransform().SetPosition({x, 0, z});
-        EXPECT_EQ(!CircleSelect({}, 2, army).empty(), circle);
-        EXPECT_EQ(!SectorSelect(axis, {}, 2, 90, army).empty(), sector);
-        EXPECT_EQ(!RectSelect(axis, {}, 1, 3, army).empty(), rectangle);
+        const auto [inCircle, circled] = SkillSystem::CircleSelect({}, 2, units, none);
+        EXPECT_EQ(inCircle, circle);
+        EXPECT_EQ(circled.size(), circle ? 1 : 0);
+        EXPECT_EQ(SkillSystem::SectorSelect(axis, {}, 2, 90, units, none).first, sector);
+        EXPECT_EQ(SkillSystem::RectSelect(axis, {}, 1, 3, units, none).first, rectangle);
     }
-    const Army& castleOnly = field->ArmyOf(Faction::Player);
-    EXPECT_TRUE(CircleSelect(CastleOf(Faction::Player).Position() + engine::Vec3(2.1f, 0, 0), 2, castleOnly).empty());
+    const Army castleOnly = field->ArmyOf(Faction::Player);
+    const engine::Vec3 aside = CastleOf(Faction::Player).Position() + engine::Vec3(2.1f, 0, 0);
+    EXPECT_FALSE(SkillSystem::CircleSelect(aside, 2, castleOnly.units, castleOnly.buildings).first);
 }
 
 TEST_F(FightersTest, DamageIsAShareOfTheAttackAndTheLastPointKills) {
@@ -132,11 +137,11 @@ TEST_F(FightersTest, UnitsSeekTheNearestAndCastlesTheFirstInReach) {
     EXPECT_EQ(field->FindCloseTarget(CastleOf(Faction::Player)), &first);
 
     unit.TrySetTarget(CastleOf(Faction::Opponent));
-    EXPECT_FALSE(unit.LostTarget());
+    EXPECT_FALSE(ThinkingEntity::LostTarget(unit));
     unit.TrySetTarget(distant);
     unit.TrySetTarget(nearer);
     EXPECT_EQ(unit.Target().Get(), &distant);
-    EXPECT_TRUE(unit.LostTarget());
+    EXPECT_TRUE(ThinkingEntity::LostTarget(unit));
 }
 
 TEST_F(FightersTest, EveryRoleCanHurtAUnitAndACastle) {

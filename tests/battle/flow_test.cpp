@@ -111,11 +111,11 @@ TEST_F(BattleFlowTest, LeavingAsTheCastleFallsStillWinsAndLeavesNoEffectsBehind)
 TEST_F(BattleFlowTest, APlacementThatNoCardShowsLeavesTheHandAndTheEnergyAsTheyWere) {
     EnterEmptyField();
     std::vector<int> before;
-    for (const UIBattleCard* card : Hand()) before.push_back(card->CardID());
+    for (const UIBattleCard* card : Hand()) before.push_back(card->cardID);
     EXPECT_FALSE(Torvane::Interface().SendCommand(RefreshCardCommand(Scrapper)));
     EXPECT_EQ(Energy(), "5");
     std::vector<int> after;
-    for (const UIBattleCard* card : Hand()) after.push_back(card->CardID());
+    for (const UIBattleCard* card : Hand()) after.push_back(card->cardID);
     EXPECT_EQ(after, before);
     EXPECT_TRUE(log.Contains(fmt::format("没有一个Card ID  是 {}", Scrapper)));
 }
@@ -155,6 +155,31 @@ TEST_F(BattleFlowTest, AWinThatIsSettledOnTheMapMovesTheBuildButtonOn) {
     EXPECT_TRUE(offersToBuild(FirstRoom + 1));
 }
 
+TEST_F(BattleFlowTest, ACardFadesAsItLeavesTheRowAndStaysGoneFarAboveIt) {
+    EnterEmptyField();
+    UIBattleCard& card = *Hand().front();
+    const engine::Vec2 start = engine::ScreenRectOf(card.Owner().Require<engine::UiRect>()).Center();
+    engine::Input().Press(start);
+    Tick();
+    const auto dragTo = [&](float z) {
+        engine::Input().Move(CustomCameraController::Instance()->mainCam->WorldToScreenPoint({0, 0, z}));
+        Tick(2);
+        return std::pair(card.GetTransform().LocalScale().x, card.Owner().Require<engine::CanvasGroup>().Alpha());
+    };
+    const auto [nearScale, nearAlpha] = dragTo(-15);
+    EXPECT_GT(nearScale, 0);
+    EXPECT_GT(nearAlpha, 0);
+    // Far over the enemy's half: not turned over and grown again.
+    for (const float z : {5.0f, 15.0f}) {
+        SCOPED_TRACE(z);
+        EXPECT_EQ(dragTo(z), std::pair(0.0f, 0.0f));
+    }
+    engine::Input().Release(CustomCameraController::Instance()->mainCam->WorldToScreenPoint({0, 0, 15}));
+    Tick();
+    EXPECT_EQ(card.GetTransform().LocalScale().x, 1);
+    EXPECT_TRUE(UnitsOf(Faction::Player).empty());
+}
+
 TEST_F(BattleFlowTest, ACardGoesOnlyWhereItsRoleMayStandAndPlacesOnlyItsOwnModel) {
     Torvane::Interface().GetModel<CharacterModel>()->Owned(Otter).setZone = 1;
     EnterEmptyField();
@@ -172,12 +197,12 @@ TEST_F(BattleFlowTest, ACardGoesOnlyWhereItsRoleMayStandAndPlacesOnlyItsOwnModel
     EXPECT_TRUE(UnitsOf(Faction::Player).empty());
     EXPECT_EQ(Energy(), "5");
 
-    const int id = Hand().front()->CardID();
+    const int id = Hand().front()->cardID;
     DragCard(*Hand().front(), 2, -6);
     ASSERT_EQ(UnitsOf(Faction::Player).size(), 1);
     EXPECT_EQ(UnitsOf(Faction::Player).front()->id, id);
     EXPECT_LT(glm::distance(UnitsOf(Faction::Player).front()->Position(), {2, 0, -6}), 0.2f);
-    EXPECT_NE(Hand().front()->CardID(), id);
+    EXPECT_NE(Hand().front()->cardID, id);
 }
 
 TEST_F(BattleFlowTest, TheHandRunsDownAndLosingTheLastUnitLosesAtOnce) {
@@ -211,7 +236,7 @@ TEST_F(BattleFlowTest, ARoleWithoutAModelIsNeverDealtAndTheLastUnitStillLoses) {
     field->SetCanUpdate(false);
     std::set<int> dealt;
     for (int drag = 0; !Hand().empty() && drag < 10; ++drag) {
-        for (const UIBattleCard* card : Hand()) dealt.insert(card->CardID());
+        for (const UIBattleCard* card : Hand()) dealt.insert(card->cardID);
         DragCard(*Hand().front(), 0, -5);
         TickFor(5);
     }
@@ -236,7 +261,7 @@ TEST_F(BattleFlowTest, RolesWithoutAModelLeaveAHandWithNothingLeftToDealAndTheFi
     TickFor(1.2f);
     const auto hand = Hand();
     ASSERT_EQ(hand.size(), 1);
-    EXPECT_EQ(hand.front()->CardID(), kept);
+    EXPECT_EQ(hand.front()->cardID, kept);
 
     Torvane::Interface().SendEvent(GenerateOpponentEvent{Scrapper, 1, 1, 1});
     EXPECT_EQ(UnitsOf(Faction::Opponent).size(), 1);
@@ -245,23 +270,23 @@ TEST_F(BattleFlowTest, RolesWithoutAModelLeaveAHandWithNothingLeftToDealAndTheFi
     EXPECT_TRUE(Hand().empty());
 }
 
-TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBattleLasts) {
+TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardUntilTheSettlementTakesTheHand) {
     const auto roles = Torvane::Interface().GetModel<CharacterModel>();
     EnterEmptyField();
     field->SetCanUpdate(false);
     const auto cardOf = [&](int id) {
         const auto hand = Hand();
-        return *std::ranges::find(hand, id, &UIBattleCard::CardID);
+        return *std::ranges::find(hand, id, &UIBattleCard::cardID);
     };
-    const int broken = Hand().at(0)->CardID();
+    const int broken = Hand().at(0)->cardID;
     roles->Owned(broken).Skill = 0;
     DragCard(*cardOf(broken), 0, -5);
     EXPECT_TRUE(UnitsOf(Faction::Player).empty());
     EXPECT_EQ(Energy(), "5");
-    EXPECT_EQ(Hand().at(0)->CardID(), broken);
+    EXPECT_EQ(Hand().at(0)->cardID, broken);
 
     // Its successor is dealt to the same card while the release is being handled.
-    UIBattleCard& played = *cardOf(Hand().at(1)->CardID());
+    UIBattleCard& played = *cardOf(Hand().at(1)->cardID);
     DragCard(played, 0, -5);
     ASSERT_EQ(UnitsOf(Faction::Player).size(), 1);
     EXPECT_EQ(Energy(), "4");
@@ -269,15 +294,15 @@ TEST_F(BattleFlowTest, OnlyAUnitThatTakesTheFieldSpendsItsCardAndOnlyWhileTheBat
     DragCard(played, 1, -5);
     EXPECT_EQ(UnitsOf(Faction::Player).size(), 2);
 
+    // Between the castle's fall and the settlement a card still goes, though nothing ticks any more.
     TickFor(5.5f);
-    const std::string energy = Energy();
     CastleOf(Faction::Opponent).SufferDamage(1e6f);
     TickFor(0.5f);
     DragCard(*Hand().back(), -1, -5);
-    EXPECT_EQ(UnitsOf(Faction::Player).size(), 2);
-    EXPECT_EQ(Energy(), energy);
+    EXPECT_EQ(UnitsOf(Faction::Player).size(), 3);
     TickFor(1.1f);
     EXPECT_EQ(Verdict(), "50004");
+    EXPECT_TRUE(Hand().empty());
 }
 
 TEST_F(BattleFlowTest, ASecondTapOnTheWayBackLeavesNoCurtainOverTheMap) {

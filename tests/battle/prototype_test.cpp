@@ -38,9 +38,11 @@ TEST_F(BehaviorTreeTest, CompositesCombineTheirChildren) {
 }
 
 TEST_F(BehaviorTreeTest, ARandomSelectorDrawsItsOrderFromTheBack) {
+    // The selectors' own generator is made on first use from the game's, so a seed of the game's replays it.
     engine::SeedRandom(11);
+    engine::RandomGenerator lot(engine::Random().Next());
     std::vector<std::string> expected{"a", "b", "c", "d", "e"};
-    for (int n = 5; n >= 2; --n) std::swap(expected[engine::Random().Range(0, n)], expected[n - 1]);
+    for (int n = 5; n >= 2; --n) std::swap(expected[lot.Range(0, n)], expected[n - 1]);
 
     engine::SeedRandom(11);
     RandomSelector selector("node");
@@ -66,6 +68,18 @@ TEST_F(BehaviorTreeTest, TheBenchFindsTheFifteenthCellByTheMeshsOwnBounds) {
     bench.Require<SceneTest>().MeshBounds();
     // Five columns of a mesh five wide: the fifteenth cell ends the third row.
     EXPECT_EQ(bench.Find("p")->GetTransform().Position(), engine::Vec3(3, 0, 0.5f));
+
+    // A mesh narrower than a cell still has a column, rather than rows of no cells to count.
+    mesh->Edit().vertices = {{.position = {-0.25f, 0, -3}}, {.position = {0.25f, 1, 3}}};
+    bench.Require<SceneTest>().MeshBounds();
+    EXPECT_EQ(bench.Find("p")->GetTransform().Position(), engine::Vec3(1.25f, 0, -11.5f));
+
+    // Without a mesh there are no bounds to go by: an error, and `P` stays.
+    bench.Require<engine::MeshRenderer>().mesh = nullptr;
+    log.Take();
+    bench.Require<SceneTest>().MeshBounds();
+    EXPECT_EQ(log.Count("MeshBounds needs a mesh"), 1);
+    EXPECT_EQ(bench.Find("p")->GetTransform().Position(), engine::Vec3(1.25f, 0, -11.5f));
 }
 
 class DemoScenesTest : public BattleFixture {

@@ -20,7 +20,7 @@ std::string Waiting(const RoomDataS& room) {
 TEST_F(RoomsTest, ARefusedPurchaseOrLevelUpKeepsTheMoney) {
     SetMoney("500");
     const int level = Characters().GetCharacterLevel(1);
-    EXPECT_THROW(Send(RoomBuyCmd(99, GiantNum("50"))), std::out_of_range);
+    EXPECT_THROW(Send(RoomUnlockCmd(99, GiantNum("50"))), std::out_of_range);
     EXPECT_THROW(Send(RoleUpgradeLvCmd(1, GiantNum("50"), 1000)), std::exception);
     EXPECT_EQ(Money(), "500");
     EXPECT_EQ(Characters().GetCharacterLevel(1), level);
@@ -28,11 +28,12 @@ TEST_F(RoomsTest, ARefusedPurchaseOrLevelUpKeepsTheMoney) {
 
 TEST_F(RoomsTest, AreBoughtInOrderAtTheirPrices) {
     EXPECT_EQ(Rooms().GetRoomUnlockCostById(12).NumText(), "170");
-    EXPECT_FALSE(Send(RoomBuyCmd(12, Rooms().GetRoomUnlockCostById(12))));
+    Send(RoomUnlockCmd(12, Rooms().GetRoomUnlockCostById(12)));
+    EXPECT_FALSE(Rooms().Room(12).IsBuild.Value());
     EXPECT_EQ(SavedThisFrame(), "");
 
     const auto record = Game().SendQuery(RoomDataQuery());
-    EXPECT_TRUE(Send(RoomBuyCmd(11, Rooms().GetRoomUnlockCostById(11))));
+    Send(RoomUnlockCmd(11, Rooms().GetRoomUnlockCostById(11)));
     EXPECT_EQ(Money(), "0");
     EXPECT_EQ(SavedThisFrame(), "s_room,s_user");
     EXPECT_TRUE(record->RoomsData[0]->IsBuild);
@@ -127,7 +128,7 @@ TEST_F(RoomsTest, OfferAsMuchOfTheBatchAsTheMoneyCovers) {
 
 TEST_F(RoomsTest, TheMapChangeGoesToTheNextRowAndIsRefusedOnTheLast) {
     Rooms().UnlockRoom(12);
-    EXPECT_TRUE(Send(EnterNextMapCmd()));
+    Send(GotoNextMapCmd());
     EXPECT_EQ(Money(), "0");
     Tick();
     StartGame();
@@ -137,8 +138,9 @@ TEST_F(RoomsTest, TheMapChangeGoesToTheNextRowAndIsRefusedOnTheLast) {
     EXPECT_TRUE(Tasks().GetTaskById("c")->IsFinish.Value());
 
     SetMoney("7");
-    EXPECT_FALSE(Send(EnterNextMapCmd()));
+    Send(GotoNextMapCmd());
     EXPECT_EQ(Money(), "7");
+    EXPECT_EQ(Rooms().GetCurRoomMapSceneName(), "Zone_5");
 }
 
 }  // namespace

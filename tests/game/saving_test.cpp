@@ -40,7 +40,7 @@ protected:
     static void Play() {
         SetMoney("12345");
         Send(ItemGetCmd(std::vector{4, 1, 20001, 3, 1001, 5}));
-        Send(RoomBuyCmd(11, GiantNum("50")));
+        Send(RoomUnlockCmd(11, GiantNum("50")));
         Send(RoomSetWorkerCmd(11, 4));
         Send(RoleUpgradeLvCmd(4, GiantNum("10"), 1));
         Rooms().UpdateIncome(12);
@@ -111,7 +111,7 @@ TEST_F(SavingTest, TheRequestsOfAFrameMakeOneWriteInTheirOrder) {
     int writes = 0;
     Game().RegisterEvent<OVLibraryGameData::SaveArchiveSucceedEvent>([&] { ++writes; });
     Send(RoomGetIncomeCmd(11));
-    Send(RoomBuyCmd(11, {}));
+    Send(RoomUnlockCmd(11, {}));
     Characters().StarUp(1);
     EXPECT_FALSE(engine::FileExists(SaveFile("s_room")));
     EXPECT_EQ(SavedThisFrame(), "s_room,s_user,s_task,s_character");
@@ -350,7 +350,7 @@ TEST_F(SavingTest, ALostRoomOrTaskFileStartsAnewOnTheCurrentMap) {
         SCOPED_TRACE(model);
         PlayANewGame();
         Rooms().UnlockRoom(12);
-        ASSERT_TRUE(Send(EnterNextMapCmd()));
+        Send(GotoNextMapCmd());
         Tick();
         std::filesystem::resize_file(SaveFile(model), 9);
         testing::internal::CaptureStderr();

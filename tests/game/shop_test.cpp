@@ -1,3 +1,4 @@
+#include "game/common/game_screens.hpp"
 #include "game/game_test.hpp"
 #include "game/shop/buy_call_system.hpp"
 #include "game/shop/item_commands.hpp"
@@ -9,12 +10,22 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Keeps what the rules show on the reward screen.
+class RewardScreen final : public engine::Referable, public IGameScreens {
+public:
+    void OpenGetItemsPanel(std::vector<int> getItems) override { shown.push_back(std::move(getItems)); }
+    void RefreshRoomFollow(int /*roomId*/) override {}
+    void CloseBuildRoomPanel() override {}
+    void CreateLoadingPanel(bool /*hide*/) override {}
+    void LoadingPanelAni(bool /*open*/, float /*delay*/, std::function<void()> /*onClose*/) override {}
+    void LoadScene(const std::string& /*sceneName*/) override {}
+
+    std::vector<std::vector<int>> shown;
+};
+
 class ShopTest : public GameTest {
 protected:
-    ShopTest() {
-        Game().RegisterEvent<ShowBoughtItemsEvent>(
-            [this](const ShowBoughtItemsEvent& event) { shown.push_back(event.GetItems); });
-    }
+    ShopTest() { IGameScreens::Show(screens); }
 
     static ShopDataT& Shop(int id) { return *Game().GetModel<ShopModel>()->GetOneDateT(id); }
     static GoodsInventoryModel& Goods() { return *Game().GetModel<GoodsInventoryModel>(); }
@@ -27,7 +38,8 @@ protected:
         Send(UpdateShopCMD());
     }
 
-    std::vector<std::vector<int>> shown;
+    RewardScreen screens;
+    std::vector<std::vector<int>>& shown = screens.shown;
 };
 
 TEST_F(ShopTest, RedrawsComeBackOnANewDayAndNotWhenTheClockGoesBack) {

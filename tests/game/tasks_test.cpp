@@ -62,9 +62,9 @@ TEST_F(TasksTest, EachTypeFinishesPaysAndRefillsItsSlot) {
 
 TEST_F(TasksTest, AFightIsDoneOnceNoRoomIsLeftToFightFor) {
     Rooms().UnlockRoom(12);
-    Send(EnterNextMapCmd());
+    Send(GotoNextMapCmd());
     ASSERT_EQ(Tasks().GetTaskIdxById("a"), 0);
-    Send(RoomBuyCmd(12, {}));
+    Send(RoomUnlockCmd(12, {}));
     EXPECT_TRUE(Tasks().GetTaskById("a")->IsFinish.Value());
     EXPECT_TRUE(Tasks().GetTaskById("b")->IsFinish.Value()) << "a bought room counts its level";
     EXPECT_THAT(SavedThisFrame(), testing::HasSubstr("s_task"));

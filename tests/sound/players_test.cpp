@@ -115,6 +115,9 @@ TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {
     EXPECT_NEAR(Level().x, 0.2 + 0.5, 0.001);
     EXPECT_EQ(*cache->GetContainerCache("Wind"), wind);
     Do("FadeFootsteps");
+    Tick(2);
+    // A change while it fades out starts nothing.
+    SoundManager::ModifySwitchChange("Ground", "Grass");
     TickFor(0.3f);
     EXPECT_FALSE(IsPlaying());
 
@@ -126,6 +129,16 @@ TEST_F(Players, ASwitchThatContinuesFollowsItsGroupUntilItIsStopped) {
     Tick();
     SoundManager::ModifySwitchChange("Ground", "Grass");
     EXPECT_EQ(Level().x, 0);
+
+    // Stopped by its id, with a fade, it ends too.
+    const auto played = SoundManager::ExecuteEvent("Footsteps");
+    ASSERT_TRUE(played);
+    Tick(2);
+    ASSERT_TRUE(SoundManager::ExecuteEvent("FadeFootsteps", nullptr, &*played));
+    Tick(2);
+    SoundManager::ModifySwitchChange("Ground", "Stone");
+    TickFor(0.3f);
+    EXPECT_FALSE(IsPlaying());
 }
 
 TEST_F(Players, AParameterChoosesASwitchByItsRanges) {
@@ -218,7 +231,9 @@ TEST_F(Players, WaitingActionsAreCancelledOrHeldUp) {
 
 TEST_F(Players, WhatHasNothingToPlayEndsAtOnce) {
     EXPECT_FALSE(SoundManager::ExecuteEvent("Unknown"));
-    for (const char* event : {"Parent", "Childless", "Clipless", "Silence"}) {
+    // Hollow and Echoes: a blend whose child goes on without end (a sequence, a random container) over a sound that
+    // ends as it starts, for want of a clip.
+    for (const char* event : {"Parent", "Childless", "Clipless", "Silence", "Hollow", "Echoes"}) {
         Do(event);
         Tick(2);
         EXPECT_FALSE(IsPlaying()) << event;

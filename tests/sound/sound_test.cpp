@@ -6,12 +6,13 @@
 #include "engine/resources/resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/scheduler/sub_event_system.hpp"
+#include "sound/runtime/sound_system.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 #include "support/project_folders.hpp"
 
 namespace OVLibrarySound {
 
-void SoundTest::Launch(const engine::Path& content) {
+void SoundTest::Launch(const engine::Path& content, bool isRuntimeBuilt) {
     engine::AppFolders().readOnly = content.empty() ? support::BuildFolder() / "tests/sound_data" : content;
     engine::Resources().OpenBuiltIn();
     Velmora::IArchitecture& game = Velmora::GameArchitecture::Interface();
@@ -23,7 +24,7 @@ void SoundTest::Launch(const engine::Path& content) {
     ASSERT_TRUE(WaitUntil([&] { return *isLaunched; }));
 
     engine::Audio().StartRecording();
-    SoundManager::SoundInit();
+    if (isRuntimeBuilt) SoundManager::SoundInit();
 }
 
 void SoundTest::TearDown() {
@@ -56,6 +57,22 @@ std::string SoundTest::Heard() {
         if (std::exchange(last, tenths) == 0 && tenths != 0) clips += " ab?c??????"[tenths];
     }
     return clips;
+}
+
+namespace {
+
+class SoundRuntime : public SoundTest {
+protected:
+    SoundRuntime() : SoundTest({}, false) {}
+};
+
+}  // namespace
+
+TEST_F(SoundRuntime, TheProjectsDataBringsTheRuntimeUpWhenItIsTheFirstToReachIt) {
+    const GetModelBase player;
+    EXPECT_EQ(&player.GetArchitecture(), &Velmora::GameArchitecture::Interface());
+    EXPECT_TRUE(Velmora::GameArchitecture::Interface().GetModel<GameSaveCacheModel>());
+    EXPECT_TRUE(Velmora::GameArchitecture::Interface().GetSystem<OVSoundSystem>(false));
 }
 
 }  // namespace OVLibrarySound

@@ -13,10 +13,13 @@ namespace OVLibrarySound {
 /// The project in content/, launched, with the mixer's output recorded. Each test must leave nothing playing.
 class SoundTest : public support::EngineTest {
 protected:
-    explicit SoundTest(const engine::Path& content = {}) { Launch(content); }
+    explicit SoundTest(const engine::Path& content = {}, bool isRuntimeBuilt = true) {
+        Launch(content, isRuntimeBuilt);
+    }
     void TearDown() override;
 
-    void Launch(const engine::Path& content = {});
+    /// The runtime is built by `SoundInit` unless the test leaves that to the first call that reaches it.
+    void Launch(const engine::Path& content = {}, bool isRuntimeBuilt = true);
     static void Do(std::string_view event) { ASSERT_TRUE(SoundManager::ExecuteEvent(event)) << event; }
     static bool IsPlaying();
 

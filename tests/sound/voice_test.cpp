@@ -58,6 +58,17 @@ TEST_F(Voices, ALoopPassThatFadesInBeginsSilent) {
     EXPECT_NEAR(samples[seam + engine::OutputRate / 4].x, 0.5, 0.001);
 }
 
+TEST_F(Voices, APassThatLoopsBackBeforeTheClipsStartBeginsSilent) {
+    // The second pass begins a tenth of a second before the start of the first, and so before its fade-in.
+    Do("Rewound");
+    const auto samples = Record(1.2f);
+    const std::size_t seam = OutputRate / 60 + OutputRate * 4 / 10;
+    EXPECT_NEAR(samples[seam - 100].x, 0.5, 0.001);
+    for (std::size_t i = seam + engine::Channel::RampFrames; i < seam + OutputRate / 10; ++i)
+        ASSERT_LT(samples[i].x, 0.01) << i - seam;
+    EXPECT_NEAR(samples[seam + OutputRate * 3 / 10].x, 0.5, 0.001);
+}
+
 TEST_F(Voices, SixtyFourVoicesAreHeardThoughEachLoopWaitsWithItsNextPass) {
     // Each voice adds 0.01, far from where the output clips; the clip's samples are a little off, which adds up.
     for (int i = 0; i < 63; ++i) Do("Hum");
@@ -104,6 +115,26 @@ TEST_F(Voices, PauseAndResumeLoseNothing) {
         EXPECT_EQ(played + Sounding(rest).size(), passes * SlopeFrames) << event;
         EXPECT_NEAR(Sounding(rest).front().x, SlopeAt(played % SlopeFrames), 0.001) << event;
     }
+}
+
+TEST_F(Voices, APitchChangeWhilePausedStillJoinsThePasses) {
+    // Paused a fifth of a second into the first of three passes and sped up to twice the rate meanwhile, the loop
+    // plays the rest of that pass and then the other two, each straight after the last.
+    Do("Thrice");
+    TickFor(0.2f);
+    Do("PauseAll");
+    Tick(2);
+    Do("Rush");
+    Tick(2);
+    engine::Audio().TakeRecording();
+    Do("ResumeAll");
+    const auto rest = Record(1.5f);
+    const auto first = std::ranges::find_if(rest, [](engine::Vec2 frame) { return frame.x != 0; });
+    const auto last = std::ranges::find_if(std::views::reverse(rest), [](engine::Vec2 frame) { return frame.x != 0; });
+    ASSERT_NE(first, rest.end());
+    const auto span = static_cast<std::size_t>(last.base() - first);
+    EXPECT_NEAR(span, (0.3 / 2 + 2 * 0.5 / 2) * OutputRate, OutputRate / 100);
+    EXPECT_EQ(std::count_if(first, last.base(), [](engine::Vec2 frame) { return frame.x == 0; }), 0);
 }
 
 TEST_F(Voices, ASoundEndsWhereItsPartOfTheClipDoes) {

@@ -72,7 +72,7 @@ public:
     }
 
     void Add(T item) {
-        Reserve(size + 1);
+        if (Capacity() == 0 || size == Capacity()) ResizeBuffer(true, 1);
         buffer[static_cast<std::size_t>(size++)] = std::move(item);
     }
 

@@ -11,20 +11,20 @@ namespace ORVIK {
 
 /// A cache bounded by the sum of its entries' sizes, which evicts the least recently used first. An empty reference is
 /// never stored, and where there is no value to give, the answer is the type's default.
-template <class Key, class Value>
+template <class TKey, class TValue>
 class LRUCache {
 public:
     explicit LRUCache(int maxSize) : maxSize(maxSize) {}
     virtual ~LRUCache() = default;
 
     /// The cached value, or else the one that `Create` makes, which is cached.
-    Value Get(const Key& key) {
-        if (Value cached; _map.TryGetValue(key, cached)) {
+    TValue Get(const TKey& key) {
+        if (TValue cached; _map.TryGetValue(key, cached)) {
             ++hitCount;
             return cached;
         }
         ++missCount;
-        Value created = Create(key);
+        TValue created = Create(key);
         if (IsEmptyReference(created)) return created;
         ++createCount;
         size += SafeSizeOf(key, created);
@@ -35,20 +35,20 @@ public:
 
     /// These two give the value that was there. Putting an empty reference removes the key, so that the size stays the
     /// sum of what is stored.
-    Value Put(const Key& key, Value value) {
+    TValue Put(const TKey& key, TValue value) {
         ++putCount;
         if (IsEmptyReference(value)) return Remove(key);
         size += SafeSizeOf(key, value);
-        Value previous{};
+        TValue previous{};
         if (_map.TryGetValue(key, previous)) size -= SafeSizeOf(key, previous);
         _map.Set(key, std::move(value));
         TrimToSize(maxSize);
         return previous;
     }
 
-    Value Remove(const Key& key) {
+    TValue Remove(const TKey& key) {
         if (!_map.ContainsKey(key)) return {};
-        Value previous = _map.At(key);
+        TValue previous = _map.At(key);
         _map.Remove(key);
         size -= SafeSizeOf(key, previous);
         return previous;
@@ -57,11 +57,11 @@ public:
     void EvictAll() { TrimToSize(-1); }
 
     /// Straight to the entries: no counter or size changes, and nothing is evicted.
-    const Value& At(const Key& key) { return _map.At(key); }
-    void Set(const Key& key, Value value) { _map.Set(key, std::move(value)); }
+    TValue At(const TKey& key) { return _map.At(key); }
+    void Set(const TKey& key, TValue value) { _map.Set(key, std::move(value)); }
 
-    std::unordered_map<Key, Value> Snapshot() const {
-        std::unordered_map<Key, Value> copy;
+    std::unordered_map<TKey, TValue> Snapshot() const {
+        std::unordered_map<TKey, TValue> copy;
         for (const auto& pair : _map) copy.insert(pair);
         return copy;
     }
@@ -80,10 +80,10 @@ public:
     }
 
 protected:
-    virtual Value Create(const Key&) { return {}; }
+    virtual TValue Create(const TKey&) { return {}; }
     /// After the entry has left; not for one that was replaced or removed.
-    virtual void EntryEvicted(const Key&, const Value&) {}
-    virtual int SizeOf(const Key&, const Value&) { return 1; }
+    virtual void EntryEvicted(const TKey&, const TValue&) {}
+    virtual int SizeOf(const TKey&, const TValue&) { return 1; }
 
 private:
     /// One walk, eldest first, for the whole trim: an `EntryEvicted` that reorders the map doesn't make it start over.
@@ -97,13 +97,13 @@ private:
         }
     }
 
-    int SafeSizeOf(const Key& key, const Value& value) {
+    int SafeSizeOf(const TKey& key, const TValue& value) {
         const int entrySize = SizeOf(key, value);
-        if (entrySize < 0) throw std::logic_error("a cache entry has a negative size");
+        if (entrySize < 0) throw std::logic_error("");
         return entrySize;
     }
 
-    OrderedDictionary<Key, Value> _map{true};
+    OrderedDictionary<TKey, TValue> _map{true};
     std::int64_t maxSize;
     std::int64_t size = 0;
     std::int32_t putCount = 0;

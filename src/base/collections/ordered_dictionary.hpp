@@ -33,7 +33,10 @@ public:
 private:
     /// Owned by the map and by the iterators that stand on it.
     struct LinkedKeyValuePair : std::enable_shared_from_this<LinkedKeyValuePair> {
-        explicit LinkedKeyValuePair(Pair pair) : Kvp(std::move(pair)) {}
+        /// A pair becomes a node that is linked to nothing yet, and a node gives its pair back.
+        LinkedKeyValuePair(Pair pair) : Kvp(std::move(pair)) {}
+        LinkedKeyValuePair(TKey key, TValue value) : Kvp(std::move(key), std::move(value)) {}
+        operator const Pair&() const { return Kvp; }
 
         const TKey& Key() const { return Kvp.first; }
         const TValue& Value() const { return Kvp.second; }
@@ -211,11 +214,14 @@ private:
         if (IsEmptyReference(key)) throw std::invalid_argument("key");
     }
 
-    /// Makes the node of a pair and makes it the newest.
+    /// Makes the node of a pair, or of a key and a value, and makes it the newest.
     std::shared_ptr<LinkedKeyValuePair> NewKVP(Pair pair) {
         auto node = std::make_shared<LinkedKeyValuePair>(std::move(pair));
         InsertLast(*node);
         return node;
+    }
+    std::shared_ptr<LinkedKeyValuePair> NewKVP(TKey key, TValue value) {
+        return NewKVP(Pair(std::move(key), std::move(value)));
     }
 
     /// In access order, a pair that has been looked up becomes the newest.

@@ -74,7 +74,8 @@ Border GetTrimMaxValue(const Texture& texture) {
     return {texture.Height() - 1 - highest.y, lowest.y, lowest.x, texture.Width() - 1 - highest.x};
 }
 
-TexturePtr TrimCustom(const Texture& src, Border cut) {
+TexturePtr TrimCustom(const Texture& src, int up, int down, int left, int right) {
+    Border cut{.up = up, .down = down, .left = left, .right = right};
     const Border clear = GetTrimMaxValue(src);
     for (const auto side : {&Border::up, &Border::down, &Border::left, &Border::right}) {
         if (cut.*side == -1) cut.*side = clear.*side;

@@ -34,7 +34,7 @@ struct Border {
 /// The wholly clear border. Of a clear texture, `down` and `left` are the largest integer.
 Border GetTrimMaxValue(const engine::Texture& texture);
 /// A side of -1 cuts the clear border there. Null when nothing is left.
-TexturePtr TrimCustom(const engine::Texture& src, Border cut);
+TexturePtr TrimCustom(const engine::Texture& src, int up, int down, int left, int right);
 
 /// The texture's shape, fitted into the box, scaled and centred.
 engine::Rect BestFit(const engine::Texture& texture, float width, float height, float scale = 1, bool isRotate = false);

@@ -51,12 +51,11 @@ using ORVIK::Extensions::IsSameOrInside;
 using ORVIK::IO::IOError;
 using ORVIK::IO::ThrowIfFailed;
 
-/// Listed at once, so that what is added or removed meanwhile doesn't matter.
+/// Listed at once, in the order the file system gives them, so that what is added or removed meanwhile doesn't
+/// matter.
 template <class Iterator = fs::directory_iterator>
 std::vector<Path> Entries(const Path& folder) {
-    std::vector<Path> entries(Iterator{folder}, Iterator{});
-    std::ranges::sort(entries);
-    return entries;
+    return {Iterator{folder}, Iterator{}};
 }
 
 template <class Action>
@@ -131,9 +130,13 @@ bool CopyDirectoryToFlatFolder(const Path& src, const Path& dest, Names ignoreEx
         const std::vector<Path> entries = Entries<fs::recursive_directory_iterator>(src);
         ConfirmDirectory(dest);
         if (std::ranges::any_of(Entries(dest), FileExists)) DeleteAllChild(dest);
+        // The source with forward slashes and one at its end, which every name loses.
+        std::string root = engine::ReplaceAll(src.string(), "\\", "/");
+        if (!root.ends_with('/')) root += '/';
         for (const Path& file : entries) {
             if (!FileExists(file) || IsIgnoreFile(file, ignoreExtensions)) continue;
-            const Path target = dest / engine::ReplaceAll(file.lexically_relative(src).string(), "/", "_");
+            const std::string name = engine::ReplaceAll(engine::ReplaceAll(file.string(), "\\", "/"), root, "");
+            const Path target = dest / engine::ReplaceAll(name, "/", "_");
             engine::LogInfo(fmt::format("{}\n=>\n{}", file.string(), target.string()));
             CopyFile(file, target, true);
         }
@@ -183,14 +186,14 @@ bool DeleteFiles(const Path& folder, const std::string& fileName) {
     return FolderExists(folder) && FileExists(file) && !engine::Files().Remove(file);
 }
 
-void DeleteAllChild(const Path& folder, FileAttributes spared) {
+void DeleteAllChild(const Path& folder, FileAttributes filter) {
     if (!FolderExists(folder)) return;
     const std::vector<Path> entries = Entries(folder);
     for (const Path& file : entries) {
-        if (!FolderExists(file) && !HasAny(file, spared)) fs::remove(file);
+        if (!FolderExists(file) && !HasAny(file, filter)) fs::remove(file);
     }
     for (const Path& subfolder : entries) {
-        if (FolderExists(subfolder) && !HasAny(subfolder, spared)) fs::remove_all(subfolder);
+        if (FolderExists(subfolder) && !HasAny(subfolder, filter)) fs::remove_all(subfolder);
     }
 }
 

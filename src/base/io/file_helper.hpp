@@ -68,7 +68,7 @@ struct FileAttributes {
     bool directory = false;
 };
 
-void DeleteAllChild(const engine::Path& folder, FileAttributes spared = {});
+void DeleteAllChild(const engine::Path& folder, FileAttributes filter = {});
 
 /// What follows the last occurrence of the root, or the whole path; with forward slashes.
 std::string AbsoluteToRelativePath(std::string_view rootPath, std::string_view absolutePath);

@@ -35,7 +35,11 @@ std::shared_ptr<engine::Texture> ReadTexture(const std::string& fullPath) {
 }
 
 engine::Routine ReadTexture(std::string fullPath, TextureCallback onFinished) {
-    WebRequest request(IsUrl(fullPath) ? fullPath : "");
+    if (!IsUrl(fullPath)) {
+        if (onFinished) onFinished(nullptr);
+        co_return;
+    }
+    WebRequest request(fullPath);
     while (!request.IsDone()) co_await engine::NextFrame();
     if (onFinished) onFinished(TextureOf(request));
 }

@@ -57,7 +57,8 @@ public:
     /// Also waits until it is done.
     engine::Routine StartYield(engine::Path root, std::string localFileName, std::int64_t fullLength,
                                UpdateCallback notify = {}, ErrorCallback error = {}, std::int64_t speedLimit = 0);
-    /// The download fails with `Cancel` at its next piece.
+    /// Once the answer has come, the download fails with `Cancel` at its next piece, which it then no longer waits
+    /// for; an answer that brings no body ends as it does. With no file downloading, the download counts as done.
     void Cancel();
     /// It has failed with `Abort` when this returns.
     void Abort();
@@ -71,7 +72,10 @@ public:
     float Progress() const;
     const std::string& LocalName() const { return localName; }
     const engine::Path& RootPath() const { return rootPath; }
-    engine::Path FullName() const { return rootPath / localName; }
+    /// Empty while either part is.
+    engine::Path FullName() const {
+        return rootPath.empty() || localName.empty() ? engine::Path() : rootPath / localName;
+    }
 
 private:
     void Stop(ErrorCodeEnum reason);
@@ -83,6 +87,7 @@ private:
     /// Asks for the file from byte `range` on, or, from 0, whether it has changed since the kept bytes came. Answers
     /// how the download ended; the worker runs the answer and the body inside it.
     ErrorCodeEnum Download(std::int64_t range);
+    void HandOver(ContentDownload& file, std::unique_ptr<engine::HttpStream> stream);
     ErrorCodeEnum Receive(ContentDownload& file);
     ErrorCodeEnum CodeOf(const std::exception& failure) const;
     std::unique_ptr<ContentDownload> TakeFile();

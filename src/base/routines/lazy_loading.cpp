@@ -48,7 +48,9 @@ std::shared_ptr<LoadingRequest> LazyLoadingManager::RegisterRequest(std::functio
 }
 
 void LazyLoadingManager::UnRegisterRequest(const std::shared_ptr<LoadingRequest>& request) {
-    if (request && std::exchange(request->isResponse, false)) mReleaseList.push_back(request);
+    if (!request) return;
+    request->isResponse = false;
+    mReleaseList.push_back(request);
 }
 
 std::shared_ptr<LoadingRequest> LazyLoadingManager::ResponseRequest() {

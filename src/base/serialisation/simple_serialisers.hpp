@@ -32,20 +32,23 @@ std::invoke_result_t<Action> OrNothing(const Action& action, bool logError = tru
 /// the type which the caller asks for, so the bytes never choose what is constructed.
 namespace SimpleBinarySerializer {
 
+/// `bytes` is empty again first, and stays so after a failure.
 template <class T>
-std::optional<engine::Bytes> SerializeToBytes(const T& content) {
-    return detail::OrNothing([&] {
+bool SerializeToBytes(const T& content, std::optional<engine::Bytes>& bytes) {
+    bytes.reset();
+    bytes = detail::OrNothing([&] {
         engine::ByteWriter writer;
         writer.WriteString(engine::FullTypeName(typeid(T)));
         writer.WriteString(nlohmann::json(content).dump());
         return std::optional(writer.Take());
     });
+    return bytes.has_value();
 }
 
 template <class T>
 bool WriteToFileByte(const T& content, const engine::Path& fileName) {
-    const auto bytes = SerializeToBytes(content);
-    return bytes && detail::OrNothing([&] {
+    std::optional<engine::Bytes> bytes;
+    return SerializeToBytes(content, bytes) && detail::OrNothing([&] {
                FileHelper::WriteBytesToFile(fileName, *bytes);
                return true;
            });
@@ -103,16 +106,19 @@ bool ReadFromFile(T& data, const engine::Path& fileName) {
 
 namespace SimpleJsonWriter {
 
+/// `str` is empty again first, and stays so after a failure.
 template <class T>
-std::optional<std::string> WriteToString(const T& content) {
-    return detail::OrNothing([&] { return std::optional(nlohmann::json(content).dump()); });
+bool WriteToString(const T& content, std::optional<std::string>& str) {
+    str.reset();
+    str = detail::OrNothing([&] { return std::optional(nlohmann::json(content).dump()); });
+    return str.has_value();
 }
 
 /// The name must have a folder, which is created.
 template <class T>
 bool WriteToFile(const T& content, const engine::Path& fileName) {
-    const auto text = WriteToString(content);
-    return text && detail::OrNothing([&] {
+    std::optional<std::string> text;
+    return WriteToString(content, text) && detail::OrNothing([&] {
                ORVIK::IO::ThrowIfFailed(engine::Files().CreateFolders(fileName.parent_path()), fileName);
                FileHelper::WriteTextToFile(fileName, *text);
                return true;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 #include <typeindex>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/core/global.hpp"
 #include "engine/scene/scenes.hpp"
@@ -12,21 +12,23 @@ namespace ORVIK {
 /// Remembers which scene singletons have begun to end, so that a late caller doesn't bring one back.
 class Initializer {
 public:
+    /// A type that is asked about for the first time is entered as not ending.
     template <class T>
     static bool GetSingletonStatus() {
-        return engine::Global<Initializer>().singletonStatus.contains(typeid(T));
+        return engine::Global<Initializer>().singletonStatus.try_emplace(typeid(T), false).first->second;
     }
 
     template <class T>
     static void SetToIsDestroying() {
-        engine::Global<Initializer>().singletonStatus.insert(typeid(T));
+        engine::Global<Initializer>().singletonStatus.insert_or_assign(typeid(T), true);
     }
 
     /// Runs at every start, after the first scene has loaded.
     static void InitLoader() { engine::Global<Initializer>().singletonStatus.clear(); }
 
 private:
-    std::unordered_set<std::type_index> singletonStatus;
+    /// True for a type whose instance is ending.
+    std::unordered_map<std::type_index, bool> singletonStatus;
 };
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "base/text/string_utils.hpp"
 
+#include <optional>
+
 #include "engine/core/math.hpp"
 #include "engine/core/strings.hpp"
 
@@ -44,17 +46,23 @@ std::optional<Real> ParseAnyStyle(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> TryParseDouble(std::string_view text) {
-    return ParseAnyStyle<double>(text);
+bool TryParseDouble(std::string_view str, double& v) {
+    const std::optional<double> number = ParseAnyStyle<double>(str);
+    v = number.value_or(0);
+    return number.has_value();
 }
 
-std::optional<float> TryParseFloat(std::string_view text) {
-    return ParseAnyStyle<float>(text);
+bool TryParseFloat(std::string_view str, float& v) {
+    const std::optional<float> number = ParseAnyStyle<float>(str);
+    v = number.value_or(0);
+    return number.has_value();
 }
 
-std::optional<int> TryParseInt(std::string_view text) {
-    const std::optional<double> number = TryParseDouble(text);
-    return number && engine::ToInt(*number) == *number ? std::optional(engine::ToInt(*number)) : std::nullopt;
+bool TryParseInt(std::string_view str, int& v) {
+    double number = 0;
+    const bool whole = TryParseDouble(str, number) && static_cast<double>(engine::ToInt(number)) == number;
+    v = whole ? engine::ToInt(number) : 0;
+    return whole;
 }
 
 }  // namespace ORVIK::StringUtils

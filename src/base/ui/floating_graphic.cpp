@@ -10,8 +10,14 @@ const engine::RegisterComponents<FloatingGraphic> registration;
 using engine::Vec2;
 
 void FloatingGraphic::OnDrag(const engine::PointerEvent& event) {
-    const engine::Canvas* canvas = engine::Canvas::RootOf(Owner());
+    // A step that hasn't moved leaves the element where it is.
+    if (glm::dot(event.delta, event.delta) < 1e-10f) return;
     if (canvas) GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + event.delta / canvas->ScaleFactor());
+}
+
+void FloatingGraphic::OnStart() {
+    canvas = engine::Canvas::RootOf(Owner());
+    AdhereEdge();
 }
 
 void FloatingGraphic::AdhereEdge() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/pointer_event.hpp"
 #include "engine/canvas/ui_component.hpp"
 #include "engine/core/listeners.hpp"
@@ -23,13 +24,16 @@ public:
     engine::Vec4 offset{0};
 
 private:
-    void OnStart() override { AdhereEdge(); }
+    void OnStart() override;
     void OnPotentialDrag(const engine::PointerEvent& event) override { onPotentialDrag.Send(event); }
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent&) override { AdhereEdge(); }
 
     void AdhereEdge();
     engine::Routine Move(engine::Vec2 target, const AdhereEvent* callback);
+
+    /// The canvas on the root object of the element's hierarchy, found when it starts.
+    engine::Ref<engine::Canvas> canvas;
 };
 
 }  // namespace ORVIK::MODULE

@@ -23,7 +23,8 @@ void ScrollListItem::OnObjectCreated() {
 }
 
 void ScrollListItem::UpdateRectSize(float w, float h) {
-    uiRect->SetSize({w, h});
+    uiRect->SetSize(engine::AxisX, w);
+    uiRect->SetSize(engine::AxisY, h);
 }
 
 void ScrollListItem::Register(std::function<void()> callBack) {

@@ -25,6 +25,7 @@ void BattleTest::Describe(engine::Fields<BattleTest>& fields) {
 
 void BattleTest::OnStart() {
     Battlefield::OnStart();
+    GetModel<CharacterModel>()->LoadData();
     UIMgr::Instance().UICamera = CustomCameraController::Instance()->uiCam;
     UIMgr::Instance().Open<UIFollowPanel>()->InitializeForBattle();
 
@@ -42,7 +43,6 @@ void BattleTest::OnStart() {
 
 std::vector<ThinkingEntity::Attributes> BattleTest::PrepareRoles() {
     const auto model = GetModel<CharacterModel>();
-    model->LoadData();
     SaveManager::Instance().Save(*model);
     for (const auto& [key, role] : model->ModelFullDic()) {
         Log(fmt::format("ArchiveData Key:{}   ID:{} Level:{} StarLv: {} ", key, role->ID, role->Level.Value(),

@@ -1,7 +1,7 @@
 #include "battle/bench/scene_test.hpp"
 
 #include "battle/field/battle_controller.hpp"
-#include "battle/skills/hit_areas.hpp"
+#include "battle/skills/skill_system.hpp"
 #include "engine/graphics/mesh.hpp"
 #include "engine/graphics/mesh_renderer.hpp"
 #include "engine/spatial/debug_lines.hpp"
@@ -22,7 +22,29 @@ std::string Printed(Vec3 point) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
 }
 
+Vec3 Level(Vec3 point) {
+    return {point.x, 0, point.z};
+}
+
+float SquaredLength(Vec3 edge) {
+    return glm::dot(edge, edge);
+}
+
 }  // namespace
+
+SceneTest::Rectangle::Rectangle(Vec3 corner1, Vec3 corner2, Vec3 corner3, Vec3 corner4)
+    : p1(Level(corner1)),
+      p2(Level(corner2)),
+      p3(Level(corner3)),
+      p4(Level(corner4)),
+      lengthSquared(SquaredLength(p2 - p1)),
+      widthSquared(SquaredLength(p4 - p1)) {}
+
+bool SceneTest::Rectangle::IsPointInside(Vec3 point) const {
+    const float a = glm::dot(point - p1, p2 - p1);
+    const float b = glm::dot(point - p1, p4 - p1);
+    return a >= 0 && a <= lengthSquared && b >= 0 && b <= widthSquared;
+}
 
 void SceneTest::Describe(engine::Fields<SceneTest>& fields) {
     using Self = SceneTest;
@@ -80,7 +102,7 @@ void SceneTest::OnUpdate() {
     centre.y = position.y;
     engine::DrawDebugCircle(centre, circleRadius, engine::Colors::Red);
 
-    squPoint = Rectangle::CornersAhead(GetTransform(), position, rectWidth, rectLength);
+    squPoint = SkillSystem::Rectangle::CornersAhead(GetTransform(), position, rectWidth, rectLength);
     const auto corner = [&](std::ptrdiff_t index) {
         return squPoint[static_cast<std::size_t>(index) % squPoint.size()];
     };
@@ -91,7 +113,7 @@ void SceneTest::OnUpdate() {
     engine::DrawDebugLine(corner(nearest), corner(nearest + 1), engine::Colors::Green);
     engine::DrawDebugLine(corner(nearest), corner(nearest + 3), engine::Colors::Green);
 
-    const Rectangle area(squPoint);
+    const Rectangle area(squPoint[0], squPoint[1], squPoint[2], squPoint[3]);
     LogInfo(FormatText("CirclePos IsInSide {0}", area.IsPointInside(centre)));
     const std::pair<const char*, Vec3> probes[] = {{"CircleDirPos11", corner(nearest + 1) - corner(nearest)},
                                                    {"CircleDirPos2", corner(nearest + 3) - corner(nearest)},

@@ -9,6 +9,20 @@ namespace torvane {
 /// lies ahead of it. Its operations are declared as handlers, for buttons.
 class SceneTest final : public engine::Component {
 public:
+    /// Tried out against a circle. The corners are kept level with the ground; the edges are inside.
+    struct Rectangle {
+        Rectangle(engine::Vec3 corner1, engine::Vec3 corner2, engine::Vec3 corner3, engine::Vec3 corner4);
+
+        bool IsPointInside(engine::Vec3 point) const;
+
+        engine::Vec3 p1;
+        engine::Vec3 p2;
+        engine::Vec3 p3;
+        engine::Vec3 p4;
+        float lengthSquared;
+        float widthSquared;
+    };
+
     static void Describe(engine::Fields<SceneTest>& fields);
 
     void ButtonClick();

@@ -7,13 +7,14 @@ const engine::RegisterComponents<BuildingEntity> registration;
 
 }  // namespace
 
-bool BuildingEntity::Init(const Attributes& data, Faction newFaction) {
-    if (!ThinkingEntity::Init(data, newFaction)) return false;
+void BuildingEntity::Init(const Attributes& data, Faction newFaction) {
+    ThinkingEntity::Init(data, newFaction);
+    // A set-up that failed has put the object away; a machine would start on what it lacks.
+    if (!Owner().ActiveSelf()) return;
     entityType = EntityType::Building;
     InitStateMachine();
     EntityChangeState(States::Idle);
     componentInitiated = true;
-    return true;
 }
 
 void BuildingEntity::Tick() {
@@ -28,7 +29,7 @@ void BuildingEntity::Die() {
 }
 
 void BuildingEntity::InitStateMachine() {
-    StateMachineController.emplace(*this, StateBuildDic());
+    StateMachineController.emplace(*this, StateMachine<BuildingEntity>::StateBuildDic());
 }
 
 }  // namespace torvane

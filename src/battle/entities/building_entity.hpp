@@ -10,10 +10,12 @@ namespace torvane {
 /// A fighter that stands, and attacks what comes within its reach. The castles are the only ones.
 class BuildingEntity final : public ThinkingEntity {
 public:
-    bool Init(const Attributes& data, Faction newFaction) override;
+    void Init(const Attributes& data, Faction newFaction) override;
     void Tick() override;
     void EntityChangeState(States newState) override { StateMachineController->ChangeState(newState); }
     void TrySetTarget(ThinkingEntity& newTarget) override { SetTarget(&newTarget); }
+    /// It strikes as every fighter does.
+    void DealBlow() override { ThinkingEntity::DealBlow(); }
     void Die() override;
 
     void InitStateMachine();

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,19 +40,24 @@ public:
     virtual void Update(T& entity) const = 0;
     virtual void OnEnter(T& entity) const = 0;
     /// When the state is left.
-    virtual void OnExist(T& /*entity*/) const {}
+    virtual void OnExist(T& entity) const = 0;
+    /// The machine never calls it.
     virtual void OnFixedUpdate(T& /*entity*/) const {}
 
     void AddConditions(std::initializer_list<StateChangeCondition> added) {
         _conditions.insert(_conditions.end(), added);
     }
 
-    /// Where the first condition that holds leads.
-    std::optional<States> CheckStateChange(const T& entity) const {
+    /// Whether a condition holds; `nextState` is where the first that holds leads, or `None`.
+    bool CheckStateChange(const T& entity, States& nextState) const {
         for (const StateChangeCondition& condition : _conditions) {
-            if (condition.Condition(entity)) return condition.NextStateType;
+            if (condition.Condition(entity)) {
+                nextState = condition.NextStateType;
+                return true;
+            }
         }
-        return std::nullopt;
+        nextState = States::None;
+        return false;
     }
 
 private:
@@ -63,18 +67,26 @@ private:
 template <class T>
 using StateTable = std::map<States, std::unique_ptr<AbstructState<T>>>;
 
+class BuildingEntity;
+class UnitEntity;
+
 /// Steers the entity that owns it through the states of a shared table.
 template <class T>
 class StateMachine {
 public:
     StateMachine(T& entity, const StateTable<T>& stateDic) : _entity(entity), _stateDic(stateDic) {}
 
+    /// The tables of the two kinds, made on first use and shared from then on.
+    static const StateTable<UnitEntity>& StateUnitDic();
+    /// A building only idles, attacks, faints and dies.
+    static const StateTable<BuildingEntity>& StateBuildDic();
+
     States CurrentStateType() const { return currentStateType; }
 
     /// At most one change by condition, and then the work of the state that it is in.
     void Update() {
         if (!CurrentState) return;
-        if (const auto next = CurrentState->CheckStateChange(_entity)) ChangeState(*next);
+        if (States next = States::None; CurrentState->CheckStateChange(_entity, next)) ChangeState(next);
         CurrentState->Update(_entity);
     }
 

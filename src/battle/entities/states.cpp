@@ -20,11 +20,11 @@ constexpr float SlowestRepelStep = 0.04f;
 using Is = StateChangeCondition;
 
 bool HasLivingTargetInReach(const ThinkingEntity& entity) {
-    return entity.HasTarget() && Is::TargetInATKRange_Func(entity);
+    return ThinkingEntity::HasTarget(entity) && Is::TargetInATKRange_Func(entity);
 }
 
 bool HasNoLivingTargetInReach(const ThinkingEntity& entity) {
-    return !entity.HasTarget() || Is::TargetOutATKRange_Func(entity);
+    return !ThinkingEntity::HasTarget(entity) || Is::TargetOutATKRange_Func(entity);
 }
 
 /// Only once its blow has been struck.
@@ -40,6 +40,7 @@ void CountDownToIdle(ThinkingEntity& entity, float& seconds) {
 
 template <class T>
 class IdleState final : public AbstructState<T> {
+    void OnExist(T&) const override {}
     void OnEnter(T& entity) const override {
         entity.SetTarget(nullptr);
         entity.GetAnimator().Play(BattleController::IdleStateName, BodyLayer);
@@ -50,6 +51,7 @@ class IdleState final : public AbstructState<T> {
 
 template <class T>
 class AttackState final : public AbstructState<T> {
+    void OnExist(T&) const override {}
     void OnEnter(T& entity) const override { entity.StartAttack(); }
 
     void Update(T& entity) const override {
@@ -59,12 +61,13 @@ class AttackState final : public AbstructState<T> {
             transform.SetRotation(glm::slerp(transform.Rotation(), engine::LookRotation(toTarget), TurnShare));
         }
         const bool rested = engine::Time::Now() >= entity.lastBlowTime + entity.AttackFrequency();
-        if (rested && !entity.CheckAniState(BattleController::AttackStateName, BodyLayer)) entity.DealBlow();
+        if (rested && !T::CheckAniState(entity, BattleController::AttackStateName, BodyLayer)) entity.DealBlow();
     }
 };
 
 template <class T>
 class FaintState final : public AbstructState<T> {
+    void OnExist(T&) const override {}
     void OnEnter(T& entity) const override {
         entity.SpeedZero();
         entity.TriggerAnimator(BattleController::FaintID);
@@ -75,11 +78,13 @@ class FaintState final : public AbstructState<T> {
 
 template <class T>
 class DeadState final : public AbstructState<T> {
+    void OnExist(T&) const override {}
     void OnEnter(T&) const override {}
     void Update(T&) const override {}
 };
 
 class AppearState final : public AbstructState<UnitEntity> {
+    void OnExist(UnitEntity&) const override {}
     void OnEnter(UnitEntity& unit) const override {
         unit.GenerateAppearEffect();
         unit.TriggerAnimator(BattleController::AppearID);
@@ -91,11 +96,13 @@ class AppearState final : public AbstructState<UnitEntity> {
 };
 
 class WarCryState final : public AbstructState<UnitEntity> {
+    void OnExist(UnitEntity&) const override {}
     void OnEnter(UnitEntity& unit) const override { unit.TriggerAnimator(BattleController::WarCryID); }
     void Update(UnitEntity& unit) const override { CountDownToIdle(unit, unit.warCryTime); }
 };
 
 class CloseState final : public AbstructState<UnitEntity> {
+    void OnExist(UnitEntity&) const override {}
     void OnEnter(UnitEntity& unit) const override { unit.Seek(); }
 
     void Update(UnitEntity& unit) const override {
@@ -105,6 +112,7 @@ class CloseState final : public AbstructState<UnitEntity> {
 };
 
 class RepelState final : public AbstructState<UnitEntity> {
+    void OnExist(UnitEntity&) const override {}
     void OnEnter(UnitEntity& unit) const override {
         unit.SpeedZero();
         if (unit.moveBackDis <= 0) unit.LogError("进入击退状态 距离为0 检查  ", &unit.Owner());
@@ -131,19 +139,19 @@ StateTable<T> CommonStates() {
 }  // namespace
 
 bool StateChangeCondition::TagretIsCastle_Func(const ThinkingEntity& entity) {
-    return entity.TargetIsCastle();
+    return ThinkingEntity::TargetIsCastle(entity);
 }
 
 bool StateChangeCondition::HasTarget_Func(const ThinkingEntity& entity) {
-    return !entity.LostTarget();
+    return !ThinkingEntity::LostTarget(entity);
 }
 
 bool StateChangeCondition::HasNoTarget_Func(const ThinkingEntity& entity) {
-    return entity.LostTarget();
+    return ThinkingEntity::LostTarget(entity);
 }
 
 bool StateChangeCondition::TargetInRange_Func(const ThinkingEntity& entity) {
-    return entity.IsTargetInRange().inRange;
+    return ThinkingEntity::IsTargetInRange(entity).inRange;
 }
 
 bool StateChangeCondition::TargetOutRange_Func(const ThinkingEntity& entity) {
@@ -151,7 +159,7 @@ bool StateChangeCondition::TargetOutRange_Func(const ThinkingEntity& entity) {
 }
 
 bool StateChangeCondition::TargetInATKRange_Func(const ThinkingEntity& entity) {
-    return entity.IsTargetInAtkRange();
+    return ThinkingEntity::IsTargetInAtkRange(entity);
 }
 
 bool StateChangeCondition::TargetOutATKRange_Func(const ThinkingEntity& entity) {
@@ -159,10 +167,11 @@ bool StateChangeCondition::TargetOutATKRange_Func(const ThinkingEntity& entity) 
 }
 
 bool StateChangeCondition::IsTargetAniState_Func(const ThinkingEntity& entity, std::string_view stateName, int layer) {
-    return entity.CheckAniState(stateName, layer);
+    return ThinkingEntity::CheckAniState(entity, stateName, layer);
 }
 
-const StateTable<UnitEntity>& StateUnitDic() {
+template <class T>
+const StateTable<UnitEntity>& StateMachine<T>::StateUnitDic() {
     static const auto shared = [] {
         auto table = CommonStates<UnitEntity>();
         table[States::Appear] = std::make_unique<AppearState>();
@@ -179,7 +188,8 @@ const StateTable<UnitEntity>& StateUnitDic() {
     return shared;
 }
 
-const StateTable<BuildingEntity>& StateBuildDic() {
+template <class T>
+const StateTable<BuildingEntity>& StateMachine<T>::StateBuildDic() {
     static const auto shared = [] {
         auto table = CommonStates<BuildingEntity>();
         table[States::Idle]->AddConditions({{States::Attacking, HasLivingTargetInReach, 1}});
@@ -188,5 +198,10 @@ const StateTable<BuildingEntity>& StateBuildDic() {
     }();
     return shared;
 }
+
+template const StateTable<UnitEntity>& StateMachine<UnitEntity>::StateUnitDic();
+template const StateTable<BuildingEntity>& StateMachine<UnitEntity>::StateBuildDic();
+template const StateTable<UnitEntity>& StateMachine<BuildingEntity>::StateUnitDic();
+template const StateTable<BuildingEntity>& StateMachine<BuildingEntity>::StateBuildDic();
 
 }  // namespace torvane

@@ -4,11 +4,10 @@
 
 namespace torvane {
 
-class BuildingEntity;
-class UnitEntity;
-
-const StateTable<UnitEntity>& StateUnitDic();
-/// A building only idles, attacks, faints and dies.
-const StateTable<BuildingEntity>& StateBuildDic();
+/// The tables are made in states.cpp, for the machines of both kinds.
+extern template const StateTable<UnitEntity>& StateMachine<UnitEntity>::StateUnitDic();
+extern template const StateTable<BuildingEntity>& StateMachine<UnitEntity>::StateBuildDic();
+extern template const StateTable<UnitEntity>& StateMachine<BuildingEntity>::StateUnitDic();
+extern template const StateTable<BuildingEntity>& StateMachine<BuildingEntity>::StateBuildDic();
 
 }  // namespace torvane

@@ -1,5 +1,6 @@
 #include "battle/entities/thinking_entity.hpp"
 
+#include "assets/loading/addressable_helper.hpp"
 #include "battle/entities/battle_animation.hpp"
 #include "battle/field/battle_controller.hpp"
 #include "battle/skills/skill_system.hpp"
@@ -48,17 +49,22 @@ constexpr std::pair<std::string_view, std::string RoleTemplate::*> ClipColumns[]
     {GG::AnimationName::AtkDeathWhisper, &RoleTemplate::atkDeathWhispe},
 };
 
+float SquaredGroundDistance(engine::Vec3 from, engine::Vec3 to) {
+    const engine::Vec3 offset = (to - from) * engine::Vec3(1, 0, 1);
+    return glm::dot(offset, offset);
+}
+
 }  // namespace
 
 void ThinkingEntity::Describe(engine::Fields<ThinkingEntity>& fields) {
     fields.Inherit<Entity>().Handler("DealDamage", &ThinkingEntity::DealDamage);
 }
 
-bool ThinkingEntity::Init(const Attributes& data, Faction newFaction) {
+void ThinkingEntity::Init(const Attributes& data, Faction newFaction) {
     if (!data) {
         Owner().SetActive(false);
         OnDie.Send(*this);
-        return false;
+        return;
     }
     characterAttribute = data;
     faction = newFaction;
@@ -71,7 +77,8 @@ bool ThinkingEntity::Init(const Attributes& data, Faction newFaction) {
     ReplaceAnimationClip(*role);
     LoadWeapon();
 
-    _hp.SetValueWithoutEvent(static_cast<float>(data->HP));
+    hpListener.UnRegister();
+    _hp = Velmora::BindableProperty<float>(static_cast<float>(data->HP));
     id = data->ID;
     damage = static_cast<float>(data->ATK);
     AlarmRange = data->AlarmRange * Tenth;
@@ -80,7 +87,7 @@ bool ThinkingEntity::Init(const Attributes& data, Faction newFaction) {
     radiusCollision = GetTransform().LocalScale().x * 0.5f;
     moveSpeed = data->MoveSpeed;
     GetHealthBar();
-    return true;
+    EntityBuff.emplace(*this);
 }
 
 void ThinkingEntity::InitComp() {
@@ -101,26 +108,29 @@ void ThinkingEntity::InitComp() {
     animator->SetEnabled(true);
 }
 
-bool ThinkingEntity::GiveUp(std::string_view reason) {
+void ThinkingEntity::GiveUp(std::string_view reason) {
     LogError(reason, &Owner());
     Owner().SetActive(false);
-    return false;
 }
 
 void ThinkingEntity::ReplaceAnimationClip(const RoleTemplate& roleTemplate) {
-    Clips clips;
-    for (const auto& [slot, column] : ClipColumns) {
-        const std::string& name = roleTemplate.*column;
-        if (name == "Unknown" || !animator->Controller()->clips.contains(slot)) continue;
+    clipOverrides.clear();
+    for (const auto& [ownSlot, ownClip] : animator->Controller()->clips) {
+        const auto column =
+            std::ranges::find(ClipColumns, std::string_view(ownSlot), [](const auto& entry) { return entry.first; });
+        if (!ownClip || column == std::end(ClipColumns)) continue;
+        const std::string_view slot = column->first;
+        const std::string& name = roleTemplate.*(column->second);
+        if (name == "Unknown") continue;
         const std::string path = fmt::format("{}{}.anim", GG::AssetPath::AnimationClipPath, name);
-        if (auto clip = GameUtil::ResourcesLoad<engine::AnimationClip>(path)) {
-            clips[slot] = std::move(clip);
+        if (auto clip = ORVIK::Addressable::AddressableHelper::LoadAssetAtPath<engine::AnimationClip>(path, "")) {
+            clipOverrides[slot] = std::move(clip);
         } else {
             LogError("The animation clip is missing: " + path, &Owner());
         }
     }
-    OnBeforeApplyAnimation(clips);
-    for (const auto& [slot, clip] : clips) animator->OverrideClip(slot, clip);
+    OnBeforeApplyAnimation(clipOverrides);
+    for (const auto& [slot, clip] : clipOverrides) animator->OverrideClip(slot, clip);
 }
 
 std::optional<float> ThinkingEntity::LengthOf(const Clips& clips, std::string_view slot) {
@@ -146,7 +156,6 @@ void ThinkingEntity::LoadWeapon() {
 
 void ThinkingEntity::GetHealthBar() {
     followBar = SendCommand(CreateHealthBarCommand(*followUINode, characterAttribute->quality, faction));
-    hpListener.UnRegister();
     hpListener = _hp.RegisterWithInitValue([this](float value) {
         hpDisplay = value;
         if (followBar) followBar->UpdateHealthBar(value / static_cast<float>(characterAttribute->HP));
@@ -168,8 +177,8 @@ void ThinkingEntity::SufferDamage(float damageP) {
     _hp.Value(Hp() - damageP);
     if (Hp() <= 0) return Die();
 
-    if (!CheckAniState(BattleController::GetHitStateName, FlinchLayer) &&
-        !CheckAniState(BattleController::AttackStateName, BodyLayer)) {
+    if (!CheckAniState(*this, BattleController::GetHitStateName, FlinchLayer) &&
+        !CheckAniState(*this, BattleController::AttackStateName, BodyLayer)) {
         TriggerAnimator(BattleController::GetHitID);
     }
     OnHurtEffect();
@@ -191,8 +200,8 @@ void ThinkingEntity::EnterFaintState(float timeFaint) {
     faintTime = timeFaint;
     EntityChangeState(States::Faint);
     const engine::Vec3 overhead = followUINode->GetTransform().Position();
-    if (SceneObject* stars = SendCommand(GenerateEffectCommand(EFFECT_STUN, overhead, false))) {
-        ObjectPoolManager::Instance()->ReleaseDelay(EFFECT_STUN, *stars, faintTime);
+    if (engine::Transform* stars = SendCommand(GenerateEffectCommand(EFFECT_STUN, overhead, false))) {
+        ObjectPoolManager::Instance()->ReleaseDelay(EFFECT_STUN, stars->Owner(), faintTime);
     }
 }
 
@@ -200,7 +209,7 @@ void ThinkingEntity::Die() {
     state = States::Dead;
     EntityChangeState(States::Dead);
     TriggerAnimator(BattleController::DeadID);
-    EntityBuff.ClearBuff();
+    EntityBuff->ClearBuff();
     OnDie.Send(*this);
     SearchTargetFunc = nullptr;
     engine::Destroy(Owner(), deadTime);
@@ -216,24 +225,42 @@ void ThinkingEntity::GenerateAppearEffect() {
     if (index < SAppearEffect.size()) SendCommand(GenerateEffectCommand(SAppearEffect[index], Position(), true));
 }
 
-float ThinkingEntity::SquaredDistanceTo(const Entity& other) const {
-    const engine::Vec3 offset = GroundOffsetTo(other);
-    return glm::dot(offset, offset);
+ThinkingEntity::RangeTest ThinkingEntity::IsTargetInRange(const ThinkingEntity& entity) {
+    return IsTargetInRange(entity, entity.target->GetTransform());
 }
 
-bool ThinkingEntity::IsTargetInAtkRange(const ThinkingEntity& other) const {
+ThinkingEntity::RangeTest ThinkingEntity::IsTargetInRange(const ThinkingEntity& entity,
+                                                          const engine::Transform& other) {
+    const float squared = SquaredGroundDistance(entity.Position(), other.Position());
+    return {squared <= entity.AlarmRange * entity.AlarmRange, squared};
+}
+
+bool ThinkingEntity::IsTargetInAtkRange(const ThinkingEntity& entity) {
+    return IsTargetInAtkRange(entity, *entity.target);
+}
+
+bool ThinkingEntity::IsTargetInAtkRange(const ThinkingEntity& entity, const ThinkingEntity& other) {
     // Squares are subtracted, not lengths; the skill table is tuned to that.
-    const float radii = radiusCollision + other.radiusCollision;
-    return SquaredDistanceTo(other) - radii * radii <= attackDistance * attackDistance;
+    const float radii = entity.radiusCollision + other.radiusCollision;
+    return SquaredGroundDistance(entity.Position(), other.Position()) - radii * radii <=
+           entity.attackDistance * entity.attackDistance;
 }
 
-ThinkingEntity::RangeTest ThinkingEntity::IsTargetInRange(const Entity& other) const {
-    const float squared = SquaredDistanceTo(other);
-    return {squared <= AlarmRange * AlarmRange, squared};
+bool ThinkingEntity::LostTarget(const ThinkingEntity& entity) {
+    return !HasTarget(entity) ||
+           (!IsTargetInRange(entity).inRange && entity.target->entityType != EntityType::Building);
 }
 
-bool ThinkingEntity::LostTarget() const {
-    return !HasTarget() || (!IsTargetInRange().inRange && target->entityType != EntityType::Building);
+bool ThinkingEntity::TargetIsCastle(const ThinkingEntity& entity) {
+    return entity.target && entity.target->entityType == EntityType::Castle;
+}
+
+bool ThinkingEntity::HasTarget(const ThinkingEntity& entity) {
+    return entity.target && entity.target->state != States::Dead;
+}
+
+bool ThinkingEntity::CheckAniState(const ThinkingEntity& entity, std::string_view name, int layer) {
+    return entity.animator->IsInState(name, layer);
 }
 
 void ThinkingEntity::DrawSelected() const {

@@ -28,39 +28,49 @@ public:
 
     static void Describe(engine::Fields<ThinkingEntity>& fields);
 
-    /// Without attributes, or when the tables lack its model or its skill, it deactivates its object and gives false.
-    virtual bool Init(const Attributes& data, Faction newFaction);
-    virtual void Tick() { EntityBuff.ApplyBuff(); }
-    virtual void EntityChangeState(States newState) = 0;
+    /// Without attributes, or when the tables lack its model or its skill, it deactivates its object and stops there.
+    virtual void Init(const Attributes& data, Faction newFaction);
+    virtual void InitComp();
+    virtual void GetHealthBar();
+    virtual void ReplaceAnimationClip(const RoleTemplate& roleTemplate);
+    virtual void EntityChangeState(States /*newState*/) {}
+    virtual void EnterFaintState(float timeFaint);
+    virtual void AddEtBuff(BuffType buffType, float dutingT, float otherV) {
+        EntityBuff->AddBuff(buffType, dutingT, otherV);
+    }
+    virtual void Tick() { EntityBuff->ApplyBuff(); }
 
     engine::Ref<ThinkingEntity> Target() const { return target; }
-    void SetTarget(ThinkingEntity* newTarget) { target = newTarget; }
-    virtual void TrySetTarget(ThinkingEntity& newTarget) = 0;
-    void SearchTarget();
+    /// Whether a target that was found takes the place of the present one. Each kind has its own rule.
+    virtual void TrySetTarget(ThinkingEntity& /*newTarget*/) {}
+    virtual void SetTarget(ThinkingEntity* newTarget) { target = newTarget; }
 
     virtual void StartAttack() {}
-    void DealBlow();
+    virtual void DealBlow();
     /// Declared as a handler, for the clips' events.
-    void DealDamage() { OnDealDamage.Send(*this); }
-
-    void SufferDamage(float damageP);
-    void EnterFaintState(float timeFaint);
-    void AddEtBuff(BuffType buffType, float seconds, float value) { EntityBuff.AddBuff(buffType, seconds, value); }
+    virtual void DealDamage() { OnDealDamage.Send(*this); }
+    virtual void SufferDamage(float damageP);
+    virtual void OnHurtEffect();
+    virtual void ResetRenderColor();
+    virtual void SpeedZero() {}
+    virtual void ApplySpeed() {}
+    virtual bool HasDeathWhisper() const { return characterAttribute->deathWhisper != 0; }
+    virtual void SearchTarget();
     virtual void Die();
+    /// Its reach, as debug lines.
+    virtual void DrawSelected() const;
+    /// A hook for trying out a fighter by hand; the battle gives it nothing to do.
+    virtual void DebugTest() {}
+
+    void LoadWeapon();
+    void GenerateAppearEffect();
+    void TriggerAnimator(std::string_view trigger) { animator->SetTrigger(trigger); }
+    float AttackFrequency() const { return characterAttribute->Frequency; }
 
     float MoveSpeed() const { return moveSpeed; }
     void SetMoveSpeed(float value);
-    virtual void SpeedZero() {}
-    virtual void ApplySpeed() {}
-
-    void GenerateAppearEffect();
-    void TriggerAnimator(std::string_view trigger) { animator->SetTrigger(trigger); }
-    bool CheckAniState(std::string_view name, int layer) const { return animator->IsInState(name, layer); }
     engine::Animator& GetAnimator() const { return *animator; }
-
     float Hp() const { return _hp.Value(); }
-    float AttackFrequency() const { return characterAttribute->Frequency; }
-    bool HasDeathWhisper() const { return characterAttribute->deathWhisper != 0; }
 
     /// Whether the other one is within the alarm range, and the squared distance that says so.
     struct RangeTest {
@@ -68,21 +78,16 @@ public:
         float squaredDistance;
     };
 
-    /// These measure along the ground.
-    float SquaredDistanceTo(const Entity& other) const;
-    RangeTest IsTargetInRange(const Entity& other) const;
-    RangeTest IsTargetInRange() const { return IsTargetInRange(*target); }
-    bool IsTargetInAtkRange(const ThinkingEntity& other) const;
-    bool IsTargetInAtkRange() const { return IsTargetInAtkRange(*target); }
-    bool HasTarget() const { return target && target->state != States::Dead; }
+    /// These measure along the ground, from the entity to its target or to the other one given.
+    static RangeTest IsTargetInRange(const ThinkingEntity& entity);
+    static RangeTest IsTargetInRange(const ThinkingEntity& entity, const engine::Transform& other);
+    static bool IsTargetInAtkRange(const ThinkingEntity& entity);
+    static bool IsTargetInAtkRange(const ThinkingEntity& entity, const ThinkingEntity& other);
     /// A unit is lost beyond the alarm range too; a building never is.
-    bool LostTarget() const;
-    bool TargetIsCastle() const { return target && target->entityType == EntityType::Castle; }
-
-    /// Its reach, as debug lines.
-    void DrawSelected() const;
-    /// A hook for trying out a fighter by hand; the battle gives it nothing to do.
-    virtual void DebugTest() {}
+    static bool LostTarget(const ThinkingEntity& entity);
+    static bool TargetIsCastle(const ThinkingEntity& entity);
+    static bool HasTarget(const ThinkingEntity& entity);
+    static bool CheckAniState(const ThinkingEntity& entity, std::string_view name, int layer);
 
     /// As of the last tick, except that death shows at once.
     States state = States::None;
@@ -106,26 +111,23 @@ public:
     std::function<ThinkingEntity*()> SearchTargetFunc;
 
 protected:
-    /// The role's own clips, by the controller's slot.
+    /// The role's own clips, by the controller's slot that each replaces.
     using Clips = std::map<std::string_view, std::shared_ptr<engine::AnimationClip>>;
 
     static std::optional<float> LengthOf(const Clips& clips, std::string_view slot);
     virtual void OnBeforeApplyAnimation(const Clips& clips);
 
-    EntityBuffController EntityBuff{*this};
+    /// Made anew by each set-up.
+    std::optional<EntityBuffController> EntityBuff;
     /// From its death until its object goes.
     float deadTime = 0;
 
 private:
-    void InitComp();
-    bool GiveUp(std::string_view reason);
-    void ReplaceAnimationClip(const RoleTemplate& roleTemplate);
-    void LoadWeapon();
-    void GetHealthBar();
-    void OnHurtEffect();
-    void ResetRenderColor();
+    void GiveUp(std::string_view reason);
 
     engine::Ref<engine::Animator> animator;
+    /// What the role's clips put in the slots of the animator's controller. The animator keeps its overrides itself.
+    Clips clipOverrides;
     engine::Ref<engine::SkinnedMeshRenderer> Render;
     /// The overrides of `Render`, which carry the hurt tint.
     engine::PropertyBlock* MpBlock = nullptr;

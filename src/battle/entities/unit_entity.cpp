@@ -14,16 +14,17 @@ const engine::RegisterComponents<UnitEntity> registration;
 
 }  // namespace
 
-bool UnitEntity::Init(const Attributes& data, Faction newFaction) {
-    if (!ThinkingEntity::Init(data, newFaction)) return false;
+void UnitEntity::Init(const Attributes& data, Faction newFaction) {
+    ThinkingEntity::Init(data, newFaction);
+    // A set-up that failed has put the object away; a machine would start on what it lacks.
+    if (!Owner().ActiveSelf()) return;
     entityType = EntityType::Unit;
+    // The set-up of the components has already been marked, so the agent is found or added by whether it is there.
     agent = Owner().GetOrAddComponent<engine::NavAgent>();
-    agent->radius = radiusCollision;
     agent->SetEnabled(true);
     InitStateMachine();
     StartState();
     componentInitiated = true;
-    return true;
 }
 
 void UnitEntity::OnBeforeApplyAnimation(const Clips& clips) {
@@ -94,12 +95,12 @@ void UnitEntity::Die() {
     }
     SearchTargetFunc = nullptr;
     EntityChangeState(States::Dead);
-    EntityBuff.ClearBuff();
+    EntityBuff->ClearBuff();
     StateMachineController->Clear();
 }
 
 void UnitEntity::InitStateMachine() {
-    StateMachineController.emplace(*this, StateUnitDic());
+    StateMachineController.emplace(*this, StateMachine<UnitEntity>::StateUnitDic());
 }
 
 }  // namespace torvane

@@ -12,7 +12,7 @@ namespace torvane {
 /// death whisper strikes once more as it dies.
 class UnitEntity final : public ThinkingEntity {
 public:
-    bool Init(const Attributes& data, Faction newFaction) override;
+    void Init(const Attributes& data, Faction newFaction) override;
     void Tick() override;
     void EntityChangeState(States newState) override { StateMachineController->ChangeState(newState); }
     /// It leaves a building for a unit, but never one unit for another.
@@ -21,14 +21,15 @@ public:
     void SpeedZero() override;
     void ApplySpeed() override { agent->speed = MoveSpeed(); }
     void Die() override;
+    void DebugTest() override {}
 
     /// Sets off for the target, and then keeps after it. Off the navigation mesh these do nothing.
-    void Seek();
-    void Seeking();
+    virtual void Seek();
+    virtual void Seeking();
 
     /// Slides away from `atkPos`, by as much of the distance as the role's `hitBackRatio` lets through.
-    void EnterRepelState(float backDis, engine::Vec3 atkPos);
-    void ForceMove(engine::Vec3 offset) { agent->Move(offset); }
+    virtual void EnterRepelState(float backDis, engine::Vec3 atkPos);
+    virtual void ForceMove(engine::Vec3 offset) { agent->Move(offset); }
 
     void InitStateMachine();
     /// An entrance, or a war cry for a role that has one.

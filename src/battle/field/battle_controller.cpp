@@ -43,8 +43,6 @@ void BattleController::OnStart() {
 }
 
 void BattleController::OnUpdate() {
-    // The settlement takes the cards away, so one that is held then is never released.
-    if (ended && !_canShowArea) FinishDrag();
     if (!_canUpdate) return;
     for (const EntityList* list : {&_playerUnits, &_opponentUnits, &_playerBuilding, &_opponentBuilding})
         TickAll(*list);
@@ -123,9 +121,9 @@ void BattleController::OpenEyes() {
 }
 
 void BattleController::OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) {
+    Battlefield::OnEntityDealtDamage(entity);
     // A death whisper strikes once.
     if (entity->state == States::Dead) StopAnswering(*entity);
-    Battlefield::OnEntityDealtDamage(entity);
 }
 
 void BattleController::OnUnitDead(ThinkingEntity& unit) {
@@ -135,7 +133,7 @@ void BattleController::OnUnitDead(ThinkingEntity& unit) {
 
 void BattleController::CheckPlayerAllDead(const ThinkingEntity& entity) {
     if (entity.faction != Faction::Player || !_playerCardUse.empty() || !_playerUnits.empty()) return;
-    EndBattle();
+    _canUpdate = false;
     SendCommand(BattleOverCommand(false));
 }
 

@@ -34,7 +34,7 @@ public:
 
     static void Describe(engine::Fields<BattleController>& fields);
 
-    /// Once the battle is over, a card is neither shown on the field nor placed.
+    /// Shows where the card's unit would stand.
     void CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);
     /// Over a zone where the role may stand, its model becomes a unit where it was last shown.
     void CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data);

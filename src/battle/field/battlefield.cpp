@@ -79,20 +79,25 @@ ThinkingEntity* Battlefield::SetupEntity(engine::SceneObject& model, ThinkingEnt
     if (entityType == EntityType::Building) entity = &model.GetOrAddComponent<BuildingEntity>();
 
     bool ready = false;
-    if (entity) engine::Guarded([&] { ready = entity->Init(data, faction); });
+    // A set-up that fails puts the object away.
+    if (entity)
+        engine::Guarded([&] {
+            entity->Init(data, faction);
+            ready = model.ActiveSelf();
+        });
     if (!ready) {
         LogError(model.Name() + " can't take the field", &model);
         model.SetActive(false);
         return nullptr;
     }
 
+    entity->OnDealDamage.Add({this, &Battlefield::OnEntityDealtDamage});
     const bool seeksUnits = entityType == EntityType::Building || entity->actionObj == AvtionObjective::Both;
     entity->SearchTargetFunc = [field = Ref(this), self = Ref(entity), seeksUnits] {
         return seeksUnits ? field->FindCloseTarget(*self) : field->FindCloseBuilding(*self);
     };
-    entity->OnDealDamage.Add({this, &Battlefield::OnEntityDealtDamage});
-    entity->OnDie.Add({this, &Battlefield::OnPlaceableDead});
     AddPlaceableToList(*entity);
+    entity->OnDie.Add({this, &Battlefield::OnPlaceableDead});
     return entity;
 }
 
@@ -117,17 +122,21 @@ void Battlefield::RemoveEntityFromList(const ThinkingEntity& entity) {
 ThinkingEntity* Battlefield::FindCloseTarget(const ThinkingEntity& entity) const {
     const EntityList& enemies = EnemiesOf(entity.faction).units;
     if (entity.entityType != EntityType::Unit) {
-        return FirstLiving(enemies, [&](const ThinkingEntity& enemy) { return entity.IsTargetInAtkRange(enemy); });
+        return FirstLiving(
+            enemies, [&](const ThinkingEntity& enemy) { return ThinkingEntity::IsTargetInAtkRange(entity, enemy); });
     }
     ThinkingEntity* nearest = Nearest(enemies, [&](const ThinkingEntity& enemy) {
-        const bool noticed = enemy.state != States::Dead && entity.IsTargetInRange(enemy).inRange;
-        return noticed ? std::optional(entity.SquaredDistanceTo(enemy)) : std::nullopt;
+        if (enemy.state == States::Dead) return std::optional<float>();
+        const auto [noticed, squaredDistance] = ThinkingEntity::IsTargetInRange(entity, enemy.GetTransform());
+        return noticed ? std::optional(squaredDistance) : std::nullopt;
     });
     return nearest ? nearest : FallBackOnBuilding(entity);
 }
 
 ThinkingEntity* Battlefield::FindCloseTargetWithStep(const ThinkingEntity& entity) const {
-    const auto noticed = [&](const ThinkingEntity& enemy) { return entity.IsTargetInRange(enemy).inRange; };
+    const auto noticed = [&](const ThinkingEntity& enemy) {
+        return ThinkingEntity::IsTargetInRange(entity, enemy.GetTransform()).inRange;
+    };
     ThinkingEntity* first = FirstLiving(EnemiesOf(entity.faction).units, noticed);
     return first || entity.entityType != EntityType::Unit ? first : FallBackOnBuilding(entity);
 }
@@ -153,7 +162,6 @@ void Battlefield::TickAll(const EntityList& entities) {
 void Battlefield::DealProjectile() {
     _projectiles.ForEach([&](ProjectileThrow& thrown) {
         if (thrown.Move() < 1) return;
-        _projectiles.Remove(thrown);
         if (thrown.HasEffect()) {
             const engine::Transform& place = thrown.GetTransform();
             GetSystem<SkillSystem>()->GenerateDamageEffect(thrown.skillData, thrown.damage, place.Position(),
@@ -161,6 +169,7 @@ void Battlefield::DealProjectile() {
         } else {
             DealProjectileAttack(thrown);
         }
+        _projectiles.Remove(thrown);
         Retire(thrown);
     });
     _projectilesEffects.ForEach([&](ProjectileEffect& effect) {
@@ -173,15 +182,16 @@ void Battlefield::DealProjectile() {
 }
 
 void Battlefield::DealProjectileAttack(const Projectile& projectile) {
+    const Army enemies = EnemiesOf(projectile.faction);
     GetSystem<SkillSystem>()->AttackUseProjectile(projectile.GetTransform(), *projectile.skillData, projectile.damage,
-                                                  EnemiesOf(projectile.faction));
+                                                  enemies.units, enemies.buildings);
 }
 
 void Battlefield::ReturnProjectiles() {
     const auto empty = [](auto& list) {
         list.ForEach([&](auto& projectile) {
             list.Remove(projectile);
-            projectile.Recycle(0);
+            projectile.Recycle();
         });
     };
     empty(_projectiles);
@@ -190,7 +200,8 @@ void Battlefield::ReturnProjectiles() {
 
 void Battlefield::OnEntityDealtDamage(Ref<ThinkingEntity> entity) {
     if (const auto skill = SkillOfState(*entity)) {
-        GetSystem<SkillSystem>()->AttackUseSkill(*entity, skill, EnemiesOf(entity->faction));
+        const Army enemies = EnemiesOf(entity->faction);
+        GetSystem<SkillSystem>()->AttackUseSkill(*entity, skill, enemies.units, enemies.buildings);
     }
 }
 
@@ -205,18 +216,13 @@ void Battlefield::OnPlaceableDead(Ref<ThinkingEntity> entity) {
     if (entity->entityType == EntityType::Unit) return OnUnitDead(*entity);
 
     StopAnswering(*entity);
-    EndBattle();
+    _canUpdate = false;
     // Not tied to this scene: a win counts even when the player leaves before it is shown.
     const bool won = entity->faction == Faction::Opponent;
     GetSystem<Velmora::TimerSystem>()->AddDelayTask(SettlementDelay, [won] {
         BattleOverCommand command(won);
         Torvane::Interface().SendCommand(command);
     });
-}
-
-void Battlefield::EndBattle() {
-    _canUpdate = false;
-    ended = true;
 }
 
 void Battlefield::GenerateOpponent(const GenerateOpponentEvent& event) {

@@ -12,6 +12,12 @@ namespace torvane {
 class ObjectPoolManager;
 class SpawnSystem;
 
+/// The two lists of one side.
+struct Army {
+    const EntityList& units;
+    const EntityList& buildings;
+};
+
 /// What the real battle and the test bench share: the two armies, the projectiles in flight, the search for targets,
 /// and the answer to a fighter's blow.
 class Battlefield : public GameBehaviour {
@@ -59,8 +65,6 @@ protected:
     /// Takes those that are in flight out of the air, without a hit.
     void ReturnProjectiles();
     void StopAnswering(ThinkingEntity& entity);
-    /// Nothing ticks any more. Blows that are under way still land.
-    void EndBattle();
 
     /// An enemy of the waves, on its spawn cell.
     void GenerateOpponent(const GenerateOpponentEvent& event);
@@ -88,8 +92,8 @@ protected:
     EntityList _opponentUnits;
     EntityList _playerBuilding;
     EntityList _opponentBuilding;
+    /// Nothing ticks once the battle is over; blows that are under way still land.
     bool _canUpdate = false;
-    bool ended = false;
 
 private:
     Army EnemiesOf(Faction faction) const {

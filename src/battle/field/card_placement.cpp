@@ -24,29 +24,32 @@ void Allow(engine::MeshRenderer& area) {
 }  // namespace
 
 void BattleController::CardDragging(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
-    if (ended) return;
     if (std::exchange(_canShowArea, false)) SetPlayerAreaColor(role->setZone);
     const auto hit = HitUnder(data);
     if (!hit) return;
-    if (hit->object.Get() == &opponentArea->Owner()) return Tint(*opponentArea, engine::Colors::Red, ShownAlpha);
-    const auto prepared = _playerCardUse.find(role->ID);
-    if (!CheckArea(*hit->object, role->setZone) || prepared == _playerCardUse.end()) return;
-
-    if (!_currentDragObj || _lastDragID != role->ID) {
-        _currentDragObj = prepared->second.Go;
+    if (CheckArea(*hit->object, role->setZone)) {
+        if (!_currentDragObj || _lastDragID != role->ID) {
+            _currentDragObj = _playerCardUse.at(role->ID).Go;
+            _currentDragObj->SetActive(true);
+            Log(fmt::format("SetDragObj ID {} ObjName {} ", role->ID, _currentDragObj->Name()));
+            SendCommand(ActivateFollowUIChCommand(*_currentDragObj, role));
+        }
+        _currentDragObj->SetActive(true);
+        _currentDragObj->GetTransform().SetPosition({hit->point.x, 0, hit->point.z});
+        Unlight(*opponentArea);
         _lastDragID = role->ID;
-        Log(fmt::format("SetDragObj ID {} ObjName {} ", role->ID, _currentDragObj->Name()));
-        SendCommand(ActivateFollowUIChCommand(*_currentDragObj, role));
+    } else if (hit->object.Get() == &opponentArea->Owner()) {
+        Tint(*opponentArea, engine::Colors::Red, ShownAlpha);
     }
-    _currentDragObj->SetActive(true);
-    _currentDragObj->GetTransform().SetPosition({hit->point.x, 0, hit->point.z});
-    Unlight(*opponentArea);
 }
 
 void BattleController::CardEndDrag(const ThinkingEntity::Attributes& role, const engine::PointerEvent& data) {
-    const auto hit = ended ? std::nullopt : HitUnder(data);
-    // The model in hand may still be that of an earlier card, whose drag came to nothing.
-    if (hit && CheckArea(*hit->object, role->setZone) && _currentDragObj && _lastDragID == role->ID) PlayCard(role);
+    const auto hit = HitUnder(data);
+    if (hit && CheckArea(*hit->object, role->setZone)) {
+        // The model in hand may still be that of an earlier card, whose drag came to nothing.
+        if (_currentDragObj && _lastDragID == role->ID) PlayCard(role);
+        _currentDragObj = nullptr;
+    }
     FinishDrag();
 }
 
@@ -55,7 +58,6 @@ void BattleController::PlayCard(const ThinkingEntity::Attributes& role) {
     model.SetActive(true);
     // A role that can't take the field costs nothing, and its card stays in the hand.
     if (!SetupEntity(model, role, EntityType::Unit, Faction::Player)) return;
-    _currentDragObj = nullptr;
     SendCommand(RefreshCardCommand(role->ID));
     _playerCardUse.at(role->ID).SetColor(engine::Colors::White);
     _playerCardUse.erase(role->ID);

@@ -16,9 +16,9 @@ SpawnSystem::BattleConfig::BattleConfig(const BattleMonsterTemplate& row)
       MonsterGroup{row.group1, row.group2, row.group3, row.group4, row.group5},
       Refresh(row.refresh) {}
 
-std::optional<int> SpawnSystem::BattleConfig::NextRefID() {
+int SpawnSystem::BattleConfig::NextRefID() {
     if (std::cmp_less(_currentRefIndex, Refresh.size())) ++_currentRefIndex;
-    return std::cmp_less(_currentRefIndex, Refresh.size()) ? std::optional(Refresh[_currentRefIndex]) : std::nullopt;
+    return CurrentRefID();
 }
 
 int SpawnSystem::BattleConfig::CurrentRefID() const {
@@ -36,6 +36,7 @@ void SpawnSystem::RefreshBattle(int id) {
     for (const auto& [group, rows] : _battleRefreshConfigs) {
         Log(fmt::format(" GroudID {}    StartIndex {} EndIndex {}", group, rows.StartIndex, rows.EndIndex));
     }
+    _spawnTime = 0;
     _generateOver = false;
     SetCurrentRefreshIndex();
 }
@@ -52,11 +53,11 @@ SpawnSystem::BattleRefreshConfig SpawnSystem::FindWave(int group) const {
 }
 
 void SpawnSystem::SetCurrentRefreshIndex() {
-    _spawnTime = 0;
-    if (const auto group = _battleConfig->NextRefID()) {
-        _currentRefreshIndex = _battleRefreshConfigs.at(*group).StartIndex;
-    } else {
+    const int group = _battleConfig->NextRefID();
+    if (group == -1) {
         _generateOver = true;
+    } else {
+        _currentRefreshIndex = _battleRefreshConfigs.at(group).StartIndex;
     }
 }
 
@@ -66,7 +67,7 @@ LoadBattleAssetEvent SpawnSystem::GetCastleCreateEvent() const {
 }
 
 void SpawnSystem::SpawningEnemy() {
-    if (_generateOver || !_battleConfig) return;
+    if (_generateOver) return;
     _spawnTime += engine::Time::DeltaTime();
     const auto index = static_cast<std::size_t>(_currentRefreshIndex);
     if (index >= _battleTempArray.size()) {
@@ -76,11 +77,11 @@ void SpawnSystem::SpawningEnemy() {
     const RowPtr<BattleTemplate> row = _battleTempArray[index];
     if (_spawnTime < row->time) return;
 
-    // Moving on comes first, so that a spawn which throws isn't tried again in every frame.
+    Spawn(*row);
     if (++_currentRefreshIndex > _battleRefreshConfigs.at(_battleConfig->CurrentRefID()).EndIndex) {
+        _spawnTime = 0;
         SetCurrentRefreshIndex();
     }
-    Spawn(*row);
 }
 
 void SpawnSystem::Spawn(const BattleTemplate& row) {

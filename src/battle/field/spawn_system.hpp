@@ -37,8 +37,8 @@ private:
     struct BattleConfig {
         explicit BattleConfig(const BattleMonsterTemplate& row);
 
-        /// Moves on to the next wave; none after the last.
-        std::optional<int> NextRefID();
+        /// Moves on to the next wave, and gives it; -1 after the last.
+        int NextRefID();
         /// The wave being played; -1 before the first and after the last.
         int CurrentRefID() const;
 

@@ -34,12 +34,13 @@ void UIBattleCard::Describe(engine::Fields<UIBattleCard>& fields) {
 void UIBattleCard::Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent) {
     if (!role) throw std::invalid_argument("a battle card needs a role");
     roleData = std::move(role);
+    cardID = roleData->ID;
     jobIcon->Owner().SetActive(false);
     ShowGrayPro(false);
-    GameUtil::LoadAtlasSprite(*roleIcon, GG::AtlasName::RoleIcon, RowOf<CardInfoTemplate>(CardID())->icon);
+    GameUtil::LoadAtlasSprite(*roleIcon, GG::AtlasName::RoleIcon, RowOf<CardInfoTemplate>(cardID)->icon);
     GameUtil::LoadAtlasSprite(*qualityFrame, GG::AtlasName::Common, fmt::format("kp_{}", roleData->quality));
     lvText->SetText(fmt::format("Lv{}", roleData->Level.Value()));
-    if (roleData->nameID == 0) LogError(fmt::format("Key is {}", CardID()));
+    if (roleData->nameID == 0) LogError(fmt::format("Key is {}", cardID));
     tapNameText->SetStringTemplateKey(std::to_string(roleData->nameID));
     tapLvText->SetText(fmt::format("Lv<color=#58F141>{}</color>", roleData->Level.Value()));
     RefreshStarLv(roleData->StarLv.Value());
@@ -74,6 +75,7 @@ void UIBattleCard::OnDrag(const engine::PointerEvent& event) {
     m_isDraging = true;
     const Vec3 place = InUiWorld(event.position) + _offsetPos;
     GetTransform().SetPosition({place.x, place.y, GetTransform().Position().z});
+    // Gone from 300 up: below 0, the scale would turn the card over and grow it again.
     const float presence =
         engine::Clamp01(1 - (_rectTrans->AnchoredPosition().y - (_originPos.y + FadeStart)) / FadeLength);
     _canvasGroup->SetAlpha(presence);
@@ -83,12 +85,12 @@ void UIBattleCard::OnDrag(const engine::PointerEvent& event) {
 
 void UIBattleCard::OnPointerUp(const engine::PointerEvent& event) {
     if (!_canDrag || !m_onDown) return;
-    m_onDown = m_isDraging = false;
     BackPosition();
     ShowText(false);
     // A copy: placing the role deals this card the next one in the middle of the call.
     const auto role = roleData;
     OnTapReleaseAction.Send(role, event);
+    m_onDown = m_isDraging = false;
 }
 
 void UIBattleCard::SetOriginPos() {
@@ -101,7 +103,6 @@ void UIBattleCard::SetOriginPos() {
 }
 
 void UIBattleCard::BackPosition() {
-    if (!_firstSetPos) return;
     Owner().SetSiblingIndex(_siblingIndex);
     _rectTrans->SetAnchoredPosition(_originPos);
     GetTransform().SetLocalScale(_originScale);

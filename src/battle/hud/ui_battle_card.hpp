@@ -20,7 +20,6 @@ public:
 
     using UIRoleCard::Init;
     void Init(std::shared_ptr<CharacterFullAttribute> role, ClickEvent) override;
-    int CardID() const { return roleData->ID; }
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
@@ -34,6 +33,8 @@ public:
     void ShowText(bool show);
     void SetCanDrag(bool value) { _canDrag = value; }
 
+    /// The role that it shows.
+    int cardID = 0;
     Actions OnTapDownAction;
     Actions OnDragAction;
     Actions OnTapReleaseAction;

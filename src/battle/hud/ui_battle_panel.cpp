@@ -47,6 +47,7 @@ void UIBattlePanel::Describe(engine::Fields<UIBattlePanel>& fields) {
 
 void UIBattlePanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
+    // From the game's shared generator: a deal of its own would draw other hands from the same seed.
     _cardIdList = MyExtension::Shuffle(GetModel<CharacterModel>()->BattleList());
     for (int index = 0; const int id : _cardIdList) Log(fmt::format("Shuffle Card Idx{}    ID {}", index++, id));
 
@@ -68,10 +69,11 @@ void UIBattlePanel::DealHand() {
         Log("ChidName " + part.Name());
         part.SetParent(&cardItem->Child(0));
     }
-    while (std::ssize(_uiBattleCards) < maxSize && HasUndealt()) {
+    for (int i = 0; i < maxSize && std::cmp_less(i, _cardIdList.size()); ++i) {
         SceneObject& card = SceneObject::Instantiate(*cardItem, &cardContain->Owner());
-        card.SetName(std::to_string(++_currentMaxIndex));
-        _uiBattleCards.emplace_back(card.Require<UIBattleCard>())->Init(_cardIdList[_currentMaxIndex], {});
+        card.SetName(std::to_string(i));
+        _uiBattleCards.emplace_back(card.Require<UIBattleCard>())->Init(_cardIdList[static_cast<std::size_t>(i)], {});
+        _currentMaxIndex = i;
     }
     const auto& item = cardItem->Require<UiRect>();
     _itemSize = engine::Vec2(item.Width(), item.Height()) * cardItem->GetTransform().LocalScale().x;
@@ -131,9 +133,9 @@ bool UIBattlePanel::RefreshCardFullData(int cardID) {
 }
 
 bool UIBattlePanel::ReplaceCard(const Ref<UIBattleCard>& card) {
-    if (HasUndealt()) {
-        card->Init(_cardIdList[++_currentMaxIndex], {});
-        Log(fmt::format("Refresh New ID{}", card->CardID()));
+    if (std::cmp_less(++_currentMaxIndex, _cardIdList.size())) {
+        card->Init(_cardIdList[static_cast<std::size_t>(_currentMaxIndex)], {});
+        Log(fmt::format("Refresh New ID{}", card->cardID));
         return true;
     }
     card->Owner().SetActive(false);
@@ -144,17 +146,19 @@ bool UIBattlePanel::ReplaceCard(const Ref<UIBattleCard>& card) {
 }
 
 void UIBattlePanel::DropCard(int cardID) {
-    const auto inHand = std::ranges::find(_uiBattleCards, cardID, [](const auto& card) { return card->CardID(); });
+    const auto inHand = std::ranges::find(_uiBattleCards, cardID, [](const auto& card) { return card->cardID; });
     if (inHand != _uiBattleCards.end()) {
         ReplaceCard(*inHand);
         return;
     }
-    const auto undealt = std::ranges::subrange(_cardIdList.begin() + _currentMaxIndex + 1, _cardIdList.end());
+    const auto dealt = std::min(static_cast<std::size_t>(_currentMaxIndex + 1), _cardIdList.size());
+    const auto undealt =
+        std::ranges::subrange(_cardIdList.begin() + static_cast<std::ptrdiff_t>(dealt), _cardIdList.end());
     if (const auto found = std::ranges::find(undealt, cardID); found != undealt.end()) _cardIdList.erase(found);
 }
 
 Ref<UIBattleCard> UIBattlePanel::GetCardWithID(int id) const {
-    const auto found = std::ranges::find(_uiBattleCards, id, [](const auto& card) { return card->CardID(); });
+    const auto found = std::ranges::find(_uiBattleCards, id, [](const auto& card) { return card->cardID; });
     if (found != _uiBattleCards.end()) return *found;
     LogError(fmt::format("没有一个Card ID  是 {}", id));
     return nullptr;

@@ -55,7 +55,6 @@ private:
     void DisableLayout();
     /// Deals the card the next of the deck, or takes it away when the deck is spent.
     bool ReplaceCard(const engine::Ref<UIBattleCard>& card);
-    bool HasUndealt() const { return std::cmp_less(_currentMaxIndex + 1, _cardIdList.size()); }
     void RegeneratePower();
     void CoolDown();
 

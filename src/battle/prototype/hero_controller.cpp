@@ -49,7 +49,8 @@ void HeroController::OnStart() {
     auto choice = make_unique<PrioritySelector>("Priority-Agent");
     choice->AddChild(RunToSafety());
     choice->AddChild(std::move(treasures));
-    choice->AddChild(make_unique<Leaf>("Patrol-Leaf", make_unique<PatrolStrategy>(*agent, wayPoints, PatrolSpeed), 3));
+    auto patrol = make_unique<PatrolStrategy>(GetTransform(), *agent, wayPoints, PatrolSpeed);
+    choice->AddChild(make_unique<Leaf>("Patrol-Leaf", std::move(patrol), 3));
     behaviorTree.AddChild(std::move(choice));
 }
 
@@ -69,7 +70,7 @@ HeroController::NodePtr HeroController::FetchTreasure(engine::Ref<engine::SceneO
     auto sequence = make_unique<SequenceNode>(named("Sequence-goToTreasureSeq"));
     sequence->AddChild(
         LeafOf<ConditionalStrategy>(named("IsTreasurePresent"), [treasure] { return treasure->ActiveSelf(); }));
-    sequence->AddChild(LeafOf<MoveToTarget>(named("GoTreasure"), *agent, *treasure));
+    sequence->AddChild(LeafOf<MoveToTarget>(named("GoTreasure"), GetTransform(), *agent, *treasure));
     sequence->AddChild(LeafOf<ActionStrategy>(named("PickTreasure"), [treasure] { treasure->SetActive(false); }));
     return sequence;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/enum_name.hpp"
+#include "engine/core/global.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "game/common/my_extension.hpp"
@@ -12,6 +13,12 @@ namespace {
 
 void LogInBlue(std::string_view text) {
     engine::LogInfo(torvane::MyExtension::AddColor(text, "blue"));
+}
+
+/// The inverter and the repeat node say the same.
+void AddOnlyChild(std::vector<std::unique_ptr<Node>>& children, std::unique_ptr<Node> child) {
+    if (!children.empty()) return engine::LogError("InverterNode Ö»ÄÜ°üº¬Ò»¸ö½Úµã");
+    children.push_back(std::move(child));
 }
 
 }  // namespace
@@ -83,10 +90,14 @@ std::vector<Node*> PrioritySelector::ChildrenAsListed() const {
     return {pointers.begin(), pointers.end()};
 }
 
+std::optional<engine::RandomGenerator> RandomSelector::s_random;
+const bool RandomSelector::s_randomResets = engine::ResetsWithGlobals(s_random);
+
 std::vector<Node*> RandomSelector::SortChildren() {
+    if (!s_random) s_random.emplace(engine::Random().Next());
     // From the back: each place in turn gets one of the children that are still before it.
     for (std::size_t n = Children.size(); n >= 2; --n) {
-        const auto drawn = static_cast<std::size_t>(engine::Random().Range(0, static_cast<int>(n)));
+        const auto drawn = static_cast<std::size_t>(s_random->Range(0, static_cast<int>(n)));
         std::swap(Children[drawn], Children[n - 1]);
     }
     for (const auto& child : Children) {
@@ -95,9 +106,12 @@ std::vector<Node*> RandomSelector::SortChildren() {
     return ChildrenAsListed();
 }
 
-void SingleChildNode::AddChild(std::unique_ptr<Node> child) {
-    if (!Children.empty()) return engine::LogError("InverterNode Ö»ÄÜ°üº¬Ò»¸ö½Úµã");
-    Node::AddChild(std::move(child));
+void UntilFail::AddChild(std::unique_ptr<Node> child) {
+    AddOnlyChild(Children, std::move(child));
+}
+
+void InverterNode::AddChild(std::unique_ptr<Node> child) {
+    AddOnlyChild(Children, std::move(child));
 }
 
 Status UntilFail::Process() {

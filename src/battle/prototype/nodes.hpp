@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/random.hpp"
 
 /// A small behaviour-tree library. The battle doesn't use it: its fighters run state machines.
 namespace Pathfinding::BehaviorTree {
@@ -83,24 +86,25 @@ public:
 
 private:
     std::vector<Node*> SortChildren() override;
+
+    /// Shared by every random selector. Made on first use, from the game's generator, so that a seed replays.
+    static std::optional<engine::RandomGenerator> s_random;
+    static const bool s_randomResets;
 };
 
-/// Refuses a second child, with an error.
-class SingleChildNode : public Node {
+/// Keeps at most one child, and refuses another with an error.
+class UntilFail final : public Node {
 public:
-    explicit SingleChildNode(std::string name) : Node(std::move(name)) {}
+    explicit UntilFail(std::string name) : Node(std::move(name)) {}
     void AddChild(std::unique_ptr<Node> child) override;
-};
-
-class UntilFail final : public SingleChildNode {
-public:
-    using SingleChildNode::SingleChildNode;
     Status Process() override;
 };
 
-class InverterNode final : public SingleChildNode {
+/// Keeps at most one child, and refuses another with an error.
+class InverterNode final : public Node {
 public:
-    using SingleChildNode::SingleChildNode;
+    explicit InverterNode(std::string name) : Node(std::move(name)) {}
+    void AddChild(std::unique_ptr<Node> child) override;
     Status Process() override;
 };
 

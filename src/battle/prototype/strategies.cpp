@@ -8,9 +8,8 @@ namespace {
 constexpr float TargetReach = 1.5f;
 constexpr float WayPointReach = 0.1f;
 
-void HeadFor(engine::NavAgent& agent, engine::Vec3 point) {
+void HeadFor(engine::Transform& self, engine::NavAgent& agent, engine::Vec3 point) {
     agent.SetDestination(point);
-    engine::Transform& self = agent.GetTransform();
     self.LookAt({point.x, self.Position().y, point.z});
 }
 
@@ -23,14 +22,14 @@ Status ActionStrategy::Process() {
 
 Status MoveToTarget::Process() {
     const engine::Vec3 goal = target->GetTransform().Position();
-    if (glm::distance(agent->GetTransform().Position(), goal) < TargetReach) return Status::Success;
-    HeadFor(*agent, goal);
+    if (glm::distance(self.Position(), goal) < TargetReach) return Status::Success;
+    HeadFor(self, *agent, goal);
     return Status::Running;
 }
 
 Status PatrolStrategy::Process() {
     if (currentIndex >= wayPoints.size()) return Status::Success;
-    HeadFor(*agent, wayPoints[currentIndex]->GetTransform().Position());
+    HeadFor(self, *agent, wayPoints[currentIndex]->GetTransform().Position());
     if (const auto left = agent->RemainingDistance(); left && *left < WayPointReach) ++currentIndex;
     return Status::Running;
 }

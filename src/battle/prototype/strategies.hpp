@@ -26,24 +26,26 @@ private:
     std::function<void()> action;
 };
 
-/// Walks the agent's object until it is near the target.
+/// Walks the agent until its own transform is near the target.
 class MoveToTarget final : public IStrategy {
 public:
-    MoveToTarget(engine::NavAgent& agent, engine::SceneObject& target) : agent(agent), target(target) {}
+    MoveToTarget(engine::Transform& self, engine::NavAgent& agent, engine::SceneObject& target)
+        : self(self), agent(agent), target(target) {}
     Status Process() override;
 
 private:
+    engine::Transform& self;
     engine::Ref<engine::NavAgent> agent;
     engine::Ref<engine::SceneObject> target;
 };
 
-/// Walks the agent's object through the way points, once.
+/// Walks the agent through the way points, once, turning its own transform to each.
 class PatrolStrategy final : public IStrategy {
 public:
     using WayPoints = std::vector<engine::Ref<engine::SceneObject>>;
 
-    PatrolStrategy(engine::NavAgent& agent, WayPoints wayPoints, float speed)
-        : speed(speed), agent(agent), wayPoints(std::move(wayPoints)) {}
+    PatrolStrategy(engine::Transform& self, engine::NavAgent& agent, WayPoints wayPoints, float speed)
+        : speed(speed), self(self), agent(agent), wayPoints(std::move(wayPoints)) {}
 
     Status Process() override;
     void Reset() override { currentIndex = 0; }
@@ -52,6 +54,7 @@ public:
     float speed;
 
 private:
+    engine::Transform& self;
     engine::Ref<engine::NavAgent> agent;
     WayPoints wayPoints;
     std::size_t currentIndex = 0;

@@ -19,15 +19,15 @@ void Projectile::Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction s
     faction = side;
 }
 
-void Projectile::Recycle(float afterSeconds) {
-    ObjectPoolManager::Instance()->ReleaseDelay(PoolKey(), Owner(), afterSeconds);
-}
-
 void ProjectileThrow::Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) {
     Projectile::Init(std::move(skill), damagePerHit, side);
     _hasEffect = !skillData->throwEffect.empty();
     const auto* animator = Owner().GetComponentInChildren<engine::Animator>();
     if (const auto* clip = animator ? animator->CurrentClip() : nullptr) duringTIme = clip->length;
+}
+
+void ProjectileThrow::Recycle() {
+    ObjectPoolManager::Instance()->ReleaseDelay(skillData->throwAnim, Owner(), LingerSeconds);
 }
 
 float ProjectileThrow::Move() {
@@ -44,6 +44,10 @@ void ProjectileEffect::Init(RowPtr<SkillTemplate> skill, float damagePerHit, Fac
         LogError("skillDataP.hurtTrigger  null  SkillID" + skillData->key);
         _hitTime = {0};
     }
+}
+
+void ProjectileEffect::Recycle() {
+    ObjectPoolManager::Instance()->ReleaseDelay(skillData->throwEffect, Owner(), LingerSeconds);
 }
 
 bool ProjectileEffect::Trigger() {

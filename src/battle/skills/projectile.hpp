@@ -14,8 +14,8 @@ public:
     static constexpr float LingerSeconds = 1.1f;
 
     virtual void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side);
-    /// Hands its object back to the pool after that long.
-    void Recycle(float afterSeconds = LingerSeconds);
+    /// Hands its object back to the pool, `LingerSeconds` later. Each kind knows its pool.
+    virtual void Recycle() {}
     /// A pooled projectile is set up anew by `Init`, so there is nothing to undo here.
     virtual void Reset() {}
 
@@ -25,11 +25,11 @@ public:
     Faction faction = Faction::None;
 
 protected:
-    virtual const std::string& PoolKey() const = 0;
-
     engine::Vec3 _startPos{0};
     /// Of the flight, or the seconds since it was placed.
     float _progress = 0;
+    /// Of a throw's flight, in seconds.
+    float duringTIme = 0.8f;
 };
 
 /// Flies in a straight line to where its target stood.
@@ -37,6 +37,7 @@ class ProjectileThrow final : public Projectile {
 public:
     /// An object with an animator flies for the length of its clip.
     void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) override;
+    void Recycle() override;
     /// One frame of the flight; it has arrived when this gives 1 or more.
     float Move();
     /// It leaves an effect where it lands, instead of hitting.
@@ -45,10 +46,6 @@ public:
     engine::Vec3 targetPos{0};
 
 private:
-    const std::string& PoolKey() const override { return skillData->throwAnim; }
-
-    /// Of the flight, in seconds.
-    float duringTIme = 0.8f;
     bool _hasEffect = false;
 };
 
@@ -56,13 +53,12 @@ private:
 class ProjectileEffect final : public Projectile {
 public:
     void Init(RowPtr<SkillTemplate> skill, float damagePerHit, Faction side) override;
+    void Recycle() override;
     /// One frame of waiting; true when the next hit is due. Hits that fall into one frame come in the following ones.
     bool Trigger();
     bool IsOver() const { return _currentIndex >= _hitTime.size(); }
 
 private:
-    const std::string& PoolKey() const override { return skillData->throwEffect; }
-
     std::vector<float> _hitTime;
     std::size_t _currentIndex = 0;
 };

@@ -29,7 +29,8 @@ engine::Quat RightAlong(Vec3 direction) {
 
 }  // namespace
 
-void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const Army& enemies) {
+void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, const EntityList& unitSearchs,
+                                 const EntityList& buildingSearchs) {
     const DamageType shape = GetDamageType(*skill);
     GenerateFireEffect(entity, *skill);
     const float damage = entity.damage * static_cast<float>(skill->damage) * Percent;
@@ -40,44 +41,51 @@ void SkillSystem::AttackUseSkill(ThinkingEntity& entity, const Skill& skill, con
     if (!skill->throwEffect.empty()) {
         return GenerateDamageEffect(skill, damage, centre, entity.GetTransform().Forward(), entity.faction);
     }
-    HitArea(shape, *skill, damage, entity.GetTransform(), centre, entity.Position(), enemies);
+    HitArea(shape, *skill, damage, entity.GetTransform(), centre, entity.Position(), unitSearchs, buildingSearchs);
 }
 
 void SkillSystem::AttackUseProjectile(const engine::Transform& trans, const SkillTemplate& skill, float damage,
-                                      const Army& enemies) {
-    HitArea(GetDamageType(skill), skill, damage, trans, trans.Position(), trans.Position(), enemies);
+                                      const EntityList& unitSearches, const EntityList& buildingSearchs) {
+    HitArea(GetDamageType(skill), skill, damage, trans, trans.Position(), trans.Position(), unitSearches,
+            buildingSearchs);
 }
 
 void SkillSystem::HitArea(DamageType shape, const SkillTemplate& skill, float damage, const engine::Transform& axis,
-                          Vec3 centre, Vec3 attackPos, const Army& enemies) {
+                          Vec3 centre, Vec3 attackPos, const EntityList& units, const EntityList& buildings) {
     switch (shape) {
-        case DamageType::Circle: return CircleAttack(skill, damage, centre, attackPos, enemies);
-        case DamageType::Sector: return SectorAttack(skill, damage, axis, centre, attackPos, enemies);
-        default: return RectAttack(skill, damage, axis, centre, attackPos, enemies);
+        case DamageType::Circle: return CircleAttack(skill, damage, centre, attackPos, units, buildings);
+        case DamageType::Sector: return SectorAttack(skill, damage, axis, centre, attackPos, units, buildings);
+        default: return RectAttack(skill, damage, axis, centre, attackPos, units, buildings);
     }
 }
 
 void SkillSystem::CircleAttack(const SkillTemplate& skill, float damage, Vec3 centre, Vec3 attackPos,
-                               const Army& enemies) {
+                               const EntityList& units, const EntityList& buildings) {
     const float radius = FromTenths(skill.atkRange);
     DrawCircle(centre, radius);
-    DealtDamage(damage, CircleSelect(centre, radius, enemies), skill, attackPos);
+    if (const auto [any, targets] = CircleSelect(centre, radius, units, buildings); any) {
+        DealtDamage(damage, targets, skill, attackPos);
+    }
 }
 
 void SkillSystem::SectorAttack(const SkillTemplate& skill, float damage, const engine::Transform& axis, Vec3 centre,
-                               Vec3 attackPos, const Army& enemies) {
+                               Vec3 attackPos, const EntityList& units, const EntityList& buildings) {
     const float radius = FromTenths(skill.atkRange);
     const auto degree = static_cast<float>(skill.angle);
     DebugDrawSector(axis, centre, radius, degree);
-    DealtDamage(damage, SectorSelect(axis, centre, radius, degree, enemies), skill, attackPos);
+    if (const auto [any, targets] = SectorSelect(axis, centre, radius, degree, units, buildings); any) {
+        DealtDamage(damage, targets, skill, attackPos);
+    }
 }
 
 void SkillSystem::RectAttack(const SkillTemplate& skill, float damage, const engine::Transform& axis, Vec3 centre,
-                             Vec3 attackPos, const Army& enemies) {
+                             Vec3 attackPos, const EntityList& units, const EntityList& buildings) {
     const float width = FromTenths(skill.rectWidth);
     const float length = FromTenths(skill.atkRange);
     DrawRect(axis, centre, width, length);
-    DealtDamage(damage, RectSelect(axis, centre, width, length, enemies), skill, attackPos);
+    if (const auto [any, targets] = RectSelect(axis, centre, width, length, units, buildings); any) {
+        DealtDamage(damage, targets, skill, attackPos);
+    }
 }
 
 void SkillSystem::GenerateFireEffect(const ThinkingEntity& entity, const SkillTemplate& skill) {
@@ -90,12 +98,12 @@ void SkillSystem::GenerateFireEffect(const ThinkingEntity& entity, const SkillTe
 void SkillSystem::GenerateProjectile(const ThinkingEntity& entity, const Skill& skill, float damage) {
     if (!entity.Target()) return LogError("GenerateProjectile   Target is null ", &entity.Owner());
     const Vec3 start = entity.weaponTrans ? entity.weaponTrans->GetTransform().Position() : entity.Position();
-    SceneObject* object = LoadEffectObj(skill->throwAnim, start, false);
-    if (!object) return LogError("加载Effect 失败  name：" + skill->throwAnim);
+    engine::Transform* thrown = LoadEffectObj(skill->throwAnim, start, false);
+    if (!thrown) return LogError("加载Effect 失败  name：" + skill->throwAnim);
 
     const Vec3 end = entity.Target()->Position();
-    object->GetTransform().SetRotation(RightAlong(end - entity.Position()));
-    auto& projectile = object->GetOrAddComponent<ProjectileThrow>();
+    thrown->SetRotation(RightAlong(end - entity.Position()));
+    auto& projectile = thrown->Owner().GetOrAddComponent<ProjectileThrow>();
     projectile.Init(skill, damage, entity.faction);
     projectile.targetPos = end;
     SendEvent(engine::Ref(projectile));
@@ -103,25 +111,25 @@ void SkillSystem::GenerateProjectile(const ThinkingEntity& entity, const Skill& 
 
 void SkillSystem::GenerateDamageEffect(const Skill& skill, float damage, Vec3 startPos, Vec3 direction,
                                        Faction faction) {
-    SceneObject* object = LoadEffectObj(skill->throwEffect, startPos, false);
-    if (!object) return;
-    object->GetTransform().SetRotation(engine::LookRotation(direction));
-    auto& effect = object->GetOrAddComponent<ProjectileEffect>();
+    engine::Transform* placed = LoadEffectObj(skill->throwEffect, startPos, false);
+    if (!placed) return;
+    placed->SetRotation(engine::LookRotation(direction));
+    auto& effect = placed->Owner().GetOrAddComponent<ProjectileEffect>();
     effect.Init(skill, damage, faction);
     SendEvent(engine::Ref(effect));
 }
 
-SceneObject* SkillSystem::LoadEffectObj(std::string_view objName, Vec3 position, bool autoRelease) {
+engine::Transform* SkillSystem::LoadEffectObj(std::string_view objName, Vec3 position, bool autoRelease) {
     auto& pool = *ObjectPoolManager::Instance();
     SceneObject* object = pool.Get(objName);
     if (!object) {
-        object = GameUtil::LoadTemplate(fmt::format("{}{}", GG::AssetPath::EffectPath, objName), &pool.Owner());
+        object = GameUtil::LoadTemplate(fmt::format("{}{}", GG::AssetPath::EffectPath, objName), nullptr);
         if (!object) return nullptr;
         pool.InitPool(*object, objName, SpareEffects);
     }
     object->GetTransform().SetPosition(position);
     if (autoRelease) pool.ReleaseDelay(objName, *object, EffectSeconds);
-    return object;
+    return &object->GetTransform();
 }
 
 DamageType SkillSystem::GetDamageType(const SkillTemplate& skill) const {
@@ -140,7 +148,6 @@ SkillSystem::BuffDose SkillSystem::GetBuffType(const SkillTemplate& skill) {
 }
 
 void SkillSystem::DealtDamage(float damage, const EntityList& targets, const SkillTemplate& skill, Vec3 attackPos) {
-    if (targets.empty()) return;
     const BuffDose buff = GetBuffType(skill);
     for (const auto& target : targets) {
         target->SufferDamage(damage);

@@ -48,6 +48,8 @@ void InitSystemDataCmd::OnExecute() {
     GetSystem<RoomSystem>()->InitRoomData();
     // Listening before the store comes up, which may at once report a purchase left over from the last run.
     GetSystem<BuyCallSystem>();
+    // Nothing else makes the store's side before the first purchase, and until it is there the shop has no store
+    // prices to show.
     GetSystem<ORVIK::IAPSystem>();
 }
 

@@ -1,5 +1,7 @@
 #include "game/economy/room_commands.hpp"
 
+#include "game/common/game_screens.hpp"
+#include "game/common/torvane.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/economy/room_system.hpp"
 #include "game/economy/user_model.hpp"
@@ -38,16 +40,20 @@ void RoomUpgradeCmd::OnExecute() {
     SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
 }
 
-bool RoomBuyCmd::OnExecute() {
+void RoomUnlockCmd::OnExecute() {
     const auto rooms = GetSystem<RoomSystem>();
     // Looked up before the payment: a room that isn't on this map throws, and must cost nothing.
     rooms->Room(_roomId);
-    if (!GetSystem<UserSystem>()->CostMoney(_cost)) return false;
+    if (!GetSystem<UserSystem>()->CostMoney(_cost)) return;
     rooms->UnlockRoom(_roomId);
     SendCommand(TaskActiveSetCmd(GG::TaskType::TotalRoomLv, 1));
     GetSystem<TaskSystem>()->FinishFightsWithoutBattle();
+    if (IGameScreens* screens = IGameScreens::Shown()) {
+        screens->RefreshRoomFollow(_roomId);
+        screens->CloseBuildRoomPanel();
+    }
+    SendCommand<RoomShowNextLockUICmd>();
     SaveManager::Instance().Save<RoomModel, UserModel>();
-    return true;
 }
 
 void RoomSetWorkerCmd::OnExecute() {
@@ -55,14 +61,29 @@ void RoomSetWorkerCmd::OnExecute() {
     SaveManager::Instance().Save<RoomModel>();
 }
 
-bool EnterNextMapCmd::OnExecute() {
-    const auto rooms = GetSystem<RoomSystem>();
-    if (!rooms->HasNextMap()) return false;
-    GetSystem<UserSystem>()->ClearMoney();
-    const int mapId = rooms->InitNextChapterMapData();
-    GetSystem<TaskSystem>()->InitNewChapterTaskData(mapId);
-    SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
-    return true;
+void RoomShowNextLockUICmd::OnExecute() {
+    IGameScreens* screens = IGameScreens::Shown();
+    if (const int next = GetSystem<RoomSystem>()->GetNextUnlockRoom(); next != -1 && screens)
+        screens->RefreshRoomFollow(next);
+}
+
+void GotoNextMapCmd::OnExecute() {
+    // There is no map to go to after the last: the money would be gone, and the player left behind the curtain.
+    if (!GetSystem<RoomSystem>()->HasNextMap()) return;
+    GetMapFinishReward();
+    const auto changeMap = [] {
+        auto& game = Torvane::Interface();
+        const auto rooms = game.GetSystem<RoomSystem>();
+        game.GetSystem<UserSystem>()->ClearMoney();
+        const int mapId = rooms->InitNextChapterMapData();
+        game.GetSystem<TaskSystem>()->InitNewChapterTaskData(mapId);
+        SaveManager::Instance().Save<RoomModel, UserModel, TaskModel>();
+        if (IGameScreens* screens = IGameScreens::Shown()) screens->LoadScene(rooms->GetCurRoomMapSceneName());
+    };
+    IGameScreens* screens = IGameScreens::Shown();
+    if (!screens) return changeMap();
+    screens->CreateLoadingPanel(true);
+    screens->LoadingPanelAni(false, 0, changeMap);
 }
 
 }  // namespace torvane

@@ -36,13 +36,13 @@ private:
     int _lv;
 };
 
-/// The rules' share of `RoomUnlockCmd`: pays, builds, reports to the tasks and saves. False when the money falls short.
-class RoomBuyCmd final : public Velmora::AbstractCommand<bool> {
+/// Buys a room, shows it built and offers the next one. Does nothing unless the money covers the cost.
+class RoomUnlockCmd final : public Velmora::AbstractCommand<> {
 public:
-    RoomBuyCmd(int roomId, GiantNum cost) : _roomId(roomId), _cost(cost) {}
+    RoomUnlockCmd(int roomId, GiantNum cost) : _roomId(roomId), _cost(cost) {}
 
 private:
-    bool OnExecute() override;
+    void OnExecute() override;
 
     int _roomId;
     GiantNum _cost;
@@ -60,10 +60,17 @@ private:
     int _roleId;
 };
 
-/// The rules' share of `GotoNextMapCmd`: no money, the next map's rooms and tasks, and a save. On the last map it
-/// changes nothing and gives false.
-class EnterNextMapCmd final : public Velmora::AbstractCommand<bool> {
-    bool OnExecute() override;
+/// Puts the build button on the first room that isn't built.
+class RoomShowNextLockUICmd final : public Velmora::AbstractCommand<> {
+    void OnExecute() override;
+};
+
+/// Changes to the next map behind the curtain: no money, the next map's rooms and tasks, and a save before the scene
+/// is left. On the last map it does nothing.
+class GotoNextMapCmd final : public Velmora::AbstractCommand<> {
+    void OnExecute() override;
+    /// Finishing a map pays nothing of its own, since its tasks have paid already.
+    void GetMapFinishReward() {}
 };
 
 }  // namespace torvane

@@ -53,7 +53,7 @@ void GameMain::Init() {
             GameUtil::GetLanguage(cantSave.diskFull ? "save_failed_full" : "save_failed"));
     }).UnRegisterWhenObjectDestroyed(*this);
 
-    const auto save = [this] { GetSystem<SaveManager>()->Save<RoomModel, UserModel>(); };
+    const auto save = [] { SaveManager::Instance().Save<RoomModel, UserModel>(); };
     GetSystem<Velmora::TimerSystem>()->AddRepeatTask(SavePeriodSeconds, save).UnRegisterWhenObjectDestroyed(*this);
     UIMgr::Instance().LoadingPanelAni(true, 0, {});
 }

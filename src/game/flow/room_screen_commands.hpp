@@ -2,22 +2,10 @@
 
 #include "engine/scene/scene_object.hpp"
 #include "framework/core/command.hpp"
-#include "game/common/giant_num.hpp"
+#include "game/economy/room_commands.hpp"
 #include "game/economy/room_events.hpp"
 
 namespace torvane {
-
-/// Buys a room, closes the build screen and offers the next one. Does nothing unless the money covers the cost.
-class RoomUnlockCmd final : public Velmora::AbstractCommand<> {
-public:
-    RoomUnlockCmd(int roomId, GiantNum cost) : _roomId(roomId), _cost(cost) {}
-
-private:
-    void OnExecute() override;
-
-    int _roomId;
-    GiantNum _cost;
-};
 
 /// Brings the badges up to date with a room that has just been built. Does nothing while no map is shown.
 class RoomShowBuiltCmd final : public Velmora::AbstractCommand<> {
@@ -28,11 +16,6 @@ private:
     void OnExecute() override;
 
     int _roomId;
-};
-
-/// Puts the build button on the first room that isn't built.
-class RoomShowNextLockUICmd final : public Velmora::AbstractCommand<> {
-    void OnExecute() override;
 };
 
 /// Gives a room's object its badge.
@@ -57,13 +40,6 @@ private:
 
     int _roomId;
     bool _isOpen;
-};
-
-/// Changes to the next map behind the curtain. On the last map it does nothing.
-class GotoNextMapCmd final : public Velmora::AbstractCommand<> {
-    void OnExecute() override;
-    /// Finishing a map pays nothing of its own, since its tasks have paid already.
-    void GetMapFinishReward() {}
 };
 
 /// Hides the collect badges while a screen covers the map.

@@ -27,9 +27,9 @@ std::shared_ptr<CharacterDataT> NewRole(int id, int star) {
 
 void CharacterModel::OnInit() {
     _fileUtility = GetUtility<Velmora::IPersistentFile>();
-    _cardInfoTemplate.Take();
-    _cardLevelTemplate.Take();
-    _cardGradeTemplate.Take();
+    _cardInfoTemplate = ConfigTable<CardInfoTemplate>::Instance();
+    _cardLevelTemplate = ConfigTable<CardLevelTemplate>::Instance();
+    _cardGradeTemplate = ConfigTable<CardGradeTemplate>::Instance();
 }
 
 void CharacterModel::LoadData() {
@@ -148,12 +148,12 @@ CharacterModel::Attributes CharacterModel::ConstructFullAttribute(int id) {
     const std::shared_ptr<CharacterDataT>& data = found->second;
     Attributes role = ConstructFullAttributeWithLevel(id, data->Level, data->StarLv);
     WriteChangesTo(*role, data);
-    const auto card = _cardInfoTemplate.Row(id);
+    const auto card = RowIn(*_cardInfoTemplate, id);
     role->workSkill = GetWorkSkillDataByRole(id, data->Level);
     role->jobId = card->jobType;
     _cardBaseRatio[id] = static_cast<float>(card->outputRatio);
-    _cardLevelRatio[id] = _cardLevelTemplate.Row(data->Level)->outputRatio;
-    _cardGradeRatio[id] = _cardGradeTemplate.Row(data->StarLv)->outputScale;
+    _cardLevelRatio[id] = RowIn(*_cardLevelTemplate, data->Level)->outputRatio;
+    _cardGradeRatio[id] = RowIn(*_cardGradeTemplate, data->StarLv)->outputScale;
     role->IncomeLvAddition.Value(CheckIncomeUpgrade(*role));
     return role;
 }
@@ -220,12 +220,12 @@ float CharacterModel::CheckIncomeUpgradeWithoutStar(const CharacterFullAttribute
 }
 
 void CharacterModel::UpdateLevelEarning(CharacterFullAttribute& role) {
-    _cardLevelRatio.at(role.ID) = _cardLevelTemplate.Row(role.Level.Value())->outputRatio;
+    _cardLevelRatio.at(role.ID) = RowIn(*_cardLevelTemplate, role.Level.Value())->outputRatio;
     role.IncomeLvAddition.Value(CheckIncomeUpgrade(role));
 }
 
 void CharacterModel::UpdateGradeEarning(CharacterFullAttribute& role) {
-    _cardGradeRatio.at(role.ID) = _cardGradeTemplate.Row(role.StarLv.Value())->outputScale;
+    _cardGradeRatio.at(role.ID) = RowIn(*_cardGradeTemplate, role.StarLv.Value())->outputScale;
     role.IncomeLvAddition.Value(CheckIncomeUpgrade(role));
 }
 

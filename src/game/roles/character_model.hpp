@@ -4,8 +4,8 @@
 
 #include "framework/persistence/persistent_file.hpp"
 #include "game/common/gg.hpp"
-#include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
+#include "game/common/table_row.hpp"
 #include "game/roles/character_full_attribute.hpp"
 #include "gamedata/tables/card_tables.hpp"
 
@@ -84,9 +84,10 @@ private:
     engine::Ref<Velmora::IPersistentFile> _fileUtility;
     tsl::ordered_map<int, std::shared_ptr<CharacterDataT>> _modelDic;
     tsl::ordered_map<int, Attributes> _modelFullDic;
-    KeptTable<CardInfoTemplate> _cardInfoTemplate;
-    KeptTable<CardLevelTemplate> _cardLevelTemplate;
-    KeptTable<CardGradeTemplate> _cardGradeTemplate;
+    /// Taken when the model initialises; the start has made sure of them before the model is loaded.
+    ConfigTable<CardInfoTemplate>* _cardInfoTemplate = nullptr;
+    ConfigTable<CardLevelTemplate>* _cardLevelTemplate = nullptr;
+    ConfigTable<CardGradeTemplate>* _cardGradeTemplate = nullptr;
     /// The card's, the level's and the star's share of each owned role's income.
     std::unordered_map<int, float> _cardBaseRatio;
     std::unordered_map<int, float> _cardLevelRatio;

@@ -1,5 +1,6 @@
 #include "game/shop/buy_call_system.hpp"
 
+#include "game/common/game_screens.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/item_commands.hpp"
@@ -47,11 +48,11 @@ void BuyCallSystem::BuyItemSuccess(const ShopItemTemplate& good) {
     RequireArchitecture().SendCommand(ItemGetCmd(good.itemId, good.sellNum));
     if (good.limit > 0) UpdateInventoryDataUI(NumberIn(good.key));
 
-    ShowBoughtItemsEvent bought{{good.itemId, good.sellNum}};
+    std::vector<int> getItems{good.itemId, good.sellNum};
     // Opening takes nothing from the bag, so the player has both the goods and what they held.
     if (good.ifOpen == 1)
-        bought.GetItems = RequireArchitecture().SendCommand(ItemUseCmd(RowOf<ItemTemplate>(good.itemId), good.sellNum));
-    SendEvent(bought);
+        getItems = RequireArchitecture().SendCommand(ItemUseCmd(RowOf<ItemTemplate>(good.itemId), good.sellNum));
+    if (IGameScreens* screens = IGameScreens::Shown()) screens->OpenGetItemsPanel(std::move(getItems));
 }
 
 void BuyCallSystem::UpdateInventoryDataUI(int shopItemId) {

@@ -20,11 +20,6 @@ enum class IapFrom { None };
 /// A limited stock has changed; the shop's cells draw themselves again.
 struct RefreshAllCellUIEvent {};
 
-/// A purchase has been granted; whoever owns the screens opens the reward screen with these pairs of id and count.
-struct ShowBoughtItemsEvent {
-    std::vector<int> GetItems;
-};
-
 /// Carries out the shop's purchases: at once for a game currency, and for real money when the store reports success.
 class BuyCallSystem final : public Velmora::AbstractSystem {
 public:
@@ -34,7 +29,7 @@ public:
     void BuyUseVirtualCurr(const ShopItemTemplate& good);
     void BuyUseRealCurr(const ShopItemTemplate& good);
     void BuyNoAds();
-    /// Grants a good that has been paid for.
+    /// Grants a good that has been paid for and shows what it gave on the reward screen.
     void BuyItemSuccess(const ShopItemTemplate& good);
     /// Takes one from a limited good's stock, saves it and has the cells redrawn.
     void UpdateInventoryDataUI(int shopItemId);

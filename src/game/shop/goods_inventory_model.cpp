@@ -51,7 +51,7 @@ void GoodsInventoryModel::RefreshGoods(bool forceSave) {
     const ShortTimeT today = _todayShort;
     bool changed = false;
     for (const auto& [id, stock] : _limitGoods) {
-        const auto good = FindRow<ShopItemTemplate>(stock->Id);
+        const auto good = _goodsItem->Tem(stock->Id);
         if (!good || good->limitRound <= 0) continue;
         const ShortTimeT refilled = *stock->RefreshDate;
         const int days = DaysBetween(refilled, today);

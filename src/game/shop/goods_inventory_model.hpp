@@ -3,8 +3,8 @@
 #include <tsl/ordered_map.h>
 
 #include "game/common/gg.hpp"
-#include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
+#include "game/common/table_row.hpp"
 #include "game/shop/calendar_day.hpp"
 #include "gamedata/tables/item_tables.hpp"
 
@@ -33,11 +33,12 @@ public:
     void PrintLimit() const;
 
 private:
-    void OnInit() override { _goodsItem.Take(); }
+    void OnInit() override { _goodsItem = ConfigTable<ShopItemTemplate>::Instance(); }
     void Validate(const GoodsInventoryT& record) const override;
     void TakeUpGoods();
 
-    KeptTable<ShopItemTemplate> _goodsItem;
+    /// Taken when the model initialises; the start has made sure of it before the model is loaded.
+    ConfigTable<ShopItemTemplate>* _goodsItem = nullptr;
     /// By id, in the record's order.
     tsl::ordered_map<int, std::shared_ptr<GoodsDataT>> _limitGoods;
     ShortTimeT _todayShort{};

@@ -100,7 +100,7 @@ void ShopModel::RefreshOneGroup(int shopId, bool isConsumption) {
     const auto found = _shopDic.find(shopId);
     if (found == _shopDic.end()) return LogError(fmt::format("刷新商店 组ID{} 出错  不存在这个Id", shopId));
     const auto& group = found->second;
-    const auto shop = RowOf<ShopTemplate>(shopId);
+    const auto shop = RowIn(*_shop, shopId);
     if (!HasGoodsToDraw(*shop) || (isConsumption && group->RefreshCount <= 0)) return;
     group->GoodsArray = DrawOffer(*shop);
     if (isConsumption) --group->RefreshCount;

@@ -3,8 +3,8 @@
 #include <tsl/ordered_map.h>
 
 #include "game/common/gg.hpp"
-#include "game/common/kept_table.hpp"
 #include "game/common/save_data_model.hpp"
+#include "game/common/table_row.hpp"
 #include "game/shop/calendar_day.hpp"
 #include "gamedata/tables/item_tables.hpp"
 
@@ -30,13 +30,14 @@ public:
     void RefreshOneGroup(int shopId, bool isConsumption);
 
 private:
-    void OnInit() override { _shop.Take(); }
+    void OnInit() override { _shop = ConfigTable<ShopTemplate>::Instance(); }
     void Validate(const ShopDataCollectionT& record) const override;
 
     /// Its redraws date from `_todayShort`.
     void CreateOneGroup(const ShopTemplate& shopTemp);
 
-    KeptTable<ShopTemplate> _shop;
+    /// Taken when the model initialises; the start has made sure of it before the model is loaded.
+    ConfigTable<ShopTemplate>* _shop = nullptr;
     /// By id, in the record's order.
     tsl::ordered_map<int, std::shared_ptr<ShopDataT>> _shopDic;
     ShortTimeT _todayShort{};

@@ -45,10 +45,25 @@ inline RuntimeLinks& Runtime() {
     return engine::Global<RuntimeLinks>();
 }
 
+/// Where the sound architecture comes from: the runtime, which stands above this library, gives the module that
+/// registers its parts, so that whatever reaches the architecture first from here brings the runtime up.
+using SoundArchitectureSource = Velmora::IArchitecture& (*)();
+
+inline SoundArchitectureSource& SoundArchitectureProvider() {
+    static SoundArchitectureSource source = nullptr;
+    return source;
+}
+
+/// The one architecture, with the sound runtime's parts in it. Without the runtime, the plain one.
+inline Velmora::IArchitecture& SoundArchitecture() {
+    const SoundArchitectureSource source = SoundArchitectureProvider();
+    return source ? source() : Velmora::GameArchitecture::Interface();
+}
+
 /// These give the architecture to classes that are no members of it.
 template <class Event>
 void MySendEvent(const Event& event = {}) {
-    Velmora::GameArchitecture::Interface().SendEvent(event);
+    SoundArchitecture().SendEvent(event);
 }
 
 template <class Event>
@@ -58,7 +73,7 @@ void MySendEditorEvent(const Event& event = {}) {
 
 template <class Model>
 engine::Ref<Model> MyGetModel() {
-    return Velmora::GameArchitecture::Interface().GetModel<Model>();
+    return SoundArchitecture().GetModel<Model>();
 }
 
 template <class Model>
@@ -72,7 +87,7 @@ class ArchitectureUser {
 public:
     virtual ~ArchitectureUser() = default;
 
-    virtual Velmora::IArchitecture& GetArchitecture() const { return Velmora::GameArchitecture::Interface(); }
+    virtual Velmora::IArchitecture& GetArchitecture() const { return SoundArchitecture(); }
     virtual const std::string& logTag() const {
         static const std::string none;
         return none;

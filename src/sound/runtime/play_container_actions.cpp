@@ -3,27 +3,23 @@
 
 namespace OVLibrarySound {
 
-void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const PlayContext& context) {
+void PlayContainerSystem::ExecuteSoundByType(const ExecutionTag& chainArg, const SubEventDataArg& arg,
+                                             const SubSoundEvent& action, int id, engine::SceneObject* parent,
+                                             bool isEvent) {
     using enum ExecuteSoundType;
     using enum SoundProperty;
     const ExecuteSoundType type = action.executeSoundType;
-    const SubEventDataArg& arg = context.arg;
-    const int id = context.instanceId;
     const ContainerNode target = action.GetContainerTreeElement();
     // A reload during the wait may have taken the container away.
-    if (!target && !RuntimeUtils::IsControlAll(type))
-        return MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
-    CaptureLogUtility::SendEvent({context.chainArg,
+    if (!target && !RuntimeUtils::IsControlAll(type)) return MySendEditorEvent(ReduceChainArgDataCount{chainArg});
+    CaptureLogUtility::SendEvent({chainArg,
                                   CaptureLogType::ActionTriggered,
                                   CaptureDescription::GetDescription(type),
                                   {},
                                   action.GetContainerName()});
 
     switch (type) {
-        case Play:
-            // A play that starts is finished only when its player is.
-            if (ExecutePlaySound(action, target, context)) return;
-            break;
+        case Play: return ExecutePlaySound(chainArg, arg, id, parent, isEvent, action);
         case Stop: ExecuteStopSound(arg, action, id, *target); break;
         case StopAll: _cacheModel->StopAll(arg); break;
         case Pause:
@@ -54,8 +50,8 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
         case ResetLPFAll: _audioStateCacheModel->AddResetLpfAllState(arg); break;
         case ResetHPFAll: _audioStateCacheModel->AddResetHpfAllState(arg); break;
         case Mute: _audioStateCacheModel->AddMuteState(target, arg); break;
-        case UnMute: _audioStateCacheModel->AddUnMuteState(target, arg, context.chainArg); break;
-        case UnMuteAll: _audioStateCacheModel->AddUnMuteAllState(arg, context.chainArg); break;
+        case UnMute: _audioStateCacheModel->AddUnMuteState(target, arg, chainArg); break;
+        case UnMuteAll: _audioStateCacheModel->AddUnMuteAllState(arg, chainArg); break;
 
         case MuteBGM:
         case UnMuteBGM: GameSaveCacheModel::SetMute(ContainerType::BGM, type == MuteBGM); break;
@@ -66,7 +62,7 @@ void PlayContainerSystem::ExecuteSoundByType(const SubSoundEvent& action, const 
         case MuteOther:
         case UnMuteOther: GameSaveCacheModel::SetOtherMute(type == MuteOther); break;
     }
-    MySendEditorEvent(ReduceChainArgDataCount{context.chainArg});
+    MySendEditorEvent(ReduceChainArgDataCount{chainArg});
 }
 
 void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg) {

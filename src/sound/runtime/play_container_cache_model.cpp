@@ -1,7 +1,9 @@
 #include "sound/runtime/play_container_cache_model.hpp"
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/global.hpp"
 #include "engine/core/scope_exit.hpp"
+#include "framework/core/extensions.hpp"
 #include "framework/core/list_pool.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_log.hpp"
@@ -121,12 +123,47 @@ Players* PlayContainerCacheModel::SortData(Players* list) {
     return list;
 }
 
+namespace {
+
+struct PooledMaps {
+    std::vector<PlayContainerCacheModel::PooledMap> idle;
+};
+
+}  // namespace
+
+PlayContainerCacheModel::PooledMap PlayContainerCacheModel::PooledMap::Get() {
+    auto& idle = engine::Global<PooledMaps>().idle;
+    if (idle.empty()) return {};
+    PooledMap map = std::move(idle.back());
+    idle.pop_back();
+    return map;
+}
+
+void PlayContainerCacheModel::PooledMap::Release(PooledMap&& map) {
+    map.pairs.clear();
+    engine::Global<PooledMaps>().idle.push_back(std::move(map));
+}
+
+bool PlayContainerCacheModel::PooledMap::try_emplace(const std::string& name, const std::shared_ptr<Players>& list) {
+    if (std::ranges::find(pairs, name, &Pair::first) != pairs.end()) return false;
+    pairs.emplace_back(name, list);
+    return true;
+}
+
+void PlayContainerCacheModel::PooledMap::insert_or_assign(const std::string& name,
+                                                          const std::shared_ptr<Players>& list) {
+    if (const auto found = std::ranges::find(pairs, name, &Pair::first); found != pairs.end()) {
+        found->second = list;
+    } else {
+        pairs.emplace_back(name, list);
+    }
+}
+
 void PlayContainerCacheModel::ForeachPlayContainerList(const std::function<void(Players&)>& call) const {
-    // The copy comes from the pool, so that a steady frame allocates none.
-    auto lists = Velmora::ListPool<std::shared_ptr<Players>>::Get();
-    for (const auto& [name, list] : _playContainerList) lists.push_back(list);
-    for (const auto& list : lists) call(*list);
-    Velmora::Release2Pool(std::move(lists));
+    PooledMap lists = PooledMap::Get();
+    Velmora::CollectionExtension::AddRange(lists, _playContainerList);
+    for (const auto& [name, list] : lists) call(*list);
+    PooledMap::Release(std::move(lists));
 }
 
 std::string PlayContainerCacheModel::GetLimitStopKey(const PlayContainerCacheData& record) {

@@ -37,6 +37,25 @@ public:
 
     using FullLimit = NodeCacheData<Players>;
 
+    /// A name-to-list map that keeps the order in which its names were put in, for the copy that a walk goes over.
+    /// It comes from a pool of its own and goes back to it, with its storage, so that a steady frame allocates none.
+    class PooledMap {
+    public:
+        using Pair = std::pair<std::string, std::shared_ptr<Players>>;
+
+        static PooledMap Get();
+        static void Release(PooledMap&& map);
+
+        /// False, with nothing changed, for a name that it holds.
+        bool try_emplace(const std::string& name, const std::shared_ptr<Players>& list);
+        void insert_or_assign(const std::string& name, const std::shared_ptr<Players>& list);
+        auto begin() const { return pairs.begin(); }
+        auto end() const { return pairs.end(); }
+
+    private:
+        std::vector<Pair> pairs;
+    };
+
     void AddContainerCache(std::shared_ptr<ContainerBase> containerBase, engine::Ref<engine::SceneObject> parentTrans,
                            int id, PlayerPtr player);
     /// Nothing for an instance that isn't registered, so that a second end of one is harmless.

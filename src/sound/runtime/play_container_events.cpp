@@ -36,11 +36,12 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::ExecuteSoundEven
 
     ReturnData result;
     for (const SubSoundEvent& action : event.elementList) {
-        const bool isScheduled = action.enableSelf && WinsItsChance(action) && HasItsTarget(event.Name(), action) &&
-                                 ExecuteSubSoundEvent(event.Name(), action,
-                                                      {this, chainArg, GetTempID(action, result, earlier, targetId),
-                                                       action.GetSubEventDataArg(), parent});
-        if (!isScheduled) MySendEditorEvent(ReduceChainArgDataCount{chainArg});
+        if (action.enableSelf && WinsItsChance(action) && HasItsTarget(event.Name(), action)) {
+            const int id = GetTempID(action, result, earlier, targetId);
+            ExecuteSubSoundEvent(chainArg, action.GetSubEventDataArg(), action, id, parent, true, event.Name());
+        } else {
+            MySendEditorEvent(ReduceChainArgDataCount{chainArg});
+        }
     }
     return result;
 }
@@ -49,12 +50,11 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(co
                                                                               const SubSoundEvent& action,
                                                                               const ReturnData* earlier) {
     if (!HasItsTarget(eventName, action)) return std::nullopt;
-    SubSoundEvent unconditional = action;
-    unconditional.mMutexList.clear();
     ReturnData result;
     const auto chainArg = std::make_shared<PropagationChainArg>();
     MySendEditorEvent(RegisterOneCaptureLogData{chainArg, 1});
-    ExecuteSubSoundEvent(eventName, unconditional, {this, chainArg, GetTempID(action, result, earlier, AllInstances)});
+    const int id = GetTempID(action, result, earlier, AllInstances);
+    ExecuteSubSoundEvent(chainArg, {}, action, id, nullptr, false, eventName);
     return result;
 }
 
@@ -70,31 +70,33 @@ int PlayContainerSystem::GetTempID(const SubSoundEvent& action, ReturnData& resu
     return id;
 }
 
-bool PlayContainerSystem::ExecuteSubSoundEvent(const std::string& eventName, const SubSoundEvent& action,
-                                               const PlayContext& context) {
+void PlayContainerSystem::ExecuteSubSoundEvent(const ExecutionTag& chainArg, const SubEventDataArg& arg,
+                                               const SubSoundEvent& action, int id, engine::SceneObject* parent,
+                                               bool isEvent, const std::string& eventName) {
     const ExecuteSoundType type = action.executeSoundType;
     const ContainerNode target = action.GetContainerTreeElement();
     const bool needsTarget = !RuntimeUtils::IsControlAll(type);
     if (needsTarget && !target->referenceContainer()) {
         SoundLog::LogError(LogTag::EventLog, "容器不允许选择根节点Audio_mixer");
-        if (type == ExecuteSoundType::Play) instanceIds.ReleaseID(context.instanceId);
-        return false;
+        if (type == ExecuteSoundType::Play) instanceIds.ReleaseID(id);
+        return MySendEditorEvent(ReduceChainArgDataCount{chainArg});
     }
 
     const float delay = action.DelayTime();
-    if (delay > 0) MySendEditorEvent(DelayStateChange{true, context.instanceId});
-    // The action is copied, since its event may be unloaded during the wait.
-    const auto run = [action, context, delay, shownTarget = needsTarget ? "(" + target->name + ")" : ""] {
-        if (delay > 0) MySendEditorEvent(DelayStateChange{false, context.instanceId});
+    if (delay > 0) MySendEditorEvent(DelayStateChange{true, id});
+    // The action is copied, since its event may be unloaded during the wait; the parent is held as a reference that
+    // turns null if its object goes before then.
+    const auto run = [system = engine::Ref<PlayContainerSystem>(this), chainArg, arg, action, id,
+                      parentObject = engine::Ref<engine::SceneObject>(parent), isEvent, delay,
+                      shownTarget = needsTarget ? "(" + target->name + ")" : ""] {
+        if (delay > 0) MySendEditorEvent(DelayStateChange{false, id});
         SoundLog::Log(LogTag::SubEventLog, "{}{}子事件正式触发", engine::EnumName(action.executeSoundType),
                       shownTarget);
-        context.system->ExecuteSoundByType(action, context);
+        system->ExecuteSoundByType(chainArg, arg, action, id, parentObject.Get(), isEvent);
         // From here on its players, if it has any, hold its id.
-        if (action.executeSoundType == ExecuteSoundType::Play)
-            context.system->instanceIds.ReleaseID(context.instanceId);
+        if (action.executeSoundType == ExecuteSoundType::Play) system->instanceIds.ReleaseID(id);
     };
-    SendEvent(AddSubEventUnit{context.chainArg, target, context.instanceId, type, delay, run, eventName});
-    return true;
+    SendEvent(AddSubEventUnit{chainArg, target, id, type, delay, run, eventName});
 }
 
 }  // namespace OVLibrarySound

@@ -67,21 +67,28 @@ void PlayContainerSystem::ClearCache() {
     _audioStateCacheModel->Clear();
 }
 
-bool PlayContainerSystem::ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target,
-                                           const PlayContext& context) {
-    auto* sound = target->ContainerAs<OVSoundConfig>();
-    if (sound && !SoundContainerPlayer::EnsureClip(*target, *sound)) return false;
-    if (HasLimit(context.chainArg, context.instanceId, target, false)) return false;
-
-    _isRandomContainer = target->containerType == ContainerType::RandomContainer;
-    if (HasMutex(action)) {
-        if (!_isRandomContainer) SoundLog::Log(LogTag::EventLog, "{} 被互斥掉了", target->name);
-        return false;
-    }
+void PlayContainerSystem::ExecutePlaySound(const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
+                                           engine::SceneObject* parent, bool isEvent, const SubSoundEvent& action) {
+    const ContainerNode target = action.GetContainerTreeElement();
+    const bool isLetIn = [&] {
+        auto* sound = target->ContainerAs<OVSoundConfig>();
+        if (sound && !SoundContainerPlayer::EnsureClip(*target, *sound)) return false;
+        if (HasLimit(chainArg, id, target, false)) return false;
+        _isRandomContainer = target->containerType == ContainerType::RandomContainer;
+        if (isEvent && HasMutex(action)) {
+            if (!_isRandomContainer) SoundLog::Log(LogTag::EventLog, "{} 被互斥掉了", target->name);
+            return false;
+        }
+        return true;
+    }();
+    // A play that starts is finished, for the capture log, only when its player is.
+    if (!isLetIn) return MySendEditorEvent(ReduceChainArgDataCount{chainArg});
     RunStopCacheData();
     // Each admitted play has a propagation record of its own, whose end does nothing here.
-    return CreateAndTriggerPlayer(std::make_shared<PropagationContainerPlayer>(), context.chainArg, context.arg,
-                                  context.instanceId, context.parentObject.Get(), target, nullptr, nullptr) != nullptr;
+    if (!CreateAndTriggerPlayer(std::make_shared<PropagationContainerPlayer>(), chainArg, arg, id, parent, target,
+                                nullptr, nullptr)) {
+        MySendEditorEvent(ReduceChainArgDataCount{chainArg});
+    }
 }
 
 PlayerPtr PlayContainerSystem::PlayChildContainer(const std::shared_ptr<PropagationContainerPlayer>& propagation,
@@ -97,6 +104,7 @@ PlayerPtr PlayContainerSystem::PlayChildContainer(const std::shared_ptr<Propagat
 bool PlayContainerSystem::HasLimit(const ExecutionTag& chainArg, int /*id*/, const ContainerNode& element,
                                    bool /*isChild*/) {
     _stopCacheData = nullptr;
+    if (!_cacheModel->HasAudioPlay()) return false;
     if (SoundGlobalSetting::Instance().audioLog && element->HasChildren()) return false;
     const auto full = _cacheModel->FindFullLimit(element);
     if (!full) return false;

@@ -51,11 +51,15 @@ private:
     void OnInit() override;
 
     // In play_container_events.cpp.
-    bool ExecuteSubSoundEvent(const std::string& eventName, const SubSoundEvent& action, const PlayContext& context);
+    /// Hands the action to the scheduler, which runs it once its wait is over. `isEvent` is false for an action played
+    /// by itself, which no mutual exclusion holds back.
+    void ExecuteSubSoundEvent(const ExecutionTag& chainArg, const SubEventDataArg& arg, const SubSoundEvent& action,
+                              int id, engine::SceneObject* parent, bool isEvent, const std::string& eventName);
     int GetTempID(const SubSoundEvent& action, ReturnData& result, const ReturnData* earlier, int targetId);
 
     // In play_container_actions.cpp.
-    void ExecuteSoundByType(const SubSoundEvent& action, const PlayContext& context);
+    void ExecuteSoundByType(const ExecutionTag& chainArg, const SubEventDataArg& arg, const SubSoundEvent& action,
+                            int id, engine::SceneObject* parent, bool isEvent);
     void SetProperty(const ContainerNode& target, SoundProperty property, SubEventDataArg arg);
     /// The node's instances of that id, and every instance below it.
     void VisitSubtree(const TreeElement& node, int id, const std::function<void(const std::string&, int)>& call);
@@ -64,7 +68,8 @@ private:
     void VisitUnlessIgnored(const TreeElement& node, int id, const SubSoundEvent& action,
                             const std::function<void(const std::string&)>& call);
 
-    bool ExecutePlaySound(const SubSoundEvent& action, const ContainerNode& target, const PlayContext& context);
+    void ExecutePlaySound(const ExecutionTag& chainArg, const SubEventDataArg& arg, int id, engine::SceneObject* parent,
+                          bool isEvent, const SubSoundEvent& action);
     /// Whether the limits refuse one more sound. When they take it at the cost of another, that stop waits in
     /// `_stopCacheData` for the new sound to be let in. `id` and `isChild` say nothing to the limits.
     bool HasLimit(const ExecutionTag& chainArg, int id, const ContainerNode& element, bool isChild);

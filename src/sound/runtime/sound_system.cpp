@@ -10,6 +10,16 @@
 #include "sound/runtime/syncs/game_syncs_system.hpp"
 
 namespace OVLibrarySound {
+namespace {
+
+Velmora::IArchitecture& SoundModule() {
+    return OVSoundArchitecture::Interface();
+}
+
+// The project's data reaches the architecture through this, and so brings the runtime up when it is the first to.
+[[maybe_unused]] const bool isArchitectureSupplied = (SoundArchitectureProvider() = &SoundModule) != nullptr;
+
+}  // namespace
 
 void OVSoundArchitecture::Init() {
     RegisterModel(std::make_shared<PlayContainerPoolModel>());
@@ -32,6 +42,7 @@ void OVSoundArchitecture::Init() {
 }
 
 void OVSoundSystem::OnInit() {
+    instance = this;
     Runtime().voiceLanguage = RuntimeUtils::GetNowLanguage();
     Behaviour();
     pool = GetModel<AudioObjectPoolModel>();

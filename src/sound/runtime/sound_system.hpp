@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/global.hpp"
 #include "framework/core/architecture_proxy.hpp"
 #include "sound/model/util/listening_system.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
@@ -31,7 +32,13 @@ private:
 /// Once a frame it advances the waiting actions, then the players and the fades, then the transitions of states.
 class OVSoundSystem final : public ListeningSystem {
 public:
-    static OVSoundSystem& Instance() { return *OVSoundArchitecture::Interface().GetSystem<OVSoundSystem>(); }
+    /// Set as it is initialised.
+    static inline OVSoundSystem* instance = nullptr;
+    /// Builds the runtime first, if nothing has yet.
+    static OVSoundSystem& Instance() {
+        OVSoundArchitecture::Interface();
+        return *instance;
+    }
 
     /// Made anew if it has been destroyed.
     OVSoundSystemScript& Behaviour();
@@ -42,6 +49,8 @@ public:
     void ReleaseAllInActiveAudioClips() { pool->ReleaseAllInActiveAudioClips(); }
 
 private:
+    [[maybe_unused]] static inline const bool isInstanceReset = engine::ResetsWithGlobals(instance);
+
     void OnInit() override;
     void OnUpdate();
     /// The voices go with the driver, whose object is their parent.

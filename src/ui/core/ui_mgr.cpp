@@ -7,9 +7,11 @@
 #include "engine/scene/destruction.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/torvane.hpp"
-#include "game/shop/buy_call_system.hpp"
 #include "ui/core/ui_tweens.hpp"
+#include "ui/overlays/ui_follow_panel.hpp"
 #include "ui/rewards/ui_get_items_panel.hpp"
+#include "ui/rooms/ui_build_room_panel.hpp"
+#include "ui/scenes/scene_controller.hpp"
 
 namespace torvane {
 namespace {
@@ -34,10 +36,7 @@ SceneObject* LoadUiTemplate(std::string_view name, SceneObject* parent) {
 void UIMgr::OnInstanceInit() {
     FindRoot();
     // A purchase is granted in whatever scene the store reports it, a battle's too, and its reward screen with it.
-    Torvane::Interface()
-        .RegisterEvent<ShowBoughtItemsEvent>(
-            [this](const ShowBoughtItemsEvent& bought) { Open<UIGetItemsPanel>(UIGetItemsPanelData{bought.GetItems}); })
-        .UnRegisterWhenObjectDestroyed(*this);
+    IGameScreens::Show(*this);
 }
 
 void UIMgr::FindRoot() {
@@ -212,6 +211,22 @@ void UIMgr::LockTouch() {
 
 void UIMgr::UnlockTouch() {
     if (_uiMark) _uiMark->SetActive(false);
+}
+
+void UIMgr::OpenGetItemsPanel(std::vector<int> getItems) {
+    Open<UIGetItemsPanel>(UIGetItemsPanelData{std::move(getItems)});
+}
+
+void UIMgr::RefreshRoomFollow(int roomId) {
+    GetPanel<UIFollowPanel>()->RoomFollows().at(roomId)->RefreshState();
+}
+
+void UIMgr::CloseBuildRoomPanel() {
+    Close<UIBuildRoomPanel>();
+}
+
+void UIMgr::LoadScene(const std::string& sceneName) {
+    SceneController::Instance()->LoadScene(sceneName);
 }
 
 void UIMgr::CreateLoadingPanel(bool hide) {

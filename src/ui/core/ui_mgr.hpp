@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/camera.hpp"
+#include "game/common/game_screens.hpp"
 #include "game/common/gg.hpp"
 #include "game/common/scene_singleton_suicide.hpp"
 #include "ui/core/base_panel.hpp"
@@ -25,8 +26,9 @@ struct StackUIData {
 };
 
 /// Opens, finds and closes the screens of its scene, at most one of each class. It hands out their sort orders, blocks
-/// touches while one animates, and draws the curtain that covers a scene switch.
-class UIMgr final : public SceneSingletonSuicide<UIMgr> {
+/// touches while one animates, and draws the curtain that covers a scene switch. It is the rules' way to the screens
+/// of its scene, from the moment it comes up.
+class UIMgr final : public SceneSingletonSuicide<UIMgr>, public IGameScreens {
 public:
     static constexpr std::string_view LoadingAniName = "LoadingPanelAni";
     static void Describe(engine::Fields<UIMgr>& fields) { fields.Add("UICamera", &UIMgr::UICamera); }
@@ -81,9 +83,15 @@ public:
     void UnlockTouch();
 
     /// Puts up the curtain, closed, and with `hide` unseen until it is animated.
-    void CreateLoadingPanel(bool hide);
+    void CreateLoadingPanel(bool hide) override;
     /// Opens the curtain and destroys it, or closes it.
-    void LoadingPanelAni(bool open, float delay, PanelCallback onClose);
+    void LoadingPanelAni(bool open, float delay, PanelCallback onClose) override;
+
+    void OpenGetItemsPanel(std::vector<int> getItems) override;
+    /// Throws for a room that has no badge.
+    void RefreshRoomFollow(int roomId) override;
+    void CloseBuildRoomPanel() override;
+    void LoadScene(const std::string& sceneName) override;
 
     /// Counts its requests.
     void EnableWaiting(bool enable);

@@ -1,6 +1,9 @@
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include "base/crypt/crypt_utils.hpp"
 #include "base/extensions/folder_extensions.hpp"
@@ -112,6 +115,25 @@ TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
     EXPECT_THROW(Unzipped(archive), IO::IOError);
 }
 
+TEST_F(FilesTest, AnUnpackThatCantWriteAFileLeavesTheOldOneWhole) {
+    const ZipHelper::MemoryFile manifest{"manifest", engine::Bytes(200'000, 'n')};
+    std::istringstream archive(std::string(AsText(ZipHelper::CreateZip("", {&manifest, 1}))));
+    support::WriteText(At("out/manifest"), "old");
+    {
+        // Files may grow to half the entry, as on a disk that fills up under the unpacking.
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit before = limit;
+        limit.rlim_cur = 100'000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        EXPECT_THROW(ZipHelper::UnzipStream(archive, At("out/")), IO::IOError);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_TRUE(support::ReadText(At("out/manifest")) == "old") << fs::file_size(At("out/manifest")) << " bytes";
+}
+
 TEST_F(FilesTest, ZippingAndCopyingAFolderLeaveOutLinksToFolders) {
     fs::create_directory_symlink(At("src"), At("src/src/up"));
     std::stringstream zipped;
@@ -138,9 +160,17 @@ TEST_F(FilesTest, MovesAndCopiesRefuseToSwallowTheirSource) {
     }
     EXPECT_FALSE(CopyDirectoryAllChildren(At("src"), At("src/inner")));
     EXPECT_FALSE(CopyDirectoryAllChildren(At("missing"), At("copy")));
-    Extensions::MoveDirectory(At("src"), At("src2"));
+    // With a slash at its end, the source is still the folder, and its files don't move onto themselves.
+    Extensions::MoveDirectory(At("src").string() + "/", At("src2"));
     EXPECT_EQ(TreeOf("src2"), sample);
     EXPECT_FALSE(fs::exists(At("src")));
+    // With a space at its end, the source is still the folder that was moved, and a folder whose name does end in a
+    // space is another one, which keeps what it holds.
+    support::WriteText(At("src2 /other.txt"), "other");
+    Extensions::MoveDirectory(At("src2").string() + " ", At("src3"));
+    EXPECT_EQ(TreeOf("src3"), sample);
+    EXPECT_FALSE(fs::exists(At("src2")));
+    EXPECT_EQ(TreeOf("src2 "), (Tree{{"other.txt", "other"}}));
 }
 
 TEST_F(FilesTest, CopiesSkipWhatTheyAreToldTo) {
@@ -179,7 +209,10 @@ TEST_F(FilesTest, ACopyTakesAFoldersFilesBeforeItsFoldersAndTheirAccessRights) {
     };
     const std::vector<std::string> meta = {".meta"};
     EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy"), meta, {}, true, note));
-    EXPECT_EQ(copied, (std::vector<std::string>{"a.txt", "z.txt", "src/b.txt"}));
+    // The files of a folder come in the order that the file system lists them, and before its folders.
+    ASSERT_EQ(copied.size(), 3u);
+    EXPECT_THAT(std::vector(copied.begin(), copied.begin() + 2), testing::UnorderedElementsAre("a.txt", "z.txt"));
+    EXPECT_EQ(copied.back(), "src/b.txt");
     EXPECT_THAT(closedFolders, testing::IsEmpty());
     EXPECT_EQ(TreeOf("copy"), (Tree{{"a.txt", sample.at("a.txt")}, {"src/b.txt", "bee"}, {"z.txt", "zed"}}));
     EXPECT_EQ(fs::status(At("copy/src")).permissions(), readOnly);

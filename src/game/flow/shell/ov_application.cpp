@@ -17,7 +17,10 @@ const engine::RegisterComponents<OVApplication> registration;
 
 void OVApplication::SuperOnAwake() {
     RZApplication::SuperOnAwake();
-    if (AppInstance() == this) Owner().SetName("_OVLibrary_");
+    // A second one is on its way out.
+    if (AppInstance() != this) return;
+    Owner().SetName("_OVLibrary_");
+    engine::Global<Statics>()._instance = this;
 }
 
 void OVApplication::OnApplicationFocus(bool hasFocus) {

@@ -38,9 +38,9 @@ void SetVoice(bool able) {
     Switch(voice, able);
 }
 
-void SetMusic(bool able, bool doMusic) {
+void SetMusic(bool able, bool DoMusic) {
     Switch(music, able);
-    if (doMusic) able ? PlayBgMusic() : PauseBackMusic();
+    if (DoMusic) able ? PlayBgMusic() : PauseBackMusic();
 }
 
 void SetVibrator(bool able) {

@@ -29,8 +29,8 @@ bool GetVibrator();
 bool GetTouchFeedback();
 
 void SetVoice(bool able);
-/// With `doMusic` it also starts or pauses the music.
-void SetMusic(bool able, bool doMusic);
+/// With `DoMusic` it also starts or pauses the music.
+void SetMusic(bool able, bool DoMusic);
 /// These two let the player feel it when they are switched on.
 void SetVibrator(bool able);
 void SetTouchFeedback(bool able);

@@ -7,6 +7,21 @@
 
 namespace OVLibrarySound {
 
+/// What a container that plays a clip tells of it.
+class ICanGetClipInfo {
+public:
+    virtual ~ICanGetClipInfo() = default;
+
+    virtual std::string GetClipName() = 0;
+    virtual float GetClipLength() = 0;
+    virtual std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) = 0;
+
+protected:
+    ICanGetClipInfo() = default;
+    ICanGetClipInfo(const ICanGetClipInfo&) = default;
+    ICanGetClipInfo& operator=(const ICanGetClipInfo&) = default;
+};
+
 /// The base of the containers that are played by a voice.
 class OVSoundConfig : public ContainerBase {
 public:
@@ -65,11 +80,17 @@ protected:
     using ContainerBase::ContainerBase;
 };
 
-class SoundSfxContainer : public OVSoundConfig {
+class SoundSfxContainer : public OVSoundConfig, public ICanGetClipInfo {
 public:
     static void Describe(engine::Fields<SoundSfxContainer>& fields);
 
     explicit SoundSfxContainer(ContainerType type = ContainerType::SoundSFX) : OVSoundConfig(type) {}
+
+    std::string GetClipName() override { return OVSoundConfig::GetClipName(); }
+    float GetClipLength() override { return OVSoundConfig::GetClipLength(); }
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return OVSoundConfig::GetClip(source);
+    }
 
     ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
     using OVSoundConfig::Init;
@@ -98,7 +119,7 @@ public:
 };
 
 /// Speech, with clips for each language. Unless authored otherwise, a second play stops the first.
-class SoundVoiceContainer final : public OVSoundConfig {
+class SoundVoiceContainer final : public OVSoundConfig, public ICanGetClipInfo {
 public:
     static void Describe(engine::Fields<SoundVoiceContainer>& fields);
 
@@ -111,6 +132,8 @@ public:
     ReferenceAudioClipBox* AudioClipBox() override {
         return mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
     }
+    std::string GetClipName() override { return OVSoundConfig::GetClipName(); }
+    float GetClipLength() override { return OVSoundConfig::GetClipLength(); }
     std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
         return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage(), source);
     }
@@ -142,7 +165,7 @@ private:
 };
 
 /// Silence of a set length, which never loops.
-class SoundEmptyContainer final : public OVSoundConfig {
+class SoundEmptyContainer final : public OVSoundConfig, public ICanGetClipInfo {
 public:
     static void Describe(engine::Fields<SoundEmptyContainer>& fields);
 
@@ -150,6 +173,9 @@ public:
 
     std::string GetClipName() override { return "Empty Sound"; }
     float GetClipLength() override { return mEmptyLength = std::max(mEmptyLength, 0.0f); }
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return OVSoundConfig::GetClip(source);
+    }
     bool GetIsLoop(int&) const override { return false; }
 
     float mEmptyLength = 0;

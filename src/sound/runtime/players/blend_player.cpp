@@ -3,11 +3,17 @@
 namespace OVLibrarySound {
 
 void PlayContainerPoolModel::PlayPoolContainer() {
+    // It collects no more before it starts them: a child that ends within its start would otherwise have the next one
+    // held and started in its turn, and a looping parent of children that end at once would never let the walk end.
+    NeedPutInPool(false);
+    // Each leaves the pool as it starts: it is held back no longer, and a limit that stops it meanwhile stops a player
+    // that has started.
     while (!_playerPool.empty()) {
         const PlayerPtr player = std::move(_playerPool.front());
         _playerPool.pop_front();
-        if (!player->HasEnded()) player->PlayContainer();
+        player->PlayContainer();
     }
+    Clear();
 }
 
 void PlayContainerPoolModel::RemovePlayerFromPool(const PlayerPtr& player) {
@@ -35,11 +41,7 @@ void BlendContainerPlayer::PlayOtherContainer() {
     CanPlayChildCount = static_cast<int>(mElement->children.size());
     IsPlayingChildCount = 0;
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
-    if (_isPutInPool) {
-        // What is started from here on is not held, or a loop of children that end at once would never stop.
-        pool->NeedPutInPool(false);
-        pool->PlayPoolContainer();
-    }
+    if (_isPutInPool) pool->PlayPoolContainer();
     TriggerPropagationEnd();
     // Children that ended while others were still being started have no later end to report.
     if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);

@@ -37,6 +37,8 @@ private:
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
     /// Waits until every child has been tried.
     void CurPlayerAllChildrenOver(const ContainerNode& child) override;
+    /// It plays its children once.
+    bool IsContinuePlay(const ContainerBase& /*container*/) override { return false; }
     /// It opened the pool's collection, so it starts what the pool holds.
     bool _isPutInPool = false;
     /// Of its children, those that a limit ended.

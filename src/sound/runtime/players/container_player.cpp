@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
+#include "sound/model/util/sound_strings.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/play_container_system.hpp"
 #include "sound/runtime/sound_system.hpp"
@@ -24,20 +25,8 @@ void ContainerPlayerBase::Initialize(ExecutionTag chainArg, const SubEventDataAr
     startPlayTime = engine::Audio().Now();
 }
 
-void ContainerPlayerBase::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
+void ContainerPlayerBase::StopContainer(const SubEventDataArg& /*arg*/, int /*id*/, const SubSoundEvent* /*action*/) {
     mIsStop = true;
-    if (id != AllInstances) StopAllChildren(arg, action);
-    if (!IsSounding()) CurPlayOver();
-}
-
-void ContainerPlayerBase::StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) {
-    for (const PlayerPtr& child : std::vector(playerChildrenList)) {
-        if (action && action->TraverseAllElementCheckIsIgnore(*child->mElement)) {
-            SoundLog::Log(LogTag::EventLog, "{} 被停止事件忽略", child->containerName);
-        } else {
-            child->StopContainer(arg, child->ContainerCacheID(), action);
-        }
-    }
 }
 
 void ContainerPlayerBase::ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call) {
@@ -51,7 +40,6 @@ void ContainerPlayerBase::StopContainerLoop() {
     mIsStop = true;
     if (const auto voice = mAudioObject) voice->BreakLoop();
     for (const PlayerPtr& child : std::vector(playerChildrenList)) child->StopContainerLoop();
-    if (!IsSounding()) CurPlayOver();
 }
 
 void ContainerPlayerBase::PauseContainer(const SubEventDataArg& arg, int id) {
@@ -78,10 +66,10 @@ void ContainerPlayerBase::CurPlayOver() {
 
 void ContainerPlayerBase::OnAudioPlayOver(bool finishSound, bool isDestroy) {
     _finishSound = finishSound;
-    // The voice goes back to the pool, and may play for another player soon; this one has no more to do with it.
-    mAudioObject = nullptr;
-    if (isDestroy) RootPlayer()->StopContainer({}, RootPlayer()->ContainerCacheID(), nullptr);
-    CurPlayOver();
+    if (!isDestroy) return CurPlayOver();
+    // The stop reaches this voice again, and its second release reports the end.
+    const PlayerPtr root = RootPlayer();
+    root->StopContainer({}, root->ContainerCacheID(), nullptr);
 }
 
 PlayerPtr ContainerPlayerBase::RootPlayer() const {
@@ -109,6 +97,34 @@ ContainerBase* ContainerPlayerBase::GetContainerBase() const {
     ContainerBase* container = mElement->referenceContainer().get();
     if (!container) SoundLog::LogError(LogTag::SystemLog, "播放的Element为null");
     return container;
+}
+
+std::shared_ptr<OVSoundConfig> ContainerPlayerBase::GetSoundConfig() const {
+    return GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->referenceContainer()) : nullptr;
+}
+
+bool ContainerPlayerBase::HasClip(const ContainerTreeElement& element, OVSoundConfig& container, bool mayUseEnglish) {
+    // One that gives no clip information isn't refused here; its voice tells of it.
+    auto* clipInfo = dynamic_cast<ICanGetClipInfo*>(&container);
+    if (!clipInfo || !RuntimeUtils::IsNullOrEmpty(clipInfo->GetClipName()) ||
+        (mayUseEnglish && RuntimeUtils::HasEnglishVoice(element.name, container)))
+        return true;
+    SoundLog::LogError(LogTag::SoundLog, "要播放的容器 {} 不存在音效资源", element.name);
+    return false;
+}
+
+void ContainerPlayerBase::PlayVoice(std::shared_ptr<OVSoundConfig> container, bool isOtherParent) {
+    OVSoundSystem& sound = OVSoundSystem::Instance();
+    mAudioObject = sound.SpawnAudioObject(isOtherParent ? *m_ParentTrans : sound.Behaviour().Owner(), isOtherParent);
+    const auto onPlayOver = [weak = weak_from_this()](bool finished, bool isDestroy) {
+        if (const auto self = weak.lock()) self->OnAudioPlayOver(finished, isDestroy);
+    };
+    // Held, since the voice may end within its play.
+    const std::shared_ptr<AudioObject> voice = mAudioObject;
+    voice->SetAudioObjectInfo(ChainArg, mElement, std::move(container), onPlayOver, mGameSaveCache);
+    voice->SetSubEventFadeInfo(mSubEventDataInArg);
+    voice->Play(ContainerCacheID());
+    TriggerPropagationEnd();
 }
 
 }  // namespace OVLibrarySound

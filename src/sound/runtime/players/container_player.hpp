@@ -13,17 +13,6 @@ class PlayContainerSystem;
 
 using PlayerPtr = std::shared_ptr<ContainerPlayerBase>;
 
-/// What one action is carried out with, from when it is scheduled until it has run.
-struct PlayContext {
-    engine::Ref<PlayContainerSystem> system;
-    ExecutionTag chainArg;
-    int instanceId = AllInstances;
-    /// Of the action that started it.
-    SubEventDataArg arg;
-    /// Where its 3D sounds come from; may be null.
-    engine::Ref<engine::SceneObject> parentObject;
-};
-
 /// A player's way to have a child node played: the player made for it, started, or null when it is refused. The child
 /// carries the parent's propagation record, tag, action record, instance id and scene node, reports its end through
 /// the callback given, and belongs to the play of the root player given.
@@ -65,8 +54,7 @@ public:
 
     virtual void PlayContainer() { CurPlayOver(); }
     virtual void OnUpdate() {}
-    /// With `AllInstances` its children aren't told, since each is stopped for itself. Those on the action's ignore
-    /// list play on.
+    /// It starts nothing more.
     virtual void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action);
     /// What plays goes on to its end, and nothing follows.
     virtual void StopContainerLoop();
@@ -87,7 +75,7 @@ public:
     /// The players keep no list of their own children for others to read.
     const std::vector<PlayerPtr>* GetChildList() const { return nullptr; }
     bool IsCurPlayerAllChildrenOver() const { return playerChildrenList.empty(); }
-    /// The voice of a leaf's player; null for the others, and while there is none.
+    /// The voice of a leaf's player; null for the others, and until it has one.
     std::shared_ptr<AudioObject> GetAudioObject() const { return mAudioObject; }
     /// Whether its voice last played to its end.
     bool FinishSound() const { return _finishSound; }
@@ -115,15 +103,12 @@ protected:
     /// Counts a child that a playback limit has ended; the base plays no children.
     virtual void StopContainerByChildLimit(ContainerPlayerBase& /*child*/) {}
     void AddChildren(PlayerPtr player) { playerChildrenList.push_back(std::move(player)); }
-    /// Whether it has a sound or a child to wait for.
-    virtual bool IsSounding() const { return !playerChildrenList.empty(); }
 
     PlayerPtr RootPlayer() const;
     /// Its callback for a child's end.
     std::function<void(ContainerPlayerBase&)> OnChildOver();
     /// Null, with an error, when the node has none.
     ContainerBase* GetContainerBase() const;
-    virtual void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
     /// Over the children that there are when it begins; those that leave meanwhile are passed over.
     void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
     void TriggerPropagationEnd() const {
@@ -131,7 +116,21 @@ protected:
             propagationContainerPlayer->StopPropagation(mElement->GetUniqueID());
     }
 
-    /// A leaf's, while it plays.
+    // What the leaves' players share.
+    /// The node's container, when it is one that a voice plays; null, with an error, when the node has none.
+    std::shared_ptr<OVSoundConfig> GetSoundConfig() const;
+    /// Whether the container names a clip, or, `mayUseEnglish`, has one in English to fall back on; if not, that is
+    /// logged.
+    static bool HasClip(const ContainerTreeElement& element, OVSoundConfig& container, bool mayUseEnglish);
+    /// Takes a voice, placed under the play's node when `isOtherParent` and under the driver's object otherwise, and
+    /// plays the container through it as this instance.
+    void PlayVoice(std::shared_ptr<OVSoundConfig> container, bool isOtherParent);
+    void UpdateVoice() {
+        if (const auto voice = mAudioObject) voice->OnUpdate();
+    }
+    float VoicePlayLength() const { return mAudioObject ? mAudioObject->GetAudioPlayLengthRemain() : 0; }
+
+    /// A leaf's; it keeps the last one after its end.
     std::shared_ptr<AudioObject> mAudioObject;
 
 private:

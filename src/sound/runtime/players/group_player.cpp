@@ -19,6 +19,24 @@ void OtherContainerPlayer::PlayContainer() {
     if (HasChildren()) PlayOtherContainer();
 }
 
+void OtherContainerPlayer::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
+    mIsStop = true;
+    if (id != AllInstances) StopAllChildren(arg, action);
+    // One left with no child to wait for ends now: a switch lets go of its children as it stops them, and would
+    // otherwise stay registered for ever.
+    if (IsCurPlayerAllChildrenOver()) CurPlayOver();
+}
+
+void OtherContainerPlayer::StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) {
+    for (const PlayerPtr& child : std::vector(playerChildrenList)) {
+        if (action && action->TraverseAllElementCheckIsIgnore(*child->GetContainerElement())) {
+            SoundLog::Log(LogTag::EventLog, "{} 被停止事件忽略", child->ContainerName());
+        } else {
+            child->StopContainer(arg, child->ContainerCacheID(), action);
+        }
+    }
+}
+
 void OtherContainerPlayer::PlayChildContainer(bool needTip) {
     const ContainerNode child = GetAChild(mElement);
     if (child) AddPlayedChildID(child->TreeTempID());
@@ -38,7 +56,9 @@ void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool i
                                           m_ParentTrans.Get(), child, OnChildOver(), RootPlayer())
                                  : nullptr;
     ++IsPlayingChildCount;
-    if (player && !player->HasEnded()) return AddChildren(player);
+    // It counts as playing while the cache holds it: a child that ended within its own start has left it.
+    if (player && CacheModel->GetContainer(player->ContainerName(), player->ContainerCacheID()))
+        return AddChildren(player);
 
     CaptureLogUtility::SendNotification(ChainArg, CaptureDescription::PlayFailed, child);
     if (++IsPlayingFailedCount < CanPlayChildCount) return;
@@ -52,14 +72,15 @@ bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
 }
 
 void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
-    if (!RemoveChild(child) || HasEnded()) return;
+    if (IsCurPlayerAllChildrenOver()) return;
     StopContainerByChildLimit(child);
     if (child.StopByLimit || CacheModel->IsStopAll) {
         StopByLimit = child.StopByLimit;
         playerChildrenList.clear();
         CurPlayOver();
-    } else if (playerChildrenList.empty()) {
-        CurPlayerAllChildrenOver(child.Element());
+    } else {
+        RemoveChild(child);
+        if (playerChildrenList.empty()) CurPlayerAllChildrenOver(child.Element());
     }
 }
 

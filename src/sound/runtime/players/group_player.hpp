@@ -16,8 +16,12 @@ public:
                     ContainerPlayerCallBackArgs callBackArgs, engine::Ref<GameSaveCacheModel> gameSaveCache,
                     engine::SceneObject* parentTrans) override;
     void PlayContainer() final;
+    /// With `AllInstances` its children aren't told, since each is stopped for itself. Those on the action's ignore
+    /// list play on.
+    void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) override;
 
 protected:
+    virtual void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action);
     virtual void PlayOtherContainer() { PlayChildContainer(false); }
     /// The child of `element`, its node, to play next.
     virtual ContainerNode GetAChild(const ContainerNode& /*element*/) { return nullptr; }

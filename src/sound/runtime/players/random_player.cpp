@@ -88,7 +88,7 @@ const ChildElementData* RandomContainerPlayer::GetChildElementData(int index) co
 
 bool RandomContainerPlayer::IsContinuePlay(const ContainerBase& container) {
     const auto* random = dynamic_cast<const RandomContainer*>(&container);
-    if (!random || random->GetPlayMode() == PlayModeType::Step) return false;
+    if (mIsStop || !random || random->GetPlayMode() == PlayModeType::Step) return false;
     if (!IsPlayedChildRound()) return true;
     ClearChildPlayedID();
     return random->GetIsLoop(mLoopsCount);

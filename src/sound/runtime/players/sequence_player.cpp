@@ -11,24 +11,25 @@ void SequenceContainerPlayer::Initialize(ExecutionTag chainArg, const SubEventDa
     OtherContainerPlayer::Initialize(std::move(chainArg), arg, std::move(element), std::move(callBackArgs),
                                      gameSaveCache, parentTrans);
     _continuePlayIndexInfo = {};
-    if (TryGetSequenceContainer(sequence)) _continuePlayIndexInfo.Init(sequence);
-}
-
-void SequenceContainerPlayer::PlayOtherContainer() {
-    if (!sequence) return CurPlayOver();
-    OtherContainerPlayer::PlayOtherContainer();
+    std::shared_ptr<SequenceContainer> container;
+    if (TryGetSequenceContainer(container)) _continuePlayIndexInfo.Init(std::move(container));
 }
 
 ContainerNode SequenceContainerPlayer::GetAChild(const ContainerNode& /*element*/) {
-    const SequencePlayListBox& list = sequence->_sequencePlayListBox;
-    if (sequence->GetPlayMode() == PlayModeType::Step) return list.GetItemByIndex(sequence->GetStepIndex());
-    return list.GetItemByIndex(GetContinueIndex());
+    std::shared_ptr<SequenceContainer> container;
+    if (!TryGetSequenceContainer(container) || !HasChildren()) return nullptr;
+    int index = 0;
+    switch (container->GetPlayMode()) {
+        case PlayModeType::Continue: index = GetContinueIndex(*container); break;
+        case PlayModeType::Step: index = container->GetStepIndex(); break;
+    }
+    return container->_sequencePlayListBox.GetItemByIndex(index);
 }
 
-int SequenceContainerPlayer::GetContinueIndex() {
+int SequenceContainerPlayer::GetContinueIndex(const SequenceContainer& container) {
     const int index = _continuePlayIndexInfo.playContinueIndex;
-    const int count = sequence->_sequencePlayListBox.Count();
-    if (sequence->mSequenceMode == SequenceMode::Reverse) {
+    const int count = container._sequencePlayListBox.Count();
+    if (container.mSequenceMode == SequenceMode::Reverse) {
         _continuePlayIndexInfo.NextIndexReserveMode(count);
     } else {
         _continuePlayIndexInfo.NextIndexRestartMode(count);
@@ -47,12 +48,14 @@ bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceCo
     return container != nullptr;
 }
 
-bool SequenceContainerPlayer::IsContinuePlay(const ContainerBase& /*container*/) {
-    return sequence->GetPlayMode() == PlayModeType::Continue &&
-           (!IsPlayedChildRound() || sequence->GetIsLoop(mLoopsCount));
+bool SequenceContainerPlayer::IsContinuePlay(const ContainerBase& container) {
+    const auto* sequence = dynamic_cast<const SequenceContainer*>(&container);
+    if (mIsStop || !sequence || sequence->GetPlayMode() == PlayModeType::Step) return false;
+    return !IsPlayedChildRound() || sequence->GetIsLoop(mLoopsCount);
 }
 
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {
+    const auto* sequence = dynamic_cast<const SequenceContainer*>(GetContainerBase());
     if (!sequence || sequence->GetPlayMode() != PlayModeType::Step) return;
     MySendEvent(SequencePlayListNextPlayIndexEvent{mElement->GetUniqueID(), sequence->GetPlayIndex()});
 }

@@ -16,7 +16,6 @@ public:
     void RefreshPlayIconIndex() const;
 
 private:
-    void PlayOtherContainer() override;
     ContainerNode GetAChild(const ContainerNode& element) override;
     bool IsContinuePlay(const ContainerBase& container) override;
     /// The latest step of the play list ended a cycle.
@@ -24,10 +23,8 @@ private:
     /// False, with an error, when the node's asset is missing or is no sequence container.
     bool TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const;
     /// The entry that a play that continues takes next, which moves on by the container's sequence mode.
-    int GetContinueIndex();
+    int GetContinueIndex(const SequenceContainer& container);
 
-    /// Set when it is made; null when the node's asset is no sequence container.
-    std::shared_ptr<SequenceContainer> sequence;
     /// Of a play that continues.
     SequencePlayIndexInfo _continuePlayIndexInfo;
 };

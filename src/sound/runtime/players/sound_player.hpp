@@ -5,36 +5,30 @@
 
 namespace OVLibrarySound {
 
-/// Plays a leaf container through one voice, and ends with it. One that has nothing to play ends at once. Pauses,
-/// resumes and breaks reach the voice through the base.
-///
-/// Sounds and music play alike but for two things: music is heard the same everywhere, whatever object it is played
-/// on, and has no clip in English to fall back on.
-template <bool IsMusic>
-class LeafContainerPlayer final : public ContainerPlayerBase {
+/// Plays the sound effects, the speech and the silences through one voice, and ends with it. One that has nothing to
+/// play ends at once. Pauses, resumes and breaks reach the voice through the base.
+class SoundContainerPlayer final : public ContainerPlayerBase {
 public:
-    using ContainerPlayerBase::ContainerPlayerBase;
-
     /// Whether the container has a clip, if need be in English; if not, that is logged.
     static bool EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container);
 
     void PlayContainer() override;
-    void OnUpdate() override;
+    void OnUpdate() override { UpdateVoice(); }
     void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) override;
-    float ContainerPlayerTimeLength() const override {
-        return mAudioObject ? mAudioObject->GetAudioPlayLengthRemain() : 0;
-    }
-
-private:
-    bool IsSounding() const override { return mAudioObject != nullptr; }
+    float ContainerPlayerTimeLength() const override { return VoicePlayLength(); }
 };
 
-/// Plays the sound effects, the speech, and the silences.
-using SoundContainerPlayer = LeafContainerPlayer<false>;
-/// Plays music.
-using BGMPlayer = LeafContainerPlayer<true>;
+/// Plays music through one voice, as the sound player does its sounds, but for two things: it is heard the same
+/// everywhere, whatever object it is played on, and it has no clip in English to fall back on.
+class BGMPlayer final : public ContainerPlayerBase {
+public:
+    /// Whether the container has a clip; if not, that is logged.
+    static bool EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container);
 
-extern template class LeafContainerPlayer<false>;
-extern template class LeafContainerPlayer<true>;
+    void PlayContainer() override;
+    void OnUpdate() override { UpdateVoice(); }
+    void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) override;
+    float ContainerPlayerTimeLength() const override { return VoicePlayLength(); }
+};
 
 }  // namespace OVLibrarySound

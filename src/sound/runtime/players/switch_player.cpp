@@ -6,25 +6,27 @@
 namespace OVLibrarySound {
 
 void SwitchContainerPlayer::PlayOtherContainer() {
-    container = std::dynamic_pointer_cast<SwitchContainer>(mElement->referenceContainer());
-    container ? ChangePlayChildContainer(false) : CurPlayOver();
+    ChangePlayChildContainer(false);
 }
 
 void SwitchContainerPlayer::OnGroupChanged(std::string_view groupUid) {
-    if (container && container->selectGroupGuid == groupUid && !mIsStop && !HasEnded()) ChangePlayChildContainer(true);
+    const SwitchContainer* container = Container();
+    if (container && container->selectGroupGuid == groupUid) ChangePlayChildContainer(true);
 }
 
 void SwitchContainerPlayer::ChangePlayChildContainer(bool changeState) {
-    if (changeState && !Continues()) return;
-    const std::string unit = SelectedUnit();
-    const bool isUnchanged = std::exchange(container->PreStateOrSwitchUid, unit) == unit;
+    SwitchContainer* container = Container();
+    if (!container) return;
+    const PlayModeType mode = container->GetPlayMode();
+    if (changeState && mode == PlayModeType::Step) return;
+    const std::string unit = SelectedUnit(*container);
     const AssignedObjectsBoxData* assigned = container->GetBoxData(unit);
 
     std::vector<ContainerNode> toStart;
     for (const std::string& id : assigned ? std::span(assigned->containerGuid) : std::span<const std::string>()) {
         const SwitchContainerChildState* settings = container->GetTargetChildState(id);
-        if (settings && settings->playFirstOnly && isUnchanged) continue;
-        if (Continues() && settings && settings->continuePlay && ContinuePlay(id)) continue;
+        if (settings && settings->playFirstOnly && container->PreStateOrSwitchUid == unit) continue;
+        if (mode == PlayModeType::Continue && settings && settings->continuePlay && ContinuePlay(id)) continue;
         toStart.push_back(OVSoundResources::FindContainer(id));
     }
 
@@ -32,7 +34,8 @@ void SwitchContainerPlayer::ChangePlayChildContainer(bool changeState) {
     std::ranges::move(_needRetainContainers, std::back_inserter(playerChildrenList));
     _needRetainContainers.clear();
     for (const ContainerNode& child : toStart) PlayChildContainer(child);
-    if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);
+    if (toStart.empty() && mode == PlayModeType::Step) CurPlayOver();
+    container->PreStateOrSwitchUid = unit;
 }
 
 bool SwitchContainerPlayer::ContinuePlay(std::string_view id) {
@@ -44,15 +47,15 @@ bool SwitchContainerPlayer::ContinuePlay(std::string_view id) {
     return true;
 }
 
-std::string SwitchContainerPlayer::SelectedUnit() const {
+std::string SwitchContainerPlayer::SelectedUnit(const SwitchContainer& container) {
     const auto syncs = MyGetModel<GameSyncsRuntimeModel>();
-    if (container->selectElementType == "Switch") {
-        const std::string current = syncs->GetGroupTargetSwitch(container->selectGroupGuid);
-        return current.empty() ? container->selectMinUnitGuid : current;
+    if (container.selectElementType == "Switch") {
+        const std::string current = syncs->GetGroupTargetSwitch(container.selectGroupGuid);
+        return current.empty() ? container.selectMinUnitGuid : current;
     }
-    if (container->selectElementType == "State") {
-        const CurrentState* state = syncs->GetGroupTargetState(container->selectGroupGuid);
-        return state ? state->CurrentUid : container->selectMinUnitGuid;
+    if (container.selectElementType == "State") {
+        const CurrentState* state = syncs->GetGroupTargetState(container.selectGroupGuid);
+        return state ? state->CurrentUid : container.selectMinUnitGuid;
     }
     return "";
 }
@@ -64,7 +67,8 @@ void SwitchContainerPlayer::StopAllChildren(const SubEventDataArg& arg, const Su
 }
 
 void SwitchContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
-    if (mIsStop || !Continues()) CurPlayOver();
+    const SwitchContainer* container = Container();
+    if (container && (mIsStop || container->GetPlayMode() == PlayModeType::Step)) CurPlayOver();
 }
 
 }  // namespace OVLibrarySound

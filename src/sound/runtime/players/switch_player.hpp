@@ -14,17 +14,18 @@ public:
 private:
     void PlayOtherContainer() override;
     void CurPlayerAllChildrenOver(const ContainerNode& child) override;
+    /// It plays its children once.
+    bool IsContinuePlay(const ContainerBase& /*container*/) override { return false; }
     /// It stops counting them: those that fade out are not waited for.
     void StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) override;
     /// `changeState`: the group has changed since it started. Only one that continues selects again.
     void ChangePlayChildContainer(bool changeState);
     /// Keeps the playing child of that node across the selection.
     bool ContinuePlay(std::string_view id);
-    std::string SelectedUnit() const;
-    bool Continues() const { return container->GetPlayMode() == PlayModeType::Continue; }
+    static std::string SelectedUnit(const SwitchContainer& container);
+    /// Null when the node's asset is no switch container.
+    SwitchContainer* Container() const { return dynamic_cast<SwitchContainer*>(GetContainerBase()); }
 
-    /// Set when it starts.
-    std::shared_ptr<SwitchContainer> container;
     /// Playing children that a selection keeps.
     std::vector<PlayerPtr> _needRetainContainers;
 };

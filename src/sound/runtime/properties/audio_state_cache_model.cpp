@@ -13,15 +13,17 @@ constexpr std::string_view UnMuteName = "UnMute";
 }  // namespace
 
 void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
-                                    SoundTween& tween, const SubEventDataArg& arg, std::string_view tweenName) {
-    tween.Start(std::string(tweenName), arg.FadeStartValue, arg.FadeEndValue, arg, std::move(updateCall),
-                std::move(completeCall));
-}
-
-void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
                                     std::optional<SoundTween>& tween, const SubEventDataArg& arg,
                                     std::string_view tweenName) {
     PlayAudioState(std::move(updateCall), std::move(completeCall), tween ? *tween : tween.emplace(), arg, tweenName);
+}
+
+void AudioTweenData::PlayAudioState(SoundTween::UpdateCall updateCall, std::function<void()> completeCall,
+                                    SoundTween& tween, const SubEventDataArg& arg, std::string_view tweenName) {
+    tween.Clear();
+    tween.SetData(arg.FadeStartValue, arg.FadeEndValue, arg.timeLength, arg.ease);
+    tween.SetName(std::string(tweenName));
+    tween.Start(std::move(updateCall), std::move(completeCall));
 }
 
 std::optional<SoundTween>& AudioTweenData::SlotOf(SoundProperty property) {
@@ -108,16 +110,20 @@ void AudioStateCacheModel::AddMuteState(const ContainerNode& element, const SubE
 
 void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProperty property,
                                          const SubEventDataArg& arg) {
-    for (auto& [name, data] : _audioTweenCaches) {
-        if (!element || element->name == name) data.ResetState(property, arg);
+    if (element) {
+        if (AudioTweenData* data = GetAudioTweenData(element->name)) data->ResetState(property, arg);
+        return;
     }
+    for (auto& [name, data] : _audioTweenCaches) data.ResetState(property, arg);
 }
 
 void AudioStateCacheModel::AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg,
                                           const ExecutionTag& chainArg) {
-    for (auto& [name, data] : _audioTweenCaches) {
-        if (!element || element->name == name) data.UnMuteState(arg, chainArg);
+    if (element) {
+        if (AudioTweenData* data = GetAudioTweenData(element->name)) data->UnMuteState(arg, chainArg);
+        return;
     }
+    for (auto& [name, data] : _audioTweenCaches) data.UnMuteState(arg, chainArg);
 }
 
 void AudioStateCacheModel::OnUpdate() {

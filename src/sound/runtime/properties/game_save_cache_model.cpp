@@ -44,13 +44,10 @@ void GameSaveCacheModel::SetValue(const ContainerTreeElement& element, SoundProp
     SetElementHpf(element, value, true);
 }
 
-float GameSaveCacheModel::GetEffective(const ContainerTreeElement& element, SoundProperty property, float addition) {
-    if (property == SoundProperty::Lpf) return FiltersOf(element).GetLpf() + addition;
-    if (property == SoundProperty::Hpf) return FiltersOf(element).GetHpf() + addition;
-    const float sum = element.GetRTPC(CurveYAxisType::KindOf(property)) + element.GetStateBoxOffset(property) +
-                      GetValue(element, property, false) + addition;
-    if (property != SoundProperty::Volume) return sum;
-    return IsMute(element.containerType) ? 0 : RuntimeUtils::DBToVolume(sum) * GetUnMutePercent(element);
+float GameSaveCacheModel::GetVolume(const ContainerTreeElement& element, float additionVolume) {
+    if (IsMute(element.containerType)) return 0;
+    const TemporaryGameData& record = RecordOf(element);
+    return RuntimeUtils::DBToVolume(record.GetTemporaryVolume(element) + additionVolume) * record.UnMutePercent;
 }
 
 float GameSaveCacheModel::GetDelay(const ContainerTreeElement& element, float delayOffset) {

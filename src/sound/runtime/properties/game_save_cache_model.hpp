@@ -59,19 +59,17 @@ public:
     /// Through the setter of that property below.
     void SetValue(const ContainerTreeElement& element, SoundProperty property, float value);
 
-    /// What this one container gives to a voice, with the voice's random addition; for volume, that is a gain.
-    float GetEffective(const ContainerTreeElement& element, SoundProperty property, float addition);
-    float GetVolume(const ContainerTreeElement& element, float additionVolume) {
-        return GetEffective(element, SoundProperty::Volume, additionVolume);
-    }
+    /// What this one container gives to a voice, with the voice's random addition. The volume is a gain, 0 on a muted
+    /// bus and never above 1.
+    float GetVolume(const ContainerTreeElement& element, float additionVolume);
     float GetPitch(const ContainerTreeElement& element, float additionPitch) {
-        return GetEffective(element, SoundProperty::Pitch, additionPitch);
+        return RecordOf(element).GetTemporaryPitch(element) + additionPitch;
     }
     float GetLpf(const ContainerTreeElement& element, float additionLpf) {
-        return GetEffective(element, SoundProperty::Lpf, additionLpf);
+        return FiltersOf(element).GetLpf() + additionLpf;
     }
     float GetHpf(const ContainerTreeElement& element, float additionHpf) {
-        return GetEffective(element, SoundProperty::Hpf, additionHpf);
+        return FiltersOf(element).GetHpf() + additionHpf;
     }
 
     /// The records, made when they are first asked for.

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/global.hpp"
+#include "framework/core/list_pool.hpp"
 
 namespace OVLibrarySound {
 
@@ -23,13 +24,6 @@ void SoundTween::Start(UpdateCall onUpdate, std::function<void()> onComplete) {
     _completeCall = std::move(onComplete);
     _canUpdate = true;
     if (_distance == 0 || _duration == 0) OnComplete();
-}
-
-void SoundTween::Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
-                       std::function<void()> onComplete) {
-    SetData(from, to, fade.timeLength, fade.ease);
-    _tweenName = std::move(tweenName);
-    Start(std::move(onUpdate), std::move(onComplete));
 }
 
 SoundTween& SoundTween::GetSoundTween(std::optional<SoundTween>& tween, float from, float to, float length,
@@ -100,11 +94,13 @@ void AudioTweenManager::NotifyPause() {
 
 void AudioTweenManager::NotifyResume() {
     // Over a copy, in case a tween's owner registers or leaves meanwhile.
-    const auto tweens = Book()._allWorkingTween;
+    auto tweens = Velmora::ListPool<std::weak_ptr<SoundTween>>::Get();
+    tweens.assign(Book()._allWorkingTween.begin(), Book()._allWorkingTween.end());
     for (const auto& held : tweens) {
         const auto tween = held.lock();
         if (tween && tween->_pauseTime <= 0) tween->GameResume(RealTime() - Book()._pauseTime);
     }
+    Velmora::ListPool<std::weak_ptr<SoundTween>>::Release(std::move(tweens));
     Book()._pauseTime = 0;
 }
 

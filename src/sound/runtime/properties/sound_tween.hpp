@@ -24,9 +24,6 @@ public:
     void SetData(float from, float to, float length, CurveEase curve);
     /// Without a length or a distance it completes at once.
     void Start(UpdateCall onUpdate, std::function<void()> onComplete);
-    /// Replaces what it was doing.
-    void Start(std::string tweenName, float from, float to, const SubEventDataArg& fade, UpdateCall onUpdate,
-               std::function<void()> onComplete);
     /// The one given, or a new one, set up anew.
     static SoundTween& GetSoundTween(std::optional<SoundTween>& tween, float from, float to, float length,
                                      CurveEase curve);

@@ -11,10 +11,13 @@ void LiftPause(SpecialStateCache& record) {
 
 }  // namespace
 
-void SubEventStateModel::AddSpecialState(const TreeElement* element, const SpecialStateCache& record) {
-    if (element) {
-        ChangeState(element->name, record, true);
-        RuntimeUtils::GetAllChild(*element, [&](const auto& node) { ChangeState(node->name, record, false); });
+void SubEventStateModel::AddSpecialState(const TreeElement* element, std::string_view key,
+                                         const SpecialStateCache& record) {
+    if (key != ControlAllKey) {
+        ChangeState(std::string(key), record, true);
+        if (element) {
+            RuntimeUtils::GetAllChild(*element, [&](const auto& node) { ChangeState(node->name, record, false); });
+        }
     } else if (record.State != EventSpecialState::Normal) {
         const auto shared = record.Clone();
         for (const std::string& key : _elementNames) {
@@ -38,18 +41,21 @@ void SubEventStateModel::RemoveSpecialState(std::string_view key) {
     if (const auto found = _specialStates.find(key); found != _specialStates.end()) found->second->Reset();
 }
 
-void SubEventStateModel::RemovePauseState(const TreeElement& element) {
-    if (const auto found = _specialStates.find(element.name); found != _specialStates.end()) LiftPause(*found->second);
-    for (const auto& child : element.children) RemovePauseState(*child);
+void SubEventStateModel::RemovePauseState(const TreeElement& element, std::string_view key) {
+    if (const auto found = _specialStates.find(key); found != _specialStates.end()) LiftPause(*found->second);
+    RuntimeUtils::GetAllChild(element, [&](const auto& node) {
+        if (const auto found = _specialStates.find(node->name); found != _specialStates.end())
+            LiftPause(*found->second);
+    });
 }
 
 void SubEventStateModel::RemoveAllPauseState() {
     for (const auto& [key, record] : _specialStates) LiftPause(*record);
 }
 
-SpecialStateCache SubEventStateModel::GetSpecialState(std::string_view key) const {
+const SpecialStateCache* SubEventStateModel::GetSpecialState(std::string_view key) const {
     const auto found = _specialStates.find(key);
-    return found == _specialStates.end() ? SpecialStateCache{} : *found->second;
+    return found == _specialStates.end() ? nullptr : found->second.get();
 }
 
 }  // namespace OVLibrarySound

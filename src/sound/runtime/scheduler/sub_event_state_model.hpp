@@ -28,16 +28,17 @@ struct SpecialStateCache {
 /// they are lifted together.
 class SubEventStateModel final : public Velmora::AbstractModel {
 public:
-    /// For the node and those below it that have a record; without a node, for every record that is normal.
-    void AddSpecialState(const TreeElement* element, const SpecialStateCache& record);
+    /// For the node's key and those below it that have a record; under the shared key, for every record that is
+    /// normal.
+    void AddSpecialState(const TreeElement* element, std::string_view key, const SpecialStateCache& record);
     /// A normal record replaces none.
     void ChangeState(const std::string& key, const SpecialStateCache& record, bool canRegister);
     void RemoveSpecialState(std::string_view key);
-    /// For the node and those below it.
-    void RemovePauseState(const TreeElement& element);
+    /// For the key and those below the node.
+    void RemovePauseState(const TreeElement& element, std::string_view key);
     void RemoveAllPauseState();
-    /// A normal one for a key that has none.
-    SpecialStateCache GetSpecialState(std::string_view key) const;
+    /// Null for a key that has none, which counts as normal.
+    const SpecialStateCache* GetSpecialState(std::string_view key) const;
     void ClearSpecialState() {
         _specialStates.clear();
         _elementNames.clear();

@@ -12,10 +12,10 @@ void SubEventCacheModel::AddSubEventUnit(const OVLibrarySound::AddSubEventUnit& 
     _orderSubEventUnits.push_back(std::move(unit));
 }
 
-void SubEventCacheModel::OnUpdate(SubEventStateModel& states) {
+void SubEventCacheModel::OnUpdate(const std::function<void(SubEventUnit&)>& updateCall) {
     for (std::size_t i = 0, count = _orderSubEventUnits.size(); i < std::min(count, _orderSubEventUnits.size()); ++i) {
         const std::shared_ptr<SubEventUnit> unit = _orderSubEventUnits[i];
-        unit->OnUpdate(states);
+        updateCall(*unit);
     }
     RemoveSubEventUnit();
 }

@@ -9,8 +9,8 @@ namespace OVLibrarySound {
 class SubEventCacheModel final : public Velmora::AbstractModel {
 public:
     void AddSubEventUnit(const OVLibrarySound::AddSubEventUnit& request);
-    /// What is added meanwhile waits for the next frame.
-    void OnUpdate(SubEventStateModel& states);
+    /// Runs `updateCall` on every unit. What is added meanwhile waits for the next frame.
+    void OnUpdate(const std::function<void(SubEventUnit&)>& updateCall);
     /// Of the units that ended in the update. A key that has no unit left loses its special state.
     void RemoveSubEventUnit();
     void RemoveAllSubEventUnit();
@@ -34,7 +34,10 @@ private:
 /// The scheduler, through which every action of every event goes, even one without a delay.
 class SubEventSystem final : public ListeningSystem {
 public:
-    void OnUpdate() { _subEventCacheModel->OnUpdate(*_subEventStateModel); }
+    /// Each unit is updated against the special states.
+    void OnUpdate() {
+        _subEventCacheModel->OnUpdate([this](SubEventUnit& unit) { unit.OnUpdate(*_subEventStateModel); });
+    }
     void Clear();
 
 private:

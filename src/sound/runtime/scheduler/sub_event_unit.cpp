@@ -24,11 +24,13 @@ void SubEventUnit::OnUpdate(SubEventStateModel& states) {
     if (HasEnded()) return;
     if (_subEventState == SubEventState::Default) {
         StartWaiting();
-        states.AddSpecialState(_subEventContainer.TargetElement.get(),
+        states.AddSpecialState(_subEventContainer.TargetElement.get(), Key(),
                                {EventSpecialState::Normal, _triggerIndex, _delayTime});
     }
 
-    const SpecialStateCache record = states.GetSpecialState(Key());
+    // A copy: a stop or pause that the finished action leaves may replace the record.
+    const SpecialStateCache* held = states.GetSpecialState(Key());
+    const SpecialStateCache record = held ? *held : SpecialStateCache{};
     if (_subEventState == SubEventState::Pause) {
         if (record.State == EventSpecialState::Stop) return StopSubEvent(true);
         if (record.State == EventSpecialState::Pause) return;
@@ -87,7 +89,7 @@ void SubEventUnit::Finish(SubEventStateModel& states) {
     End();
 
     const auto leave = [&](EventSpecialState left) {
-        states.AddSpecialState(_subEventContainer.TargetElement.get(), {left, _triggerIndex, _delayTime});
+        states.AddSpecialState(_subEventContainer.TargetElement.get(), Key(), {left, _triggerIndex, _delayTime});
     };
     switch (_subEventUnit.SoundType) {
         case ExecuteSoundType::Stop:
@@ -96,7 +98,7 @@ void SubEventUnit::Finish(SubEventStateModel& states) {
         case ExecuteSoundType::PauseAll: return leave(EventSpecialState::Pause);
         case ExecuteSoundType::Resume:
         case ExecuteSoundType::ResumeAll:
-            return _subEventContainer.TargetElement ? states.RemovePauseState(*_subEventContainer.TargetElement)
+            return _subEventContainer.TargetElement ? states.RemovePauseState(*_subEventContainer.TargetElement, Key())
                                                     : states.RemoveAllPauseState();
         default: return leave(EventSpecialState::Normal);
     }

@@ -11,6 +11,7 @@ void GameSyncsRuntimeModel::OnInit() {
 
 void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::string_view stateName,
                                              const std::string& stateUid) {
+    _canUpdate = true;
     const auto [place, isFirst] = _stateData.try_emplace(group.UniqueID());
     CurrentStateGroupData& state = place->second;
     if (!isFirst && state.CurrentUid == stateUid) {
@@ -18,17 +19,17 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::str
     }
     const std::string previousUid = std::exchange(state.CurrentUid, stateUid);
     if (!isFirst) state.PreUid = previousUid;
+    state.Percent = 0;
     const auto* transition =
         group.stateGroupTransition->GetTargetTransitionData(GetStateName(previousUid), GetStateName(stateUid));
-    state.Percent = 0;
-    state.Tween.Start(
-        group.UniqueID(), 0, 1, {.timeLength = transition ? std::max(transition->time, 0.0f) : 0},
-        [&state](float percent) { state.Percent = percent; }, [&state] { state.Percent = 1; });
-    // Listed once, so that a group that changes again mid-way doesn't step its one tween twice a frame.
-    if (state.Tween.IsUpdate()) {
-        if (std::ranges::find(_stateChangeTweenData, &state.Tween) == _stateChangeTweenData.end())
-            _stateChangeTweenData.push_back(&state.Tween);
-        _canUpdate = true;
+    if (transition && transition->time > 0) {
+        state.Tween.SetData(0, transition->time, transition->time, CurveEase::Linear);
+        state.Tween.SetName(group.UniqueID());
+        state.Tween.Start([&state](float /*time*/) { state.Percent = state.Tween.GetTweenPercent(); }, nullptr);
+        _stateChangeTweenData.push_back(&state.Tween);
+    } else {
+        state.Tween.Clear();
+        state.Percent = 1;
     }
     if (previousUid == stateUid) return;
     SoundLog::Log(LogTag::SystemLog, "{} 更改当前的state为 {}", group.name, stateName);

@@ -82,7 +82,7 @@ void AudioObject::SetAudioObjectInfo(ExecutionTag chainArg, ContainerNode elemen
                                      engine::Ref<GameSaveCacheModel> gameSaveCache) {
     mAudioObjectPlayOver = std::move(audioObjectPlayOver);
     mSoundContainer = std::move(soundContainer);
-    mOwner->SetName(mSoundContainer->GetClipName());
+    if (auto* clipInfo = GetClipInfo()) mOwner->SetName(clipInfo->GetClipName());
     _chainArg = std::move(chainArg);
     mElement = std::move(element);
     _gameSaveCacheModel = gameSaveCache;
@@ -97,8 +97,15 @@ void AudioObject::Play(int id) {
     PlayFade();
 }
 
+ICanGetClipInfo* AudioObject::GetClipInfo() const {
+    auto* clipInfo = dynamic_cast<ICanGetClipInfo*>(mSoundContainer.get());
+    if (!clipInfo) SoundLog::LogError(LogTag::SystemLog, "mSoundContainer 类型不能转换为 ICanGetClipInfo!");
+    return clipInfo;
+}
+
 void AudioObject::SetSoundSetting() {
-    mAudioEmitter->settings = {.clip = mSoundContainer->GetClip(mAudioEmitter.Get())};
+    auto* clipInfo = GetClipInfo();
+    mAudioEmitter->settings = {.clip = clipInfo ? clipInfo->GetClip(mAudioEmitter.Get()) : nullptr};
     GetAllAddition(mElement);
     ResetPassFilter();
 }
@@ -292,7 +299,7 @@ void AudioObject::BreakLoop() {
 
 void AudioObject::ClipStopCallBack() {
     const bool isLoop = mSoundContainer && mSoundContainer->GetIsLoop(mLoopsCount);
-    if (!isLoop || mIsStop || !mOVSoundFade->HasLength()) return ReleaseAudioObject(false);
+    if (!isLoop || mIsStop) return ReleaseAudioObject(false);
     OVSoundFade& fade = *mOVSoundFade;
     fade.mTimer = 0;
     fade.mDelayTimeLength = 0;
@@ -305,7 +312,7 @@ void AudioObject::ClipStopCallBack() {
 }
 
 bool AudioObject::IsNextPassWanted() const {
-    if (!mSoundContainer || mIsStop || !mOVSoundFade->HasLength()) return false;
+    if (!mSoundContainer || mIsStop) return false;
     int passes = mLoopsCount;
     return mSoundContainer->GetIsLoop(passes);
 }

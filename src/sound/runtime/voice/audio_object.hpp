@@ -93,6 +93,8 @@ public:
                              float volume) const;
 
 private:
+    /// The container's clip information; null, with an error, for one that gives none.
+    ICanGetClipInfo* GetClipInfo() const;
     void SetSoundSetting();
     void SetSoundSetting3D(const OVSoundConfig& container);
     /// The container and those above it, as far as one has a container, each with a fresh draw of its additions.

@@ -133,17 +133,14 @@ void OVSoundFade::PlayFirstSound() {
 }
 
 void OVSoundFade::PlayFunc() {
-    double passStart = Now();
     if (!mIsLoop || _isFirstPlay) {
         // The delay has lasted until this update, so the fades and the end are counted from here, where the clip
         // really starts, and not from the delay as it was set.
-        mTimer = mDelayTimeLength = passStart - mStartTimeNode;
+        mTimer = mDelayTimeLength = Now() - mStartTimeNode;
         PlayFirstSound();
-    } else {
-        // A later pass began at its scheduled time, a little before the update that noticed it, and its fades are
-        // timed from there.
-        passStart = _nextAudioPlayTime;
     }
+    // The first pass starts now; a later one began at its scheduled time, a little before the update that noticed it.
+    const double passStart = _nextAudioPlayTime;
     if (mIsLoop) {
         mClipLength = double{mLoopEnd} - mLoopStart + mEndBlankLength;
         float start = mLoopStart;
@@ -156,10 +153,9 @@ void OVSoundFade::PlayFunc() {
             _fadeInOffset = start - mTimeStart;
     }
     mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
-    mStartTimeNode = passStart - mDelayTimeLength;
     // A one-shot ends with its part of the clip too: it would otherwise go on sounding past the clip's end until the
     // update after.
-    const double passEnd = mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
+    const double passEnd = passStart + mClipTrueLenght;
     mAudioEmitter()->SetScheduledEndTime(passEnd);
     if (mIsLoop) {
         _nextAudioPlayTime = passEnd;
@@ -198,9 +194,11 @@ void OVSoundFade::FadeEnterFunc() {
         return NormalFunc();
     }
     using RuntimeUtils::EvaluateIn;
-    const auto played = static_cast<float>(std::max(mTimer - mDelayTimeLength, 0.0));
+    const auto played = static_cast<float>(mTimer - mDelayTimeLength);
     const float action =
         mSubEventDataArg.timeLength > 0 ? EvaluateIn(mSubEventDataArg.ease, played, mSubEventDataArg.timeLength) : 1;
+    // A loop start before the clip's start puts a later pass before the beginning of the fade-in, where the curve
+    // stands at 0: read before it, the curves give levels below 0 or, bending back, loud ones.
     const float intoClip = std::max(played + _fadeInOffset, 0.0f);
     const float clip = mContainerFadeEnterDuration > 0 && intoClip < mContainerFadeEnterDuration
                            ? EvaluateIn(mFadeInCurve, intoClip, mContainerFadeEnterDuration)
@@ -231,7 +229,7 @@ void OVSoundFade::FadeOutFunc() {
     }
     // The curve is read with the time left in the window, against the clip's own fade-out time: it falls to 0 at the
     // window's end, and stays at 1 while more than the clip's fade-out is left.
-    const float left = static_cast<float>(std::max(m_FadeOutLength - (mTimer - mFadeOutTimeNode), 0.0));
+    const auto left = static_cast<float>(m_FadeOutLength - (mTimer - mFadeOutTimeNode));
     const float fade =
         m_FadeOutLength > 0 ? RuntimeUtils::EvaluateIn(mFadeOutCurve, left, mContainerFadeOutDuration) : 1;
     Volume(fade * GetSaveVolume());

@@ -91,8 +91,6 @@ public:
     void SetStateToDefault() { mState = OVAudioSoundState::Default; }
 
     double GetTimer() const { return mTimer; }
-    /// A pass of no length is never followed by another: it would loop for ever without a sound.
-    bool HasLength() const { return mClipTrueLenght > 0; }
     void SetContainerCacheID(int id) { _containerCacheID = id; }
     void InitCacheAudioEmitter(engine::AudioSource& source);
     void GetAudioClipInfo(const AudioClipInfo& info);
