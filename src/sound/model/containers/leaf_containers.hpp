@@ -14,7 +14,7 @@ public:
 
     virtual std::string GetClipName() = 0;
     virtual float GetClipLength() = 0;
-    virtual std::shared_ptr<engine::AudioClip> GetClip() = 0;
+    virtual std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) = 0;
 
 protected:
     ICanGetClipInfo() = default;
@@ -32,7 +32,7 @@ public:
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo(int index = ReferenceAudioClipBox::InUse);
     virtual std::string GetClipName();
     virtual float GetClipLength();
-    virtual std::shared_ptr<engine::AudioClip> GetClip();
+    virtual std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source);
 
     using ContainerBase::Init;
     void Init(ContainerType type) override;
@@ -48,7 +48,9 @@ public:
     bool HasSetAudioClip();
     bool HasThisAudioClip(std::string_view audioName);
     /// Pointing a reference to another clip is the authoring tool's step.
-    void SetAudioClipByIndex(int /*index*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
+    void SetAudioClipByIndex(int /*index*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     /// Whether a reference has that guid; the authoring tool then points it to the new one.
     virtual bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid);
     /// Repairs the references' names in the authoring tool; a loaded project has nothing to repair.
@@ -86,13 +88,20 @@ public:
 
     std::string GetClipName() override { return OVSoundConfig::GetClipName(); }
     float GetClipLength() override { return OVSoundConfig::GetClipLength(); }
-    std::shared_ptr<engine::AudioClip> GetClip() override { return OVSoundConfig::GetClip(); }
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return OVSoundConfig::GetClip(source);
+    }
 
     ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
+    using OVSoundConfig::Init;
     void Init(ContainerType type) override;
-    void AddEmptyAudioClip() { mReferenceAudioClipBox.AddEmpty(); }
+    void AddEmptyAudioClip() {
+        mReferenceAudioClipBox.AddEmpty();
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
         mReferenceAudioClipBox.AddAudioClip(Name(), clip);
+        AssetObjectExtension::OnDataChange(*this, false);
     }
 
     ReferenceAudioClipBox mReferenceAudioClipBox;
@@ -103,6 +112,7 @@ class BGMContainer final : public SoundSfxContainer {
 public:
     BGMContainer();
 
+    using SoundSfxContainer::Init;
     void Init(ContainerType type) override;
 
     void InitBGMLoop() { mLoopModeBox = {true, LoopsType::Inifinite, mLoopModeBox.mLoopsCount}; }
@@ -115,6 +125,7 @@ public:
 
     SoundVoiceContainer();
 
+    using OVSoundConfig::Init;
     void Init(ContainerType type) override;
     bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid) override;
 
@@ -123,8 +134,8 @@ public:
     }
     std::string GetClipName() override { return OVSoundConfig::GetClipName(); }
     float GetClipLength() override { return OVSoundConfig::GetClipLength(); }
-    std::shared_ptr<engine::AudioClip> GetClip() override {
-        return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage());
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage(), source);
     }
     std::optional<std::string> GetEnglishClipName() {
         return mReferenceMultiAudioClipBox.GetClipName(ORVIK::OVLanguage::English);
@@ -135,9 +146,13 @@ public:
     void SetUseEnglishVoice() { _useEnglishVoice = true; }
     ORVIK::OVLanguage GetVoiceLanguage();
 
-    void AddEmptyAudioClip() { mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage()); }
+    void AddEmptyAudioClip() {
+        mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage());
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
         mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage(), Name(), clip);
+        AssetObjectExtension::OnDataChange(*this, false);
     }
 
     ReferenceMultiAudioClipBox mReferenceMultiAudioClipBox;
@@ -158,7 +173,9 @@ public:
 
     std::string GetClipName() override { return "Empty Sound"; }
     float GetClipLength() override { return mEmptyLength = std::max(mEmptyLength, 0.0f); }
-    std::shared_ptr<engine::AudioClip> GetClip() override { return OVSoundConfig::GetClip(); }
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return OVSoundConfig::GetClip(source);
+    }
     bool GetIsLoop(int&) const override { return false; }
 
     float mEmptyLength = 0;
