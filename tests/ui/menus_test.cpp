@@ -1,8 +1,10 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/graphics/mesh_renderer.hpp"
 #include "engine/platform/input.hpp"
 #include "game/roles/character_model.hpp"
 #include "game/shop/item_commands.hpp"
+#include "ui/core/out_glow_effect.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/debug/ui_test_panel.hpp"
 #include "ui/rewards/ui_get_items_panel.hpp"
@@ -20,6 +22,24 @@ namespace {
 using engine::SceneObject;
 
 using MenusTest = ScreenTest;
+
+TEST_F(MenusTest, AGlowIsOneMoreMaterialOnTheMeshAndGoesWithItsSwitch) {
+    EnterMap();
+    SceneObject& box = SceneObject::Create("box");
+    auto& mesh = box.AddComponent<engine::MeshRenderer>();
+    const auto own = engine::Material::Create("RenderFeature/Unlit/OutGlowObject");
+    ASSERT_TRUE(own);
+    mesh.SetSharedMaterials({own});
+    auto& glow = box.AddComponent<OutGlowEffect>();
+    Tick();
+    glow.SetGlow(engine::Colors::Green);
+    ASSERT_EQ(mesh.SharedMaterials().size(), 2);
+    EXPECT_NE(mesh.SharedMaterials().back(), own);
+    EXPECT_EQ(mesh.SharedMaterials().back()->GetShader(), own->GetShader());
+    EXPECT_EQ(mesh.SharedMaterials().back()->GetColor(OutGlowEffect::Color1), engine::Colors::Green);
+    engine::DestroyImmediate(glow);
+    EXPECT_EQ(mesh.SharedMaterials(), engine::Renderer::Materials{own});
+}
 
 TEST_F(MenusTest, CheatsActOnTheChosenCurrencyAndGemsSaturate) {
     const auto cheats = Open<UITestPanel>();
