@@ -145,15 +145,36 @@ TEST_F(MenusTest, TheBagKeepsItsSelectionWhileItsCellIsUsedForAnotherEntry) {
         engine::Input().Release({270, to});
         TickFor(1);
     };
-    scroll(800, 0);
-    Tap(*bag, "32003");
+    const auto held = [](int id) {
+        return Torvane::Interface().GetSystem<UserSystem>()->UserData().ItemsDic.at(id)->Count.Value();
+    };
+    const auto selected = [&] { return Shown(*bag, "detail").Child(0).Name(); };
+    // The last entry, and back at the top its cell shows another.
     scroll(420, 950);
-    EXPECT_EQ(Shown(*bag, "detail").Child(0).Name(), "32003");
+    scroll(420, 950);
+    Tap(*bag, "32009");
+    scroll(420, 0);
+    scroll(420, 0);
+    EXPECT_EQ(selected(), "32009");
 
+    const int chests = held(32009);
     Tap(*bag, "useBtn");
     TickFor(1);
     Tap(*UIMgr::Instance().GetPanel<UIStorageItemUsePanel>(), "btnUse");
-    EXPECT_EQ(Balances().Gem.Value(), 10);
+    EXPECT_EQ(held(32009), chests - 1);
+    UIMgr::Instance().Close<UIGetItemsPanel>();
+    TickFor(1);
+
+    // The cells were handed round as the list scrolled, so the first of them is not the first entry.
+    const auto firstOf = [](int kind) {
+        return std::to_string(Torvane::Interface().GetSystem<UserSystem>()->GetItemsByType(kind).front()->Id);
+    };
+    Tap(*bag, "tabTools");
+    TickFor(1);
+    EXPECT_EQ(selected(), firstOf(GG::ItemType::Tool));
+    Tap(*bag, "tabAll");
+    TickFor(1);
+    EXPECT_EQ(selected(), firstOf(0));
 }
 
 }  // namespace
