@@ -82,7 +82,7 @@ TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     EXPECT_EQ(TextOf(*panel, "skillNextUnlock"), "(Max)");
 }
 
-TEST_F(MenusTest, ASkillsShareReadsInHundredthsOfAPercent) {
+TEST_F(MenusTest, ASkillsShareReadsAsAPercentWithoutTheFloatsNoise) {
     const auto panel = Open<UIRoleDetailPanel>(UIRoleDetailPanelData{.SelectRoleId = 1});
     auto& item = *panel->Owner().GetComponentInChildren<UIRoleSkillItem>(engine::Inactive::Include);
     const auto role = Torvane::Interface().GetModel<CharacterModel>()->GetOneCharacterFull(1);
@@ -90,7 +90,9 @@ TEST_F(MenusTest, ASkillsShareReadsInHundredthsOfAPercent) {
     const auto texts = item.Owner().GetComponentsInChildren<engine::Text>(engine::Inactive::Include);
     const engine::Text& disc =
         **std::ranges::find(texts, "disc", [](const auto* text) { return text->Owner().Name(); });
-    for (const auto& [addition, shown] : {std::pair{0.7f, "70%"}, {0.123456f, "12.35%"}, {0.0012f, "0.12%"}}) {
+    // Skills at their second level, as the roles' records compute them.
+    for (const auto& [addition, shown] :
+         {std::pair{0.2f + 0.1f, "30%"}, {0.25f + 0.15f, "40%"}, {0.6f, "60%"}, {0.0012f, "0.12%"}}) {
         skill.Addition = addition;
         item.Init(skill, *RowOf<CardInfoTemplate>(1), UIRoleSkillItem::NoRoom, -1);
         EXPECT_THAT(disc.GetText(), testing::HasSubstr(shown)) << addition;
