@@ -275,7 +275,8 @@ TEST_F(MapScreensTest, AGamePriceReadsAsAnAmountBesideTheCurrencysPicture) {
     ASSERT_TRUE(shop);
     shop->GoodsArray = {ForGems, ForMetal};
     Tap(Get<UIMainBottomPanel>(), "btnShop");
-    for (const auto& [cell, price, currency] : {std::tuple("Item_104", "25", GG::ItemID::Gem), {"Item_103", "40", GG::ItemID::Metal}}) {
+    for (const auto& [cell, price, currency] :
+         {std::tuple("Item_104", "25", GG::ItemID::Gem), {"Item_103", "40", GG::ItemID::Metal}}) {
         engine::SceneObject& buy = *engine::Scenes().FindObject(cell)->Find("btnBuy");
         EXPECT_EQ(buy.Find("priceTxt")->Require<engine::Text>().GetText(), price) << cell;
         const auto& icon = buy.Find("priceIcon")->Require<engine::Image>();

@@ -159,24 +159,30 @@ TEST_F(MenusTest, TheBagKeepsItsSelectionWhileItsCellIsUsedForAnotherEntry) {
     scroll(420, 0);
     EXPECT_EQ(selected(), "32009");
 
-    const int chests = held(32009);
-    Tap(*bag, "useBtn");
-    TickFor(1);
-    Tap(*UIMgr::Instance().GetPanel<UIStorageItemUsePanel>(), "btnUse");
-    EXPECT_EQ(held(32009), chests - 1);
-    UIMgr::Instance().Close<UIGetItemsPanel>();
-    TickFor(1);
-
-    // The cells were handed round as the list scrolled, so the first of them is not the first entry.
-    const auto firstOf = [](int kind) {
-        return std::to_string(Torvane::Interface().GetSystem<UserSystem>()->GetItemsByType(kind).front()->Id);
+    const auto use = [&](bool all) {
+        Tap(*bag, "useBtn");
+        TickFor(1);
+        const auto& panel = *UIMgr::Instance().GetPanel<UIStorageItemUsePanel>();
+        if (all) Tap(panel, "btnMax");
+        Tap(panel, "btnUse");
+        // The chests may reveal new roles, each on a screen of its own.
+        for (int i = 0; i < 20; ++i) {
+            UIMgr::Instance().Close<UIGetRolePanel>();
+            UIMgr::Instance().Close<UIGetItemsPanel>();
+            TickFor(0.5f);
+        }
     };
-    Tap(*bag, "tabTools");
-    TickFor(1);
-    EXPECT_EQ(selected(), firstOf(GG::ItemType::Tool));
-    Tap(*bag, "tabAll");
-    TickFor(1);
-    EXPECT_EQ(selected(), firstOf(0));
+    const int chests = held(32009);
+    use(false);
+    EXPECT_EQ(held(32009), chests - 1);
+    // The list starts again from the top, where the entry has no cell; it is still listed, so it stays selected.
+    EXPECT_EQ(selected(), "32009");
+
+    // Gone from the bag, the selection goes to the first entry, which is not in the first of the cells, since they
+    // were handed round as the list scrolled.
+    use(true);
+    EXPECT_EQ(held(32009), 0);
+    EXPECT_EQ(selected(), std::to_string(Torvane::Interface().GetSystem<UserSystem>()->GetItemsByType(0).front()->Id));
 }
 
 }  // namespace

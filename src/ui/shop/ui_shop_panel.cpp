@@ -1,5 +1,6 @@
 #include "ui/shop/ui_shop_panel.hpp"
 
+#include "base/text/string_utils.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/grid_layout.hpp"
 #include "engine/canvas/hit_test.hpp"
@@ -8,7 +9,6 @@
 #include "engine/canvas/size_fitter.hpp"
 #include "engine/canvas/toggle.hpp"
 #include "engine/scene/destruction.hpp"
-#include "base/text/string_utils.hpp"
 #include "framework/core/timer_system.hpp"
 #include "framework/core/ui_rect_extension.hpp"
 #include "game/shop/buy_call_system.hpp"

@@ -9,8 +9,8 @@
 
 #include "engine/canvas/scroll_view.hpp"
 #include "engine/canvas/text.hpp"
-#include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/buy_call_system.hpp"
+#include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/shop_model.hpp"
 #include "gamedata/tables/item_tables.hpp"
 #include "ui/core/base_panel.hpp"
@@ -24,7 +24,8 @@ public:
     class ShopGroup;
     /// Shows or hides the introduction box; a shown box stands at the height of the point of the world, and holds the
     /// text.
-    using ShowIntroduceAction = std::function<void(bool show, std::optional<engine::Vec3> position, std::string_view str)>;
+    using ShowIntroduceAction =
+        std::function<void(bool show, std::optional<engine::Vec3> position, std::string_view str)>;
 
     ~UIShopPanel() override;
     static void Describe(engine::Fields<UIShopPanel>& fields);

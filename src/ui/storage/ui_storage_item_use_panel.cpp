@@ -61,7 +61,8 @@ void UIStorageItemUsePanel::OnUpdate() {
 }
 
 void UIStorageItemUsePanel::OnClickUseBtn() {
-    const UIGetItemsPanelData rewards{SendCommand(ItemUseCmd(_listItemData->tempData, _curUseCount, _listItemData->ItemData))};
+    const UIGetItemsPanelData rewards{
+        SendCommand(ItemUseCmd(_listItemData->tempData, _curUseCount, _listItemData->ItemData))};
     if (const auto bag = UIMgr::Instance().GetPanel<UIStoragePanel>()) bag->RefreshCurrentPage();
     CloseSelfWithCallBack([rewards] { UIMgr::Instance().Open<UIGetItemsPanel>(rewards); });
 }

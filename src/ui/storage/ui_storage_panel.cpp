@@ -54,7 +54,12 @@ UIStorageItem* UIStorageAdapter::TryGetLastData() const {
         if (child->ActiveSelf() && child->ChildCount() > 0 && child->Child(0).Name() == _content->SelectItemName())
             return child->GetComponentInChildren<UIStorageItem>();
     }
-    return GetFirstData();
+    // The list starts again from the top, where the selection may have no cell while it is still listed: the detail's
+    // copy then stands for it.
+    const auto listed = std::ranges::find_if(_itemList, [&](const auto& entry) {
+        return std::to_string(entry->ItemData->Id) == _content->SelectItemName();
+    });
+    return listed == _itemList.end() ? GetFirstData() : &_content->ShowInDetail((*listed)->ItemData);
 }
 
 void UIStorageAdapter::OnListRefresh() {
@@ -95,6 +100,11 @@ void UIStoragePanel::OnClickItem(UIStorageItem* listItem) {
     const RowPtr<ItemTemplate> row = listItem ? listItem->tempData : nullptr;
     itemDisc->SetText(row ? GameUtil::GetLanguage(row->des) : "");
     useBtn->SetActive(row && row->use != 0);
+}
+
+UIStorageItem& UIStoragePanel::ShowInDetail(std::shared_ptr<ItemDataS> entry) {
+    topInfoItem->Init(std::move(entry), nullptr);
+    return *topInfoItem;
 }
 
 void UIStoragePanel::OnUseItem() {

@@ -47,8 +47,8 @@ private:
     bool _isFirst = true;
 };
 
-/// The bag. A cell of the list is used again for another entry as the list scrolls; the detail keeps its own copy of the
-/// selection, which is the one that the use screen takes.
+/// The bag. A cell of the list is used again for another entry as the list scrolls; the detail keeps its own copy of
+/// the selection, which is the one that the use screen takes.
 class UIStoragePanel final : public BasePanel {
 public:
     static void Describe(engine::Fields<UIStoragePanel>& fields);
@@ -63,6 +63,8 @@ public:
     void OnClickItem(UIStorageItem* listItem);
     void OnUseItem();
 
+    /// The detail's copy, showing that entry.
+    UIStorageItem& ShowInDetail(std::shared_ptr<ItemDataS> entry);
     /// The id, as text, of the item that was selected last, on any page; empty before the first.
     const std::string& SelectItemName() const { return selectItemName; }
 
