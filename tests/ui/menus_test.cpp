@@ -123,6 +123,20 @@ TEST_F(MenusTest, TheRevealPausesForANewRole) {
     EXPECT_EQ(TextOf(*panel, "2001"), "x6");
 }
 
+TEST_F(MenusTest, TwoNewRolesAreShownOneAfterTheOtherAndTheRevealEnds) {
+    const std::vector<int> rewards = {9, 1, 10, 1, 2001, 3};
+    Torvane::Interface().SendCommand(ItemGetCmd(rewards));
+    const auto panel = Open<UIGetItemsPanel>(UIGetItemsPanelData{rewards});
+    for (int i = 0; i < 6 && UIMgr::Instance().GetPanel<UIGetRolePanel>(); ++i) {
+        TickFor(1);
+        Tap(*UIMgr::Instance().GetPanel<UIGetRolePanel>(), "btnOk");
+        TickFor(1);
+    }
+    EXPECT_FALSE(UIMgr::Instance().GetPanel<UIGetRolePanel>());
+    TickFor(2);
+    EXPECT_EQ(TextOf(*panel, "2001"), "x3");
+}
+
 TEST_F(MenusTest, TheRevealGoesOnWhenTheRoleScreenWasOpenAlready) {
     const std::vector<int> rewards = {9, 1, 2001, 3};
     Torvane::Interface().SendCommand(ItemGetCmd(rewards));

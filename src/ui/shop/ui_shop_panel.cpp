@@ -129,7 +129,9 @@ void UIShopPanel::GenerateShopGroup(const ShopTemplate& shopTemp, int index) {
     if (!record) return;
     SceneObject& node = SceneObject::Instantiate(*goodsGroup, &ContentOf(static_cast<Page>(index)));
     const ShowIntroduceAction showIntroduce = [this](bool show, std::optional<engine::Vec3> position,
-                                                     std::string_view str) { ShowIntroduce(show, std::move(position), str); };
+                                                     std::string_view str) {
+        ShowIntroduce(show, std::move(position), str);
+    };
     auto& group = *_shopGroups.emplace_back(std::make_unique<ShopGroup>(node, shopTemp, record, showIntroduce));
     group.groupResized = [this] {
         // Once the pages are laid out by hand, a group with more or fewer rows has them laid out again, when its new
