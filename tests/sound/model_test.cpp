@@ -320,6 +320,14 @@ TEST_F(SoundModel, ClipBoxesKeepTheirChoiceAndForgiveABadIndex) {
 TEST_F(SoundModel, ACurveMovedToAnotherPropertyAnswersForThatOneAtOnce) {
     const auto glide = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().gameParameterElements, "Glide");
     ASSERT_TRUE(glide);
+    const GameSyncsAsset& syncs = GameSyncsAsset::Instance();
+    std::shared_ptr<RTPCXAxis> axis;
+    std::string name = "stale";
+    EXPECT_TRUE(syncs.TryGetXAxisByUniqueID(glide->UniqueID(), axis) && axis == glide->xAxis);
+    EXPECT_TRUE(syncs.TryGetAxisNameByUniqueID(glide->UniqueID(), name) && name == "Glide");
+    EXPECT_FALSE(syncs.TryGetXAxisByName("Nothing", axis) || axis);
+    EXPECT_FALSE(syncs.TryGetAxisNameByUniqueID("nothing", name) || !name.empty());
+    EXPECT_TRUE(syncs.TryGetXAxisByName("Glide", axis) && axis == glide->xAxis);
     RTPCItem item;
     item.SetXUniqueID(glide->UniqueID());
     item.SetYType(CurveYAxisType::Volume);
@@ -502,9 +510,15 @@ TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
     const ContainerNode parent = Node("Parent");
     const ContainerNode child = Node("Tone");
     const int before = IDHelper::TreeElementTempID();
-    EXPECT_EQ(parent->TryGetChildIndex(*child), 1);
+    int index = -1;
+    EXPECT_TRUE(parent->TryGetChildIndex(*child, index));
+    EXPECT_EQ(index, 1);
     EXPECT_EQ(IDHelper::TreeElementTempID(), before + 1);
-    EXPECT_EQ(parent->TryGetChildIndex(*Node("Slope")), std::nullopt);
+    EXPECT_FALSE(parent->TryGetChildIndex(*Node("Slope"), index));
+    EXPECT_EQ(index, -1);
+    index = 0;
+    EXPECT_FALSE(child->TryGetChildIndex(*parent, index));
+    EXPECT_EQ(index, -1);
 
     SoundGlobalSetting::Instance().audioLog = true;
     EXPECT_EQ(TreeElement("plain", 0).Clone(), nullptr);

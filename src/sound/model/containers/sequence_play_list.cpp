@@ -119,9 +119,10 @@ std::vector<int> SequencePlayListBox::CloneChildIndexList() const {
     std::vector<int> positions;
     for (int i = 0; i < Count(); ++i) {
         const auto node = GetItemByIndex(i);
-        const auto position = node && node->Parent() ? node->Parent()->TryGetChildIndex(*node) : std::nullopt;
-        if (!position) throw std::runtime_error("没有找到对应的child的index");
-        positions.push_back(*position);
+        int position = -1;
+        if (!node || !node->Parent() || !node->Parent()->TryGetChildIndex(*node, position))
+            throw std::runtime_error("没有找到对应的child的index");
+        positions.push_back(position);
     }
     return positions;
 }

@@ -67,7 +67,8 @@ void GameSyncsSystem::CheckSwitchGroupChangeSwitch(const SwitchElement& group, f
 }
 
 void ModifyGameParameterCommand::ModifyGameParameter(const std::string& parameterName, float value) {
-    if (const auto axis = GameSyncsAsset::Instance().TryGetXAxisByName(parameterName)) axis->ModifyCurValue(value);
+    if (std::shared_ptr<RTPCXAxis> axis; GameSyncsAsset::Instance().TryGetXAxisByName(parameterName, axis))
+        axis->ModifyCurValue(value);
 }
 
 }  // namespace OVLibrarySound
