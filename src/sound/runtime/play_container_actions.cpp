@@ -87,7 +87,8 @@ void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, co
                                              const std::function<void(const std::string&)>& call) {
     if (action.TraverseAllElementCheckIsIgnore(node)) {
         const bool isStop = action.executeSoundType == ExecuteSoundType::Stop;
-        return SoundLog::Log(LogTag::EventLog, "{} {}", node.name, isStop ? "被停止事件忽略" : "被暂停事件忽略");
+        return SoundLog::Log(fmt::format("{} {}", node.name, isStop ? "被停止事件忽略" : "被暂停事件忽略"),
+                             LogTag::EventLog, nullptr);
     }
     call(node.name);
     if (id != AllInstances) return;

@@ -59,7 +59,7 @@ void CaptureLogModel::CleanData() {
 
 void CaptureLogModel::RegisterCaptureLogData(const ExecutionTag& chainArg, int count) {
     if (!_captureLogData.emplace(chainArg, CaptureLogData{count}).second) {
-        SoundLog::LogError(LogTag::SystemLog, "重复使用了PropagationChainArg进行字典存储");
+        SoundLog::LogError("重复使用了PropagationChainArg进行字典存储", LogTag::SystemLog);
     }
 }
 
@@ -109,7 +109,8 @@ void CaptureLogModel::OnReset() {
 
 CaptureLogModel::CaptureLogData* CaptureLogModel::Find(const ExecutionTag& chainArg) {
     if (const auto found = _captureLogData.find(chainArg); found != _captureLogData.end()) return &found->second;
-    SoundLog::LogWarning(LogTag::SystemLog, "当前的guid : {}没有在字典中注册过", chainArg->soundEventTempID.ToString());
+    SoundLog::LogWarning(fmt::format("当前的guid : {}没有在字典中注册过", chainArg->soundEventTempID.ToString()),
+                         LogTag::SystemLog);
     return nullptr;
 }
 

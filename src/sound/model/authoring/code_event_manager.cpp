@@ -7,7 +7,7 @@ namespace OVLibrarySound {
 void CodeEventManager::RegisterEvent(CodeEventType type, CodeEventDelegate callBack) {
     auto& list = callbacks[type];
     if (std::ranges::any_of(list, [&](const auto& other) { return other.IsSameAs(callBack); })) {
-        return SoundLog::LogWarning(LogTag::SystemLog, "该事件已经注册过了");
+        return SoundLog::LogWarning("该事件已经注册过了", LogTag::SystemLog);
     }
     list.push_back(std::move(callBack));
 }

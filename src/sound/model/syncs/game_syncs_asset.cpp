@@ -19,7 +19,8 @@ void LinkTree(const NodeList<T>& list, std::string_view listName) {
     } catch (const std::invalid_argument& error) {
         // Its first reader is the runtime's start, which must go on; the states, switches or parameters of this list
         // are then not found below their groups.
-        SoundLog::LogError(LogTag::SystemLog, "GameSyncsAsset 的 {} 无法连成树: {}", listName, error.what());
+        SoundLog::LogError(fmt::format("GameSyncsAsset 的 {} 无法连成树: {}", listName, error.what()),
+                           LogTag::SystemLog);
     }
 }
 

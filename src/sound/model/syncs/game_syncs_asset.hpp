@@ -32,7 +32,7 @@ public:
     template <class T>
     static std::shared_ptr<T> GetElementByName(const NodeList<T>& list, std::string_view name) {
         if (!name.empty()) return FindShared(list, name, &TreeElement::name);
-        SoundLog::LogWarning(LogTag::SystemLog, "Element Name Cannot be Null");
+        SoundLog::LogWarning("Element Name Cannot be Null", LogTag::SystemLog);
         return nullptr;
     }
 

@@ -30,7 +30,7 @@ void OtherContainerPlayer::StopContainer(const SubEventDataArg& arg, int id, con
 void OtherContainerPlayer::StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) {
     for (const PlayerPtr& child : std::vector(playerChildrenList)) {
         if (action && action->TraverseAllElementCheckIsIgnore(*child->GetContainerElement())) {
-            SoundLog::Log(LogTag::EventLog, "{} 被停止事件忽略", child->ContainerName());
+            SoundLog::Log(fmt::format("{} 被停止事件忽略", child->ContainerName()), LogTag::EventLog, nullptr);
         } else {
             child->StopContainer(arg, child->ContainerCacheID(), action);
         }
