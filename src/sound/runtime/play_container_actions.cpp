@@ -12,11 +12,8 @@ void PlayContainerSystem::ExecuteSoundByType(const ExecutionTag& chainArg, const
     const ContainerNode target = action.GetContainerTreeElement();
     // A reload during the wait may have taken the container away.
     if (!target && !RuntimeUtils::IsControlAll(type)) return MySendEditorEvent(ReduceChainArgDataCount{chainArg});
-    CaptureLogUtility::SendEvent({chainArg,
-                                  CaptureLogType::ActionTriggered,
-                                  CaptureDescription::GetDescription(type),
-                                  {},
-                                  action.GetContainerName()});
+    CaptureLogUtility::SendEvent(chainArg, CaptureLogType::ActionTriggered, CaptureDescription::GetDescription(type),
+                                 CaptureLogObjectType::None, action.GetContainerName(), "");
 
     switch (type) {
         case Play: return ExecutePlaySound(chainArg, arg, id, parent, isEvent, action);

@@ -31,9 +31,9 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::ExecuteSoundEven
     }
     if (!chainArg) chainArg = std::make_shared<PropagationChainArg>();
     MySendEditorEvent(RegisterOneCaptureLogData{chainArg, static_cast<int>(event.elementList.size())});
-    CaptureLogUtility::SendEvent({chainArg, CaptureLogType::Event, CaptureDescription::EventTriggered,
-                                  CaptureLogObjectType::ConvertCaptureLogObjectType(SoundEventType::SoundEvent),
-                                  event.Name()});
+    CaptureLogUtility::SendEvent(chainArg, CaptureLogType::Event, CaptureDescription::EventTriggered,
+                                 CaptureLogObjectType::ConvertCaptureLogObjectType(SoundEventType::SoundEvent),
+                                 event.Name(), "");
 
     ReturnData result;
     for (const SubSoundEvent& action : event.elementList) {

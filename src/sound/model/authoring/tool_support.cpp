@@ -5,6 +5,11 @@
 
 namespace OVLibrarySound {
 
+int EditorPerfSave::hasAssetDontSave = 0;
+namespace {
+[[maybe_unused]] const bool unsavedResets = engine::ResetsWithGlobals(EditorPerfSave::hasAssetDontSave);
+}  // namespace
+
 void ContainerAudioClipModel::InitAudioData() {
     const TreeAsset* tree = OVSoundResources::Tree();
     if (!tree) return;
@@ -47,7 +52,7 @@ void EventElementSystem::OnInit() {
     Listen<CurrentSelectElement>({this, &EventElementSystem::SetCurrentSelectElement});
 }
 
-void EventElementSystem::CheckElementState() const {
+void EventElementSystem::CheckElementState(const ElementStateCheck& /*e*/) const {
     const EventListAsset* events = _currentSelectElement ? OVSoundResources::Events() : nullptr;
     const auto node = events ? events->GetElementByID(_currentSelectElement->TreeTempID()) : nullptr;
     if (!node || !node->referenceEvent()) return;

@@ -127,12 +127,13 @@ std::vector<int> SequencePlayListBox::CloneChildIndexList() const {
     return positions;
 }
 
-bool SequencePlayListBox::TryParseCloneIndexToPlayList(const ContainerTreeElement& node) {
+bool SequencePlayListBox::TryParseCloneIndexToPlayList(const ContainerTreeElement* node) {
+    if (!node) return false;
     if (cloneChildIndexList.empty()) return true;
-    if (!std::ranges::all_of(cloneChildIndexList, [&](int index) { return HasIndex(node.children, index); }))
+    if (!std::ranges::all_of(cloneChildIndexList, [&](int index) { return HasIndex(node->children, index); }))
         return false;
     for (const int index : cloneChildIndexList) {
-        if (const auto child = node.ChildContainer(index)) playList.push_back(child->GetUniqueID());
+        if (const auto child = node->ChildContainer(index)) playList.push_back(child->GetUniqueID());
     }
     if (playList.size() != cloneChildIndexList.size()) playList.clear();
     return HasPlayList();

@@ -87,7 +87,8 @@ public:
     /// two throw for an entry that is nobody's child.
     SequencePlayListBox Clone() const;
     std::vector<int> CloneChildIndexList() const;
-    bool TryParseCloneIndexToPlayList(const ContainerTreeElement& node);
+    /// False without a node.
+    bool TryParseCloneIndexToPlayList(const ContainerTreeElement* node);
 
     std::vector<int> cloneChildIndexList;
 
