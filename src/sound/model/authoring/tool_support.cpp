@@ -1,5 +1,6 @@
 #include "sound/model/authoring/tool_support.hpp"
 
+#include "framework/core/list_pool.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
 #include "sound/model/project/sound_resources.hpp"
 
@@ -13,7 +14,10 @@ namespace {
 void ContainerAudioClipModel::InitAudioData() {
     const TreeAsset* tree = OVSoundResources::Tree();
     if (!tree) return;
-    for (const ContainerNode& node : tree->elements) {
+    // Over a copy from the pool, so that a node that comes or goes meanwhile doesn't disturb the walk.
+    std::vector<ContainerNode> nodes = Velmora::ListPool<ContainerNode>::Get();
+    nodes.assign(tree->elements.begin(), tree->elements.end());
+    for (const ContainerNode& node : nodes) {
         const auto addBox = [&](const ReferenceAudioClipBox& box) {
             for (const auto& reference : box.clipInfoList) {
                 if (!RuntimeUtils::IsNullOrEmpty(reference.audioClipGuid))
@@ -25,6 +29,7 @@ void ContainerAudioClipModel::InitAudioData() {
             for (const auto& language : voice->mReferenceMultiAudioClipBox.clipInfoList) addBox(language.infoBox);
         }
     }
+    Velmora::Release2Pool(std::move(nodes));
 }
 
 void ContainerAudioClipModel::AddContainerAudioData(const std::string& audioGuid, const ContainerNode& element) {
