@@ -300,6 +300,14 @@ TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
         list.Move(from, to);
         EXPECT_EQ(fmt::to_string(fmt::join(list.PlayList(), "")), order);
     }
+    const std::pair<int, const char*> inserts[] = {{-1, "ABX"}, {10, "ABX"}, {1, "AXB"}, {-2, "AB"}};
+    for (const auto& [at, order] : inserts) {
+        SequencePlayListBox list;
+        for (const char* entry : {"A", "B"}) list.Add(entry);
+        const std::string added = "X";
+        list.InsertRange({&added, 1}, at);
+        EXPECT_EQ(fmt::to_string(fmt::join(list.PlayList(), "")), order) << at;
+    }
 
     SequencePlayListBox pasted;
     EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(nullptr));

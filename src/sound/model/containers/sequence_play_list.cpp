@@ -79,6 +79,7 @@ int SequencePlayListBox::ReverseIndex() {
 }
 
 void SequencePlayListBox::InsertRange(std::span<const std::string> uniqueIDList, int insertIndex) {
+    if (insertIndex < -1) return;
     playStepIndex = 0;
     const auto place = HasIndex(playList, insertIndex) ? playList.begin() + insertIndex : playList.end();
     playList.insert(place, uniqueIDList.begin(), uniqueIDList.end());

@@ -73,7 +73,7 @@ public:
     int ReverseIndex();
 
     void Add(const std::string& uniqueID) { InsertRange({&uniqueID, 1}, -1); }
-    /// Appends for a position outside the list.
+    /// Appends for -1 and for a position past the end; refuses any other position before the start.
     void InsertRange(std::span<const std::string> uniqueIDList, int insertIndex);
     void Remove(std::string_view uniqueID) { std::erase(playList, uniqueID); }
     void Remove(int index);
