@@ -118,7 +118,7 @@ bool PlayContainerSystem::HasLimit(const ExecutionTag& chainArg, int /*id*/, con
         return false;
     }
     SoundLog::Log(fmt::format("播放数量超过上限,将停止最新播放的容器{}", element->name), LogTag::SoundLog, nullptr);
-    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::PlayFailedDueToPlaybackLimit, element);
+    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::PlayFailedDueToPlaybackLimit, element, false, "");
     return true;
 }
 

@@ -67,7 +67,7 @@ void CaptureLogModel::AddTargetChainArgDataCount(const ExecutionTag& chainArg) {
 void CaptureLogModel::ReduceTargetChainArgDataCount(const ExecutionTag& chainArg) {
     if (!CheckContains(chainArg) || --_captureLogData.at(chainArg).Count > 0) return;
     _captureLogData.erase(chainArg);
-    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::EventFinished, nullptr);
+    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::EventFinished, nullptr, false, "");
 }
 
 void CaptureLogModel::PlayingEvent(const ExecutionTag& chainArg, const ContainerNode& element) {
@@ -81,7 +81,7 @@ void CaptureLogModel::PlayingEvent(const ExecutionTag& chainArg, const Container
         return;
     }
     data.LastPlayElement = element;
-    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::Playing, element);
+    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::Playing, element, false, "");
 }
 
 void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
@@ -92,14 +92,14 @@ void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
     } else if (event.IsContinue || std::exchange(data.NeedSendContinueEvent, false)) {
         data.ContinueElementName.push_back(event.Element->name);
         data.LastPlayElement = event.Element;
-        CaptureLogUtility::SendNotification(event.ChainArg, CaptureDescription::PlayContinue, event.Element);
+        CaptureLogUtility::SendNotification(event.ChainArg, CaptureDescription::PlayContinue, event.Element, false, "");
     }
 }
 
 void CaptureLogModel::EndReachedEvent(const ExecutionTag& chainArg, bool continuePlay) {
     if (!CheckContains(chainArg)) return;
     const auto description = continuePlay ? CaptureDescription::EndReachedAndContinue : CaptureDescription::EndReached;
-    CaptureLogUtility::SendNotification(chainArg, description, _captureLogData.at(chainArg).LastPlayElement);
+    CaptureLogUtility::SendNotification(chainArg, description, _captureLogData.at(chainArg).LastPlayElement, false, "");
 }
 
 void CaptureLogModel::OnReset() {

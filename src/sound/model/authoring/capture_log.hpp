@@ -17,7 +17,7 @@ void SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type, const C
                ContainerType objectType, std::string_view bindName, std::string_view addition);
 /// A line about a container. One made while the container waits out its delay is filed with the delayed actions.
 void SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description, const ContainerNode& element,
-                      bool inDelay = false, std::string_view addition = {});
+                      bool inDelay, std::string_view addition);
 /// A line about an action of an event: it names the container when there is one, and the event when not.
 void SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description,
                       std::string_view soundEventName, ExecuteSoundType soundType, const ContainerNode& element);

@@ -60,7 +60,7 @@ void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool i
     if (player && CacheModel->GetContainer(player->ContainerName(), player->ContainerCacheID()))
         return AddChildren(player);
 
-    CaptureLogUtility::SendNotification(ChainArg, CaptureDescription::PlayFailed, child);
+    CaptureLogUtility::SendNotification(ChainArg, CaptureDescription::PlayFailed, child, false, "");
     if (++IsPlayingFailedCount < CanPlayChildCount) return;
     CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     // A stopped player has ended already, or ends with its last child.

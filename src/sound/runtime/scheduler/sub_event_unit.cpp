@@ -107,7 +107,8 @@ void SubEventUnit::Finish(SubEventStateModel& states) {
 void SubEventUnit::Report(std::string_view logText, std::string_view description) const {
     SoundLog::Log(fmt::format("{}{}{}", engine::EnumName(_subEventUnit.SoundType), _showNameForLog, logText),
                   LogTag::SubEventLog, nullptr);
-    CaptureLogUtility::SendNotification(_subEventUnit.chainArg, description, _subEventContainer.TargetElement);
+    CaptureLogUtility::SendNotification(_subEventUnit.chainArg, description, _subEventContainer.TargetElement, false,
+                                        "");
 }
 
 }  // namespace OVLibrarySound

@@ -388,7 +388,7 @@ float AudioObject::GetAllParentVolume(const engine::AudioMixer& mixer, std::shar
 }
 
 void AudioObject::Notify(std::string_view description) const {
-    CaptureLogUtility::SendNotification(_chainArg, description, mElement);
+    CaptureLogUtility::SendNotification(_chainArg, description, mElement, false, "");
 }
 
 }  // namespace OVLibrarySound
