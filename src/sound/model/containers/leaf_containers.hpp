@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/audio_source.hpp"
 #include "sound/model/containers/clip_reference.hpp"
 #include "sound/model/containers/container_base.hpp"
 
@@ -14,7 +15,8 @@ public:
 
     virtual std::string GetClipName() = 0;
     virtual float GetClipLength() = 0;
-    virtual std::shared_ptr<engine::AudioClip> GetClip() = 0;
+    /// The clip for `source` to play.
+    virtual std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) = 0;
 
 protected:
     ICanGetClipInfo() = default;
@@ -86,7 +88,9 @@ public:
 
     std::string GetClipName() override { return OVSoundConfig::GetClipName(); }
     float GetClipLength() override { return OVSoundConfig::GetClipLength(); }
-    std::shared_ptr<engine::AudioClip> GetClip() override { return OVSoundConfig::GetClip(); }
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* /*source*/) override {
+        return OVSoundConfig::GetClip();
+    }
 
     ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
     void Init(ContainerType type) override;
@@ -123,7 +127,7 @@ public:
     }
     std::string GetClipName() override { return OVSoundConfig::GetClipName(); }
     float GetClipLength() override { return OVSoundConfig::GetClipLength(); }
-    std::shared_ptr<engine::AudioClip> GetClip() override {
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* /*source*/) override {
         return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage());
     }
     std::optional<std::string> GetEnglishClipName() {
@@ -158,7 +162,9 @@ public:
 
     std::string GetClipName() override { return "Empty Sound"; }
     float GetClipLength() override { return mEmptyLength = std::max(mEmptyLength, 0.0f); }
-    std::shared_ptr<engine::AudioClip> GetClip() override { return OVSoundConfig::GetClip(); }
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* /*source*/) override {
+        return OVSoundConfig::GetClip();
+    }
     bool GetIsLoop(int&) const override { return false; }
 
     float mEmptyLength = 0;

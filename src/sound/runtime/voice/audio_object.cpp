@@ -105,7 +105,7 @@ ICanGetClipInfo* AudioObject::GetClipInfo() const {
 
 void AudioObject::SetSoundSetting() {
     auto* clipInfo = GetClipInfo();
-    mAudioEmitter->settings = {.clip = clipInfo ? clipInfo->GetClip() : nullptr};
+    mAudioEmitter->settings = {.clip = clipInfo ? clipInfo->GetClip(mAudioEmitter.Get()) : nullptr};
     GetAllAddition(mElement);
     ResetPassFilter();
 }

@@ -152,7 +152,7 @@ void OVSoundFade::PlayFunc() {
         if (mOverrideWavLoopPoints && mLoopStart <= mTimeStart + mContainerFadeEnterDuration)
             _fadeInOffset = start - mTimeStart;
     }
-    mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
+    mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, Pitch());
     // A one-shot ends with its part of the clip too: it would otherwise go on sounding past the clip's end until the
     // update after.
     const double passEnd = passStart + mClipTrueLenght;
@@ -323,27 +323,26 @@ void OVSoundFade::ChangeOtherAudioEmitterStartTime(double delta) {
 void OVSoundFade::SetPitch(float pitch) {
     engine::AudioSource* source = mAudioEmitter();
     if (!source) return;
+    _prePitchValue = Pitch();
+    // Before the pass starts nothing is reckoned: its length is taken at the pitch of then, and the delay is real time.
+    if (mState != Delay && mState != Default) {
+        // What is left is reckoned from the start of the pass with its delay, since the timer counts the delay too.
+        if (_remainTime == NotComputed) {
+            mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
+            _remainTime = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0);
+        } else {
+            _remainTime -= mTimer - _preTime;
+        }
+        _preTime = mTimer;
+    }
     source->SetPitch(pitch);
     SetOtherAudioEmitterPitch(pitch);
     ChangeAllNoteByPitch(pitch);
 }
 
 void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
-    // A pitch of 0 leaves the lengths as they are, to be rescaled from the last other pitch when it moves again.
-    // Before the pass starts nothing is rescaled: its length is reckoned at the pitch of then, and the delay is real
-    // time.
-    if (pitch == 0) return;
-    const float before = std::exchange(_prePitchValue, pitch);
-    if (mState == Delay || mState == Default) return;
-    // What is left is reckoned from the start of the pass with its delay, since the timer counts the delay too.
-    if (_remainTime == NotComputed) {
-        _remainTime = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0);
-    } else {
-        _remainTime -= mTimer - _preTime;
-    }
-    _preTime = mTimer;
-    if (_remainTime <= 0) return;
-    const double rescaled = RuntimeUtils::GetNewClipLengthByPitch(_remainTime * before, pitch);
+    if (pitch == 0 || _remainTime <= 0) return;
+    const double rescaled = RuntimeUtils::GetNewClipLengthByPitch(_remainTime * _prePitchValue, pitch);
     const double delta = rescaled - _remainTime;
     mClipTrueLenght = rescaled + _preTime - mDelayTimeLength;
     _remainTime = rescaled;

@@ -176,8 +176,7 @@ private:
     bool mIsPause = false;
     double _nextAudioRemainTime = 0;
     double _audioEmitterPlayLength = 0;
-    /// The latest pitch that wasn't 0, by which the lengths are reckoned: a pitch of 0 leaves them as they were, and
-    /// when the pitch moves again they are rescaled from this one, not from nothing.
+    /// The pitch in force before the latest change, from which what is left is rescaled.
     float _prePitchValue = 1;
     double _preTime = 0;
 };
