@@ -33,7 +33,7 @@ float OVSoundConfig::GetClipLength() {
     return reference ? reference->GetAudioClipLength() : 0;
 }
 
-std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip() {
+std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip(const engine::AudioSource* /*source*/) {
     const auto* reference = GetAudioClipItemInfo();
     return reference ? reference->GetReferenceClip() : nullptr;
 }

@@ -34,7 +34,7 @@ public:
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo(int index = ReferenceAudioClipBox::InUse);
     virtual std::string GetClipName();
     virtual float GetClipLength();
-    virtual std::shared_ptr<engine::AudioClip> GetClip();
+    virtual std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source);
 
     using ContainerBase::Init;
     void Init(ContainerType type) override;
@@ -88,8 +88,8 @@ public:
 
     std::string GetClipName() override { return OVSoundConfig::GetClipName(); }
     float GetClipLength() override { return OVSoundConfig::GetClipLength(); }
-    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* /*source*/) override {
-        return OVSoundConfig::GetClip();
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return OVSoundConfig::GetClip(source);
     }
 
     ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
@@ -162,8 +162,8 @@ public:
 
     std::string GetClipName() override { return "Empty Sound"; }
     float GetClipLength() override { return mEmptyLength = std::max(mEmptyLength, 0.0f); }
-    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* /*source*/) override {
-        return OVSoundConfig::GetClip();
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return OVSoundConfig::GetClip(source);
     }
     bool GetIsLoop(int&) const override { return false; }
 
