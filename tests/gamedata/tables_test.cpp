@@ -91,7 +91,7 @@ TEST_F(Tables, AKeyTwiceLoadsButFailsTheLookupsByKey) {
 
 TEST_F(Tables, ALoadKeyAddsAMap) {
     Samples::ReloadByBytes(OneRow, "extra");
-    Samples::Unload("english");
+    Samples::Required().Unload("english");
     EXPECT_THROW(FindRow<SampleTemplate>("ab"), std::out_of_range);
     ORVIK::ConfigConstants::customKey = "extra";
     EXPECT_TRUE(FindRow<SampleTemplate>("ab"));

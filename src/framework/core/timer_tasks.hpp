@@ -17,7 +17,9 @@ public:
     BaseTask(std::function<void()> action, bool busyRun, double startSeconds)
         : startSeconds(startSeconds), taskAction(std::move(action)), busyRun(busyRun) {}
 
-    void Cancel() final { isCanceled = true; }
+    /// What the task's token does: the task leaves its list at its next turn, without running.
+    void UnRegister() { isCanceled = true; }
+    void Cancel() final { UnRegister(); }
     bool IsPending() const override { return !IsCanceled(); }
     bool IsCanceled() const { return isCanceled || owner.IsExpired(); }
 
