@@ -48,7 +48,7 @@ public:
         if (!_instance) Reload(AssetName());
     }
 
-    template <std::derived_from<T> Made = T>
+    template <RowTypeOf<T> Made = T>
     static void Reload(std::string_view path, std::string_view key = {}) {
         WithAssetBytes(path, [&](engine::ByteSpan bytes) { ReloadByBytes<Made>(bytes, key); });
     }
@@ -56,7 +56,7 @@ public:
     /// A malformed stream throws `FormatError` and changes nothing. A key that stands twice fails the first lookup by
     /// key with a `FormatError`, and the later ones with `out_of_range`, until the next load; the rows themselves are
     /// all read. With a key the rows are also entered under that name, for `ConfigConstants::CustomKey`.
-    template <std::derived_from<T> Made = T>
+    template <RowTypeOf<T> Made = T>
     static void ReloadByBytes(engine::ByteSpan bytes, std::string_view key = {}) {
         if (!HasBytes(bytes)) return;
         Rows rows;
