@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/routine.hpp"
 #include "framework/core/members.hpp"
 
@@ -45,7 +43,8 @@ private:
     void OnApplicationFocus(bool hasFocus) override;
     void OnQuitting() override { quitting.Send(); }
 
-    std::int64_t _awakeAtFrameCount = 0;
+    int _awakeAtFrameCount = 0;
+    /// In double: a float of the real time since start-up can't tell 32 ms apart after a few days.
     double _lastTime = 0;
 };
 

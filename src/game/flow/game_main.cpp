@@ -60,7 +60,7 @@ void GameMain::Init() {
 
 void GameMain::EditorFunc() {
     ORVIK::Time::DateTime::SetEnableCheatTime(true);
-    OVLibraryGameData::ArchiveManager::LogSaveDetail() = false;
+    OVLibraryGameData::ArchiveManager::logSaveDetail = false;
     if (SceneController::Instance()->IsAlreadyFirstLoading()) return;
     SendCommand<InitModelDataCmd>();
     SendCommand<InitSystemDataCmd>();
