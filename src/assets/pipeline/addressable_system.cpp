@@ -41,8 +41,8 @@ void AddressableSystem::OnInit() {
         RegisterEvent<DownloadEvents::FailedEvent>([](const DownloadEvents::FailedEvent& event) {
             event.task->OnDownloadFailed(event.task->downloader->GetFailure()->code);
         }),
-        RegisterEvent<Velmora::UpdateEvent>({this, &AddressableSystem::OnUpdate}),
-        RegisterEvent<Velmora::DestroyEvent>({this, &AddressableSystem::OnDestroy}),
+        RegisterEvent<UpdateEvent>({this, &AddressableSystem::OnUpdate}),
+        RegisterEvent<DestroyEvent>({this, &AddressableSystem::OnDestroy}),
     };
 }
 

@@ -3,8 +3,7 @@
 #include "engine/core/routine.hpp"
 #include "framework/core/members.hpp"
 
-namespace Velmora {
-
+// The relay's events stand outside every namespace: each layer above names them bare.
 struct UpdateEvent {};
 struct LateUpdateEvent {};
 /// The relay has ended, which it does only as the application shuts down.
@@ -18,6 +17,8 @@ struct ApplicationPauseEvent {
 struct ApplicationFocusEvent {
     bool hasFocus = false;
 };
+
+namespace Velmora {
 
 /// Hands the engine's callbacks to listeners. It sits on an object that survives scene loads.
 class BehaviourRelayScript final : public engine::Component {
