@@ -31,8 +31,8 @@ public:
     /// Fights the next room's battle to its end, whatever the crew's level, and goes back to the street. Says whether
     /// it was won. Without cards it is always lost, as a player who places none loses.
     bool FightNext(bool playsCards = true);
-    /// Collects, upgrades and trains until the crew has the next room's level, or `level` when that is higher, fights its
-    /// battle and goes back to the street. Throws `Failure` when that takes too long or the battle is lost.
+    /// Collects, upgrades and trains until the crew has the next room's level, or `level` when that is higher, fights
+    /// its battle and goes back to the street. Throws `Failure` when that takes too long or the battle is lost.
     void WinNext(int level = 0);
 
 private:
