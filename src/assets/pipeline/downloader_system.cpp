@@ -27,8 +27,8 @@ void DownloaderSystem::TrackDownloadSucceed(const Downloader& downloader) {
     AddressableHelper::Track(EHotUpdateAction::DownloadSucceed, downloader.Url(), "", 0);
 }
 
-void DownloaderSystem::TrackDownloadFailed(const Downloader& downloader, const Downloader::Failure& failure) {
-    AddressableHelper::Track(EHotUpdateAction::DownloadFailed, downloader.Url(), failure.message,
+void DownloaderSystem::TrackDownloadFailed(const Downloader& downloader, const std::string& failure) {
+    AddressableHelper::Track(EHotUpdateAction::DownloadFailed, downloader.Url(), failure,
                              downloader.DownloadedByteCount());
 }
 
@@ -50,7 +50,7 @@ void DownloaderSystem::OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent
 }
 
 void DownloaderSystem::OnDestroy() {
-    Cancel({EErrorCode::NetProblem, Constants::USER_ABORTED});
+    Cancel(EErrorCode::NetProblem, Constants::USER_ABORTED);
 }
 
 void DownloaderSystem::OnReset() {
@@ -65,12 +65,13 @@ void DownloaderSystem::OnReset() {
 void DownloaderSystem::CreateDownloader(const DownloadEvents::CreateEvent& event) {
     FileRequest& task = *event.task;
     if (Constants::UsesRemoteServer()) {
-        task.downloader = std::make_unique<HttpRequestDownloader>(task, *this);
+        task.downloader = std::make_unique<HttpRequestDownloader>();
     } else if (Constants::Mode() == EMode::LocalServer) {
-        task.downloader = std::make_unique<EngineWebRequestDownloader>(task, *this);
+        task.downloader = std::make_unique<EngineWebRequestDownloader>();
     } else {
         return task.OnDownloadFailed(EErrorCode::FileLost);
     }
+    task.downloader->Initialize(task, *this);
     Logger::Info("创建下载任务：{}", task.downloader->Url());
     _waitingTasks.push_back(event.task);
 }
@@ -81,7 +82,7 @@ void DownloaderSystem::OnUpdate() {
     const bool silent = !_downloadingTasks.empty() && _downloadedByteCountPerSecondCache == 0;
     _timeoutTimer = silent ? _timeoutTimer + engine::Time::DeltaTime() : 0;
     if (_timeoutTimer > static_cast<float>(Constants::Timeout())) {
-        Cancel({EErrorCode::NetProblem, Constants::LONG_TIME_NO_DOWNLOADED_BYTE});
+        Cancel(EErrorCode::NetProblem, Constants::LONG_TIME_NO_DOWNLOADED_BYTE);
     }
 
     while (!_waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting()->maxExecutableRequestCount) {
@@ -109,7 +110,7 @@ engine::Routine DownloaderSystem::Download(FileTask task) {
     co_await downloader.SendRequest();
 
     if (!downloader.IsFaulted()) co_return Succeed(task);
-    if (!downloader.IsCanceled() && downloader.GetFailure()->code == EErrorCode::NetProblem &&
+    if (!downloader.IsCanceled() && downloader.ErrorCode() == EErrorCode::NetProblem &&
         downloader.HasNextDomain()) {
         co_return Retry(task);
     }
@@ -138,8 +139,8 @@ void DownloaderSystem::ReportStart(const FileTask& task) {
 void DownloaderSystem::Retry(const FileTask& task) {
     Downloader& downloader = *task->downloader;
     Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(),
-                 downloader.GetFailure()->message);
-    TrackDownloadFailed(downloader, *downloader.GetFailure());
+                 *downloader.FailedException());
+    TrackDownloadFailed(downloader, *downloader.FailedException());
     std::erase(_downloadingTasks, task);
     downloader.Reinitialize();
     ++downloader.domainIndex;
@@ -161,15 +162,15 @@ void DownloaderSystem::Succeed(const FileTask& task) {
 void DownloaderSystem::Failed(const FileTask& task) {
     Leave(task);
     ReportFailure(task);
-    Cancel(*task->downloader->GetFailure());
+    Cancel(task->downloader->ErrorCode(), *task->downloader->FailedException());
 }
 
-void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
+void DownloaderSystem::Cancel(EErrorCode errorCode, const std::string& failedException) {
     std::vector<FileTask> cancelled = std::exchange(_downloadingTasks, {});
     *sharedTaskCount = 0;
     std::ranges::move(std::exchange(_waitingTasks, {}), std::back_inserter(cancelled));
     for (const FileTask& task : cancelled) {
-        task->downloader->MarkCancel(failure);
+        task->downloader->MarkCancel(errorCode, failedException);
         StopRoutine(task->downloadRoutine);
     }
     for (const FileTask& task : cancelled) ReportFailure(task);
@@ -177,8 +178,8 @@ void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
 
 void DownloaderSystem::ReportFailure(const FileTask& task) {
     const Downloader& downloader = *task->downloader;
-    Logger::Info("下载任务失败：{}，失败原因为：{}", downloader.Url(), downloader.GetFailure()->message);
-    TrackDownloadFailed(downloader, *downloader.GetFailure());
+    Logger::Info("下载任务失败：{}，失败原因为：{}", downloader.Url(), *downloader.FailedException());
+    TrackDownloadFailed(downloader, *downloader.FailedException());
     SendEvent(DownloadEvents::FailedEvent{task});
 }
 
