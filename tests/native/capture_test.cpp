@@ -103,17 +103,17 @@ TEST_F(Capture, ALoadedFileIsSavedAsItIsUntilItIsReleased) {
     const std::string original = SaveTextureToDisk(*CaptureScreen(), folder.Path() / "original.png");
     support::WriteText(original, support::ReadText(original) + "trailer");
     ASSERT_TRUE(CaptureScreenFromFile(original));
-    EXPECT_EQ(support::ReadText(SaveLastScreenshot().value()), support::ReadText(original));
+    EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), support::ReadText(original));
     ReleaseLastScreenshot();
-    EXPECT_FALSE(SaveLastScreenshot());
+    EXPECT_FALSE(SaveLastScreenshot(true));
     EXPECT_FALSE(CaptureScreenFromFile(original + ".missing"));
-    EXPECT_FALSE(SaveLastScreenshot());
+    EXPECT_FALSE(SaveLastScreenshot(true));
 
     // A file that doesn't load as a picture is still the one that is saved.
     const std::string notes = folder.Path() / "notes.png";
     support::WriteText(notes, "no picture");
     EXPECT_FALSE(CaptureScreenFromFile(notes));
-    EXPECT_EQ(support::ReadText(SaveLastScreenshot().value()), "no picture");
+    EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), "no picture");
 }
 
 }  // namespace

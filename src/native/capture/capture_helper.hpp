@@ -31,10 +31,11 @@ Screenshot GetLastScreenshotTexture2D();
 /// Also calls a pending watermark pass off.
 void ReleaseLastScreenshot();
 
-/// A screenshot that came from a file is copied byte for byte. False when there is none.
-bool SaveLastScreenshot(const std::string& toFileNameFullPath);
+/// A screenshot that came from a file is copied byte for byte. False when there is none. A screenshot keeps the alpha
+/// it was taken with, whatever `isTransparent` says.
+bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool isTransparent);
 /// Into the temporary folder; answers the path.
-std::optional<std::string> SaveLastScreenshot();
+std::optional<std::string> SaveLastScreenshot(bool isTransparent);
 std::string GetTemporaryFolderPath();
 std::string SaveTextureToTemporaryFolderPath(const engine::Texture& texture);
 std::string SaveTextureToDisk(const engine::Texture& texture, const std::string& fileNameFullPath);
