@@ -25,13 +25,15 @@ void Holder::Describe(engine::Fields<Holder>& fields) {
     fields.Add("ignoreSetByGivenAssetOnAwake", &Holder::ignoreSetByGivenAssetOnAwake);
     fields.Add("offsetMode", &Holder::offsetMode).Add("applyOffset", &Holder::applyOffset);
     // A clone has to know where its original stood, or it would add the offset a second time.
-    fields.Add("originalPosition", &Holder::originalPosition);
+    fields.Add("originalPosition", &Holder::originalPosition)
+        .Add("isOriginalPositionSetOnce", &Holder::isOriginalPositionSetOnce);
     fields.Add("normalChildOffsetInfos", &Holder::normalChildOffsetInfos);
 }
 
 void Holder::NormalChildOffsetInfo::Describe(engine::Fields<NormalChildOffsetInfo>& fields) {
     fields.Add("child", &NormalChildOffsetInfo::transform)
-        .Add("originalPosition", &NormalChildOffsetInfo::originalPosition);
+        .Add("originalPosition", &NormalChildOffsetInfo::originalPosition)
+        .Add("isOriginalPositionSetOnce", &NormalChildOffsetInfo::isOriginalPositionSetOnce);
 }
 
 Holder::Loader& Holder::SetByGivenAssetOnAwake() {
@@ -111,8 +113,11 @@ void Holder::ComputeOffset() {
 }
 
 Vec3 Holder::OriginalPosition() {
-    if (!originalPosition) originalPosition = GetTransform().LocalPosition();
-    return *originalPosition;
+    if (!isOriginalPositionSetOnce) {
+        originalPosition = GetTransform().LocalPosition();
+        isOriginalPositionSetOnce = true;
+    }
+    return originalPosition;
 }
 
 void Holder::ApplyOffsetIfWanted() {
@@ -133,21 +138,25 @@ void Holder::RevertToOriginalPositionSimple() {
 
 void Holder::UpdateOriginalPositionComplex(bool updateOriginalPosition) {
     if (!HoldsSinglePicture()) return;
-    if (updateOriginalPosition) originalPosition.reset();
+    if (updateOriginalPosition) isOriginalPositionSetOnce = false;
     OriginalPosition();
 
     auto& records = normalChildOffsetInfos;
     records.resize(std::min(records.size(), Owner().Children().size()));
-    std::erase_if(records, [](const auto& record) {
-        return !record.transform || record.transform->template GetComponent<Holder>();
-    });
+    const auto isInvalid = [](const NormalChildOffsetInfo& record) {
+        return !record.transform || record.transform->GetComponent<Holder>();
+    };
+    invalidNormalChildOffsetInfos.clear();
+    std::ranges::copy_if(records, std::back_inserter(invalidNormalChildOffsetInfos), isInvalid);
+    std::erase_if(records, isInvalid);
     for (SceneObject* child : Owner().Children()) {
         if (child->GetComponent<Holder>()) continue;
         const Vec3 position = child->GetTransform().LocalPosition();
         if (NormalChildOffsetInfo* record = RecordOf(*child); !record) {
-            records.push_back({child, position});
-        } else if (updateOriginalPosition) {
+            records.push_back({child, position, true});
+        } else if (updateOriginalPosition || !record->isOriginalPositionSetOnce) {
             record->originalPosition = position;
+            record->isOriginalPositionSetOnce = true;
         }
     }
 }
