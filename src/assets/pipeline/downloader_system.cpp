@@ -33,10 +33,12 @@ void DownloaderSystem::TrackDownloadFailed(const Downloader& downloader, const s
 }
 
 void DownloaderSystem::OnInit() {
+    // So that they are there once, however often the library starts.
+    RemoveRegistrations();
     const auto nextSecond = [this] {
         downloadedByteCountPerSecond = std::exchange(_downloadedByteCountPerSecondCache, 0);
     };
-    _calculateSpeedTask = mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond);
+    _calculateSpeedTask = mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond, false, 0);
     registrations = {
         mainSystem.onUpdate.Add([this] { OnUpdate(); }),
         mainSystem.onDestroy.Add([this] { OnDestroy(); }),
@@ -58,7 +60,12 @@ void DownloaderSystem::OnReset() {
     _downloadingTasks.clear();
     *sharedTaskCount = 0;
     speedSamples->Take();
-    std::exchange(_calculateSpeedTask, {}).UnRegister();
+    RemoveRegistrations();
+}
+
+void DownloaderSystem::RemoveRegistrations() {
+    if (_calculateSpeedTask.Get()) mainSystem.GetSystem<Velmora::TimerSystem>()->RemoveRepeatTask(_calculateSpeedTask);
+    _calculateSpeedTask = {};
     for (const Velmora::IUnRegister& registration : std::exchange(registrations, {})) registration.UnRegister();
 }
 

@@ -51,6 +51,7 @@ public:
     static void TrackDownloadFailed(const Downloader& downloader, const std::string& failure);
 
 private:
+    void RemoveRegistrations();
     void CreateDownloader(const DownloadEvents::CreateEvent& event);
     void OnUpdate();
     void OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent& event);
