@@ -83,7 +83,8 @@ TEST_F(Purchases, OnlyASuccessFinishesItsTransaction) {
 TEST_F(Purchases, AFaultyShippedCatalogueKeepsWhatCameBeforeTheFaultAndTheStartGoesOn) {
     // A product missing its keys, and one whose id is held twice.
     for (const std::string& fault : {std::string("<dict/>"), Shipped("gems", "3", "$2")}) {
-        WriteCatalogue(engine::AppFolders().readOnly, Shipped("gems", "1", "$0.99") + fault + Shipped("vip", "2", "$5"));
+        WriteCatalogue(engine::AppFolders().readOnly,
+                       Shipped("gems", "1", "$0.99") + fault + Shipped("vip", "2", "$5"));
         Game().GetSystem<IAPSystem>()->SyncIapInfo();
         EXPECT_EQ(Sku("gems")->skuType, SkuType::Consumable) << fault;
         EXPECT_EQ(Game().SendQuery(GetSkuInfoQuery("vip")), nullptr) << fault;

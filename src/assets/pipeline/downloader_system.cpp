@@ -117,8 +117,7 @@ engine::Routine DownloaderSystem::Download(FileTask task) {
     co_await downloader.SendRequest();
 
     if (!downloader.IsFaulted()) co_return Succeed(task);
-    if (!downloader.IsCanceled() && downloader.ErrorCode() == EErrorCode::NetProblem &&
-        downloader.HasNextDomain()) {
+    if (!downloader.IsCanceled() && downloader.ErrorCode() == EErrorCode::NetProblem && downloader.HasNextDomain()) {
         co_return Retry(task);
     }
     Failed(task);
@@ -145,8 +144,7 @@ void DownloaderSystem::ReportStart(const FileTask& task) {
 
 void DownloaderSystem::Retry(const FileTask& task) {
     Downloader& downloader = *task->downloader;
-    Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(),
-                 *downloader.FailedException());
+    Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(), *downloader.FailedException());
     TrackDownloadFailed(downloader, *downloader.FailedException());
     std::erase(_downloadingTasks, task);
     downloader.Reinitialize();

@@ -13,7 +13,6 @@ public:
     void MarkCancel(EErrorCode errorCode, std::string cancelException) override;
 
 private:
-
     std::optional<engine::WebRequest> _request;
 };
 
