@@ -100,7 +100,8 @@ TEST_F(Capture, CutOutsAreClampedAndEmptySizesRefused) {
 }
 
 TEST_F(Capture, ALoadedFileIsSavedAsItIsUntilItIsReleased) {
-    const std::string original = SaveTextureToDisk(*CaptureScreen(), folder.Path() / "original.png");
+    // A name that a URL would otherwise read as another file.
+    const std::string original = SaveTextureToDisk(*CaptureScreen(), folder.Path() / "shot #1 100%.png");
     support::WriteText(original, support::ReadText(original) + "trailer");
     ASSERT_TRUE(CaptureScreenFromFile(original));
     EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), support::ReadText(original));
