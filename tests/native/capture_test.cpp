@@ -61,6 +61,12 @@ TEST_F(Capture, AWatermarkedCaptureGoesUprightIntoTheAlbum) {
 }
 
 TEST_F(Capture, AScreenSizedScreenshotTakesTheNextCapturesPixels) {
+    // A mask of its own holds for the one capture: without the canvas's layer there is nothing red.
+    camera->cullingMask = engine::LayerMask::AllBut(0);
+    EXPECT_THAT(CaptureScreen(false, 1)->ReadPixels().At(64, 120), IsAbout(Red));
+    EXPECT_EQ(camera->cullingMask, engine::LayerMask::AllBut(0));
+    camera->cullingMask = engine::LayerMask::All();
+
     const Screenshot first = CaptureScreen();
     const engine::Bitmap before = first->ReadPixels();
     camera->Owner().Find("canvas/sky")->SetActive(false);

@@ -97,12 +97,12 @@ engine::Camera* RequireMainCamera() {
 
 }  // namespace
 
-Screenshot CaptureScreen(bool isTransparent, std::optional<engine::LayerMask> cullingMask) {
+Screenshot CaptureScreen(bool isTransparent, int cullingMask) {
     engine::Camera* camera = RequireMainCamera();
     return camera ? CaptureScreen(*camera, isTransparent, cullingMask) : nullptr;
 }
 
-Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, std::optional<engine::LayerMask> cullingMask) {
+Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, int cullingMask) {
     const State& state = Captures();
     const engine::Vec2i size = state.isCapFullScreen
                                    ? engine::Screen().Size()
@@ -114,7 +114,8 @@ Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, std::option
     Captures().s_lastCSFromFileName.reset();
     if (!Captures().s_lastCSRender)
         Captures().s_lastCSRender = std::make_shared<engine::RenderTexture>(size, DepthBits);
-    const auto ownMask = std::exchange(camera.cullingMask, cullingMask.value_or(camera.cullingMask));
+    const engine::LayerMask ownMask = camera.cullingMask;
+    if (cullingMask != -1) camera.cullingMask = {static_cast<std::uint32_t>(cullingMask)};
     const engine::ScopeExit restore([&] { camera.cullingMask = ownMask; });
     return Render(camera, isTransparent);
 }

@@ -14,11 +14,11 @@ namespace ORVIK::OVCaptureHelper {
 using Screenshot = std::shared_ptr<engine::Texture>;
 using EventAppendWatermarkOver = std::function<void(const Screenshot&)>;
 
-/// Of the main camera; null without one.
-Screenshot CaptureScreen(bool isTransparent = false, std::optional<engine::LayerMask> cullingMask = {});
+/// Of the main camera; null without one. A culling mask of -1 leaves the camera's own; any other is the camera's for
+/// this capture only.
+Screenshot CaptureScreen(bool isTransparent = false, int cullingMask = -1);
 /// Null for a capture size of nothing.
-Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent = false,
-                         std::optional<engine::LayerMask> cullingMask = {});
+Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent = false, int cullingMask = -1);
 void SetCaptureScreenParm(bool isfullscreen, engine::Vec2 size);
 
 /// Makes a region of the last capture, from its bottom left, the last screenshot. It is clamped to the capture; null
