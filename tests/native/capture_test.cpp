@@ -91,6 +91,12 @@ TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
         EXPECT_FALSE(watermark->ActiveSelf());
         EXPECT_TRUE(!camera || camera->depth == 0);
     }
+    // With a capture but no camera left, a pass isn't even armed.
+    AppendWatermarkTemplate(
+        *watermark, [](const Screenshot&) { ADD_FAILURE(); }, 0, 5);
+    RunPass(3);
+    EXPECT_FALSE(watermark->ActiveSelf());
+    EXPECT_TRUE(log.Contains("RZUtils CaptureScreen: not found the mainCamera."));
 }
 
 TEST_F(Capture, CutOutsAreClampedAndEmptySizesRefused) {
