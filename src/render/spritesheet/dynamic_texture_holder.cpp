@@ -53,7 +53,7 @@ void Holder::OnObjectCreated() {
         UpdateOriginalPositionComplex(false);
     } else if (offsetMode == EOffsetMode::Simple) {
         ClearNormalChildOffsetInfosRecursively();
-        OriginalPosition();
+        TakeOriginalPositionOnce();
     }
     ApplyOffsetIfWanted();
 }
@@ -112,12 +112,10 @@ void Holder::ComputeOffset() {
     calculateOffset = unit * Offset() * Vec2(GetTransform().LocalScale());
 }
 
-Vec3 Holder::OriginalPosition() {
-    if (!isOriginalPositionSetOnce) {
-        originalPosition = GetTransform().LocalPosition();
-        isOriginalPositionSetOnce = true;
-    }
-    return originalPosition;
+void Holder::TakeOriginalPositionOnce() {
+    if (isOriginalPositionSetOnce) return;
+    originalPosition = GetTransform().LocalPosition();
+    isOriginalPositionSetOnce = true;
 }
 
 void Holder::ApplyOffsetIfWanted() {
@@ -128,18 +126,18 @@ void Holder::ApplyOffsetIfWanted() {
 void Holder::ApplyOffsetToPositionSimple() {
     if (!HoldsSinglePicture()) return;
     ComputeOffset();
-    GetTransform().SetLocalPosition(OriginalPosition() + Vec3(calculateOffset, 0));
+    GetTransform().SetLocalPosition(originalPosition + Vec3(calculateOffset, 0));
     if (!Owner().GetComponent<engine::UiRect>()) GetTransform().SetLocalScale(Vec3(dynamicTexture->texSizeScale));
 }
 
 void Holder::RevertToOriginalPositionSimple() {
-    if (HoldsSinglePicture()) GetTransform().SetLocalPosition(OriginalPosition());
+    if (HoldsSinglePicture()) GetTransform().SetLocalPosition(originalPosition);
 }
 
 void Holder::UpdateOriginalPositionComplex(bool updateOriginalPosition) {
     if (!HoldsSinglePicture()) return;
     if (updateOriginalPosition) isOriginalPositionSetOnce = false;
-    OriginalPosition();
+    TakeOriginalPositionOnce();
 
     auto& records = normalChildOffsetInfos;
     records.resize(std::min(records.size(), Owner().Children().size()));
@@ -164,13 +162,13 @@ void Holder::UpdateOriginalPositionComplex(bool updateOriginalPosition) {
 void Holder::ApplyOffsetToPositionComplex() {
     if (!HoldsSinglePicture()) return;
     ComputeOffset();
-    GetTransform().SetLocalPosition(OriginalPosition() + Vec3(2.0f * calculateOffset, 0));
+    GetTransform().SetLocalPosition(originalPosition + Vec3(2.0f * calculateOffset, 0));
     PlaceChildren(&Holder::ApplyOffsetToPositionComplex, &Holder::CounteractParentHolderOffsetEffect);
 }
 
 void Holder::RevertToOriginalPositionComplex() {
     if (!HoldsSinglePicture()) return;
-    GetTransform().SetLocalPosition(OriginalPosition());
+    GetTransform().SetLocalPosition(originalPosition);
     PlaceChildren(&Holder::RevertToOriginalPositionComplex, &Holder::RevertChild);
 }
 

@@ -89,7 +89,7 @@ private:
     void OnObjectCreated() override;
     bool HoldsSinglePicture() const { return dynamicTexture && !IsUsingAtlas(); }
     void ComputeOffset();
-    engine::Vec3 OriginalPosition();
+    void TakeOriginalPositionOnce();
     NormalChildOffsetInfo* RecordOf(const engine::SceneObject& child);
     /// Holders among the children place themselves; a plain child with a record goes by `placePlain`.
     void PlaceChildren(void (DynamicTextureHolder::*placeHolder)(),
