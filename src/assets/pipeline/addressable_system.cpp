@@ -39,7 +39,7 @@ void AddressableSystem::OnInit() {
         RegisterEvent<DownloadEvents::SucceedEvent>(
             [](const DownloadEvents::SucceedEvent& event) { event.task->OnDownloadSucceed(); }),
         RegisterEvent<DownloadEvents::FailedEvent>([](const DownloadEvents::FailedEvent& event) {
-            event.task->OnDownloadFailed(event.task->downloader->GetFailure()->code);
+            event.task->OnDownloadFailed(event.task->downloader->ErrorCode());
         }),
         RegisterEvent<UpdateEvent>({this, &AddressableSystem::OnUpdate}),
         RegisterEvent<DestroyEvent>({this, &AddressableSystem::OnDestroy}),
