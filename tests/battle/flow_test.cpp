@@ -9,6 +9,7 @@
 #include "ui/overlays/follow_ui_healthbar.hpp"
 #include "ui/overlays/follow_ui_room.hpp"
 #include "ui/overlays/ui_follow_panel.hpp"
+#include "ui/world/custom_camera_controller.hpp"
 #include "ui/world/room_list_controller.hpp"
 
 namespace torvane {
@@ -131,6 +132,33 @@ TEST_F(BattleFlowTest, AHealthBarEmptiedTwiceGoesBackToThePoolOnce) {
     for (int i = 0; i < 40; ++i) {
         EXPECT_TRUE(handedOut.insert(ObjectPoolManager::Instance()->Get(GG::PoolName::HealthBar)).second) << i;
     }
+}
+
+TEST_F(BattleFlowTest, HealthBarsThatThePoolCopiesAfterAZoomShowTheirBarsInTheAuthoredPlace) {
+    EnterEmptyField();
+    engine::Camera& camera = *CustomCameraController::Instance()->mainCam;
+    const float authored = camera.orthographicSize;
+    UIFollowPanel& panel = *UIMgr::Instance().GetPanel<UIFollowPanel>();
+    engine::SceneObject& castle = CastleOf(Faction::Opponent).Owner();
+    const auto content = [](const FollowUIHealthbar& bar) {
+        const auto& offset = engine::Ref(bar.Owner().Find("Offset"))->Require<engine::UiRect>();
+        return std::pair(offset.AnchoredPosition(), offset.GetTransform().LocalScale().x);
+    };
+    const auto take = [&](int count) {
+        std::vector<FollowUIHealthbar*> bars;
+        for (int i = 0; i < count; ++i) bars.push_back(&panel.CreateHealthbar(castle, 1, Faction::Opponent));
+        Tick(2);
+        return bars;
+    };
+    FollowUIHealthbar& first = *take(1).front();
+    const auto atAuthoredZoom = content(first);
+    first.UpdateHealthBar(0);
+
+    // Every bar goes back to the pool zoomed in, so the pool's next copies are made of zoomed bars.
+    camera.orthographicSize = authored / 2;
+    for (FollowUIHealthbar* bar : take(30)) bar->UpdateHealthBar(0);
+    camera.orthographicSize = authored;
+    for (const FollowUIHealthbar* bar : take(80)) EXPECT_EQ(content(*bar), atAuthoredZoom) << bar->Owner().Name();
 }
 
 TEST_F(BattleFlowTest, AWinThatIsSettledOnTheMapMovesTheBuildButtonOn) {

@@ -2,6 +2,7 @@
 #include "game/common/data_commands.hpp"
 #include "game/common/game_util.hpp"
 #include "game/common/loading_scene_model.hpp"
+#include "game/common/my_extension.hpp"
 #include "game/common/scene_singleton_suicide.hpp"
 #include "game/game_test.hpp"
 
@@ -30,6 +31,26 @@ TEST_F(CommonTest, TheLoadingBarNeverMovesBack) {
         LoadingSceneModel::SetValue(reported);
         EXPECT_FLOAT_EQ(LoadingSceneModel::Value(), shown);
     }
+}
+
+TEST_F(CommonTest, ShufflesDrawFromTheGamesOwnGeneratorInEveryGame) {
+    const std::vector<int> source{1, 2, 3, 4, 5, 6, 7, 8};
+    const auto seededShuffle = [&] {
+        engine::SeedRandom(29);
+        return MyExtension::Shuffle(source);
+    };
+    const std::vector<int> first = seededShuffle();
+    EXPECT_NE(first, source);
+    EXPECT_TRUE(std::ranges::is_permutation(first, source));
+    engine::SeedRandom(29);
+    const int drawn = engine::Random().Range(0, 1000);
+
+    Restart();
+    EXPECT_EQ(&MyExtension::s_Random, &engine::Random());
+    EXPECT_EQ(seededShuffle(), first);
+    engine::SeedRandom(29);
+    EXPECT_EQ(MyExtension::s_Random.Range(0, 1000), drawn);
+    EXPECT_EQ(MyExtension::Shuffle(std::vector<int>{9}), std::vector<int>{9});
 }
 
 TEST_F(CommonTest, ASecondSceneSingletonDestroysItself) {

@@ -56,17 +56,57 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
 }
 
 TEST(CurveYAxisType, KindsAreFoundByTheirNumberAndAnUnknownOneIsNone) {
-    using Kind = CurveYAxisType::Kind;
+    ASSERT_EQ(CurveYAxisType::cacheList.size(), 8);
+    EXPECT_EQ(CurveYAxisType::cacheList.front(), &CurveYAxisType::None);
+    EXPECT_EQ(CurveYAxisType::cacheList.back(), &CurveYAxisType::Volume);
     for (int index = -1; index < 7; ++index) {
-        EXPECT_EQ(CurveYAxisType::cacheList[index + 1]->index, Kind(index));
-        EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(Kind(index)), CurveYAxisType::cacheList[index + 1]);
+        EXPECT_EQ(CurveYAxisType::cacheList[index + 1]->index, index);
+        EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(index), CurveYAxisType::cacheList[index + 1]);
     }
-    EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(Kind(7)), &CurveYAxisType::None);
-    EXPECT_EQ(CurveYAxisType::ConvertToCurveYAxisType(Kind::HighPassFilter).EditorShowName, "Voice High-pass Filter");
+    EXPECT_EQ(&CurveYAxisType::ConvertToCurveYAxisType(7), &CurveYAxisType::None);
+    EXPECT_EQ(CurveYAxisType::ConvertToCurveYAxisType(3).EditorShowName, "Voice High-pass Filter");
     std::vector<std::string_view> menu;
     CurveYAxisType::FillGenericMenu([&](std::string_view name, const auto&) { menu.push_back(name); }, nullptr);
     EXPECT_EQ(menu.size(), 7);
     EXPECT_EQ(menu.front(), "Initial Delay");
+}
+
+TEST(RTPCBox, TheAuthoringToolEditsCurvesByPosition) {
+    RTPCBox box;
+    RTPCItem* item = nullptr;
+    EXPECT_FALSE(box.TryGetOrCreateItem(1, item));
+    EXPECT_EQ(item, nullptr);
+    for (int index = 0; index < 4; ++index) {
+        ASSERT_TRUE(box.TryGetOrCreateItem(index, item));
+        item->SetXUniqueID(fmt::to_string(index));
+    }
+    // The colours go round, the first item of a box taking the second.
+    EXPECT_THAT(box.curveDataList, testing::Each(testing::Field(&RTPCItem::colorIndex, testing::Lt(3))));
+    EXPECT_EQ(box.curveDataList.front().colorIndex, 1);
+
+    std::vector<int> pasted{7};
+    EXPECT_FALSE(box.TryPasteItems(std::vector{9, -1}, pasted));
+    EXPECT_THAT(pasted, testing::IsEmpty());
+    EXPECT_TRUE(box.TryPasteItems(std::vector{3, 9, 0}, pasted));
+    EXPECT_THAT(pasted, ElementsAre(4, 5));
+    EXPECT_EQ(box.curveDataList[4].xAxisUniqueID, "3");
+
+    box.RemoveItems({2, 0, 2, 8});
+    std::vector<std::string> left;
+    for (const RTPCItem& each : box.curveDataList) left.push_back(each.xAxisUniqueID);
+    EXPECT_THAT(left, ElementsAre("1", "3", "0"));
+
+    // A point is found again by its place after the first; the same point twice is found where it was first.
+    RTPCItem& curve = box.curveDataList.front();
+    curve.SetYType(CurveYAxisType::Volume);
+    ASSERT_EQ(curve.GetAnimationCurve().Keys().size(), 2);
+    EXPECT_EQ(curve.AddNormalizePos(engine::Vec2(0.5f, 0.25f)), 1);
+    EXPECT_EQ(curve.AddNormalizePos(engine::Vec2(0.5f, 0.25f)), 1);
+    EXPECT_EQ(curve.AddNormalizePos(engine::Vec2(0.75f, 1)), 3);
+    EXPECT_FALSE(curve.RemoveNormalizePointPos(0));
+    EXPECT_FALSE(curve.RemoveNormalizePointPos(4));
+    EXPECT_TRUE(curve.RemoveNormalizePointPos(2));
+    EXPECT_EQ(curve.GetAnimationCurve().Keys().size(), 4);
 }
 
 TEST(StringExtension, ASearchTextIsKeptOnlyWhenItIsOneWordInAnyScript) {
@@ -104,8 +144,8 @@ TEST_F(SoundModel, NewNamesAreNumbered) {
 }
 
 TEST_F(SoundModel, PriorityComesFromTheNearestOverrideOrTheTopmostContainer) {
-    Node("Parent")->ReferenceContainer()->mSoundSourceConfig.priority = 10;
-    SoundSourceConfig& own = Node("Long")->ReferenceContainer()->mSoundSourceConfig;
+    Node("Parent")->referenceContainer()->mSoundSourceConfig.priority = 10;
+    SoundSourceConfig& own = Node("Long")->referenceContainer()->mSoundSourceConfig;
     own.priority = 20;
     EXPECT_EQ(Node("Long")->GetPriority(), 10);
     own.priorityOverrideParent = true;
@@ -173,12 +213,27 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
 
     // With a free slot, a limit whose newest sound gives way has room whatever is asked for; the others have it only
     // for as many sounds as are free.
-    AudioLimitBox& box = Node("Crowd")->ReferenceContainer()->mSoundSourceConfig.mAudioLimitBox;
+    AudioLimitBox& box = Node("Crowd")->referenceContainer()->mSoundSourceConfig.mAudioLimitBox;
     box.limitCount = 3;
     EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 1, -1));
     EXPECT_TRUE(GetNodeCacheData(sounds, nodes, 2, -1));
     box.discardType = DiscardType::DiscardNewest;
     EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 2, -1));
+}
+
+TEST_F(SoundModel, ADisplayCopyShowsEachSoundWithItsClipsBelowIt) {
+    const NodeList<ContainerTreeElement> copy = Tree().GetSubTreeByElement(*Node("Crowd"));
+    std::vector<std::string> shown;
+    for (const ContainerNode& node : copy) {
+        shown.push_back(fmt::format("{} {} {}", node->name, node->depth, engine::EnumName(node->containerType)));
+    }
+    EXPECT_THAT(shown,
+                ElementsAre("root -1 Root", "CrowdA 0 SoundSFX", "CrowdA 1 AudioClipContainer", "CrowdB 0 SoundSFX",
+                            "CrowdB 1 AudioClipContainer", "CrowdC 0 SoundSFX", "CrowdC 1 AudioClipContainer",
+                            "Crowded 0 VirtualFolder", "Hidden 1 SoundSFX", "Hidden 2 AudioClipContainer"));
+    // A clone shares its original's temporary id; a clip's node is a node of its own.
+    EXPECT_EQ(copy[1]->TreeTempID(), Node("CrowdA")->TreeTempID());
+    EXPECT_NE(copy[2]->GetUniqueID(), Node("CrowdA")->GetUniqueID());
 }
 
 TEST(TreeElement, ChildrenOrderedByNameIgnoreCaseUntilItIsAllThatDiffers) {
@@ -260,6 +315,21 @@ TEST_F(SoundModel, ClipBoxesKeepTheirChoiceAndForgiveABadIndex) {
     Do("Long");
     EXPECT_EQ(Level().x, 0);
     EXPECT_TRUE(log.Contains("音效日志 : 要播放的容器 Long 不存在音效资源"));
+}
+
+TEST_F(SoundModel, ACurveMovedToAnotherPropertyAnswersForThatOneAtOnce) {
+    const auto glide = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().gameParameterElements, "Glide");
+    ASSERT_TRUE(glide);
+    RTPCItem item;
+    item.SetXUniqueID(glide->UniqueID());
+    item.SetYType(CurveYAxisType::Volume);
+    // The default curve of a volume is flat at no change; that of a pitch starts at its lowest.
+    EXPECT_EQ(item.GetVolume(), 0);
+    EXPECT_EQ(item.GetPitch(), 0);
+    item.SetYType(CurveYAxisType::Pitch);
+    item.animationCurve = engine::Curve({{0, 0.25f}, {1, 0.25f}});
+    EXPECT_FLOAT_EQ(item.GetPitch(), -1.5f);
+    EXPECT_EQ(item.GetVolume(), 0);
 }
 
 TEST_F(SoundModel, AxesGlideByFrames) {
@@ -399,7 +469,8 @@ TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
     for (const auto& [type, limited, loops] :
          {Case{ContainerType::SoundSFX, false, false}, Case{ContainerType::BGM, true, true},
           Case{ContainerType::SoundVoice, true, false}}) {
-        const auto container = std::dynamic_pointer_cast<OVSoundConfig>(TreeAsset::CreateProjectAsset(type));
+        const auto container =
+            std::dynamic_pointer_cast<OVSoundConfig>(TreeAsset::CreateProjectAsset(type, "New.asset"));
         ASSERT_TRUE(container);
         EXPECT_EQ(container->GetContainerType(), type);
         EXPECT_EQ(container->mSoundSourceConfig.GetAudioLimitBox().limitSound, limited) << engine::EnumName(type);
@@ -409,8 +480,8 @@ TEST_F(SoundModel, NewContainersTakeTheSettingsOfTheirKind) {
         EXPECT_EQ(container->GetVolumeNew(), -96);
         EXPECT_EQ(container->GetPitchNew(), 3);
     }
-    const auto voice =
-        std::dynamic_pointer_cast<SoundVoiceContainer>(TreeAsset::CreateProjectAsset(ContainerType::SoundVoice));
+    const auto voice = std::dynamic_pointer_cast<SoundVoiceContainer>(
+        TreeAsset::CreateProjectAsset(ContainerType::SoundVoice, "New.asset"));
     EXPECT_EQ(voice->mReferenceMultiAudioClipBox.clipInfoList.size(), 1);
     EXPECT_EQ(voice->mReferenceMultiAudioClipBox.GetUseIndex(ORVIK::OVLanguage::Korean), 0);
 
@@ -455,10 +526,10 @@ TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {
     const auto node = OVSoundResources::Events()->GetElementByName("StopLong");
     MySendEvent(CurrentSelectElement{node});
     MySendEvent<ElementStateCheck>();
-    EXPECT_FALSE(node->ReferenceEvent()->isShowRed);
+    EXPECT_FALSE(node->referenceEvent()->isShowRed);
     node->OnContainerDelete(Node("Long")->GetUniqueID());
     MySendEvent<ElementStateCheck>();
-    EXPECT_TRUE(node->ReferenceEvent()->isShowRed);
+    EXPECT_TRUE(node->referenceEvent()->isShowRed);
 
     const auto index = MyGetModel<ContainerAudioClipModel>();
     index->InitAudioData();

@@ -204,7 +204,7 @@ TEST_F(Players, ForgettingTheStatesMidTransitionLeavesNothingToStep) {
 TEST_F(Players, ContainersOfOneNameShareTheFiltersOfTheFirst) {
     SoundManager::ModifyStateChange("Mood", "Alarm");
     const ContainerNode steered = OVSoundResources::Tree()->GetElementByName("Steered");
-    ASSERT_TRUE(steered->ReferenceContainer());
+    ASSERT_TRUE(steered->referenceContainer());
     auto plain = std::make_shared<SoundSfxContainer>();
     plain->SetName("Steered");
     const auto twin = std::make_shared<ContainerTreeElement>(plain, "Steered", 1, ContainerType::SoundSFX);

@@ -268,6 +268,24 @@ TEST_F(MapScreensTest, EachShopCellShowsThePictureOfItsOwnGood) {
     EXPECT_EQ(pictures.size(), 3);
 }
 
+TEST_F(MapScreensTest, AGamePriceReadsAsAnAmountBesideTheCurrencysPicture) {
+    constexpr int ForGems = 104;
+    constexpr int ForMetal = 103;
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    shop->GoodsArray = {ForGems, ForMetal};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    for (const auto& [cell, price, currency] :
+         {std::tuple("Item_104", "25", GG::ItemID::Gem), {"Item_103", "40", GG::ItemID::Metal}}) {
+        engine::SceneObject& buy = *engine::Scenes().FindObject(cell)->Find("btnBuy");
+        EXPECT_EQ(buy.Find("priceTxt")->Require<engine::Text>().GetText(), price) << cell;
+        const auto& icon = buy.Find("priceIcon")->Require<engine::Image>();
+        EXPECT_TRUE(icon.Owner().ActiveSelf()) << cell;
+        ASSERT_TRUE(icon.GetSprite()) << cell;
+        EXPECT_EQ(icon.GetSprite()->Name(), RowOf<ItemTemplate>(currency)->icon) << cell;
+    }
+}
+
 TEST_F(MapScreensTest, ACellCopiedFromASoldOutCellShowsItsOwnStock) {
     constexpr int Limited = 101;
     const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);

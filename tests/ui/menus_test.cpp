@@ -1,8 +1,10 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/graphics/mesh_renderer.hpp"
 #include "engine/platform/input.hpp"
 #include "game/roles/character_model.hpp"
 #include "game/shop/item_commands.hpp"
+#include "ui/core/out_glow_effect.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/debug/ui_test_panel.hpp"
 #include "ui/rewards/ui_get_items_panel.hpp"
@@ -20,6 +22,24 @@ namespace {
 using engine::SceneObject;
 
 using MenusTest = ScreenTest;
+
+TEST_F(MenusTest, AGlowIsOneMoreMaterialOnTheMeshAndGoesWithItsSwitch) {
+    EnterMap();
+    SceneObject& box = SceneObject::Create("box");
+    auto& mesh = box.AddComponent<engine::MeshRenderer>();
+    const auto own = engine::Material::Create("RenderFeature/Unlit/OutGlowObject");
+    ASSERT_TRUE(own);
+    mesh.SetSharedMaterials({own});
+    auto& glow = box.AddComponent<OutGlowEffect>();
+    Tick();
+    glow.SetGlow(engine::Colors::Green);
+    ASSERT_EQ(mesh.SharedMaterials().size(), 2);
+    EXPECT_NE(mesh.SharedMaterials().back(), own);
+    EXPECT_EQ(mesh.SharedMaterials().back()->GetShader(), own->GetShader());
+    EXPECT_EQ(mesh.SharedMaterials().back()->GetColor(OutGlowEffect::Color1), engine::Colors::Green);
+    engine::DestroyImmediate(glow);
+    EXPECT_EQ(mesh.SharedMaterials(), engine::Renderer::Materials{own});
+}
 
 TEST_F(MenusTest, CheatsActOnTheChosenCurrencyAndGemsSaturate) {
     const auto cheats = Open<UITestPanel>();
@@ -62,7 +82,7 @@ TEST_F(MenusTest, ARoleRisesByOneByWhatTheMoneyCoversAndToItsTop) {
     EXPECT_EQ(TextOf(*panel, "skillNextUnlock"), "(Max)");
 }
 
-TEST_F(MenusTest, ASkillsShareReadsInHundredthsOfAPercent) {
+TEST_F(MenusTest, ASkillsShareReadsAsAPercentWithoutTheFloatsNoise) {
     const auto panel = Open<UIRoleDetailPanel>(UIRoleDetailPanelData{.SelectRoleId = 1});
     auto& item = *panel->Owner().GetComponentInChildren<UIRoleSkillItem>(engine::Inactive::Include);
     const auto role = Torvane::Interface().GetModel<CharacterModel>()->GetOneCharacterFull(1);
@@ -70,7 +90,9 @@ TEST_F(MenusTest, ASkillsShareReadsInHundredthsOfAPercent) {
     const auto texts = item.Owner().GetComponentsInChildren<engine::Text>(engine::Inactive::Include);
     const engine::Text& disc =
         **std::ranges::find(texts, "disc", [](const auto* text) { return text->Owner().Name(); });
-    for (const auto& [addition, shown] : {std::pair{0.7f, "70%"}, {0.123456f, "12.35%"}, {0.0012f, "0.12%"}}) {
+    // Skills at their second level, as the roles' records compute them.
+    for (const auto& [addition, shown] :
+         {std::pair{0.2f + 0.1f, "30%"}, {0.25f + 0.15f, "40%"}, {0.6f, "60%"}, {0.0012f, "0.12%"}}) {
         skill.Addition = addition;
         item.Init(skill, *RowOf<CardInfoTemplate>(1), UIRoleSkillItem::NoRoom, -1);
         EXPECT_THAT(disc.GetText(), testing::HasSubstr(shown)) << addition;
@@ -101,6 +123,20 @@ TEST_F(MenusTest, TheRevealPausesForANewRole) {
     EXPECT_EQ(TextOf(*panel, "2001"), "x6");
 }
 
+TEST_F(MenusTest, TwoNewRolesAreShownOneAfterTheOtherAndTheRevealEnds) {
+    const std::vector<int> rewards = {9, 1, 10, 1, 2001, 3};
+    Torvane::Interface().SendCommand(ItemGetCmd(rewards));
+    const auto panel = Open<UIGetItemsPanel>(UIGetItemsPanelData{rewards});
+    for (int i = 0; i < 6 && UIMgr::Instance().GetPanel<UIGetRolePanel>(); ++i) {
+        TickFor(1);
+        Tap(*UIMgr::Instance().GetPanel<UIGetRolePanel>(), "btnOk");
+        TickFor(1);
+    }
+    EXPECT_FALSE(UIMgr::Instance().GetPanel<UIGetRolePanel>());
+    TickFor(2);
+    EXPECT_EQ(TextOf(*panel, "2001"), "x3");
+}
+
 TEST_F(MenusTest, TheRevealGoesOnWhenTheRoleScreenWasOpenAlready) {
     const std::vector<int> rewards = {9, 1, 2001, 3};
     Torvane::Interface().SendCommand(ItemGetCmd(rewards));
@@ -125,15 +161,42 @@ TEST_F(MenusTest, TheBagKeepsItsSelectionWhileItsCellIsUsedForAnotherEntry) {
         engine::Input().Release({270, to});
         TickFor(1);
     };
-    scroll(800, 0);
-    Tap(*bag, "32003");
+    const auto held = [](int id) {
+        return Torvane::Interface().GetSystem<UserSystem>()->UserData().ItemsDic.at(id)->Count.Value();
+    };
+    const auto selected = [&] { return Shown(*bag, "detail").Child(0).Name(); };
+    // The last entry, and back at the top its cell shows another.
     scroll(420, 950);
-    EXPECT_EQ(Shown(*bag, "detail").Child(0).Name(), "32003");
+    scroll(420, 950);
+    Tap(*bag, "32009");
+    scroll(420, 0);
+    scroll(420, 0);
+    EXPECT_EQ(selected(), "32009");
 
-    Tap(*bag, "useBtn");
-    TickFor(1);
-    Tap(*UIMgr::Instance().GetPanel<UIStorageItemUsePanel>(), "btnUse");
-    EXPECT_EQ(Balances().Gem.Value(), 10);
+    const auto use = [&](bool all) {
+        Tap(*bag, "useBtn");
+        TickFor(1);
+        const auto& panel = *UIMgr::Instance().GetPanel<UIStorageItemUsePanel>();
+        if (all) Tap(panel, "btnMax");
+        Tap(panel, "btnUse");
+        // The chests may reveal new roles, each on a screen of its own.
+        for (int i = 0; i < 20; ++i) {
+            UIMgr::Instance().Close<UIGetRolePanel>();
+            UIMgr::Instance().Close<UIGetItemsPanel>();
+            TickFor(0.5f);
+        }
+    };
+    const int chests = held(32009);
+    use(false);
+    EXPECT_EQ(held(32009), chests - 1);
+    // The list starts again from the top, where the entry has no cell; it is still listed, so it stays selected.
+    EXPECT_EQ(selected(), "32009");
+
+    // Gone from the bag, the selection goes to the first entry, which is not in the first of the cells, since they
+    // were handed round as the list scrolled.
+    use(true);
+    EXPECT_EQ(held(32009), 0);
+    EXPECT_EQ(selected(), std::to_string(Torvane::Interface().GetSystem<UserSystem>()->GetItemsByType(0).front()->Id));
 }
 
 }  // namespace

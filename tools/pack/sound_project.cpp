@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/guid.hpp"
 #include "sound/model/project/sound_file_util.hpp"
+#include "sound/model/syncs/rtpc_box.hpp"
 
 namespace pack {
 namespace {
@@ -29,6 +30,23 @@ std::string GuidFor(std::string_view key) {
     for (std::uint8_t& byte : id.bytes)
         byte = static_cast<std::uint8_t>(crc = engine::Crc32(engine::AsBytes(key), crc));
     return id.ToString();
+}
+
+/// The number by which a curve is stored of the property that it moves, named as in the source.
+Value CurveKindOf(const Value& property) {
+    using OVLibrarySound::CurveYAxisType;
+    static const std::pair<std::string_view, const CurveYAxisType*> kinds[] = {
+        {"InitialDelay", &CurveYAxisType::InitialDelay},
+        {"Priority", &CurveYAxisType::Priority},
+        {"SpeakerPanning", &CurveYAxisType::SpeakerPanning},
+        {"HighPassFilter", &CurveYAxisType::HighPassFilter},
+        {"LowPassFilter", &CurveYAxisType::LowPassFilter},
+        {"Pitch", &CurveYAxisType::Pitch},
+        {"Volume", &CurveYAxisType::Volume}};
+    for (const auto& [name, kind] : kinds) {
+        if (property.Text() == name) return fmt::to_string(kind->index);
+    }
+    property.Fail("a curve can't move " + property.Text());
 }
 
 }  // namespace
@@ -207,7 +225,7 @@ void SoundProject::ImportGameSyncUses(Value& fields) const {
     for (const Value& curve : curves.Items()) {
         fields["rtpcBox"]["curveDataList"].Items().push_back(
             Value::Map({{"xAxisUniqueID", IdOf("parameter", curve.At("parameter"))},
-                        {"rtpcYAxisType", curve.At("property")},
+                        {"rtpcYAxisType", CurveKindOf(curve.At("property"))},
                         {"animationCurve", curve.At("keys")}}));
     }
     const Value states = fields.Take("states").value_or(Value());

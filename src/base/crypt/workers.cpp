@@ -7,7 +7,6 @@
 #include "engine/core/global.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/destruction.hpp"
-#include "engine/scene/scenes.hpp"
 
 namespace ORVIK::CryptUtils {
 
@@ -56,13 +55,12 @@ private:
 };
 
 // The watchers below start their worker when they start, and report from the first frame in which it has ended; then
-// their object goes. Ending earlier, a watcher waits for its worker.
+// their object goes. A watcher's object belongs to the scene it was made in, so a scene change ends it with no report;
+// ending earlier, a watcher waits for its worker.
 
 template <class Watcher>
 Watcher& MakeWatcher(const char* name) {
-    engine::SceneObject& object = engine::SceneObject::Create(name);
-    engine::Scenes().KeepAcrossScenes(object);
-    return object.AddComponent<Watcher>();
+    return engine::SceneObject::Create(name).AddComponent<Watcher>();
 }
 
 /// Each report carries its own digest, so that two digests worked out at once don't take each other's place.

@@ -29,7 +29,9 @@ WebRequestDownload::~WebRequestDownload() {
         worker.detach();
         return;
     }
-    Abort();
+    // Whatever it waits for, a download being destroyed ends now.
+    Stop(Code::Abort);
+    if (worker.joinable()) worker.join();
 }
 
 void WebRequestDownload::Start(engine::Path root, std::string localFileName, std::int64_t /*fullLength*/,
@@ -65,16 +67,23 @@ engine::Routine WebRequestDownload::StartYield(engine::Path root, std::string lo
 }
 
 void WebRequestDownload::Cancel() {
-    Stop(Code::Cancel);
     const std::scoped_lock lock(fileMutex);
-    if (contentFile && contentFile->State() == ContentDownload::ContentStateEnum::Downloading) {
-        contentFile->SetState(ContentDownload::ContentStateEnum::Canceling);
+    if (!contentFile || contentFile->State() != ContentDownload::ContentStateEnum::Downloading) {
+        _isDone = true;
+        return;
     }
-    if (workerId != std::this_thread::get_id() && !worker.joinable()) _isDone = true;
+    contentFile->SetState(ContentDownload::ContentStateEnum::Canceling);
+    // The answer still has its own say: only a body that is being read ends here, also one whose next piece never
+    // comes.
+    if (contentFile->ResponseStream() != nullptr) Stop(Code::Cancel);
 }
 
 void WebRequestDownload::Abort() {
-    Stop(Code::Abort);
+    {
+        const std::scoped_lock lock(fileMutex);
+        // A cancelled download still waits for its answer, which decides how it ends.
+        if (contentFile && contentFile->State() == ContentDownload::ContentStateEnum::Downloading) Stop(Code::Abort);
+    }
     if (workerId != std::this_thread::get_id() && worker.joinable()) worker.join();
 }
 
@@ -95,7 +104,12 @@ void WebRequestDownload::Run() {
     Code code = Code::None;
     try {
         code = Download(0);
-        if (code == Code::None && !*gone) OnFinish();
+        if (code == Code::None && !*gone) {
+            // A copy, since a callback that destroys this destroys the callback that it holds as well.
+            const UpdateCallback onUpdate = onDownloadUpdate;
+            OnFinish();
+            if (!*gone && onUpdate) engine::Guarded(onUpdate, *this, 0, 0.0f, 1.0f);
+        }
     } catch (const std::exception& failure) {
         if (*gone) return;
         code = CodeOf(failure);
@@ -109,7 +123,6 @@ void WebRequestDownload::Run() {
     if (code != Code::None) OnFailed(code);
     if (*gone) return;
     workerId = std::thread::id();
-    _isDone = true;
 }
 
 std::unique_ptr<ContentDownload> WebRequestDownload::TakeFile() {
@@ -136,11 +149,9 @@ void WebRequestDownload::OnFinish() {
                                                               : Code::None;
 
     const std::shared_ptr<std::atomic<bool>> gone = destroyed;
-    // Copies, since a callback that destroys this destroys the callbacks that it holds as well.
     const ErrorCallback onError = onDownloadError;
-    const UpdateCallback onUpdate = onDownloadUpdate;
     if (errorCode != Code::None && onError) engine::Guarded(onError, *this);
-    if (!*gone && onUpdate) engine::Guarded(onUpdate, *this, 0, 0.0f, 1.0f);
+    if (!*gone) _isDone = true;
 }
 
 void WebRequestDownload::OnFailed(Code code) {
@@ -152,8 +163,10 @@ void WebRequestDownload::OnFailed(Code code) {
     }
     errorCode = code;
     engine::LogError(fmt::format("{}{}\n==>ERROR_CODE:{}", url, localName, name));
+    const std::shared_ptr<std::atomic<bool>> gone = destroyed;
     const ErrorCallback onError = onDownloadError;
     if (onError) engine::Guarded(onError, *this);
+    if (!*gone) _isDone = true;
 }
 
 Code WebRequestDownload::Download(std::int64_t range) {
@@ -179,14 +192,14 @@ Code WebRequestDownload::Download(std::int64_t range) {
             if (std::filesystem::file_size(file.TempFileFullName(), error) > 0 && !error) file.OpenFile(true, true);
             // Without a stated length no file can be told whole: -1 then matches no length that a file can have.
             totalSize = response.contentLength ? static_cast<std::int64_t>(*response.contentLength) : -1;
-            file.SetWebResponse(std::move(stream));
+            HandOver(file, std::move(stream));
             return Receive(file);
         }
         case PartialContent:
             // A rest that doesn't begin where the kept bytes end would be glued to them at the wrong place.
             if (response.rangeStart != kept) return Code::DownloadError;
             totalSize = response.contentLength ? static_cast<std::int64_t>(kept + *response.contentLength) : -1;
-            file.SetWebResponse(std::move(stream));
+            HandOver(file, std::move(stream));
             return Receive(file);
         case NotModified:
             // With nothing kept, the rest is the whole file, and asking for it would bring the same answer forever.
@@ -197,6 +210,12 @@ Code WebRequestDownload::Download(std::int64_t range) {
         case Forbidden: return Code::Forbidden;
         default: return Code::NoResponse;
     }
+}
+
+void WebRequestDownload::HandOver(ContentDownload& file, std::unique_ptr<engine::HttpStream> stream) {
+    // Under the lock, so that a cancel tells the answer's wait from the body's.
+    const std::scoped_lock lock(fileMutex);
+    file.SetWebResponse(std::move(stream));
 }
 
 Code WebRequestDownload::Receive(ContentDownload& file) {

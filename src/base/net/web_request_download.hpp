@@ -57,9 +57,11 @@ public:
     /// Also waits until it is done.
     engine::Routine StartYield(engine::Path root, std::string localFileName, std::int64_t fullLength,
                                UpdateCallback notify = {}, ErrorCallback error = {}, std::int64_t speedLimit = 0);
-    /// The download fails with `Cancel` at its next piece.
+    /// Once the answer has come, the download fails with `Cancel` at its next piece, which it then no longer waits
+    /// for; an answer that brings no body ends as it does. With no file downloading, the download counts as done.
     void Cancel();
-    /// It has failed with `Abort` when this returns.
+    /// Fails a file that is still downloading with `Abort`; a cancelled one is left to its answer. Returns once the
+    /// download has ended.
     void Abort();
 
     bool IsDone() const { return _isDone; }
@@ -86,6 +88,7 @@ private:
     /// Asks for the file from byte `range` on, or, from 0, whether it has changed since the kept bytes came. Answers
     /// how the download ended; the worker runs the answer and the body inside it.
     ErrorCodeEnum Download(std::int64_t range);
+    void HandOver(ContentDownload& file, std::unique_ptr<engine::HttpStream> stream);
     ErrorCodeEnum Receive(ContentDownload& file);
     ErrorCodeEnum CodeOf(const std::exception& failure) const;
     std::unique_ptr<ContentDownload> TakeFile();

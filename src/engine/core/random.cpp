@@ -5,14 +5,6 @@
 #include "engine/core/global.hpp"
 
 namespace engine {
-namespace {
-
-/// The generator behind the random functions that take none of their own.
-struct SharedGenerator {
-    RandomGenerator generator{SystemEntropy()};
-};
-
-}  // namespace
 
 std::uint64_t RandomGenerator::Next() {
     std::uint64_t mixed = state += 0x9E3779B97F4A7C15;
@@ -38,7 +30,13 @@ double RandomGenerator::NextDouble() {
 }
 
 RandomGenerator& Random() {
-    return Global<SharedGenerator>().generator;
+    // One object for the whole process, so that a reference to it stays good; each reset reseeds it from the system as
+    // a fresh process would.
+    static RandomGenerator generator = [] {
+        detail::OnEveryReset([] { Random() = RandomGenerator(SystemEntropy()); });
+        return RandomGenerator(SystemEntropy());
+    }();
+    return generator;
 }
 
 void SeedRandom(std::uint64_t seed) {

@@ -14,7 +14,7 @@ std::vector<int> Shuffle(std::span<const int> source) {
     if (source.empty()) engine::LogError("Shuffle null Array  ");
     std::vector<int> shuffled(source.begin(), source.end());
     for (auto left = static_cast<int>(shuffled.size()); left > 1; --left) {
-        std::iter_swap(shuffled.begin() + left - 1, shuffled.begin() + s_Random().Range(0, left));
+        std::iter_swap(shuffled.begin() + left - 1, shuffled.begin() + s_Random.Range(0, left));
     }
     return shuffled;
 }

@@ -9,11 +9,8 @@
 
 namespace torvane::MyExtension {
 
-/// The shuffles' generator: the one the game shares, so that a seeded game draws the same offers again. A getter,
-/// since the engine makes its shared objects anew with each application.
-inline engine::RandomGenerator& s_Random() {
-    return engine::Random();
-}
+/// The shuffles' generator: the one the game shares, so that a seeded game draws the same offers again.
+inline engine::RandomGenerator& s_Random = engine::Random();
 
 /// Wraps the text in a colour tag.
 std::string AddColor(std::string_view text, std::string_view color);

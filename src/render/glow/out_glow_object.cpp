@@ -8,25 +8,25 @@ const engine::RegisterComponents<OutGlowObject> registration;
 }
 
 void OutGlowObject::OnStart() {
-    _renderer = Owner().GetComponent<engine::MeshRenderer>();
+    renderer = Owner().GetComponent<engine::MeshRenderer>();
 }
 
 void OutGlowObject::SetGlow(engine::Color color) {
-    if (!_renderer) OnStart();
+    if (!renderer) OnStart();
     const auto glow = engine::Material::Create("RenderFeature/Unlit/OutGlowObject");
-    if (!_renderer || !glow) return;
-    _material = glow;
-    _material->SetColor("_Color", color);
-    auto materials = _renderer->SharedMaterials();
-    materials.push_back(_material);
-    _renderer->SetSharedMaterials(std::move(materials));
+    if (!renderer || !glow) return;
+    material = glow;
+    material->SetColor("_Color", color);
+    auto materials = renderer->SharedMaterials();
+    materials.push_back(material);
+    renderer->SetSharedMaterials(std::move(materials));
 }
 
 void OutGlowObject::OnObjectDestroyed() {
-    if (!_renderer || !_material) return;
-    auto materials = _renderer->SharedMaterials();
-    std::erase(materials, _material);
-    _renderer->SetSharedMaterials(std::move(materials));
+    if (!renderer || !material) return;
+    auto materials = renderer->SharedMaterials();
+    std::erase(materials, material);
+    renderer->SetSharedMaterials(std::move(materials));
 }
 
 }  // namespace torvane

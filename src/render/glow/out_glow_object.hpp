@@ -16,8 +16,8 @@ private:
     void OnStart() override;
     void OnObjectDestroyed() override;
 
-    engine::Ref<engine::MeshRenderer> _renderer;
-    std::shared_ptr<engine::Material> _material;
+    engine::Ref<engine::MeshRenderer> renderer;
+    std::shared_ptr<engine::Material> material;
 };
 
 }  // namespace torvane

@@ -76,7 +76,7 @@ void PlayContainerSystem::ExecuteSubSoundEvent(const ExecutionTag& chainArg, con
     const ExecuteSoundType type = action.executeSoundType;
     const ContainerNode target = action.GetContainerTreeElement();
     const bool needsTarget = !RuntimeUtils::IsControlAll(type);
-    if (needsTarget && !target->ReferenceContainer()) {
+    if (needsTarget && !target->referenceContainer()) {
         SoundLog::LogError(LogTag::EventLog, "容器不允许选择根节点Audio_mixer");
         if (type == ExecuteSoundType::Play) instanceIds.ReleaseID(id);
         return MySendEditorEvent(ReduceChainArgDataCount{chainArg});

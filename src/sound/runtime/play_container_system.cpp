@@ -149,7 +149,7 @@ PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(
     const std::shared_ptr<PropagationContainerPlayer>& propagation, const ExecutionTag& chainArg,
     const SubEventDataArg& arg, int id, engine::SceneObject* parentTrans, const ContainerNode& element,
     const std::function<void(ContainerPlayerBase&)>& playOverCallParent, const PlayerPtr& rootPlayer) {
-    PlayerPtr player = element->ReferenceContainer() ? CreateContainerPlayer(element->containerType) : nullptr;
+    PlayerPtr player = element->referenceContainer() ? CreateContainerPlayer(element->containerType) : nullptr;
     if (!player) return nullptr;
     player->Initialize(chainArg, arg, element,
                        {[this](ContainerPlayerBase& ended) { OnPlayerOver(ended); },
@@ -158,7 +158,7 @@ PlayerPtr PlayContainerSystem::CreateAndTriggerPlayer(
     player->SetRootPlayer(rootPlayer);
     player->SetPropagationContainerPlayer(propagation);
     player->SetContainerCacheID(id);
-    _cacheModel->AddContainerCache(element->ReferenceContainer(), parentTrans, id, player);
+    _cacheModel->AddContainerCache(element->referenceContainer(), parentTrans, id, player);
     MySendEditorEvent(PlayElementCountChange{true, id});
     if (_poolModel->NeedPutInPool() && !element->HasChildren()) {
         _poolModel->AddPlayerInPool(player);

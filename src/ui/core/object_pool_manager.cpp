@@ -16,7 +16,7 @@ const engine::RegisterComponents<ObjectPoolManager> registration;
 
 void ObjectPoolManager::Init() {
     _relay = GetSystem<Velmora::BehaviourRelaySystem>();
-    RegisterEvent<Velmora::UpdateEvent>({this, &ObjectPoolManager::UpdateCollect}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<UpdateEvent>({this, &ObjectPoolManager::UpdateCollect}).UnRegisterWhenObjectDestroyed(*this);
 }
 
 void ObjectPoolManager::InitPool(const engine::SceneObject& temp, std::string_view key, int initializeCount) {

@@ -41,8 +41,6 @@ void FollowUIBase::OnLateUpdate() {
     const Vec2 onScreen = Camera->WorldToScreenPoint(MFollowObject->GetTransform().Position());
     _tempPos = CustomCameraController::Instance()->uiCam->ScreenToWorldPoint({onScreen, 0});
     transform.SetPosition(_tempPos);
-    // That point lies in the camera's own plane, in front of the canvas.
-    transform.SetLocalPosition({Vec2(transform.LocalPosition()), 0});
     SetScale();
     UpdateRefresh();
 }

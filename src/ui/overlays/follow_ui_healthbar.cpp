@@ -64,7 +64,6 @@ void FollowUIHealthbar::UpdateHealthBar(float progress) {
 }
 
 void FollowUIHealthbar::ShowDamageText(int damage) {
-    if (!IsInit()) return;
     if (_allTextDamage.empty()) GenerateText(1);
     Text& number = *_allTextDamage.front();
     _allTextDamage.erase(_allTextDamage.begin());

@@ -47,9 +47,7 @@ void UIRoleSkillItem::Init(const WorkSkillInfo& skillInfo, const CardInfoTemplat
     const std::string target = ActsOnOneRoom(skillInfo)
                                    ? GameUtil::GetLanguage(RowOf<RoomTemplate>(skillInfo.EffectID)->name)
                                    : GameUtil::GetLanguage(GG::GetStrIdByJobId(skillInfo.EffectID));
-    // In hundredths of a percent, ties to even, so that 0.7 reads 70 and not 70.00001.
-    const auto percent = static_cast<float>(std::nearbyint(skillInfo.Addition * 100 * 100.0) / 100);
-    disc->SetText(engine::FormatText(GameUtil::GetLanguage(row->des), target, percent));
+    disc->SetText(engine::FormatText(GameUtil::GetLanguage(row->des), target, skillInfo.Addition * 100));
     itemBtn->onClick.Remove({this, &UIRoleSkillItem::OnClickItem});
     itemBtn->onClick.Add({this, &UIRoleSkillItem::OnClickItem});
 

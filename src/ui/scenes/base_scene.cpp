@@ -34,16 +34,22 @@ engine::Routine BattleScene::IE_PreLoad(float startValue, OnFinish onFinish, Upd
     EErrorCode error = EErrorCode::None;
     if (AddressableHelper::IsAssetBundleOrItsDependenciesNeedRequest(bundleName)) {
         const auto onProgress = [&](std::string_view, std::int64_t loaded, std::int64_t total) {
-            if (total > 0)
-                updateProgress(static_cast<float>(loaded) / static_cast<float>(total) * MapShare + startValue);
+            // A bundle with nothing to fetch is all there, not a share of 0 out of 0.
+            const float ratio = total > 0 ? static_cast<float>(loaded) / static_cast<float>(total) : 1;
+            updateProgress(ratio * MapShare + startValue);
         };
-        co_await AddressableHelper::ConfirmAssetBundle(
-            bundleName, [&](EErrorCode code) { error = code; }, onProgress);
+        const auto bundleFinished = [&](EErrorCode code) {
+            error = code;
+            onFinish(code);
+        };
+        co_await AddressableHelper::ConfirmAssetBundle(bundleName, bundleFinished, onProgress);
     }
     co_await engine::EndOfFrame();
-    if (error == EErrorCode::None && !GameUtil::LoadTemplate(path, nullptr)) error = EErrorCode::FileCorrupt;
-    onFinish(error);
     if (error != EErrorCode::None) co_return;
+    if (!GameUtil::LoadTemplate(path, nullptr)) {
+        onFinish(EErrorCode::FileCorrupt);
+        co_return;
+    }
     updateProgress(startValue + MapShare);
     GetSystem<BattleSystem>()->StartBattle();
 }

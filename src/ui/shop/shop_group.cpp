@@ -29,9 +29,8 @@ T& PartOf(const SceneObject& node, std::string_view path) {
 
 }  // namespace
 
-ItemCell::ItemCell(SceneObject& rectTrans, const ShopCellContext& context)
-    : context(context),
-      selfRect(rectTrans.Require<engine::UiRect>()),
+UIShopPanel::ItemCell::ItemCell(SceneObject& rectTrans)
+    : selfRect(rectTrans.Require<engine::UiRect>()),
       titleTxt(PartOf<MyText>(rectTrans, "titleTxt")),
       countTxt(PartOf<engine::Text>(rectTrans, "countTxt")),
       limitTxt(PartOf<engine::Text>(rectTrans, "limitTxt")),
@@ -43,7 +42,7 @@ ItemCell::ItemCell(SceneObject& rectTrans, const ShopCellContext& context)
     _introBtn->onClick.Add({this, &ItemCell::OnClickIntroduce});
 }
 
-void ItemCell::UpdateUI(int shopItemIdp) {
+void UIShopPanel::ItemCell::UpdateUI(int shopItemIdp) {
     shopItemId = shopItemIdp;
     _shopItem = RowOf<ShopItemTemplate>(shopItemId);
     if (engine::App().IsDevelopment()) selfRect->Owner().SetName(fmt::format("Item_{}", shopItemId));
@@ -69,7 +68,7 @@ void ItemCell::UpdateUI(int shopItemIdp) {
     UpdateBought();
 }
 
-void ItemCell::UpdateBought() {
+void UIShopPanel::ItemCell::UpdateBought() {
     if (_sellOut) _sellOut->SetActive(false);
     limitTxt->SetEnabled(_shopItem->limit != 0);
     if (_shopItem->limit == 0) return;
@@ -80,7 +79,7 @@ void ItemCell::UpdateBought() {
     if (stock->Count == 0) Disable();
 }
 
-void ItemCell::Disable() {
+void UIShopPanel::ItemCell::Disable() {
     _buyBtn->SetInteractable(false);
     if (!_sellOut && sellOut) {
         _sellOut = SceneObject::Instantiate(*sellOut, &selfRect->Owner());
@@ -89,19 +88,21 @@ void ItemCell::Disable() {
     if (_sellOut) _sellOut->SetActive(true);
 }
 
-void ItemCell::OnClickBuy() {
+void UIShopPanel::ItemCell::OnClickBuy() {
     const auto shop = GetSystem<BuyCallSystem>();
     _shopItem->currency == RealMoney ? shop->BuyUseRealCurr(*_shopItem) : shop->BuyUseVirtualCurr(*_shopItem);
 }
 
-void ItemCell::OnClickIntroduce() {
+void UIShopPanel::ItemCell::OnClickIntroduce() {
     const float scale = engine::Canvas::RootOf(selfRect->Owner())->GetTransform().LocalScale().x;
-    context.showIntroduce(selfRect->GetTransform().Position() + engine::UpAxis * (selfRect->Height() * scale),
-                          introduction);
+    if (ShowIntroduce) {
+        ShowIntroduce(true, selfRect->GetTransform().Position() + engine::UpAxis * (selfRect->Height() * scale),
+                      introduction);
+    }
 }
 
-ShopGroup::ShopGroup(SceneObject& rectTrans, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> data,
-                     const ShopCellContext& context)
+UIShopPanel::ShopGroup::ShopGroup(SceneObject& rectTrans, const ShopTemplate& shopTemplate,
+                                  std::shared_ptr<ShopDataT> data, ShowIntroduceAction showIntroduce)
     : shopId(data->Id),
       _shopData(std::move(data)),
       selfRect(rectTrans.Require<engine::UiRect>()),
@@ -110,7 +111,7 @@ ShopGroup::ShopGroup(SceneObject& rectTrans, const ShopTemplate& shopTemplate, s
       refreshBtn(refreshTimeTxt->Owner().GetComponentInChildren<engine::Button>()),
       content(rectTrans.Find("Content")),
       cellTemplate(content->Find("item")),
-      context(context) {
+      _showIntroduce(std::move(showIntroduce)) {
     titleTxt->SetStringTemplateKey(std::to_string(shopTemplate.name));
     cellTemplate->SetActive(!_shopData->GoodsArray.empty());
     AddCells(_shopData->GoodsArray.size());
@@ -119,7 +120,7 @@ ShopGroup::ShopGroup(SceneObject& rectTrans, const ShopTemplate& shopTemplate, s
     UpdateView();
 }
 
-void ShopGroup::UpdateView() {
+void UIShopPanel::ShopGroup::UpdateView() {
     const std::vector<int>& goods = _shopData->GoodsArray;
     AddCells(goods.size());
     for (std::size_t i = 0; i < itemCells.size(); ++i) {
@@ -128,13 +129,14 @@ void ShopGroup::UpdateView() {
     }
     UpdateRefreshDate();
     refreshBtn->SetInteractable(_shopData->RefreshCount != 0);
-    if (std::exchange(shownCells, goods.size()) != goods.size() && context.groupResized) context.groupResized();
+    if (std::exchange(shownCells, goods.size()) != goods.size() && groupResized) groupResized();
 }
 
-void ShopGroup::AddCells(std::size_t count) {
+void UIShopPanel::ShopGroup::AddCells(std::size_t count) {
     while (itemCells.size() < count) {
         if (itemCells.empty()) {
-            itemCells.push_back(std::make_unique<ItemCell>(*cellTemplate, context));
+            itemCells.push_back(std::make_unique<ItemCell>(*cellTemplate));
+            itemCells.back()->ShowIntroduce = _showIntroduce;
             continue;
         }
         // The first cell may be sold out, and the copy's good is not. The marker is found by its place, since the
@@ -146,26 +148,27 @@ void ShopGroup::AddCells(std::size_t count) {
             copied.SetActive(false);
             engine::Destroy(copied);
         }
-        itemCells.push_back(std::make_unique<ItemCell>(copy, context));
+        itemCells.push_back(std::make_unique<ItemCell>(copy));
+        itemCells.back()->ShowIntroduce = _showIntroduce;
     }
 }
 
-void ShopGroup::UpdateBoughtView() {
+void UIShopPanel::ShopGroup::UpdateBoughtView() {
     for (const auto& cell : itemCells) cell->UpdateBought();
 }
 
-void ShopGroup::UpdateRefreshDate() {
+void UIShopPanel::ShopGroup::UpdateRefreshDate() {
     refreshTimeTxt->SetText(engine::FormatText(GameUtil::GetLanguage("shop_redraws"), _shopData->RefreshCount));
 }
 
-void ShopGroup::SetHeight() {
+void UIShopPanel::ShopGroup::SetHeight() {
     engine::RebuildLayoutNow(*content);
     const float height =
         titleTxt->Owner().Require<engine::UiRect>().Height() + content->Require<engine::UiRect>().Height();
     Velmora::UIRectExtension::SetSizeHeight(*selfRect, height);
 }
 
-void ShopGroup::OnClickRefresh() {
+void UIShopPanel::ShopGroup::OnClickRefresh() {
     SendCommand(RefreshShopGoodsCMD(shopId, true));
     UpdateView();
 }

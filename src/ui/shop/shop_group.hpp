@@ -11,21 +11,14 @@
 #include "gamedata/tables/item_tables.hpp"
 #include "ui/core/game_controller.hpp"
 #include "ui/core/my_text.hpp"
+#include "ui/shop/ui_shop_panel.hpp"
 
 namespace torvane {
 
-/// What the cells of the shop have in common. The shop screen owns it.
-struct ShopCellContext {
-    /// Shows a text in a box above that point of the world.
-    std::function<void(engine::Vec3, const std::string&)> showIntroduce;
-    /// A group now shows another number of cells, so its rows may have changed.
-    std::function<void()> groupResized;
-};
-
 /// One good on offer: its name, count, price and stock. Its group owns it.
-class ItemCell final : public GameController, public engine::Referable {
+class UIShopPanel::ItemCell final : public GameController, public engine::Referable {
 public:
-    ItemCell(engine::SceneObject& rectTrans, const ShopCellContext& context);
+    explicit ItemCell(engine::SceneObject& rectTrans);
 
     /// The template of the sold-out marker, which every cell copies. The shop sets it when it is built and lets go of
     /// it whenever it is hidden.
@@ -39,11 +32,13 @@ public:
     void UpdateBought();
     void Disable();
 
+    /// What a tap on the cell calls, with the item's name; its group sets it.
+    ShowIntroduceAction ShowIntroduce;
+
 private:
     void OnClickBuy();
     void OnClickIntroduce();
 
-    const ShopCellContext& context;
     engine::Ref<engine::UiRect> selfRect;
     engine::Ref<MyText> titleTxt;
     engine::Ref<engine::Text> countTxt;
@@ -60,10 +55,13 @@ private:
 };
 
 /// One shop: its title, its cells and its redraws. The shop screen owns it.
-class ShopGroup final : public GameController, public engine::Referable {
+class UIShopPanel::ShopGroup final : public GameController, public engine::Referable {
 public:
     ShopGroup(engine::SceneObject& rectTrans, const ShopTemplate& shopTemplate, std::shared_ptr<ShopDataT> shopData,
-              const ShopCellContext& context);
+              ShowIntroduceAction showIntroduce);
+
+    /// Called when a redraw leaves the group with another number of cells, so that its rows may have changed.
+    std::function<void()> groupResized;
 
     /// A cell for each good on offer, however many a redraw gives.
     void UpdateView();
@@ -86,7 +84,8 @@ private:
     engine::Ref<engine::SceneObject> content;
     /// The first cell; the others are copies of it.
     engine::Ref<engine::SceneObject> cellTemplate;
-    const ShopCellContext& context;
+    /// Given to each cell, also to those that a later redraw adds.
+    ShowIntroduceAction _showIntroduce;
     std::vector<std::unique_ptr<ItemCell>> itemCells;
     /// The cells shown at the last redraw.
     std::size_t shownCells = 0;

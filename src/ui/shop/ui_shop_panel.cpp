@@ -1,5 +1,6 @@
 #include "ui/shop/ui_shop_panel.hpp"
 
+#include "base/text/string_utils.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/grid_layout.hpp"
 #include "engine/canvas/hit_test.hpp"
@@ -14,6 +15,7 @@
 #include "game/shop/shop_commands.hpp"
 #include "native/purchases/iap_system.hpp"
 #include "ui/core/ui_mgr.hpp"
+#include "ui/shop/shop_group.hpp"
 #include "ui/world/custom_camera_controller.hpp"
 
 namespace torvane {
@@ -31,6 +33,8 @@ constexpr float ParkedX = 2000;
 const engine::RegisterComponents<UIShopPanel> registration;
 
 }  // namespace
+
+UIShopPanel::~UIShopPanel() = default;
 
 void UIShopPanel::Describe(engine::Fields<UIShopPanel>& fields) {
     using Self = UIShopPanel;
@@ -60,12 +64,6 @@ void UIShopPanel::OnStart() {
     _goodsInModel = GetModel<GoodsInventoryModel>();
     SendCommand<UpdateShopCMD>();
     _shopTemplate = &RowsOf<ShopTemplate>();
-    cellContext = {[this](engine::Vec3 position, const std::string& text) { ShowIntroduce(true, position, text); },
-                   [this] {
-                       // Once the pages are laid out by hand, a group with more or fewer rows has them laid out
-                       // again, when its new cells are laid out too.
-                       if (_heightsSet) LayOutGroupsSoon();
-                   }};
     ItemCell::sellOut = sellOut;
     ScrollContentFitUI();
     InitScroll();
@@ -126,11 +124,20 @@ void UIShopPanel::InitVipAdsGroup() {
     }
 }
 
-void UIShopPanel::GenerateShopGroup(const ShopTemplate& shopTemp, Page page) {
+void UIShopPanel::GenerateShopGroup(const ShopTemplate& shopTemp, int index) {
     const auto record = _shopModel->GetOneDateT(NumberIn(shopTemp.key));
     if (!record) return;
-    SceneObject& node = SceneObject::Instantiate(*goodsGroup, &ContentOf(page));
-    _shopGroups.push_back(std::make_unique<ShopGroup>(node, shopTemp, record, cellContext));
+    SceneObject& node = SceneObject::Instantiate(*goodsGroup, &ContentOf(static_cast<Page>(index)));
+    const ShowIntroduceAction showIntroduce = [this](bool show, std::optional<engine::Vec3> position,
+                                                     std::string_view str) {
+        ShowIntroduce(show, std::move(position), str);
+    };
+    auto& group = *_shopGroups.emplace_back(std::make_unique<ShopGroup>(node, shopTemp, record, showIntroduce));
+    group.groupResized = [this] {
+        // Once the pages are laid out by hand, a group with more or fewer rows has them laid out again, when its new
+        // cells are laid out too.
+        if (_heightsSet) LayOutGroupsSoon();
+    };
 }
 
 void UIShopPanel::RegisterToggle() {
@@ -183,7 +190,7 @@ void UIShopPanel::RefreshAllGroupHeight() {
     }
 }
 
-void UIShopPanel::RefreshAllCellUI() {
+void UIShopPanel::RefreshAllCellUI(const RefreshAllCellUIEvent& /*e*/) {
     for (const auto& group : _shopGroups) group->UpdateBoughtView();
 }
 
@@ -198,9 +205,14 @@ void UIShopPanel::ShowIntroduce(bool show, std::optional<engine::Vec3> position,
     AnchorPosY(*introduceRectTrans, engine::ScreenToLocal(Owner().Require<UiRect>(), seen).y);
 }
 
+void UIShopPanel::DragHideIntroduce(engine::Vec2 /*position*/, bool /*isLongTap*/) {
+    ShowIntroduce(false);
+}
+
 void UIShopPanel::ClickHideIntroduce(engine::Vec2 fingerPosition, bool, bool) {
     const auto isCell = [](const SceneObject* hit) {
-        return hit->Name().starts_with("item") || hit->Name().starts_with("Item");
+        return ORVIK::StringUtils::CustomStartsWith(hit->Name(), "item") ||
+               ORVIK::StringUtils::CustomStartsWith(hit->Name(), "Item");
     };
     _raycastResults = engine::UiHitsAt(fingerPosition);
     const bool onCell = std::ranges::any_of(_raycastResults, isCell);

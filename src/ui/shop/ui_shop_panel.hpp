@@ -1,19 +1,33 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/canvas/scroll_view.hpp"
+#include "engine/canvas/text.hpp"
+#include "game/shop/buy_call_system.hpp"
 #include "game/shop/goods_inventory_model.hpp"
+#include "game/shop/shop_model.hpp"
+#include "gamedata/tables/item_tables.hpp"
 #include "ui/core/base_panel.hpp"
-#include "ui/shop/shop_group.hpp"
 
 namespace torvane {
 
 /// The shop, in four pages. It is built once for each scene: closing it only hides it.
 class UIShopPanel final : public BasePanel {
 public:
+    class ItemCell;
+    class ShopGroup;
+    /// Shows or hides the introduction box; a shown box stands at the height of the point of the world, and holds the
+    /// text.
+    using ShowIntroduceAction =
+        std::function<void(bool show, std::optional<engine::Vec3> position, std::string_view str)>;
+
+    ~UIShopPanel() override;
     static void Describe(engine::Fields<UIShopPanel>& fields);
 
     void CloseSelf() override { Owner().SetActive(false); }
@@ -21,9 +35,9 @@ public:
 
     /// The box takes the height of `position`, a point of the world.
     void ShowIntroduce(bool show, std::optional<engine::Vec3> position = {}, std::string_view str = {});
-    void RefreshAllCellUI();
+    void RefreshAllCellUI(const RefreshAllCellUIEvent& e);
     void ClickHideIntroduce(engine::Vec2 fingerPosition, bool isDoubleClick, bool isLongTap);
-    void DragHideIntroduce() { ShowIntroduce(false); }
+    void DragHideIntroduce(engine::Vec2 position, bool isLongTap);
     void RefreshAllGroupHeight();
 
 private:
@@ -38,7 +52,7 @@ private:
     /// The draws are laid out on the template, and only move into their page.
     void InitDrawGroup();
     void InitVipAdsGroup();
-    void GenerateShopGroup(const ShopTemplate& shopTemp, Page page);
+    void GenerateShopGroup(const ShopTemplate& shopTemp, int index);
     void RegisterToggle();
     void ToggleClick(engine::SceneObject& tans, int index, bool isOn);
     void ShowScroll(int index, bool show);
@@ -56,7 +70,6 @@ private:
     engine::Ref<engine::UiRect> selector;
 
     std::array<engine::Ref<engine::ScrollView>, PageCount> _scrollRects;
-    ShopCellContext cellContext;
     std::vector<std::unique_ptr<ShopGroup>> _shopGroups;
     std::array<engine::Connection, 2> touchListeners;
     engine::Ref<ShopModel> _shopModel;

@@ -23,18 +23,19 @@ void UIStorageItemUsePanel::Describe(engine::Fields<UIStorageItemUsePanel>& fiel
 
 void UIStorageItemUsePanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    shownItem->RefreshDataByOther(*std::any_cast<engine::Ref<UIStorageItem>>(data));
+    _listItemData = std::any_cast<engine::Ref<UIStorageItem>>(data);
+    shownItem->RefreshDataByOther(*_listItemData);
     RefreshCount();
 }
 
 void UIStorageItemUsePanel::RefreshCount() {
-    const int held = shownItem->ItemData->Count.Value();
+    const int held = _listItemData->ItemData->Count.Value();
     _curUseCount = _curUseCount <= 0 ? 1 : std::min(_curUseCount, held);
     countText->SetText(fmt::format("{}/{}", _curUseCount, held));
 }
 
 void UIStorageItemUsePanel::OnClickMaxBtn() {
-    _curUseCount = shownItem->ItemData->Count.Value();
+    _curUseCount = _listItemData->ItemData->Count.Value();
     RefreshCount();
 }
 
@@ -60,7 +61,8 @@ void UIStorageItemUsePanel::OnUpdate() {
 }
 
 void UIStorageItemUsePanel::OnClickUseBtn() {
-    const UIGetItemsPanelData rewards{SendCommand(ItemUseCmd(shownItem->tempData, _curUseCount, shownItem->ItemData))};
+    const UIGetItemsPanelData rewards{
+        SendCommand(ItemUseCmd(_listItemData->tempData, _curUseCount, _listItemData->ItemData))};
     if (const auto bag = UIMgr::Instance().GetPanel<UIStoragePanel>()) bag->RefreshCurrentPage();
     CloseSelfWithCallBack([rewards] { UIMgr::Instance().Open<UIGetItemsPanel>(rewards); });
 }

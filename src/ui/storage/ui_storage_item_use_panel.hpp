@@ -23,6 +23,9 @@ private:
     void OnUpdate() override;
 
     engine::Ref<engine::Text> countText;
+    /// The item to use.
+    engine::Ref<UIStorageItem> _listItemData;
+    /// Shows the item to use.
     engine::Ref<UIStorageItem> shownItem;
     /// Seconds between the steps of a held button.
     float _space = 0.2f;

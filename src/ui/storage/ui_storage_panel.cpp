@@ -15,7 +15,7 @@ const engine::RegisterComponents<UIStorageListItem, UIStorageAdapter, UIStorageP
 void UIStorageListItem::Refresh() {
     ListItemData = std::static_pointer_cast<UIStorageListItemData>(Data());
     uiStorageItem->Init(ListItemData->ItemData,
-                        [panel = ListItemData->Content](UIStorageItem& item) { panel->OnClickItem(item.ItemData); });
+                        [panel = ListItemData->Content](UIStorageItem& item) { panel->OnClickItem(&item); });
 }
 
 void UIStorageAdapter::InitData(int type, UIStoragePanel& panel) {
@@ -36,11 +36,30 @@ void UIStorageAdapter::RefreshOrder() {
     SetEntries({_itemList.begin(), _itemList.end()});
 }
 
-std::shared_ptr<ItemDataS> UIStorageAdapter::TryGetLastData() const {
-    const auto found = std::ranges::find_if(_itemList, [&](const auto& entry) {
+UIStorageItem* UIStorageAdapter::GetFirstData() const {
+    // Cells are handed round as the list scrolls, so the first active one may show a later entry: the one that shows
+    // the first entry is meant, and the first active one only when that is out of view.
+    UIStorageItem* first = nullptr;
+    for (engine::SceneObject* child : mScrollView->Content().Owner().Children()) {
+        if (!child->ActiveSelf()) continue;
+        const auto* cell = child->GetComponent<UIStorageListItem>();
+        if (cell && !_itemList.empty() && cell->ListItemData == _itemList.front()) return cell->uiStorageItem.Get();
+        if (!first) first = child->GetComponentInChildren<UIStorageItem>();
+    }
+    return first;
+}
+
+UIStorageItem* UIStorageAdapter::TryGetLastData() const {
+    for (engine::SceneObject* child : mScrollView->Content().Owner().Children()) {
+        if (child->ActiveSelf() && child->ChildCount() > 0 && child->Child(0).Name() == _content->SelectItemName())
+            return child->GetComponentInChildren<UIStorageItem>();
+    }
+    // The list starts again from the top, where the selection may have no cell while it is still listed: the detail's
+    // copy then stands for it.
+    const auto listed = std::ranges::find_if(_itemList, [&](const auto& entry) {
         return std::to_string(entry->ItemData->Id) == _content->SelectItemName();
     });
-    return found == _itemList.end() ? GetFirstData() : (*found)->ItemData;
+    return listed == _itemList.end() ? GetFirstData() : &_content->ShowInDetail((*listed)->ItemData);
 }
 
 void UIStorageAdapter::OnListRefresh() {
@@ -71,18 +90,25 @@ void UIStoragePanel::RefreshCurPageTypeList(int idx) {
     if (std::exchange(_curPage, idx) != idx) RefreshCurrentPage();
 }
 
-void UIStoragePanel::OnClickItem(const std::shared_ptr<ItemDataS>& entry) {
-    topInfoItem->Owner().SetActive(entry != nullptr);
-    if (entry) {
-        selectItemName = std::to_string(entry->Id);
-        topInfoItem->Init(entry, nullptr);
+void UIStoragePanel::OnClickItem(UIStorageItem* listItem) {
+    selectItem = listItem ? engine::Ref(*listItem) : nullptr;
+    topInfoItem->Owner().SetActive(listItem != nullptr);
+    if (listItem) {
+        selectItemName = listItem->Owner().Name();
+        topInfoItem->RefreshDataByOther(*listItem);
     }
-    const RowPtr<ItemTemplate> row = entry ? topInfoItem->tempData : nullptr;
+    const RowPtr<ItemTemplate> row = listItem ? listItem->tempData : nullptr;
     itemDisc->SetText(row ? GameUtil::GetLanguage(row->des) : "");
     useBtn->SetActive(row && row->use != 0);
 }
 
+UIStorageItem& UIStoragePanel::ShowInDetail(std::shared_ptr<ItemDataS> entry) {
+    topInfoItem->Init(std::move(entry), nullptr);
+    return *topInfoItem;
+}
+
 void UIStoragePanel::OnUseItem() {
+    // Not the tapped cell: the list may since have scrolled, and given that cell another entry.
     UIMgr::Instance().Open<UIStorageItemUsePanel>(topInfoItem);
 }
 

@@ -33,11 +33,10 @@ public:
     void InitData(int type, UIStoragePanel& panel);
     void RefreshOrder();
 
-    /// Both are null for an empty list. The second gives the entry that was selected last, while that is still listed.
-    std::shared_ptr<ItemDataS> GetFirstData() const {
-        return _itemList.empty() ? nullptr : _itemList.front()->ItemData;
-    }
-    std::shared_ptr<ItemDataS> TryGetLastData() const;
+    /// The storage item of the first cell shown, or null for an empty list.
+    UIStorageItem* GetFirstData() const;
+    /// The shown cell of the item that was selected last, while it is shown; else as `GetFirstData`.
+    UIStorageItem* TryGetLastData() const;
 
 private:
     void OnListRefresh() override;
@@ -48,7 +47,8 @@ private:
     bool _isFirst = true;
 };
 
-/// The bag. The selection is an entry of the bag and not a cell of the list, since cells are used again as they scroll.
+/// The bag. A cell of the list is used again for another entry as the list scrolls; the detail keeps its own copy of
+/// the selection, which is the one that the use screen takes.
 class UIStoragePanel final : public BasePanel {
 public:
     static void Describe(engine::Fields<UIStoragePanel>& fields);
@@ -60,9 +60,11 @@ public:
     void RefreshCurPageTypeList(int idx);
     void RefreshCurrentPage() { storageAdapter->InitData(_curPage, *this); }
     /// Null selects nothing.
-    void OnClickItem(const std::shared_ptr<ItemDataS>& entry);
+    void OnClickItem(UIStorageItem* listItem);
     void OnUseItem();
 
+    /// The detail's copy, showing that entry.
+    UIStorageItem& ShowInDetail(std::shared_ptr<ItemDataS> entry);
     /// The id, as text, of the item that was selected last, on any page; empty before the first.
     const std::string& SelectItemName() const { return selectItemName; }
 
@@ -72,6 +74,8 @@ private:
     engine::Ref<engine::SceneObject> useBtn;
     engine::Ref<UIStorageAdapter> storageAdapter;
 
+    /// The cell tapped last; the detail copy holds its entry.
+    engine::Ref<UIStorageItem> selectItem;
     std::string selectItemName;
     int _curPage = 0;
 };

@@ -1,6 +1,9 @@
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include "base/crypt/crypt_utils.hpp"
 #include "base/extensions/folder_extensions.hpp"
@@ -112,6 +115,25 @@ TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
     EXPECT_THROW(Unzipped(archive), IO::IOError);
 }
 
+TEST_F(FilesTest, AnUnpackThatCantWriteAFileLeavesTheOldOneWhole) {
+    const ZipHelper::MemoryFile manifest{"manifest", engine::Bytes(200'000, 'n')};
+    std::istringstream archive(std::string(AsText(ZipHelper::CreateZip("", {&manifest, 1}))));
+    support::WriteText(At("out/manifest"), "old");
+    {
+        // Files may grow to half the entry, as on a disk that fills up under the unpacking.
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit before = limit;
+        limit.rlim_cur = 100'000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        EXPECT_THROW(ZipHelper::UnzipStream(archive, At("out/")), IO::IOError);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_TRUE(support::ReadText(At("out/manifest")) == "old") << fs::file_size(At("out/manifest")) << " bytes";
+}
+
 TEST_F(FilesTest, ZippingAndCopyingAFolderLeaveOutLinksToFolders) {
     fs::create_directory_symlink(At("src"), At("src/src/up"));
     std::stringstream zipped;
@@ -142,6 +164,13 @@ TEST_F(FilesTest, MovesAndCopiesRefuseToSwallowTheirSource) {
     Extensions::MoveDirectory(At("src").string() + "/", At("src2"));
     EXPECT_EQ(TreeOf("src2"), sample);
     EXPECT_FALSE(fs::exists(At("src")));
+    // With a space at its end, the source is still the folder that was moved, and a folder whose name does end in a
+    // space is another one, which keeps what it holds.
+    support::WriteText(At("src2 /other.txt"), "other");
+    Extensions::MoveDirectory(At("src2").string() + " ", At("src3"));
+    EXPECT_EQ(TreeOf("src3"), sample);
+    EXPECT_FALSE(fs::exists(At("src2")));
+    EXPECT_EQ(TreeOf("src2 "), (Tree{{"other.txt", "other"}}));
 }
 
 TEST_F(FilesTest, CopiesSkipWhatTheyAreToldTo) {
@@ -214,6 +243,16 @@ TEST_F(FilesTest, ReadsPicturesAndPropertyListsOfTheReadOnlyFolder) {
     WriteBytesToFile(At("temporary/p.png"), picture.ToPng());
     Run(CopyStreamingAssetsToFile(At("temporary/p.png"), At("read-only/p.png")));
     EXPECT_EQ(ReadStreamingAssetsTexture("p.png")->ReadPixels(), picture);
+    // A path that already holds "///" but names no scheme is copied as a file, and a missing one is told by its name.
+    const std::string plain = At("temporary").string() + "///p.png";
+    SyncCopyStreamingAssetsToFile(plain, At("copied/sync.png"));
+    Run(CopyStreamingAssetsToFile(plain, At("copied/routine.png")));
+    EXPECT_EQ(IO::ReadAllBytes(At("copied/sync.png")), picture.ToPng());
+    EXPECT_EQ(IO::ReadAllBytes(At("copied/routine.png")), picture.ToPng());
+    SyncCopyStreamingAssetsToFile(plain + "x", At("copied/none.png"));
+    Run(CopyStreamingAssetsToFile(plain + "x", At("copied/none.png")));
+    EXPECT_EQ(log.Count("Not exist: " + plain + "x"), 2);
+    EXPECT_FALSE(engine::FileExists(At("copied/none.png")));
 
     support::WriteText(At("read-only/p.plist"), R"(<?xml version="1.0"?><plist version="1.0"><dict>
         <key>a</key><array><integer>-3</integer><true/><string>x &amp; y</string></array></dict></plist>)");

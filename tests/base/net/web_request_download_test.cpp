@@ -147,21 +147,62 @@ TEST_F(DownloaderTest, OnlyTheAnswerIsTimedAndAStalledBodyCanBeCancelled) {
     EXPECT_EQ(impatient.ErrorCode(), Code::Cancel);
 }
 
+TEST_F(DownloaderTest, ACancelLeavesTheAnswerItsSay) {
+    WebRequestDownload idle(server.Url());
+    idle.Cancel();
+    EXPECT_TRUE(idle.IsDone());
+
+    Serve(content, Monday, 5000);
+    Download(download);
+    struct Case {
+        std::chrono::milliseconds delay;
+        Reply reply;
+        Code code;
+    };
+    // A 304 comes for the kept bytes, and the rest is asked for before the cancel is read.
+    const Case cases[] = {{std::chrono::milliseconds(200), {"", 304}, Code::Cancel},
+                          {std::chrono::milliseconds(200), {"no", 404}, Code::NotFound},
+                          {std::chrono::milliseconds(200), {content}, Code::Cancel},
+                          {std::chrono::milliseconds(1500), {content}, Code::TimeOut}};
+    WebRequestDownload patient(server.Url(), 1.0F);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reply.status);
+        server.SetHandler([&](const LoopbackServer::Request& request) {
+            std::this_thread::sleep_for(each.delay);
+            return request.Header("Range").empty() ? each.reply : Reply::OfFile(request, content);
+        });
+        const std::size_t asked = server.Requests().size();
+        patient.Start(folder.Path(), "sub/file", 0);
+        patient.Cancel();
+        EXPECT_FALSE(patient.IsDone());
+        // Asked twice, it counts as done while the answer is still awaited.
+        patient.Cancel();
+        EXPECT_TRUE(patient.IsDone());
+        // An abort stops only a download that is still under way: this one waits for its answer's say.
+        patient.Abort();
+        EXPECT_EQ(patient.ErrorCode(), each.code);
+        EXPECT_EQ(patient.CompletedSize(), 0);
+        EXPECT_EQ(server.Requests().size() - asked, each.reply.status == 304 ? 2U : 1U);
+    }
+}
+
 TEST_F(DownloaderTest, AnEndedBodyIsReportedAsFinishedAlsoWhenTheFileIsNotWhole) {
     std::vector<std::string> calls;
-    const auto notify = [&](WebRequestDownload&, std::int64_t bytes, float speed, float progress) {
-        calls.push_back(fmt::format("update {} {} {}", bytes, speed, progress));
+    const auto notify = [&](WebRequestDownload& done, std::int64_t bytes, float speed, float progress) {
+        calls.push_back(fmt::format("update {} {} {} done {}", bytes, speed, progress, done.IsDone()));
     };
     const auto error = [&](WebRequestDownload& failed) {
-        calls.push_back(fmt::format("error {}", engine::EnumName(failed.ErrorCode())));
+        calls.push_back(fmt::format("error {} done {}", engine::EnumName(failed.ErrorCode()), failed.IsDone()));
     };
     for (const Reply& reply : {Reply{""}, Reply{"no", 404}}) {
         calls.clear();
         server.SetHandler([reply](auto&) { return reply; });
         EXPECT_TRUE(Run(download.StartYield(folder.Path(), "sub/file", 0, notify, error)));
+        // The download is done before its last report, which may still be under way.
+        download.Abort();
         const std::vector<std::string> expected =
-            reply.status == 200 ? std::vector<std::string>{"error UnmatchedLength", "update 0 0 1"}
-                                : std::vector<std::string>{"error NotFound"};
+            reply.status == 200 ? std::vector<std::string>{"error UnmatchedLength done false", "update 0 0 1 done true"}
+                                : std::vector<std::string>{"error NotFound done false"};
         EXPECT_EQ(calls, expected);
     }
     EXPECT_EQ(log.Count("OnFailed: UnmatchedLength"), 0);

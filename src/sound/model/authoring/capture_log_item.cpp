@@ -49,11 +49,6 @@ T At(std::span<const T> values, Enum value, T otherwise) {
     return HasIndex(values, index) ? values[index] : otherwise;
 }
 
-bool HoldsName(const CaptureLogSelectionItem& item, std::string_view name) {
-    return item.itemName == name ||
-           std::ranges::any_of(item.children, [&](const auto& child) { return HoldsName(child, name); });
-}
-
 }  // namespace
 
 const CaptureDescription CaptureDescription::EventTriggered{"Event Triggered"};
@@ -118,7 +113,12 @@ bool CaptureLogItem::IsMatchTextFilter(std::string_view filterStr) const {
 
 bool CaptureLogItem::IsMatchObject(const CaptureLogSelectionItem& objectFilter) const {
     return objectFilter.IsNull() ||
-           (objectFilter.type.IsSameCategories(captureLogObjectType) && HoldsName(objectFilter, bindName));
+           (objectFilter.type.IsSameCategories(captureLogObjectType) && RecursionMatchObject(objectFilter));
+}
+
+bool CaptureLogItem::RecursionMatchObject(const CaptureLogSelectionItem& objectFilter) const {
+    return objectFilter.itemName == bindName ||
+           std::ranges::any_of(objectFilter.children, [&](const auto& child) { return RecursionMatchObject(child); });
 }
 
 bool CaptureLogItem::IsMatchLayer(const std::vector<bool>& layerMask) const {

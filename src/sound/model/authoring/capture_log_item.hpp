@@ -175,6 +175,8 @@ struct CaptureLogItem {
     /// An empty filter of any of the three kinds lets everything through.
     bool IsMatchTextFilter(std::string_view filterStr) const;
     bool IsMatchObject(const CaptureLogSelectionItem& objectFilter) const;
+    /// Whether the item or one below it, depth first, names the line's object.
+    bool RecursionMatchObject(const CaptureLogSelectionItem& objectFilter) const;
     bool IsMatchLayer(const std::vector<bool>& layerMask) const;
 
     engine::Guid eventGuid;

@@ -50,8 +50,8 @@ void EventElementSystem::OnInit() {
 void EventElementSystem::CheckElementState() const {
     const EventListAsset* events = _currentSelectElement ? OVSoundResources::Events() : nullptr;
     const auto node = events ? events->GetElementByID(_currentSelectElement->TreeTempID()) : nullptr;
-    if (!node || !node->ReferenceEvent()) return;
-    SoundEvent& event = *node->ReferenceEvent();
+    if (!node || !node->referenceEvent()) return;
+    SoundEvent& event = *node->referenceEvent();
     auto enabled = std::views::filter(event.elementList, &SubSoundEvent::enableSelf);
     event.isShowRed =
         enabled.empty() || std::ranges::any_of(enabled, [](const SubSoundEvent& action) {
@@ -75,8 +75,10 @@ void RuntimeUtils::MultipleSoundSelection(std::vector<int> idInts) {
     CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::MultipleSoundSelection, {std::move(idInts)});
 }
 
-void RuntimeUtils::EventBindContainer(EventBindContainerArg arg) {
-    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::EventBindContainer, {std::move(arg)});
+void RuntimeUtils::EventBindContainer(std::string containerGuid, std::shared_ptr<SoundEvent> referenceEvent) {
+    CodeEventManager::Instance().ExecuteCodeEvent(
+        CodeEventType::EventBindContainer,
+        {EventBindContainerArg{std::move(containerGuid), std::move(referenceEvent)}});
 }
 
 }  // namespace OVLibrarySound

@@ -77,7 +77,7 @@ namespace RuntimeUtils {
 
 void SelectElement(std::shared_ptr<TreeElement> element, bool isImport);
 void MultipleSoundSelection(std::vector<int> idInts);
-void EventBindContainer(EventBindContainerArg arg);
+void EventBindContainer(std::string containerGuid, std::shared_ptr<SoundEvent> referenceEvent);
 
 }  // namespace RuntimeUtils
 

@@ -29,12 +29,13 @@ void ReferenceAudioClipItemInfo::Describe(engine::Fields<ReferenceAudioClipItemI
         .Add("audioClipGuid", &ReferenceAudioClipItemInfo::audioClipGuid);
 }
 
-std::shared_ptr<engine::AudioClip> ReferenceAudioClipItemInfo::GetReferenceClip() const {
+std::shared_ptr<engine::AudioClip> ReferenceAudioClipItemInfo::GetReferenceClip(
+    const engine::AudioSource* /*source*/) const {
     return RuntimeUtils::IsNullOrEmpty(audioClipFullPath) ? nullptr : SoundLoaders::LoadAudioClip(audioClipFullPath);
 }
 
 float ReferenceAudioClipItemInfo::GetAudioClipLength() const {
-    const auto clip = GetReferenceClip();
+    const auto clip = GetReferenceClip(nullptr);
     return clip ? static_cast<float>(clip->Length()) : 0;
 }
 
@@ -59,7 +60,7 @@ ReferenceAudioClipItemInfo* ReferenceAudioClipBox::GetAudioClipItemInfo(int inde
 }
 
 std::shared_ptr<engine::AudioClip> ReferenceAudioClipBox::GetAudioClipByIndex(int index) const {
-    return CanGetAudioData(index) ? clipInfoList[index].GetReferenceClip() : nullptr;
+    return CanGetAudioData(index) ? clipInfoList[index].GetReferenceClip(nullptr) : nullptr;
 }
 
 std::string ReferenceAudioClipBox::GetAudioClipName(int index) const {
@@ -114,10 +115,15 @@ ReferenceAudioClipBox& ReferenceMultiAudioClipBox::GetOrAddBox(OVLanguage langua
     return *GetReferenceAudioClipBoxByLanguage(language);
 }
 
-std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetClip(OVLanguage language) {
+std::shared_ptr<engine::AudioClip> ReferenceAudioClipBox::GetClip(const engine::AudioSource* source) const {
+    return CanGetAudioData(useIndex) ? clipInfoList[useIndex].GetReferenceClip(source) : nullptr;
+}
+
+std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetClip(OVLanguage language,
+                                                                       const engine::AudioSource* source) {
     const auto* box = GetReferenceAudioClipBoxByLanguage(language);
     if (!box) box = GetReferenceAudioClipBoxByLanguage(OVLanguage::English);
-    return box ? box->GetClip() : nullptr;
+    return box ? box->GetClip(source) : nullptr;
 }
 
 std::optional<std::string> ReferenceMultiAudioClipBox::GetClipName(OVLanguage language) {

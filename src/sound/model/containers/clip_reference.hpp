@@ -9,6 +9,10 @@
 #include "engine/audio/audio_clip.hpp"
 #include "sound/model/util/sound_math.hpp"
 
+namespace engine {
+class AudioSource;
+}  // namespace engine
+
 namespace OVLibrarySound {
 
 /// Which part of a clip plays, and how. Times are seconds of the clip.
@@ -49,7 +53,8 @@ struct ReferenceAudioClipItemInfo {
     void RefreshAudioName() {}
     void RefreshAudioName(std::string_view /*newGuid*/) {}
     void SetAudioClipInfo(const AudioClipInfo& info) { audioClipInfo = info; }
-    std::shared_ptr<engine::AudioClip> GetReferenceClip() const;
+    /// `source`, the source that is to play it, plays no part in the load.
+    std::shared_ptr<engine::AudioClip> GetReferenceClip(const engine::AudioSource* source) const;
     float GetAudioClipLength() const;
     /// Fills in the ends that were left at 0. `forceRefresh` first drops what was authored.
     const AudioClipInfo& GetAudioClipInfo(bool forceRefresh = false);
@@ -71,8 +76,8 @@ struct ReferenceAudioClipBox {
     void Init() { *this = {}; }
     bool CanGetAudioData(int index) const;
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo(int index = InUse);
-    std::shared_ptr<engine::AudioClip> GetClip() const { return GetAudioClipByIndex(useIndex); }
-    std::shared_ptr<engine::AudioClip> GetAudioClip() const { return GetClip(); }
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) const;
+    std::shared_ptr<engine::AudioClip> GetAudioClip(const engine::AudioSource* source) const { return GetClip(source); }
     std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(int index) const;
     std::string GetAudioClipName() const { return GetAudioClipName(useIndex); }
     std::string GetAudioClipName(int index) const;
@@ -118,7 +123,7 @@ struct ReferenceMultiAudioClipBox {
     ReferenceAudioClipBox* GetReferenceAudioClipBoxByLanguage(ORVIK::OVLanguage language);
     ReferenceAudioClipBox& GetOrAddBox(ORVIK::OVLanguage language);
     /// The English one for a language without a box.
-    std::shared_ptr<engine::AudioClip> GetClip(ORVIK::OVLanguage language);
+    std::shared_ptr<engine::AudioClip> GetClip(ORVIK::OVLanguage language, const engine::AudioSource* source);
     /// Nothing when the language has no box.
     std::optional<std::string> GetClipName(ORVIK::OVLanguage language);
     bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid = {}) const;

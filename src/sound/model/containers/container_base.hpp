@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/model/containers/property_boxes.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 #include "sound/model/syncs/rtpc_box.hpp"
 
 namespace OVLibrarySound {
@@ -29,6 +30,7 @@ public:
         mSoundSourceConfig = {};
         mSoundSourceConfig.Init(type);
         mContainerType = type;
+        AssetObjectExtension::OnDataChange(*this, false);
     }
     /// Repairs a renamed mixer group in the authoring tool; a loaded project has nothing to repair.
     virtual void FixMixerName() {}
@@ -52,9 +54,14 @@ public:
         return mSoundSourceConfig.mAudioMixerGroupBox.AudioGroup();
     }
     const std::string& GetMixerGroupName() const { return mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName; }
-    void SetMixerGroup(std::string_view name) { mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName = name; }
+    void SetMixerGroup(std::string_view name) {
+        mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName = name;
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     void SetMixerGroup(const engine::AudioMixerGroup& group) { SetMixerGroup(group.Name()); }
-    void RefreshMixerName(std::string_view name) { SetMixerGroup(name); }
+    void RefreshMixerName(std::string_view name) {
+        if (GetMixerGroupName() != name) SetMixerGroup(name);
+    }
 
     /// Null when it has no groups.
     const StatesBox* GetStateBox() const { return targetStates.groupData.empty() ? nullptr : &targetStates; }

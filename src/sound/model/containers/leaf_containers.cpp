@@ -33,9 +33,9 @@ float OVSoundConfig::GetClipLength() {
     return reference ? reference->GetAudioClipLength() : 0;
 }
 
-std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip(const engine::AudioSource* /*source*/) {
+std::shared_ptr<engine::AudioClip> OVSoundConfig::GetClip(const engine::AudioSource* source) {
     const auto* reference = GetAudioClipItemInfo();
-    return reference ? reference->GetReferenceClip() : nullptr;
+    return reference ? reference->GetReferenceClip(source) : nullptr;
 }
 
 void OVSoundConfig::Init(ContainerType type) {
@@ -70,6 +70,7 @@ void OVSoundConfig::SetUseIndex(int index) {
 
 void OVSoundConfig::RemoveByIndex(int index) {
     if (ReferenceAudioClipBox* box = AudioClipBox()) box->RemoveByIndex(index);
+    AssetObjectExtension::OnDataChange(*this, false);
 }
 
 bool OVSoundConfig::HasSetAudioClip() {
@@ -84,7 +85,9 @@ bool OVSoundConfig::HasThisAudioClip(std::string_view audioName) {
 
 bool OVSoundConfig::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) {
     const ReferenceAudioClipBox* box = AudioClipBox();
-    return box && box->RefreshClipIfSame(audioGuid);
+    const bool isSame = box && box->RefreshClipIfSame(audioGuid);
+    if (isSame) AssetObjectExtension::OnDataChangeAndSave(*this);
+    return isSame;
 }
 
 void SoundSfxContainer::Init(ContainerType type) {
@@ -113,7 +116,9 @@ void SoundVoiceContainer::Init(ContainerType type) {
 }
 
 bool SoundVoiceContainer::RefreshClipIfSame(std::string_view audioGuid, std::string_view /*newGuid*/) {
-    return mReferenceMultiAudioClipBox.RefreshClipIfSame(audioGuid);
+    const bool isSame = mReferenceMultiAudioClipBox.RefreshClipIfSame(audioGuid);
+    if (isSame) AssetObjectExtension::OnDataChangeAndSave(*this);
+    return isSame;
 }
 
 void SoundVoiceContainer::Describe(engine::Fields<SoundVoiceContainer>& fields) {

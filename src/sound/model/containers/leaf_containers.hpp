@@ -15,7 +15,6 @@ public:
 
     virtual std::string GetClipName() = 0;
     virtual float GetClipLength() = 0;
-    /// The clip for `source` to play.
     virtual std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) = 0;
 
 protected:
@@ -50,7 +49,9 @@ public:
     bool HasSetAudioClip();
     bool HasThisAudioClip(std::string_view audioName);
     /// Pointing a reference to another clip is the authoring tool's step.
-    void SetAudioClipByIndex(int /*index*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
+    void SetAudioClipByIndex(int /*index*/, const std::shared_ptr<engine::AudioClip>& /*clip*/) {
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     /// Whether a reference has that guid; the authoring tool then points it to the new one.
     virtual bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid);
     /// Repairs the references' names in the authoring tool; a loaded project has nothing to repair.
@@ -93,10 +94,15 @@ public:
     }
 
     ReferenceAudioClipBox* AudioClipBox() override { return &mReferenceAudioClipBox; }
+    using OVSoundConfig::Init;
     void Init(ContainerType type) override;
-    void AddEmptyAudioClip() { mReferenceAudioClipBox.AddEmpty(); }
+    void AddEmptyAudioClip() {
+        mReferenceAudioClipBox.AddEmpty();
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
         mReferenceAudioClipBox.AddAudioClip(Name(), clip);
+        AssetObjectExtension::OnDataChange(*this, false);
     }
 
     ReferenceAudioClipBox mReferenceAudioClipBox;
@@ -107,6 +113,7 @@ class BGMContainer final : public SoundSfxContainer {
 public:
     BGMContainer();
 
+    using SoundSfxContainer::Init;
     void Init(ContainerType type) override;
 
     void InitBGMLoop() { mLoopModeBox = {true, LoopsType::Inifinite, mLoopModeBox.mLoopsCount}; }
@@ -119,6 +126,7 @@ public:
 
     SoundVoiceContainer();
 
+    using OVSoundConfig::Init;
     void Init(ContainerType type) override;
     bool RefreshClipIfSame(std::string_view audioGuid, std::string_view newGuid) override;
 
@@ -127,8 +135,8 @@ public:
     }
     std::string GetClipName() override { return OVSoundConfig::GetClipName(); }
     float GetClipLength() override { return OVSoundConfig::GetClipLength(); }
-    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* /*source*/) override {
-        return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage());
+    std::shared_ptr<engine::AudioClip> GetClip(const engine::AudioSource* source) override {
+        return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage(), source);
     }
     std::optional<std::string> GetEnglishClipName() {
         return mReferenceMultiAudioClipBox.GetClipName(ORVIK::OVLanguage::English);
@@ -139,9 +147,13 @@ public:
     void SetUseEnglishVoice() { _useEnglishVoice = true; }
     ORVIK::OVLanguage GetVoiceLanguage();
 
-    void AddEmptyAudioClip() { mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage()); }
+    void AddEmptyAudioClip() {
+        mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage());
+        AssetObjectExtension::OnDataChange(*this, false);
+    }
     void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
         mReferenceMultiAudioClipBox.AddAudioClip(GetVoiceLanguage(), Name(), clip);
+        AssetObjectExtension::OnDataChange(*this, false);
     }
 
     ReferenceMultiAudioClipBox mReferenceMultiAudioClipBox;

@@ -1,6 +1,7 @@
 #include "sound/model/project/event_list_asset.hpp"
 
 #include "engine/resources/asset_type.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 
 namespace OVLibrarySound {
@@ -25,11 +26,11 @@ std::shared_ptr<SoundEvent> EventListAsset::GetDefaultSoundEventByName(std::stri
 
 std::shared_ptr<SoundEvent> EventListAsset::GetSoundEventByName(std::string_view eventName) const {
     const NodePtr node = GetElementByName(eventName);
-    return node ? node->ReferenceEvent() : nullptr;
+    return node ? node->referenceEvent() : nullptr;
 }
 
 EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent& soundEvent) const {
-    return FindShared(elements, &soundEvent, [](const NodePtr& node) { return node->ReferenceEvent().get(); });
+    return FindShared(elements, &soundEvent, [](const NodePtr& node) { return node->referenceEvent().get(); });
 }
 
 EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {
@@ -38,7 +39,7 @@ EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std:
         SoundLog::Log(LogTag::SystemLog, "路径解析错误!");
         return nullptr;
     }
-    const auto event = std::make_shared<SoundEvent>();
+    const auto event = AssetObjectExtension::CreateInstance<SoundEvent>(place.path);
     event->SetName(place.name);
     return Adopt(parent, std::make_shared<EventElement>(event, SoundEventType::SoundEvent, event->Name(),
                                                         GetChildDepth(&parent)));

@@ -22,6 +22,15 @@ public:
     std::shared_ptr<SoundEvent> GetSoundEventByName(std::string_view eventName) const;
     NodePtr GetElementBySoundEvent(const SoundEvent& soundEvent) const;
     NodeList<EventElement> GetEventListClone() const { return TreeElementExtension::GetCloneList(elements); }
+    NodeList<EventElement> GetSubTreeByElement(const EventElement& element) const override {
+        NodeList<EventElement> list{NewHiddenRoot("Root")};
+        AddChildNode(list, element, TreeElement::HiddenRootDepth);
+        return list;
+    }
+    /// Clones of the nodes below `element`, in order, each one level deeper than its parent.
+    static void AddChildNode(NodeList<EventElement>& list, const TreeElement& element, int depth) {
+        TreeElementExtension::AddRecursion(list, element, depth);
+    }
 
     NodePtr AddSoundEvent(EventElement& parent, std::string_view nameDefault = {});
     void AddEventToNoEnterTree(std::shared_ptr<SoundEvent> event);

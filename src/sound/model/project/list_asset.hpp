@@ -29,11 +29,7 @@ public:
     }
 
     /// For display: clones of the nodes below it, under a hidden root.
-    virtual NodeList<Node> GetSubTreeByElement(const Node& element) const {
-        NodeList<Node> list{NewHiddenRoot("Root")};
-        TreeElementExtension::AddRecursion(list, element, TreeElement::HiddenRootDepth);
-        return list;
-    }
+    virtual NodeList<Node> GetSubTreeByElement(const Node& element) const = 0;
 
     void TreeToList() {
         if (!elements.empty()) TreeElementUtility::TreeToList(elements.front(), elements);

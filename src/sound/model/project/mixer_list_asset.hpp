@@ -13,6 +13,16 @@ public:
     /// The list mirrors the mixer, which the authoring tool makes.
     void Init() const {}
 
+    NodeList<MixerTreeElement> GetSubTreeByElement(const MixerTreeElement& element) const override {
+        NodeList<MixerTreeElement> list{NewHiddenRoot("Root")};
+        AddRecursionContainer(list, element, TreeElement::HiddenRootDepth);
+        return list;
+    }
+    /// Clones of the nodes below `element`, in order, each one level deeper than its parent.
+    static void AddRecursionContainer(NodeList<MixerTreeElement>& list, const TreeElement& element, int depth) {
+        TreeElementExtension::AddRecursion(list, element, depth);
+    }
+
     /// -1, with an error, when the master group isn't in its place.
     int GetMasterID() const;
     /// Throws for the root.

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "sound/model/containers/container_type.hpp"
 #include "sound/model/events/execute_sound_type.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 
 namespace OVLibrarySound {
 
@@ -141,14 +142,6 @@ inline void RefreshDefaultInEventListAsset() {}
 inline void UpdateAudioMixerByParent(const ContainerBase& /*container*/, const ContainerBase& /*parent*/) {}
 
 }  // namespace SoundFileUtil
-
-/// The authoring tool marks and saves the assets it changes; the game never writes the project.
-namespace AssetObjectExtension {
-
-inline void OnDataChange(const engine::Asset& /*asset*/, bool /*isJustTag*/ = false) {}
-inline void OnDataChangeAndSave(const engine::Asset& /*asset*/) {}
-
-}  // namespace AssetObjectExtension
 
 namespace RuntimeUtils {
 

@@ -1,6 +1,7 @@
 #include "sound/model/project/sound_global_setting.hpp"
 
 #include "base/settings/setting_asset.hpp"
+#include "engine/core/global.hpp"
 #include "engine/resources/asset_type.hpp"
 #include "engine/resources/resources.hpp"
 
@@ -9,12 +10,10 @@ namespace {
 
 const engine::RegisterAssets<SoundGlobalSetting> registration;
 
-/// The setting as loaded, or the defaults when the built-in store has none.
-struct Held {
-    std::shared_ptr<SoundGlobalSetting> mInstance;
-};
-
 }  // namespace
+
+std::shared_ptr<SoundGlobalSetting> SoundGlobalSetting::mInstance;
+[[maybe_unused]] const bool instanceResets = engine::ResetsWithGlobals(SoundGlobalSetting::mInstance);
 
 void SoundGlobalSetting::Describe(engine::Fields<SoundGlobalSetting>& fields) {
     fields.Add("audioLog", &SoundGlobalSetting::audioLog)
@@ -24,13 +23,12 @@ void SoundGlobalSetting::Describe(engine::Fields<SoundGlobalSetting>& fields) {
 }
 
 SoundGlobalSetting& SoundGlobalSetting::Instance() {
-    auto& [setting] = engine::Global<Held>();
-    if (!setting) setting = engine::Resources().Load<SoundGlobalSetting>("SoundGlobalSetting");
-    if (!setting) {
+    if (!mInstance) mInstance = engine::Resources().Load<SoundGlobalSetting>("SoundGlobalSetting");
+    if (!mInstance) {
         engine::LogError("The built-in store has no SoundGlobalSetting; the defaults serve.");
-        setting = std::make_shared<SoundGlobalSetting>();
+        mInstance = std::make_shared<SoundGlobalSetting>();
     }
-    return *setting;
+    return *mInstance;
 }
 
 void SoundGlobalSetting::Reset() {

@@ -13,6 +13,8 @@ public:
 
     /// When the store has none, that is logged once and the defaults serve.
     static SoundGlobalSetting& Instance();
+    /// The setting as loaded, or the defaults; null until the first `Instance`, and again after a new game.
+    static std::shared_ptr<SoundGlobalSetting> mInstance;
 
     const std::string& RootPath() const { return rootPath; }
     /// A loaded setting has nothing to set up.

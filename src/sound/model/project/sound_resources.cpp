@@ -1,5 +1,6 @@
 #include "sound/model/project/sound_resources.hpp"
 
+#include "engine/core/global.hpp"
 #include "engine/resources/asset_type.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_loaders.hpp"
@@ -10,16 +11,10 @@ namespace {
 
 const engine::RegisterAssets<OVSoundResources> registration;
 
-/// The project root as loaded; null until then, and again after a reset.
-struct HeldResources {
-    std::shared_ptr<OVSoundResources> mInstance;
-};
-
-std::shared_ptr<OVSoundResources>& Held() {
-    return engine::Global<HeldResources>().mInstance;
-}
-
 }  // namespace
+
+std::shared_ptr<OVSoundResources> OVSoundResources::mInstance;
+[[maybe_unused]] const bool instanceResets = engine::ResetsWithGlobals(OVSoundResources::mInstance);
 
 void OVSoundResources::Describe(engine::Fields<OVSoundResources>& fields) {
     fields.Add("treeAsset", &OVSoundResources::mTreeAsset)
@@ -28,16 +23,16 @@ void OVSoundResources::Describe(engine::Fields<OVSoundResources>& fields) {
 }
 
 std::shared_ptr<OVSoundResources> OVSoundResources::Instance() {
-    if (!Held()) Held() = SoundLoaders::LoadAsset<OVSoundResources>(SoundFileUtil::OVSoundResourecesPath());
-    return Held();
+    if (!mInstance) mInstance = SoundLoaders::LoadAsset<OVSoundResources>(SoundFileUtil::OVSoundResourecesPath());
+    return mInstance;
 }
 
 TreeAsset* OVSoundResources::Tree() {
-    return Instance() ? Held()->treeAsset().get() : nullptr;
+    return Instance() ? mInstance->treeAsset().get() : nullptr;
 }
 
 EventListAsset* OVSoundResources::Events() {
-    return Instance() ? Held()->eventListAsset().get() : nullptr;
+    return Instance() ? mInstance->eventListAsset().get() : nullptr;
 }
 
 ContainerNode OVSoundResources::FindContainer(std::string_view uniqueID) {
@@ -49,7 +44,7 @@ void OVSoundResources::ResetOvSoundResources() {
     RunTimeReferenceContainerManager::Instance().Clear();
     // The game syncs come from the same bundles, so they too are read again, on their next use.
     GameSyncsAsset::ReleaseInstance();
-    Held() = nullptr;
+    mInstance = nullptr;
     Instance();
 }
 

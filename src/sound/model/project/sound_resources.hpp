@@ -51,6 +51,9 @@ public:
     NodeList<TreeElement> GetAudioFullTreeData() const;
     NodeList<TreeElement> GetEventFullData() const;
 
+    /// The project as loaded; null until then, and again after a reset or a new game.
+    static std::shared_ptr<OVSoundResources> mInstance;
+
 private:
     std::shared_ptr<TreeAsset> mTreeAsset;
     std::shared_ptr<EventListAsset> mEventListAsset;

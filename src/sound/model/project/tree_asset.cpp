@@ -3,6 +3,7 @@
 #include "engine/resources/asset_type.hpp"
 #include "sound/model/containers/group_containers.hpp"
 #include "sound/model/containers/leaf_containers.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/util/sound_log.hpp"
 
@@ -10,21 +11,6 @@ namespace OVLibrarySound {
 namespace {
 
 const engine::RegisterAssets<TreeAsset> registration;
-
-void AddForDisplay(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element, int depth) {
-    for (const auto& child : element.children) {
-        const auto& container = static_cast<const ContainerTreeElement&>(*child);
-        list.push_back(TreeElementExtension::GetCloneTreeElement(container));
-        list.back()->depth = depth + 1;
-        AddForDisplay(list, container, depth + 1);
-    }
-    auto* sound = element.HasChildren() ? nullptr : element.ContainerAs<OVSoundConfig>();
-    const ReferenceAudioClipBox* clips = sound ? sound->AudioClipBox() : nullptr;
-    for (std::size_t i = 0; clips && i < clips->clipInfoList.size(); ++i) {
-        list.push_back(std::make_shared<ContainerTreeElement>(element.ReferenceContainer(), sound->Name(), depth + 1,
-                                                              ContainerType::AudioClipContainer));
-    }
-}
 
 }  // namespace
 
@@ -40,7 +26,7 @@ ContainerNode TreeAsset::GetElementByUniqueID(std::string_view uniqueID) const {
 }
 
 ContainerNode TreeAsset::GetContainerTreeElementByContainer(const ContainerBase& container) const {
-    return FindShared(elements, &container, [](const ContainerNode& node) { return node->ReferenceContainer().get(); });
+    return FindShared(elements, &container, [](const ContainerNode& node) { return node->referenceContainer().get(); });
 }
 
 int TreeAsset::GetCurMaxID() const {
@@ -52,9 +38,39 @@ int TreeAsset::GetCurMaxID() const {
 NodeList<ContainerTreeElement> TreeAsset::GetSubTreeByElement(const ContainerTreeElement& element) const {
     NodeList<ContainerTreeElement> list{NewHiddenRoot("root")};
     // Every node draws its id now, in list order, so that the clones carry the ids of their originals.
-    GetCurMaxID();
-    AddForDisplay(list, element, TreeElement::HiddenRootDepth);
+    const int tempID = GetCurMaxID();
+    AddRecursionContainerAndAudioClip(list, element, TreeElement::HiddenRootDepth, tempID);
     return list;
+}
+
+void TreeAsset::AddRecursionContainerAndAudioClip(NodeList<ContainerTreeElement>& list,
+                                                  const ContainerTreeElement& element, int depth, int tempID) {
+    if (element.HasChildren()) {
+        AddRecursionContainer(list, element, depth, tempID);
+    } else {
+        AddSubContainerTreeAudioClipContainer(list, element, depth);
+    }
+}
+
+void TreeAsset::AddRecursionContainer(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element,
+                                      int depth, int tempID) {
+    for (const auto& child : element.children) {
+        const auto& container = static_cast<const ContainerTreeElement&>(*child);
+        list.push_back(TreeElementExtension::GetCloneTreeElement(container));
+        list.back()->depth = depth + 1;
+        AddRecursionContainerAndAudioClip(list, container, depth + 1, tempID);
+    }
+}
+
+void TreeAsset::AddSubContainerTreeAudioClipContainer(NodeList<ContainerTreeElement>& list,
+                                                      const ContainerTreeElement& ce, int depth) {
+    if (!ContainerTreeElement::IsNormalContainer(ce.containerType)) return;
+    auto* sound = ce.ContainerAs<OVSoundConfig>();
+    if (!sound || !sound->AudioClipBox()) return;
+    for (std::size_t i = 0; i < sound->GetAllReferenceAudioClipNameList().size(); ++i) {
+        list.push_back(std::make_shared<ContainerTreeElement>(ce.referenceContainer(), sound->Name(), depth + 1,
+                                                              ContainerType::AudioClipContainer));
+    }
 }
 
 NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list,
@@ -66,14 +82,22 @@ NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<Containe
     return list;
 }
 
-std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type) {
-    // A container's default name is that of its class.
-    const engine::AssetType* assetType = engine::FindAssetType(SoundFileUtil::GetContainerName(type));
-    auto container = assetType ? std::dynamic_pointer_cast<ContainerBase>(assetType->create()) : nullptr;
-    if (container) {
-        container->Init();
-        container->Init(type);
+std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type, std::string_view containerPath) {
+    using AssetObjectExtension::CreateInstance;
+    std::shared_ptr<ContainerBase> container;
+    switch (type) {
+        case ContainerType::ActorMixer: container = CreateInstance<MixerContainer>(containerPath); break;
+        case ContainerType::SwitchContainer: container = CreateInstance<SwitchContainer>(containerPath); break;
+        case ContainerType::RandomContainer: container = CreateInstance<RandomContainer>(containerPath); break;
+        case ContainerType::SequenceContainer: container = CreateInstance<SequenceContainer>(containerPath); break;
+        case ContainerType::BlendContainer: container = CreateInstance<BlendContainer>(containerPath); break;
+        case ContainerType::SoundSFX: container = CreateInstance<SoundSfxContainer>(containerPath); break;
+        case ContainerType::SoundVoice: container = CreateInstance<SoundVoiceContainer>(containerPath); break;
+        case ContainerType::SoundEmpty: container = CreateInstance<SoundEmptyContainer>(containerPath); break;
+        case ContainerType::BGM: container = CreateInstance<BGMContainer>(containerPath); break;
+        default: return nullptr;
     }
+    container->Init(type);
     return container;
 }
 
@@ -87,7 +111,7 @@ ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerTyp
     if (type == ContainerType::VirtualFolder) {
         name = SoundFileUtil::GetGetNotRepeatingFolderName(*this, name);
     }
-    const auto container = CreateProjectAsset(type);
+    const auto container = CreateProjectAsset(type, place.path);
     if (container) container->SetName(name);
     return Adopt(parent, std::make_shared<ContainerTreeElement>(container, name, GetChildDepth(&parent), type));
 }

@@ -30,12 +30,21 @@ public:
 
     /// Each sound also gets a node for each of its clips.
     NodeList<ContainerTreeElement> GetSubTreeByElement(const ContainerTreeElement& element) const override;
+    /// Clones of the nodes below `element`, one level deeper each, or, for a node with no children, its clips.
+    /// `tempID` is the largest temporary id of the tree, drawn before the copy.
+    static void AddRecursionContainerAndAudioClip(NodeList<ContainerTreeElement>& list,
+                                                  const ContainerTreeElement& element, int depth, int tempID);
+    static void AddRecursionContainer(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element,
+                                      int depth, int tempID);
+    /// A node for each clip of a sound, music or speech, below it.
+    static void AddSubContainerTreeAudioClipContainer(NodeList<ContainerTreeElement>& list,
+                                                      const ContainerTreeElement& ce, int depth);
     /// Appends clones of the node, at depth 0, and of those below it; `id` counts on by the node's children.
     static NodeList<ContainerTreeElement>& AddSubTreeByElement(NodeList<ContainerTreeElement>& list,
                                                                const ContainerTreeElement& element, int& id);
 
     /// Null for a kind without an asset.
-    static std::shared_ptr<ContainerBase> CreateProjectAsset(ContainerType type);
+    static std::shared_ptr<ContainerBase> CreateProjectAsset(ContainerType type, std::string_view containerPath);
     /// An empty name stands for the kind's default.
     ContainerNode AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr = {});
     ContainerNode AddContainerInRoot(ContainerType type, std::string_view nameStr = {});
@@ -57,7 +66,7 @@ namespace SoundFileUtil {
 std::string GetGetNotRepeatingFolderName(const TreeAsset& treeAsset, std::string_view name);
 /// Only loads the node's container: new containers keep their own mixer group here.
 inline void UpdateAudioMixerByParent(const ContainerTreeElement& element, const ContainerTreeElement& /*parent*/) {
-    element.ReferenceContainer();
+    element.referenceContainer();
 }
 
 }  // namespace SoundFileUtil

@@ -14,7 +14,7 @@ void GameSyncsTreeElement::Describe(engine::Fields<GameSyncsTreeElement>& fields
 GameSyncsTreeElement::GameSyncsTreeElement(std::string name, int depth, GameSyncsElementType type)
     : TreeElement(std::move(name), depth), ElementType(type), _uniqueID(IDHelper::CreateUniqueID()) {}
 
-std::string_view GameSyncsTreeElement::IconName(std::string_view ofGroup, std::string_view ofUnit) const {
+std::string_view GameSyncsTreeElement::IconOfKind(std::string_view ofGroup, std::string_view ofUnit) const {
     switch (ElementType) {
         case GameSyncsElementType::Root: return IconUtils::Root_Icon;
         case GameSyncsElementType::VirtualFolder: return IconUtils::VirtualFolder_Icon;
@@ -49,7 +49,7 @@ void StateElement::Describe(engine::Fields<StateElement>& fields) {
 }
 
 std::string_view StateElement::GetIconName() const {
-    const std::string_view icon = IconName(IconUtils::StateGroupIcon, IconUtils::StateIcon);
+    const std::string_view icon = IconOfKind(IconUtils::StateGroupIcon, IconUtils::StateIcon);
     if (icon.empty()) SoundLog::LogError(LogTag::SystemLog, "StatesElement {}的StateType类型错误", name);
     return icon;
 }
@@ -67,7 +67,7 @@ void SwitchElement::Describe(engine::Fields<SwitchElement>& fields) {
 }
 
 std::string_view SwitchElement::GetIconName() const {
-    const std::string_view icon = IconName(IconUtils::SwitchGroupIcon, IconUtils::SwitchUnitIcon);
+    const std::string_view icon = IconOfKind(IconUtils::SwitchGroupIcon, IconUtils::SwitchUnitIcon);
     if (icon.empty()) SoundLog::LogError(LogTag::SystemLog, "SwitchElement {}的SwitchType类型错误", name);
     return icon;
 }
@@ -77,7 +77,7 @@ void GameParameterElement::Describe(engine::Fields<GameParameterElement>& fields
 }
 
 std::string_view GameParameterElement::GetIconName() const {
-    const std::string_view icon = IconName(IconUtils::RTPCs_Icon, "");
+    const std::string_view icon = IconOfKind(IconUtils::RTPCs_Icon, "");
     if (icon.empty()) SoundLog::LogError(LogTag::SystemLog, "GameParameterElement {}的GameParameterType类型错误", name);
     return icon;
 }

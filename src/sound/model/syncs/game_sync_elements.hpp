@@ -25,7 +25,7 @@ public:
 
 protected:
     /// Empty for a kind that has none.
-    std::string_view IconName(std::string_view ofGroup, std::string_view ofUnit) const;
+    std::string_view IconOfKind(std::string_view ofGroup, std::string_view ofUnit) const;
 
     /// A clone is a new game sync, with an id of its own.
     template <class T>

@@ -11,12 +11,6 @@ namespace {
 
 const engine::RegisterAssets<GameSyncsAsset> registration;
 
-/// The game syncs as loaded, or an empty set when there are none.
-struct HeldSyncs {
-    std::shared_ptr<GameSyncsAsset> _instance;
-    std::optional<GameSyncsAsset> empty;
-};
-
 template <class T>
 void LinkTree(const NodeList<T>& list, std::string_view listName) {
     if (list.empty()) return;
@@ -31,6 +25,17 @@ void LinkTree(const NodeList<T>& list, std::string_view listName) {
 
 }  // namespace
 
+std::shared_ptr<GameSyncsAsset> GameSyncsAsset::_instance;
+
+namespace {
+
+/// What serves while the project has no game syncs.
+std::optional<GameSyncsAsset> empty;
+[[maybe_unused]] const bool resets =
+    engine::ResetsWithGlobals(GameSyncsAsset::_instance) && engine::ResetsWithGlobals(empty);
+
+}  // namespace
+
 void GameSyncsAsset::Describe(engine::Fields<GameSyncsAsset>& fields) {
     fields.Add("switchElements", &GameSyncsAsset::switchElements)
         .Add("stateElements", &GameSyncsAsset::stateElements)
@@ -38,7 +43,6 @@ void GameSyncsAsset::Describe(engine::Fields<GameSyncsAsset>& fields) {
 }
 
 const GameSyncsAsset& GameSyncsAsset::Instance() {
-    auto& [_instance, empty] = engine::Global<HeldSyncs>();
     if (!_instance) _instance = SoundLoaders::LoadAsset<GameSyncsAsset>(GetAssetPath());
     if (_instance) {
         _instance->LinkTrees();
@@ -56,7 +60,7 @@ std::string GameSyncsAsset::GetAssetPath() {
 }
 
 void GameSyncsAsset::ReleaseInstance() {
-    engine::Global<HeldSyncs>()._instance = nullptr;
+    _instance = nullptr;
 }
 
 void GameSyncsAsset::LinkTrees() {

@@ -18,6 +18,8 @@ public:
     /// While the project has none, that is logged once and an empty one serves. A list whose depths make no tree is
     /// reported once, as a sound-log error, and stays unlinked; the other two are linked all the same.
     static const GameSyncsAsset& Instance();
+    /// The asset as loaded; null until then, and again after the project is reset or a new game.
+    static std::shared_ptr<GameSyncsAsset> _instance;
     /// Forgets the held asset, so that the next `Instance` loads it again from the bundles there are then.
     static void ReleaseInstance();
     static std::string GetAssetPath();

@@ -48,26 +48,27 @@ void RTPCXAxis::ModifyCurValue(float value) {
         _curValue = target;
         return;
     }
-    _routine = Runtime().driver->StartRoutine(slews ? SlewRate(from, target, rate * 0.01f)
-                                                    : FilteringOverTime(target, std::abs((target - from) / rate)));
+    _routine =
+        Runtime().driver->StartRoutine(slews ? SlewRate(from, target, rate * 0.01f)
+                                             : FilteringOverTime(from, target, std::abs((target - from) / rate)));
 }
 
-engine::Routine RTPCXAxis::SlewRate(float from, float target, float time) {
+engine::Routine RTPCXAxis::SlewRate(float value, float targetValue, float time) {
     for (float counter = SlewPerFrame; counter < time; counter += SlewPerFrame) {
-        _curValue = engine::Lerp(from, target, counter / time);
+        _curValue = engine::Lerp(value, targetValue, counter / time);
         co_await engine::NextFrame();
     }
-    _curValue = target;
+    _curValue = targetValue;
 }
 
-engine::Routine RTPCXAxis::FilteringOverTime(float target, float delta) {
-    const bool rising = CurValue() < target;
+engine::Routine RTPCXAxis::FilteringOverTime(float value, float targetValue, float delta) {
+    const bool rising = value < targetValue;
     // Each step compares in the direction of travel, so the glide ends even on a value that compares with nothing.
-    while (rising ? CurValue() < target : CurValue() > target) {
-        _curValue = rising ? std::min(CurValue() + delta, target) : std::max(CurValue() - delta, target);
+    while (rising ? CurValue() < targetValue : CurValue() > targetValue) {
+        _curValue = rising ? std::min(CurValue() + delta, targetValue) : std::max(CurValue() - delta, targetValue);
         co_await engine::NextFrame();
     }
-    _curValue = target;
+    _curValue = targetValue;
 }
 
 }  // namespace OVLibrarySound

@@ -65,8 +65,8 @@ public:
 private:
     static float ClampRate(float rate) { return std::clamp(rate, 0.0f, 100.0f); }
 
-    engine::Routine SlewRate(float from, float target, float time);
-    engine::Routine FilteringOverTime(float target, float delta);
+    engine::Routine SlewRate(float value, float targetValue, float time);
+    engine::Routine FilteringOverTime(float value, float targetValue, float delta);
 
     // The first read fixes the value, which is why a read may write them.
     mutable float _curValue = 0;

@@ -7,13 +7,32 @@
 namespace OVLibrarySound {
 namespace {
 
-using Kind = CurveYAxisType::Kind;
-
 constexpr int ColorCount = std::ssize(RTPCBox::colorArray);
 
 }  // namespace
 
-const CurveYAxisType& CurveYAxisType::ConvertToCurveYAxisType(Kind index) {
+std::vector<const CurveYAxisType*> CurveYAxisType::cacheList;
+const CurveYAxisType CurveYAxisType::None{"", -1, -1, 0, 0, 0};
+const CurveYAxisType CurveYAxisType::InitialDelay{"Initial Delay", 0, -360, 360, 0, 0};
+const CurveYAxisType CurveYAxisType::Priority{"Priority", 1, -256, 256, 0, 0};
+const CurveYAxisType CurveYAxisType::SpeakerPanning{"Speaker Panning", 2, -100, 100, 0, 0};
+const CurveYAxisType CurveYAxisType::HighPassFilter{"Voice High-pass Filter", 3, -100, 100, 50, 50};
+const CurveYAxisType CurveYAxisType::LowPassFilter{"Voice Low-pass Filter", 4, -100, 100, 50, 50};
+const CurveYAxisType CurveYAxisType::Pitch{"Voice Pitch", 5, -3, 3, -3, 0};
+const CurveYAxisType CurveYAxisType::Volume{"Voice Volume", 6, -96, 96, 0, 0};
+
+CurveYAxisType::CurveYAxisType(std::string_view editorShowName, int index, float minValue, float maxValue,
+                               float defaultMin, float defaultMax)
+    : EditorShowName(editorShowName),
+      index(index),
+      minValue(minValue),
+      maxValue(maxValue),
+      defaultMin(defaultMin),
+      defaultMax(defaultMax) {
+    cacheList.push_back(this);
+}
+
+const CurveYAxisType& CurveYAxisType::ConvertToCurveYAxisType(int index) {
     const auto found = std::ranges::find(cacheList, index, &CurveYAxisType::index);
     return found == cacheList.end() ? None : **found;
 }
@@ -31,8 +50,8 @@ void CurveYAxisType::FillGenericMenu(const std::function<void(std::string_view, 
     }
 }
 
-Kind CurveYAxisType::KindOf(SoundProperty property) {
-    return PerProperty<Kind>{{Kind::Volume, Kind::Pitch, Kind::LowPassFilter, Kind::HighPassFilter}}[property];
+const CurveYAxisType& CurveYAxisType::KindOf(SoundProperty property) {
+    return *PerProperty<const CurveYAxisType*>{{&Volume, &Pitch, &LowPassFilter, &HighPassFilter}}[property];
 }
 
 engine::Vec2 CurveYAxisType::GetNormalizeDefaultYExtremum() const {
@@ -48,13 +67,13 @@ void RTPCItem::Describe(engine::Fields<RTPCItem>& fields) {
         .Add("colorIndex", &RTPCItem::colorIndex);
 }
 
-float RTPCItem::GetValue(Kind kind) const {
-    if (kind != rtpcYAxisType || !IsInit() || !CurveXAxis()) return 0;
+float RTPCItem::GetValue(const CurveYAxisType& kind) const {
+    if (kind == CurveYAxisType::None || kind.index != rtpcYAxisType || !IsInit() || !CurveXAxis()) return 0;
     float& cache = CacheOf(kind);
     if (!_lastXAxisValue || !FloatExtension::CustomEquals(_iCurveXAxis->CurValue(), *_lastXAxisValue)) {
         _lastXAxisValue = _iCurveXAxis->CurValue();
         cache = GetCurveYAxisType().NormalizeToValue(EvaluateByCurXAxis());
-        if (kind == Kind::SpeakerPanning) cache *= 0.01f;
+        if (kind == CurveYAxisType::SpeakerPanning) cache *= 0.01f;
     }
     return cache;
 }
@@ -81,7 +100,7 @@ engine::Color RTPCItem::Color() const {
 }
 
 bool RTPCItem::IsBoth() const {
-    return !xAxisUniqueID.empty() && GetCurveYAxisType().index != Kind::None;
+    return !xAxisUniqueID.empty() && GetCurveYAxisType() != CurveYAxisType::None;
 }
 
 void RTPCItem::SetXUniqueID(std::string id) {
@@ -112,10 +131,17 @@ bool RTPCItem::AddNormalizePos(float key) {
 int RTPCItem::AddNormalizePos(engine::Vec2 pos, bool /*isCreate*/) {
     if (!IsInit()) return 0;
     auto keys = animationCurve.Keys();
-    const auto place = keys.insert(std::ranges::upper_bound(keys, pos.x, {}, &engine::Keyframe::time), {pos.x, pos.y});
-    const auto index = static_cast<int>(place - keys.begin());
+    const engine::Keyframe key{pos.x, pos.y};
+    keys.insert(std::ranges::upper_bound(keys, pos.x, {}, &engine::Keyframe::time), key);
     SetKeys(std::move(keys));
-    return index;
+    // The first key after the first that is the new one in every field.
+    const auto same = [&](const engine::Keyframe& held) {
+        return held.time == key.time && held.value == key.value && held.inTangent == key.inTangent &&
+               held.outTangent == key.outTangent;
+    };
+    const auto& placed = animationCurve.Keys();
+    const auto found = std::find_if(placed.begin() + 1, placed.end(), same);
+    return found == placed.end() ? 0 : static_cast<int>(found - placed.begin());
 }
 
 bool RTPCItem::RemoveNormalizePointPos(int index) {
@@ -137,25 +163,18 @@ void RTPCItem::SetKeys(std::vector<engine::Keyframe> keys) {
     _lastXAxisValue.reset();
 }
 
-float& RTPCItem::CacheOf(Kind kind) const {
-    switch (kind) {
-        case Kind::InitialDelay: return _cacheDelay;
-        case Kind::Priority: return _cachePriority;
-        case Kind::SpeakerPanning: return _cacheSpeakerPanning;
-        case Kind::HighPassFilter: return _cacheHighPassFilter;
-        case Kind::LowPassFilter: return _cacheLowPassFilter;
-        case Kind::Pitch: return _cacheGetPitch;
-        case Kind::Volume: return _cacheVolume;
-        case Kind::None: break;
-    }
-    return _cacheVolume;
+float& RTPCItem::CacheOf(const CurveYAxisType& kind) const {
+    float* const slots[] = {&_cacheDelay,         &_cachePriority, &_cacheSpeakerPanning, &_cacheHighPassFilter,
+                            &_cacheLowPassFilter, &_cacheGetPitch, &_cacheVolume};
+    // Only a kind of the table gets this far.
+    return *slots[kind.index];
 }
 
 void RTPCBox::Describe(engine::Fields<RTPCBox>& fields) {
     fields.Add("curveDataList", &RTPCBox::curveDataList).Add("curColorIndex", &RTPCBox::curColorIndex);
 }
 
-float RTPCBox::GetValue(Kind kind) const {
+float RTPCBox::GetValue(const CurveYAxisType& kind) const {
     float sum = 0;
     for (const RTPCItem& item : curveDataList) sum += item.GetValue(kind);
     return sum;
@@ -171,8 +190,9 @@ RTPCItem* RTPCBox::GetDataItemByIndex(int index) {
     return HasIndex(curveDataList, index) ? &curveDataList[index] : nullptr;
 }
 
-RTPCItem* RTPCBox::TryGetOrCreateItem(int index) {
-    return index == std::ssize(curveDataList) ? &CreateCurveData() : GetDataItemByIndex(index);
+bool RTPCBox::TryGetOrCreateItem(int index, RTPCItem*& item) {
+    item = index == std::ssize(curveDataList) ? &CreateCurveData() : GetDataItemByIndex(index);
+    return item != nullptr;
 }
 
 void RTPCBox::RemoveItems(std::vector<int> indexes) {
@@ -182,14 +202,14 @@ void RTPCBox::RemoveItems(std::vector<int> indexes) {
     }
 }
 
-std::vector<int> RTPCBox::TryPasteItems(std::span<const int> indexes) {
-    std::vector<int> pasted;
+bool RTPCBox::TryPasteItems(std::span<const int> indexes, std::vector<int>& result) {
+    result.clear();
     for (const int index : indexes) {
         if (!HasIndex(curveDataList, index)) continue;
-        pasted.push_back(static_cast<int>(curveDataList.size()));
+        result.push_back(static_cast<int>(curveDataList.size()));
         curveDataList.push_back(curveDataList[index].Clone());
     }
-    return pasted;
+    return !result.empty();
 }
 
 }  // namespace OVLibrarySound

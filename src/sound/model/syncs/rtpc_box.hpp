@@ -17,8 +17,12 @@ namespace OVLibrarySound {
 
 /// A property that a curve can move, with the offsets that the curve's 0 and 1 stand for.
 struct CurveYAxisType {
-    enum class Kind { None = -1, InitialDelay, Priority, SpeakerPanning, HighPassFilter, LowPassFilter, Pitch, Volume };
+    CurveYAxisType(const CurveYAxisType&) = default;
+    CurveYAxisType& operator=(const CurveYAxisType&) = default;
 
+    /// Every kind made, in the order they were made; lookups by number walk it. It comes first, so that the kinds
+    /// below can join it as they are made.
+    static std::vector<const CurveYAxisType*> cacheList;
     static const CurveYAxisType None;
     static const CurveYAxisType InitialDelay;
     static const CurveYAxisType Priority;
@@ -27,17 +31,15 @@ struct CurveYAxisType {
     static const CurveYAxisType LowPassFilter;
     static const CurveYAxisType Pitch;
     static const CurveYAxisType Volume;
-    /// Every kind, in the order they were made; lookups by number walk it.
-    static const std::array<const CurveYAxisType*, 8> cacheList;
 
-    /// That of `None` for a number that is no kind.
-    static const CurveYAxisType& ConvertToCurveYAxisType(Kind index);
+    /// `None` for a number that is no kind.
+    static const CurveYAxisType& ConvertToCurveYAxisType(int index);
     /// All but `None`, as the authoring tool's menu lists them.
     static std::span<const CurveYAxisType* const> MenuItems();
     /// Adds those kinds to a menu by their names, through `addItem`; choosing one hands it to `clickCallBack`.
     static void FillGenericMenu(const std::function<void(std::string_view, std::function<void()>)>& addItem,
                                 const std::function<void(const CurveYAxisType&)>& clickCallBack);
-    static Kind KindOf(SoundProperty property);
+    static const CurveYAxisType& KindOf(SoundProperty property);
 
     float NormalizeToValue(float normalized) const { return engine::Lerp(minValue, maxValue, normalized); }
     /// The first and the last point of a new curve.
@@ -45,42 +47,32 @@ struct CurveYAxisType {
     bool operator==(const CurveYAxisType& other) const { return index == other.index; }
 
     std::string_view EditorShowName;
-    Kind index;
+    int index;
     float minValue;
     float maxValue;
     float defaultMin;
     float defaultMax;
-};
 
-inline constexpr CurveYAxisType CurveYAxisType::None{"", Kind::None, -1, 0, 0, 0};
-inline constexpr CurveYAxisType CurveYAxisType::InitialDelay{"Initial Delay", Kind::InitialDelay, -360, 360, 0, 0};
-inline constexpr CurveYAxisType CurveYAxisType::Priority{"Priority", Kind::Priority, -256, 256, 0, 0};
-inline constexpr CurveYAxisType CurveYAxisType::SpeakerPanning{
-    "Speaker Panning", Kind::SpeakerPanning, -100, 100, 0, 0};
-inline constexpr CurveYAxisType CurveYAxisType::HighPassFilter{
-    "Voice High-pass Filter", Kind::HighPassFilter, -100, 100, 50, 50};
-inline constexpr CurveYAxisType CurveYAxisType::LowPassFilter{
-    "Voice Low-pass Filter", Kind::LowPassFilter, -100, 100, 50, 50};
-inline constexpr CurveYAxisType CurveYAxisType::Pitch{"Voice Pitch", Kind::Pitch, -3, 3, -3, 0};
-inline constexpr CurveYAxisType CurveYAxisType::Volume{"Voice Volume", Kind::Volume, -96, 96, 0, 0};
-// Made constant, so that no lookup can ever find the list half filled.
-inline constexpr std::array<const CurveYAxisType*, 8> CurveYAxisType::cacheList{
-    &None, &InitialDelay, &Priority, &SpeakerPanning, &HighPassFilter, &LowPassFilter, &Pitch, &Volume};
+private:
+    /// Also joins `cacheList`. Only the kinds above are made, once, so that the list never holds one that is gone.
+    CurveYAxisType(std::string_view editorShowName, int index, float minValue, float maxValue, float defaultMin,
+                   float defaultMax);
+};
 
 /// The offset of each kind by its own name, for a type that answers `GetValue(kind)`.
 template <class Self>
 class OffsetsByKind {
 public:
-    float GetDelay() const { return Of(CurveYAxisType::Kind::InitialDelay); }
-    float GetPriority() const { return Of(CurveYAxisType::Kind::Priority); }
-    float GetSpeakerPanning() const { return Of(CurveYAxisType::Kind::SpeakerPanning); }
-    float GetHighPassFilter() const { return Of(CurveYAxisType::Kind::HighPassFilter); }
-    float GetLowPassFilter() const { return Of(CurveYAxisType::Kind::LowPassFilter); }
-    float GetPitch() const { return Of(CurveYAxisType::Kind::Pitch); }
-    float GetVolume() const { return Of(CurveYAxisType::Kind::Volume); }
+    float GetDelay() const { return Of(CurveYAxisType::InitialDelay); }
+    float GetPriority() const { return Of(CurveYAxisType::Priority); }
+    float GetSpeakerPanning() const { return Of(CurveYAxisType::SpeakerPanning); }
+    float GetHighPassFilter() const { return Of(CurveYAxisType::HighPassFilter); }
+    float GetLowPassFilter() const { return Of(CurveYAxisType::LowPassFilter); }
+    float GetPitch() const { return Of(CurveYAxisType::Pitch); }
+    float GetVolume() const { return Of(CurveYAxisType::Volume); }
 
 private:
-    float Of(CurveYAxisType::Kind kind) const { return static_cast<const Self&>(*this).GetValue(kind); }
+    float Of(const CurveYAxisType& kind) const { return static_cast<const Self&>(*this).GetValue(kind); }
 };
 
 /// A curve, from 0 to 1 both ways, through which a game parameter moves one property.
@@ -90,7 +82,7 @@ public:
 
     /// The offset for that kind: 0 unless it is the item's own, and there is a curve and a parameter. Panning comes
     /// out from -1 to 1.
-    float GetValue(CurveYAxisType::Kind kind) const;
+    float GetValue(const CurveYAxisType& kind) const;
     /// Looked up until it is found, and then kept.
     std::shared_ptr<RTPCXAxis> CurveXAxis() const;
     /// Looked up anew; null when the parameter is gone.
@@ -125,7 +117,8 @@ public:
     RTPCItem Clone() const;
 
     std::string xAxisUniqueID;
-    CurveYAxisType::Kind rtpcYAxisType = CurveYAxisType::Kind::None;
+    /// The `index` of the kind it moves; a number that is no kind moves none.
+    int rtpcYAxisType = -1;
     std::string notesUniqueID;
     engine::Curve animationCurve;
     int colorIndex = 0;
@@ -135,7 +128,7 @@ private:
     void SetKeys(std::vector<engine::Keyframe> keys);
 
     /// The slot of the kind's last value.
-    float& CacheOf(CurveYAxisType::Kind kind) const;
+    float& CacheOf(const CurveYAxisType& kind) const;
 
     mutable std::shared_ptr<RTPCXAxis> _iCurveXAxis;
     /// The axis value at which the kind's slot was last filled; nothing until then, and again after an edit.
@@ -158,7 +151,7 @@ public:
 
     static void Describe(engine::Fields<RTPCBox>& fields);
 
-    float GetValue(CurveYAxisType::Kind kind) const;
+    float GetValue(const CurveYAxisType& kind) const;
     bool HasRTPC() const { return !curveDataList.empty(); }
     int Count() const { return static_cast<int>(curveDataList.size()); }
     std::vector<RTPCItem>& DataList() { return curveDataList; }
@@ -166,12 +159,12 @@ public:
 
     RTPCItem& CreateCurveData();
     RTPCItem* GetDataItemByIndex(int index);
-    /// The position just past the end makes a new one.
-    RTPCItem* TryGetOrCreateItem(int index);
+    /// The position just past the end makes a new one; false, and null, outside the list and past that.
+    bool TryGetOrCreateItem(int index, RTPCItem*& item);
     /// From the highest position to the lowest.
     void RemoveItems(std::vector<int> indexes);
-    /// Appends copies, and answers their positions.
-    std::vector<int> TryPasteItems(std::span<const int> indexes);
+    /// Appends copies, and gives their positions; whether there was any.
+    bool TryPasteItems(std::span<const int> indexes, std::vector<int>& result);
 
     std::vector<RTPCItem> curveDataList;
 

@@ -9,7 +9,7 @@ void MixerTreeElement::Describe(engine::Fields<MixerTreeElement>& fields) {
     fields.Inherit<TreeElement>().Add("audioMixerType", &MixerTreeElement::audioMixerType);
 }
 
-std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::AudioMixer() const {
+std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::audioMixer() const {
     if (fullPath.empty()) RefreshFullPath();
     return SoundLoaders::MixerGroup(m_AudioGroup, fullPath, name);
 }

@@ -40,7 +40,7 @@ public:
     explicit MixerTreeElement(std::string name = {}, int depth = 0, AudioMixerType type = AudioMixerType::Root)
         : AudioTreeElement(std::move(name), depth, AudioTreeType::Mixers), audioMixerType(type) {}
 
-    std::shared_ptr<engine::AudioMixerGroup> AudioMixer() const;
+    std::shared_ptr<engine::AudioMixerGroup> audioMixer() const;
     bool MixerIsNull() const { return !m_AudioGroup; }
     void RefreshFullPath() const;
     std::shared_ptr<TreeElement> Clone() const override {

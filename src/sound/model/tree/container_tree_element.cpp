@@ -68,7 +68,7 @@ bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
     return type == ContainerType::SoundSFX || type == ContainerType::SoundVoice || type == ContainerType::BGM;
 }
 
-const std::shared_ptr<ContainerBase>& ContainerTreeElement::ReferenceContainer() const {
+const std::shared_ptr<ContainerBase>& ContainerTreeElement::referenceContainer() const {
     if (HasAsset() && (!m_ReferenceContainer || m_ReferenceContainer->Name() != name)) {
         RefreshFullPath();
         m_ReferenceContainer = SoundLoaders::LoadAsset<ContainerBase>(fullPath);
@@ -110,11 +110,11 @@ bool ContainerTreeElement::HasChildrenInSequencePlayList() const {
 
 const SoundSourceConfig& ContainerTreeElement::Source() const {
     static const SoundSourceConfig neutral;
-    return ReferenceContainer() ? m_ReferenceContainer->mSoundSourceConfig : neutral;
+    return referenceContainer() ? m_ReferenceContainer->mSoundSourceConfig : neutral;
 }
 
 const AudioLimitBox* ContainerTreeElement::GetAudioLimitBox() const {
-    return ReferenceContainer() ? &m_ReferenceContainer->mSoundSourceConfig.mAudioLimitBox : nullptr;
+    return referenceContainer() ? &m_ReferenceContainer->mSoundSourceConfig.mAudioLimitBox : nullptr;
 }
 
 const AudioPassFilter* ContainerTreeElement::TarGetPassFilter() const {
@@ -125,7 +125,7 @@ int ContainerTreeElement::GetPriority() const {
     const SoundSourceConfig& source = Source();
     const ContainerNode above =
         source.priorityOverrideParent || source.mAudioMixerGroupBox.isNoParentMixer ? nullptr : ParentContainer();
-    return above && above->ReferenceContainer() ? above->GetPriority() : source.priority;
+    return above && above->referenceContainer() ? above->GetPriority() : source.priority;
 }
 
 float ContainerTreeElement::GetAuthored(SoundProperty property) const {
@@ -136,7 +136,7 @@ float ContainerTreeElement::GetAddition(SoundProperty property) const {
     return Source().Addition(property).GetAddition();
 }
 
-float ContainerTreeElement::GetRTPC(CurveYAxisType::Kind kind) const {
+float ContainerTreeElement::GetRTPC(const CurveYAxisType& kind) const {
     return m_ReferenceContainer ? m_ReferenceContainer->rtpcBox.GetValue(kind) : 0;
 }
 

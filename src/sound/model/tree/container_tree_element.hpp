@@ -84,10 +84,10 @@ public:
     static bool IsNormalContainer(ContainerType type);
 
     /// Null for the root and for a folder; also, with a warning, when the load fails.
-    const std::shared_ptr<ContainerBase>& ReferenceContainer() const;
+    const std::shared_ptr<ContainerBase>& referenceContainer() const;
     template <class T>
     T* ContainerAs() const {
-        return dynamic_cast<T*>(ReferenceContainer().get());
+        return dynamic_cast<T*>(referenceContainer().get());
     }
     /// Loads nothing.
     bool ContainerIsNull() const;
@@ -106,7 +106,7 @@ public:
     /// As the authoring tool unfolds it in a play list, where a blend stays folded.
     bool HasChildrenInSequencePlayList() const;
 
-    std::shared_ptr<engine::Asset> GetReferenceObject() const override { return ReferenceContainer(); }
+    std::shared_ptr<engine::Asset> GetReferenceObject() const override { return referenceContainer(); }
     bool hasChildren_Logic() const override { return HasLogicChildren(); }
     bool hasChildren_SequencePlayList() const override { return HasChildrenInSequencePlayList(); }
 
@@ -116,7 +116,7 @@ public:
     float GetAuthored(SoundProperty property) const;
     /// A new draw at every call.
     float GetAddition(SoundProperty property) const;
-    float GetRTPC(CurveYAxisType::Kind kind) const;
+    float GetRTPC(const CurveYAxisType& kind) const;
     /// The sum over the state groups, each as far as its transition has come.
     float GetStateBoxOffset(SoundProperty property) const;
     /// What the node remembers of each state group's transitions, by the group's unique id.
@@ -134,13 +134,13 @@ public:
     float GetAddPitch() const { return GetAddition(SoundProperty::Pitch); }
     /// Null without a container.
     const AudioPassFilter* TarGetPassFilter() const;
-    float GetRTPCDelay() const { return GetRTPC(CurveYAxisType::Kind::InitialDelay); }
-    float GetRTPCPriority() const { return GetRTPC(CurveYAxisType::Kind::Priority); }
-    float GetRTPCSpeakerPanning() const { return GetRTPC(CurveYAxisType::Kind::SpeakerPanning); }
-    float GetRTPCHighPassFilter() const { return GetRTPC(CurveYAxisType::Kind::HighPassFilter); }
-    float GetRTPCLowPassFilter() const { return GetRTPC(CurveYAxisType::Kind::LowPassFilter); }
-    float GetRTPCPitch() const { return GetRTPC(CurveYAxisType::Kind::Pitch); }
-    float GetRTPCVolume() const { return GetRTPC(CurveYAxisType::Kind::Volume); }
+    float GetRTPCDelay() const { return GetRTPC(CurveYAxisType::InitialDelay); }
+    float GetRTPCPriority() const { return GetRTPC(CurveYAxisType::Priority); }
+    float GetRTPCSpeakerPanning() const { return GetRTPC(CurveYAxisType::SpeakerPanning); }
+    float GetRTPCHighPassFilter() const { return GetRTPC(CurveYAxisType::HighPassFilter); }
+    float GetRTPCLowPassFilter() const { return GetRTPC(CurveYAxisType::LowPassFilter); }
+    float GetRTPCPitch() const { return GetRTPC(CurveYAxisType::Pitch); }
+    float GetRTPCVolume() const { return GetRTPC(CurveYAxisType::Volume); }
     float GetStateBoxVolume() const { return GetStateBoxOffset(SoundProperty::Volume); }
     float GetStateBoxPitch() const { return GetStateBoxOffset(SoundProperty::Pitch); }
     float GetStateBoxLpf() const { return GetStateBoxOffset(SoundProperty::Lpf); }

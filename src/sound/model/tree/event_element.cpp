@@ -10,7 +10,7 @@ void EventElement::Describe(engine::Fields<EventElement>& fields) {
     fields.Inherit<TreeElement>().Add("soundEventType", &EventElement::soundEventType);
 }
 
-const std::shared_ptr<SoundEvent>& EventElement::ReferenceEvent() const {
+const std::shared_ptr<SoundEvent>& EventElement::referenceEvent() const {
     if (soundEventType == SoundEventType::SoundEvent && (!m_ReferenceEvent || m_ReferenceEvent->Name() != name)) {
         RefreshFullPath();
         m_ReferenceEvent = SoundLoaders::LoadAsset<SoundEvent>(fullPath);
@@ -27,11 +27,11 @@ void EventElement::RefreshFullPath() const {
 }
 
 void EventElement::OnContainerDelete(std::string_view uniqueID) const {
-    if (ReferenceEvent()) m_ReferenceEvent->OnContainerDelete(uniqueID);
+    if (referenceEvent()) m_ReferenceEvent->OnContainerDelete(uniqueID);
 }
 
 void EventElement::RefreshInfo() const {
-    if (ReferenceEvent()) m_ReferenceEvent->RefreshInfo();
+    if (referenceEvent()) m_ReferenceEvent->RefreshInfo();
 }
 
 }  // namespace OVLibrarySound

@@ -18,7 +18,7 @@ public:
         : TreeElement(std::move(name), depth), soundEventType(type) {}
 
     /// Null for the root and for a folder; also, with a warning, when the load fails.
-    const std::shared_ptr<SoundEvent>& ReferenceEvent() const;
+    const std::shared_ptr<SoundEvent>& referenceEvent() const;
     /// From the name, before each load.
     void RefreshFullPath() const;
     bool EventElementIsNull() const { return false; }

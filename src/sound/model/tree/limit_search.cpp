@@ -18,9 +18,11 @@ bool CheckMatch(const ContainerTreeElement& node, ContainerNode soundElement) {
     while (soundElement) {
         if (soundElement->name == node.name) return true;
         if (soundElement->depth < node.depth) return false;
+        // A folder has no container, so no limit to pass on.
         const AudioLimitBox* box = soundElement->GetAudioLimitBox();
         if (!box || box->ignoreParent) return false;
-        soundElement = soundElement->ParentContainer();
+        soundElement = std::dynamic_pointer_cast<ContainerTreeElement>(soundElement->Parent());
+        if (!soundElement || soundElement->containerType == ContainerType::Root) return false;
     }
     return false;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <ranges>
 #include <vector>
 
+#include "framework/core/list_pool.hpp"
 #include "sound/model/tree/container_tree_element.hpp"
 
 namespace OVLibrarySound {
@@ -24,16 +26,24 @@ std::vector<ContainerNode> GetLimitNodes(ContainerNode element, std::vector<Cont
 /// folder or a node that ignores its parent's limits on the way.
 bool CheckMatch(const ContainerTreeElement& node, ContainerNode soundElement);
 
-/// The playing sounds that count towards the limit of `node`, in the order in which the model keeps them.
-/// `Model` gives its playing leaves by name, each with its tree node, by `GetTruePlayContainer()`.
+/// The playing sounds that count towards the limit of `node`: of each playing leaf whose first instance is that node
+/// or lies in its scope, every instance, the leaves in the order in which the model keeps them. `Model` gives its
+/// playing leaves by name by `GetTruePlayContainer()`, each instance with its tree node.
 template <class Model>
 typename Model::Players GetCacheData(const Model& model, const ContainerTreeElement& node) {
+    using Entry = std::ranges::range_value_t<decltype(model.GetTruePlayContainer())>;
+    // The walk is over a copy from the pool, so that a leaf that comes or goes meanwhile doesn't disturb it.
+    std::vector<Entry> playing = Velmora::ListPool<Entry>::Get();
+    for (const Entry& entry : model.GetTruePlayContainer()) playing.push_back(entry);
     typename Model::Players counted;
-    for (const auto& [name, instances] : model.GetTruePlayContainer()) {
-        for (const auto& instance : *instances) {
-            if (CheckMatch(node, instance->Element())) counted.push_back(instance);
+    for (const auto& [name, instances] : playing) {
+        if (!instances || instances->empty()) continue;
+        const ContainerNode& soundElement = instances->front()->Element();
+        if (soundElement && CheckMatch(node, soundElement)) {
+            counted.insert(counted.end(), instances->begin(), instances->end());
         }
     }
+    Velmora::Release2Pool(std::move(playing));
     return counted;
 }
 

@@ -61,6 +61,11 @@ public:
     virtual bool hasChildren_SequencePlayList() const { return hasChildren_MainTree(); }
     virtual bool hasChildren_Logic() const { return hasChildren_MainTree(); }
 
+    const std::string& IconName() const { return iconName; }
+    void SetIconName(std::string value) { iconName = std::move(value); }
+    int SearchChildCount() const { return _searchChildCount; }
+    void SetSearchChildCount(int value) { _searchChildCount = value; }
+
     std::string name;
     int depth = 0;
     std::string iconName;

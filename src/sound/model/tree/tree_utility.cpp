@@ -70,8 +70,12 @@ void RuntimeUtils::GetAllChild(const TreeElement& element,
 }
 
 int TreeElementExtension::GetChildrenCount(const TreeElement& element) {
-    int count = 0;
-    RuntimeUtils::GetAllChild(element, [&](const auto&) { ++count; });
+    return RecursionChildren(element);
+}
+
+int TreeElementExtension::RecursionChildren(const TreeElement& element) {
+    auto count = static_cast<int>(element.children.size());
+    for (const auto& child : element.children) count += RecursionChildren(*child);
     return count;
 }
 

@@ -79,6 +79,8 @@ namespace TreeElementExtension {
 
 /// Of all the nodes below it.
 int GetChildrenCount(const TreeElement& element);
+/// Its children, and for each of them the count below it.
+int RecursionChildren(const TreeElement& element);
 
 /// The same in a flat list.
 template <class T>

@@ -7,26 +7,25 @@
 #include "sound/model/util/sound_log.hpp"
 
 namespace OVLibrarySound {
-namespace {
 
-/// The last temporary id handed out; -1 after a clean.
-struct LastTempId {
-    int _id = 0;
-};
+namespace IDHelper {
 
-}  // namespace
+/// The last temporary id handed out; -1 after a clean, 0 again in a new game.
+int _id = 0;
+[[maybe_unused]] const bool idResets = engine::ResetsWithGlobals(_id);
+
+}  // namespace IDHelper
 
 int IDHelper::TreeElementTempID() {
-    int& id = engine::Global<LastTempId>()._id;
-    if (++id == std::numeric_limits<int>::max()) {
-        id = 0;
+    if (++_id == std::numeric_limits<int>::max()) {
+        _id = 0;
         SoundLog::LogError(LogTag::SystemLog, "id超过int范围的上限");
     }
-    return id;
+    return _id;
 }
 
 void IDHelper::Clean() {
-    engine::Global<LastTempId>()._id = -1;
+    _id = -1;
 }
 
 std::string IDHelper::CreateUniqueID() {

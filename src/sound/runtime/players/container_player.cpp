@@ -94,13 +94,13 @@ bool ContainerPlayerBase::HasChildren() {
 }
 
 ContainerBase* ContainerPlayerBase::GetContainerBase() const {
-    ContainerBase* container = mElement->ReferenceContainer().get();
+    ContainerBase* container = mElement->referenceContainer().get();
     if (!container) SoundLog::LogError(LogTag::SystemLog, "播放的Element为null");
     return container;
 }
 
 std::shared_ptr<OVSoundConfig> ContainerPlayerBase::GetSoundConfig() const {
-    return GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->ReferenceContainer()) : nullptr;
+    return GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->referenceContainer()) : nullptr;
 }
 
 bool ContainerPlayerBase::HasClip(const ContainerTreeElement& element, OVSoundConfig& container, bool mayUseEnglish) {

@@ -70,7 +70,7 @@ public:
     const ContainerNode& Element() const { return mElement; }
     const ContainerNode& GetContainerElement() const { return mElement; }
     bool IsSameContainer(const ContainerBase& container) const {
-        return mElement->ReferenceContainer().get() == &container;
+        return mElement->referenceContainer().get() == &container;
     }
     /// The players keep no list of their own children for others to read.
     const std::vector<PlayerPtr>* GetChildList() const { return nullptr; }

@@ -103,7 +103,7 @@ void OtherContainerPlayer::StopContainerByChildLimit(ContainerPlayerBase& child)
 }
 
 void OtherContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
-    const ContainerBase* container = mElement ? mElement->ReferenceContainer().get() : nullptr;
+    const ContainerBase* container = mElement ? mElement->referenceContainer().get() : nullptr;
     const bool isContinuePlay = !mIsStop && container && IsContinuePlay(*container);
     if (isContinuePlay) MySendEditorEvent(SendCaptureLogEndReachedAndContinueEvent{ChainArg});
     JudgeNextStep(isContinuePlay);

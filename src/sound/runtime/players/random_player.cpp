@@ -9,7 +9,7 @@ namespace OVLibrarySound {
 
 ContainerNode RandomContainerPlayer::GetAChild(const ContainerNode& element) {
     if (!HasChildren()) return nullptr;
-    const auto asset = element->ReferenceContainer();
+    const auto asset = element->referenceContainer();
     if (!asset) {
         SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
         return nullptr;

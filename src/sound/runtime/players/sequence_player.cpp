@@ -38,7 +38,7 @@ int SequenceContainerPlayer::GetContinueIndex(const SequenceContainer& container
 }
 
 bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const {
-    const auto asset = mElement->ReferenceContainer();
+    const auto asset = mElement->referenceContainer();
     if (!asset) {
         SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
         return false;

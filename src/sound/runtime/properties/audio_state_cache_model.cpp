@@ -132,7 +132,7 @@ void AudioStateCacheModel::OnUpdate() {
 
 void AudioStateCacheModel::RegisterCache(const ContainerNode& element,
                                          const std::function<void(AudioTweenData&)>& call) {
-    if (!element || !element->ReferenceContainer()) return;
+    if (!element || !element->referenceContainer()) return;
     AudioTweenData& data = _audioTweenCaches.try_emplace(element->name, element, _gameSaveCache).first->second;
     // A record found by name may have been made for the node of an earlier load of the project.
     data._targetElement = element;

@@ -51,7 +51,7 @@ float GameSaveCacheModel::GetVolume(const ContainerTreeElement& element, float a
 }
 
 float GameSaveCacheModel::GetDelay(const ContainerTreeElement& element, float delayOffset) {
-    const auto& container = element.ReferenceContainer();
+    const auto& container = element.referenceContainer();
     const float total = std::max(delayOffset, 0.0f) + (container ? container->mSoundSourceConfig.mDelay : 0);
     const ContainerNode parent = element.ParentContainer();
     return parent ? GetDelay(*parent, total) : total;

@@ -123,7 +123,7 @@ void AudioObject::SetSoundSetting3D(const OVSoundConfig& container) {
 }
 
 void AudioObject::GetAllAddition(ContainerNode element) {
-    for (ContainerNode node = std::move(element); node && node->ReferenceContainer(); node = node->ParentContainer()) {
+    for (ContainerNode node = std::move(element); node && node->referenceContainer(); node = node->ParentContainer()) {
         _volumeSaveValue = 1;
         _allAddition.push_back({node, node->GetAddVolume(), node->GetAddPitch(), node->GetAddition(SoundProperty::Lpf),
                                 node->GetAddition(SoundProperty::Hpf)});
