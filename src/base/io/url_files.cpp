@@ -22,8 +22,9 @@ std::shared_ptr<engine::Texture> TextureOf(const WebRequest& request) {
     }
 }
 
+/// A source without "///" is taken for a file of its own; one that holds it is requested as it stands.
 std::string UrlOf(const std::string& source) {
-    return IsUrl(source) ? source : engine::FileUrl(source);
+    return source.find("///") == std::string::npos ? engine::FileUrl(source) : source;
 }
 
 /// A source that already holds "///" is taken as an address only when it also names its scheme.

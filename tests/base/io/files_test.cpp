@@ -134,13 +134,15 @@ TEST_F(FilesTest, AnUnpackThatCantWriteAFileLeavesTheOldOneWhole) {
     EXPECT_TRUE(support::ReadText(At("out/manifest")) == "old") << fs::file_size(At("out/manifest")) << " bytes";
 }
 
-TEST_F(FilesTest, ZippingAndCopyingAFolderLeaveOutLinksToFolders) {
+TEST_F(FilesTest, ZippingCopyingAndMeasuringAFolderLeaveOutLinksToFolders) {
     fs::create_directory_symlink(At("src"), At("src/src/up"));
     std::stringstream zipped;
     ZipHelper::CreateZip(At("src"), zipped);
     EXPECT_EQ(ZipHelper::UnzipStream(zipped).size(), sample.size());
     EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy")));
     EXPECT_EQ(TreeOf("copy"), sample);
+    // The link leads back up, so following it would never end.
+    EXPECT_EQ(GetAllFileSize(At("src")), GetAllFileSize(At("copy")));
 }
 
 TEST_F(FilesTest, DeletingAFolderNeverFollowsLinks) {
