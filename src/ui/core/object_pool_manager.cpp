@@ -50,7 +50,7 @@ void ObjectPoolManager::Release(std::string_view key, engine::SceneObject& objec
 }
 
 void ObjectPoolManager::ReleaseDelay(std::string_view key, engine::SceneObject& releaseOb, float releaseTime) {
-    _release.push_back({std::string(key), releaseOb, releaseTime});
+    _release.emplace_back(std::string(key), releaseOb, releaseTime);
 }
 
 void ObjectPoolManager::ReleasePendingNow() {
