@@ -46,11 +46,15 @@ TEST(Geometry, ApproximatesNumbersAndHues) {
 }
 
 TEST_F(EngineHelperTest, FindsObjectsByNameAndPath) {
-    auto& top = Spawn("{name: top, children: [{name: a, children: [{name: x}]}, {name: x}]}");
+    auto& top =
+        Spawn("{name: top, children: [{name: a, children: [{name: x}]}, {name: x}, {name: a, children: [{name: y}]}]}");
     EXPECT_EQ(FindObjectByNameInAllChildren(&top, "x"), &top.Child(1));
     const auto& deep = top.Child(0).Child(0);
     EXPECT_EQ(FindByHierarchyPath(GetHierarchyPath(deep)), &deep);
     EXPECT_FALSE(FindByHierarchyPath(GetHierarchyPath(deep.GetTransform())));
+    // A path goes through the first object of each name only.
+    EXPECT_FALSE(FindByHierarchyPath("top/a/y"));
+    EXPECT_FALSE(FindByHierarchyPath("top//a"));
     EXPECT_EQ(CalcLayer(std::vector<std::string>{"Water", "unknown"}).bits, 0x80000010);
 }
 
@@ -83,6 +87,7 @@ TEST_F(EngineHelperTest, CutsAndShrinksTextures) {
     EXPECT_EQ(GetTrimMaxValue(*texture), (Border{37, 4, 60, 0}));
     EXPECT_EQ(TrimCustom(*texture, -1, -1, -1, 1)->ReadPixels(), engine::Bitmap({40, 10}, Red));
     EXPECT_FALSE(TrimCustom(engine::Texture(engine::Bitmap({2, 2})), -1, -1, -1, -1));
+    EXPECT_THROW(TrimCustom(*texture, 60, 60, 0, 0), std::invalid_argument);
     EXPECT_EQ(CreateTextureFromAtlas(*texture, {99, 5, 8, 2}, 101, 51)->ReadPixels(), engine::Bitmap({8, 2}, Red));
 
     const engine::Bitmap half = Scale(texture, 0.5f)->ReadPixels();

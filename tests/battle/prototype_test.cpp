@@ -132,7 +132,15 @@ TEST_F(DemoScenesTest, OnTheBenchTheOpponentsStandStillAndDie) {
     ASSERT_TRUE(TickUntil([] { return SceneController::Instance()->CurrentScene() == "BattleScene_Test"; }));
     const BattleTest& bench = *engine::Scenes().FindComponent<BattleTest>();
     ASSERT_EQ(bench.ArmyOf(Faction::Opponent).units.size(), 2);
+    // The bench has let go of a fallen unit's search by the time anyone after it hears of the death.
+    int searchingWhenFallen = 0;
+    for (const auto& unit : bench.ArmyOf(Faction::Opponent).units) {
+        unit->OnDie.Add([&](const engine::Ref<ThinkingEntity>& fallen) {
+            if (fallen->SearchTargetFunc) ++searchingWhenFallen;
+        });
+    }
     EXPECT_TRUE(TickUntil([&] { return bench.ArmyOf(Faction::Opponent).units.size() < 2; }, 60));
+    EXPECT_EQ(searchingWhenFallen, 0);
     for (const auto& unit : bench.ArmyOf(Faction::Player).units) EXPECT_EQ(unit->Hp(), unit->characterAttribute->HP);
 }
 

@@ -62,6 +62,31 @@ TEST_F(RolesTest, LevelUpsAreOfferedAsFarAsMoneyStarsAndRowsGo) {
     EXPECT_EQ(Characters().GetCharacterLevel(1), 6);
 }
 
+TEST_F(RolesTest, AFreeLevelUpIsNoPriceToShow) {
+    const auto row = [](const char* cost) {
+        auto level = std::make_shared<CardLevelTemplate>();
+        level->cost = cost;
+        return RowPtr<CardLevelTemplate>(level);
+    };
+    const std::vector rows = {row("0"), row("10"), row("20")};
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"5", 3, "+1 for 10"}, {"15", 3, "+2 for 10"}, {"50", 3, "+3 for 30"}, {"50", 0, "+0 for 0"}};
+    for (const auto& [money, wanted, offer] : cases) {
+        SetMoney(money);
+        EXPECT_EQ(Text(Characters().CalculateCanUpgrade(rows, wanted)), offer) << money << " for " << wanted;
+    }
+}
+
+TEST_F(RolesTest, AStarBeyondTheGradeTableIsRefusedSoTheRoleFileStaysLoadable) {
+    Characters().StarUp(1);
+    EXPECT_THROW(Characters().StarUp(1), std::out_of_range);
+    EXPECT_EQ(Roles().Owned(1).StarLv.Value(), 2);
+    Game().GetSystem<SaveManager>()->Save<UserModel, CharacterModel>();
+    Tick();
+    StartGame();
+    EXPECT_EQ(Roles().Owned(1).StarLv.Value(), 2) << "the saved roles load again";
+}
+
 TEST_F(RolesTest, LevelsAndStarsRaiseTheRoleItsSkillsAndItsRoom) {
     const auto state = [] {
         const CharacterFullAttribute& role = Roles().Owned(1);

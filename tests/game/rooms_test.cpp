@@ -21,6 +21,7 @@ TEST_F(RoomsTest, ARefusedPurchaseOrLevelUpKeepsTheMoney) {
     SetMoney("500");
     const int level = Characters().GetCharacterLevel(1);
     EXPECT_THROW(Send(RoomUnlockCmd(99, GiantNum("50"))), std::out_of_range);
+    EXPECT_THROW(Send(RoomUpgradeCmd(99, GiantNum("9"), GiantNum("50"), 1)), std::out_of_range);
     EXPECT_THROW(Send(RoleUpgradeLvCmd(1, GiantNum("50"), 1000)), std::exception);
     EXPECT_EQ(Money(), "500");
     EXPECT_EQ(Characters().GetCharacterLevel(1), level);

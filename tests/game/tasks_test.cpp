@@ -60,6 +60,18 @@ TEST_F(TasksTest, EachTypeFinishesPaysAndRefillsItsSlot) {
     for (const auto& slot : Tasks().ActiveTasks()) EXPECT_TRUE(slot->GetReward.Value());
 }
 
+TEST_F(TasksTest, ProgressStopsAtTheLargestCountAndAFinishedTaskStaysFinished) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    Send(TaskActiveSetCmd(GG::TaskType::Fight, Largest));
+    Send(TaskActiveSetCmd(GG::TaskType::Fight, Largest));
+    EXPECT_EQ(Tasks().GetTaskById("fight")->CurNum.Value(), Largest);
+    GameUtil::SaveAllGameData();
+    Tick();
+    StartGame();
+    EXPECT_EQ(Tasks().GetTaskById("fight")->CurNum.Value(), Largest);
+    EXPECT_TRUE(Tasks().GetTaskById("fight")->IsFinish.Value());
+}
+
 TEST_F(TasksTest, AFightIsDoneOnceNoRoomIsLeftToFightFor) {
     Rooms().UnlockRoom(12);
     Send(GotoNextMapCmd());

@@ -22,6 +22,20 @@ using Samples = ConfigTable<SampleTemplate>;
 
 const engine::Bytes OneRow = {1, 0, 0, 0, 2, 'a', 'b', 7, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0xC0, 0x3F};
 
+struct RicherSample : SampleTemplate {};
+struct RicherText : StringTemplate {};
+
+/// Whether the table of rows `Row` can be loaded with its rows made as `Made`.
+template <class Row, class Made>
+concept LoadsRowsAs = requires(engine::ByteSpan bytes, engine::ByteReader& reader) {
+    ConfigTable<Row>::template ReloadByBytes<Made>(bytes);
+    ConfigTable<Row>::template Reload<Made>("");
+    Row::template FromBytes<Made>(reader);
+};
+// Every table but the text table may be read into a type of the caller's.
+static_assert(LoadsRowsAs<SampleTemplate, RicherSample> && LoadsRowsAs<StringTemplate, StringTemplate>);
+static_assert(!LoadsRowsAs<StringTemplate, RicherText>);
+
 engine::Bytes Written(const ORVIK::IRawData& data) {
     engine::ByteWriter writer;
     data.WriteToStream(writer);
@@ -91,7 +105,7 @@ TEST_F(Tables, AKeyTwiceLoadsButFailsTheLookupsByKey) {
 
 TEST_F(Tables, ALoadKeyAddsAMap) {
     Samples::ReloadByBytes(OneRow, "extra");
-    Samples::Unload("english");
+    Samples::Required().Unload("english");
     EXPECT_THROW(FindRow<SampleTemplate>("ab"), std::out_of_range);
     ORVIK::ConfigConstants::customKey = "extra";
     EXPECT_TRUE(FindRow<SampleTemplate>("ab"));

@@ -61,6 +61,12 @@ TEST_F(Capture, AWatermarkedCaptureGoesUprightIntoTheAlbum) {
 }
 
 TEST_F(Capture, AScreenSizedScreenshotTakesTheNextCapturesPixels) {
+    // A mask of its own holds for the one capture: without the canvas's layer there is nothing red.
+    camera->cullingMask = engine::LayerMask::AllBut(0);
+    EXPECT_THAT(CaptureScreen(false, 1)->ReadPixels().At(64, 120), IsAbout(Red));
+    EXPECT_EQ(camera->cullingMask, engine::LayerMask::AllBut(0));
+    camera->cullingMask = engine::LayerMask::All();
+
     const Screenshot first = CaptureScreen();
     const engine::Bitmap before = first->ReadPixels();
     camera->Owner().Find("canvas/sky")->SetActive(false);
@@ -85,6 +91,12 @@ TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
         EXPECT_FALSE(watermark->ActiveSelf());
         EXPECT_TRUE(!camera || camera->depth == 0);
     }
+    // With a capture but no camera left, a pass isn't even armed.
+    AppendWatermarkTemplate(
+        *watermark, [](const Screenshot&) { ADD_FAILURE(); }, 0, 5);
+    RunPass(3);
+    EXPECT_FALSE(watermark->ActiveSelf());
+    EXPECT_TRUE(log.Contains("RZUtils CaptureScreen: not found the mainCamera."));
 }
 
 TEST_F(Capture, CutOutsAreClampedAndEmptySizesRefused) {
@@ -100,20 +112,21 @@ TEST_F(Capture, CutOutsAreClampedAndEmptySizesRefused) {
 }
 
 TEST_F(Capture, ALoadedFileIsSavedAsItIsUntilItIsReleased) {
-    const std::string original = SaveTextureToDisk(*CaptureScreen(), folder.Path() / "original.png");
+    // A name that a URL would otherwise read as another file.
+    const std::string original = SaveTextureToDisk(*CaptureScreen(), folder.Path() / "shot #1 100%.png");
     support::WriteText(original, support::ReadText(original) + "trailer");
     ASSERT_TRUE(CaptureScreenFromFile(original));
-    EXPECT_EQ(support::ReadText(SaveLastScreenshot().value()), support::ReadText(original));
+    EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), support::ReadText(original));
     ReleaseLastScreenshot();
-    EXPECT_FALSE(SaveLastScreenshot());
+    EXPECT_FALSE(SaveLastScreenshot(true));
     EXPECT_FALSE(CaptureScreenFromFile(original + ".missing"));
-    EXPECT_FALSE(SaveLastScreenshot());
+    EXPECT_FALSE(SaveLastScreenshot(true));
 
     // A file that doesn't load as a picture is still the one that is saved.
     const std::string notes = folder.Path() / "notes.png";
     support::WriteText(notes, "no picture");
     EXPECT_FALSE(CaptureScreenFromFile(notes));
-    EXPECT_EQ(support::ReadText(SaveLastScreenshot().value()), "no picture");
+    EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), "no picture");
 }
 
 }  // namespace

@@ -80,10 +80,23 @@ TEST_F(Purchases, OnlyASuccessFinishesItsTransaction) {
     EXPECT_FALSE(Owns("gems"));
 }
 
+TEST_F(Purchases, AFaultyShippedCatalogueKeepsWhatCameBeforeTheFaultAndTheStartGoesOn) {
+    // A product missing its keys, and one whose id is held twice.
+    for (const std::string& fault : {std::string("<dict/>"), Shipped("gems", "3", "$2")}) {
+        WriteCatalogue(engine::AppFolders().readOnly,
+                       Shipped("gems", "1", "$0.99") + fault + Shipped("vip", "2", "$5"));
+        Game().GetSystem<IAPSystem>()->SyncIapInfo();
+        EXPECT_EQ(Sku("gems")->skuType, SkuType::Consumable) << fault;
+        EXPECT_EQ(Game().SendQuery(GetSkuInfoQuery("vip")), nullptr) << fault;
+    }
+    EXPECT_EQ(log.Count("The shipped product catalogue is faulty"), 3);
+    EXPECT_TRUE(log.Contains("IapManager Init - All Finished."));
+    EXPECT_THAT(host->Take(), ElementsAre("sync", "sync", "sync"));
+}
+
 TEST_F(Purchases, BadMessagesAndBadCataloguesDoNoHarm) {
     WriteCatalogue(engine::AppFolders().readOnly, Shipped("gems", "1", "free") + "<dict/>");
     Game().GetSystem<IAPSystem>();
-    EXPECT_TRUE(log.Contains("catalogue is faulty"));
     support::WriteText(engine::AppFolders().persistent / ProductCatalogueFile, "not a list");
     for (const char* message : {"", "12110", "x;0", "12110;x;gems", "12110;0", "12110;999;gems", "5;0", "12900;0",
                                 "12900;0;gems", "12100;"}) {

@@ -113,7 +113,7 @@ TEST_F(TableChecks, NameMissingArt) {
     for (const char* table : {"CardInfo", "Room", "WorkSkill", "Item", "Order", "Role", "Skill"}) Replace(table, "key");
     SetBuiltIn({{"Prefab/Character/otter", "DataAsset"}, {"Animation/move", "DataAsset"}});
     const std::array<const char*, 3> cases[] = {
-        {"Room", "key,Icon\n101,hut", "UI/Atlas/BuildRoomPanel1/hut#hut"},
+        {"Room", "key,Icon\n101,hut", "UI/Atlas/BuildRoomPanel#hut"},
         {"CardInfo", "key,weapon\n1,oar", "Prefab/Weapon/oar"},
         {"Role", "key,model\n1,fox", "Prefab/Character/fox"},
         {"Role", "key,model,move,idle,die\n1,otter,move,Unknown,fall", "Animation/fall"},

@@ -75,6 +75,11 @@ TEST_F(SpriteSheetTest, TheComplexOffsetHoldsPlainChildrenBack) {
     EXPECT_EQ(child.LocalPosition(), Vec3(-5, 5, 0));
     holder.RevertToOriginalPositionComplex();
     EXPECT_EQ(child.Position(), Vec3(5, 5, 0));
+
+    // Squashed flat, the holder moves nowhere, and its child keeps its place rather than being thrown out of reach.
+    holder.GetTransform().SetLocalScale(Vec3(0, 1, 1));
+    holder.ApplyOffsetToPositionComplex();
+    EXPECT_EQ(child.LocalPosition(), Vec3(5, 5, 0));
 }
 
 TEST_F(SpriteSheetTest, AWholeTextureViewTakesASheetWithoutEntriesOrPixelsPerUnit) {

@@ -1,12 +1,16 @@
 #include "sound_test.hpp"
 
 #include "assets/launch/launch_system.hpp"
+#include "assets/loading/addressable_helper.hpp"
+#include "assets/loading/asset_bundle_utility.hpp"
 #include "assets/pipeline/addressable_system.hpp"
 #include "base/io/disk_utility.hpp"
 #include "engine/resources/resources.hpp"
+#include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/scheduler/sub_event_system.hpp"
 #include "sound/runtime/sound_system.hpp"
+#include "sound/runtime/syncs/game_syncs_runtime_model.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 #include "support/project_folders.hpp"
 
@@ -67,6 +71,42 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
+    // The project's bundle gives way to one whose game syncs are others, and the launch's end reads it anew.
+    namespace Addressable = ORVIK::Addressable;
+    const auto catalogue = Addressable::AddressableHelper::MainManifest();
+    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
+    const engine::Value fields = support::Yaml(R"(
+        stateElements:
+          - {name: Root, depth: -1, elementType: Root}
+          - {name: Weather, depth: 0, elementType: Group, uniqueID: weather}
+          - {name: Rain, depth: 1, elementType: MinUnit, uniqueID: rain}
+        switchElements:
+          - {name: Root, depth: -1, elementType: Root}
+          - {name: Speed, depth: 0, elementType: Group, uniqueID: speed, useGameParameter: true}
+          - {name: Slow, depth: 1, elementType: MinUnit, uniqueID: slow}
+    )");
+    const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
+    ASSERT_NE(loaded, nullptr);
+    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
+    Addressable::AssetBundleUtility::AddToMemory(
+        std::make_shared<engine::AssetBundle>(
+            group.name,
+            std::vector{engine::AssetRecord{
+                "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
+        group.crc);
+    MySendEvent(Addressable::LaunchEvents::SucceedEvent{});
+
+    SoundManager::ModifyStateChange("Weather", "Rain");
+    const auto syncs = MyGetModel<GameSyncsRuntimeModel>();
+    const CurrentState* weather = syncs->GetGroupTargetState("weather");
+    ASSERT_NE(weather, nullptr);
+    EXPECT_EQ(weather->CurrentUid, "rain");
+    EXPECT_EQ(syncs->GetStateName("rain"), "Rain");
+    EXPECT_TRUE(syncs->SwitchGroupUseGameParameter("speed"));
+    log.Take();
+}
 
 TEST_F(SoundRuntime, TheProjectsDataBringsTheRuntimeUpWhenItIsTheFirstToReachIt) {
     const GetModelBase player;

@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/resources/resources.hpp"
 #include "game/common/gg.hpp"
 #include "gamedata/tables/all_tables.hpp"
@@ -30,14 +28,8 @@ void CheckSprites(const Packing& packing) {
         RequireSprite(card, "icon", Sheet::RoleIcon, card.icon);
         RequireSprite(card, "iconSmall", Sheet::FollowRoleIcon, card.iconSmall);
     }
-    // A room's photo lies in the folder of the map that lists it; a room that no map lists is never shown.
-    std::map<std::string, std::string, std::less<>> mapOfRoom;
-    for (const auto& map : TableSource<MapTemplate>(packing)) {
-        for (const int room : map.sequence) mapOfRoom.emplace(std::to_string(room), map.key);
-    }
     for (const auto& room : TableSource<RoomTemplate>(packing)) {
-        if (const auto map = mapOfRoom.find(room.key); map != mapOfRoom.end())
-            RequireSprite(room, "Icon", GG::RoomPhotoSheet(map->second, room.Icon), room.Icon);
+        RequireSprite(room, "Icon", Sheet::BuildRoomPanel, room.Icon);
         RequireSprite(room, "ItemIcon", Sheet::RoomPanel, room.ItemIcon);
     }
     for (const auto& skill : TableSource<WorkSkillTemplate>(packing)) {

@@ -39,10 +39,10 @@ void AddressableSystem::OnInit() {
         RegisterEvent<DownloadEvents::SucceedEvent>(
             [](const DownloadEvents::SucceedEvent& event) { event.task->OnDownloadSucceed(); }),
         RegisterEvent<DownloadEvents::FailedEvent>([](const DownloadEvents::FailedEvent& event) {
-            event.task->OnDownloadFailed(event.task->downloader->GetFailure()->code);
+            event.task->OnDownloadFailed(event.task->downloader->ErrorCode());
         }),
-        RegisterEvent<Velmora::UpdateEvent>({this, &AddressableSystem::OnUpdate}),
-        RegisterEvent<Velmora::DestroyEvent>({this, &AddressableSystem::OnDestroy}),
+        RegisterEvent<UpdateEvent>({this, &AddressableSystem::OnUpdate}),
+        RegisterEvent<DestroyEvent>({this, &AddressableSystem::OnDestroy}),
     };
 }
 

@@ -27,16 +27,18 @@ void DownloaderSystem::TrackDownloadSucceed(const Downloader& downloader) {
     AddressableHelper::Track(EHotUpdateAction::DownloadSucceed, downloader.Url(), "", 0);
 }
 
-void DownloaderSystem::TrackDownloadFailed(const Downloader& downloader, const Downloader::Failure& failure) {
-    AddressableHelper::Track(EHotUpdateAction::DownloadFailed, downloader.Url(), failure.message,
+void DownloaderSystem::TrackDownloadFailed(const Downloader& downloader, const std::string& failure) {
+    AddressableHelper::Track(EHotUpdateAction::DownloadFailed, downloader.Url(), failure,
                              downloader.DownloadedByteCount());
 }
 
 void DownloaderSystem::OnInit() {
+    // So that they are there once, however often the library starts.
+    RemoveRegistrations();
     const auto nextSecond = [this] {
         downloadedByteCountPerSecond = std::exchange(_downloadedByteCountPerSecondCache, 0);
     };
-    _calculateSpeedTask = mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond);
+    _calculateSpeedTask = mainSystem.GetSystem<Velmora::TimerSystem>()->AddRepeatTask(1, nextSecond, false, 0);
     registrations = {
         mainSystem.onUpdate.Add([this] { OnUpdate(); }),
         mainSystem.onDestroy.Add([this] { OnDestroy(); }),
@@ -50,7 +52,7 @@ void DownloaderSystem::OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent
 }
 
 void DownloaderSystem::OnDestroy() {
-    Cancel({EErrorCode::NetProblem, Constants::USER_ABORTED});
+    Cancel(EErrorCode::NetProblem, Constants::USER_ABORTED);
 }
 
 void DownloaderSystem::OnReset() {
@@ -58,19 +60,25 @@ void DownloaderSystem::OnReset() {
     _downloadingTasks.clear();
     *sharedTaskCount = 0;
     speedSamples->Take();
-    std::exchange(_calculateSpeedTask, {}).UnRegister();
+    RemoveRegistrations();
+}
+
+void DownloaderSystem::RemoveRegistrations() {
+    if (_calculateSpeedTask.Get()) mainSystem.GetSystem<Velmora::TimerSystem>()->RemoveRepeatTask(_calculateSpeedTask);
+    _calculateSpeedTask = {};
     for (const Velmora::IUnRegister& registration : std::exchange(registrations, {})) registration.UnRegister();
 }
 
 void DownloaderSystem::CreateDownloader(const DownloadEvents::CreateEvent& event) {
     FileRequest& task = *event.task;
     if (Constants::UsesRemoteServer()) {
-        task.downloader = std::make_unique<HttpRequestDownloader>(task, *this);
+        task.downloader = std::make_unique<HttpRequestDownloader>();
     } else if (Constants::Mode() == EMode::LocalServer) {
-        task.downloader = std::make_unique<EngineWebRequestDownloader>(task, *this);
+        task.downloader = std::make_unique<EngineWebRequestDownloader>();
     } else {
         return task.OnDownloadFailed(EErrorCode::FileLost);
     }
+    task.downloader->Initialize(task, *this);
     Logger::Info("创建下载任务：{}", task.downloader->Url());
     _waitingTasks.push_back(event.task);
 }
@@ -81,7 +89,7 @@ void DownloaderSystem::OnUpdate() {
     const bool silent = !_downloadingTasks.empty() && _downloadedByteCountPerSecondCache == 0;
     _timeoutTimer = silent ? _timeoutTimer + engine::Time::DeltaTime() : 0;
     if (_timeoutTimer > static_cast<float>(Constants::Timeout())) {
-        Cancel({EErrorCode::NetProblem, Constants::LONG_TIME_NO_DOWNLOADED_BYTE});
+        Cancel(EErrorCode::NetProblem, Constants::LONG_TIME_NO_DOWNLOADED_BYTE);
     }
 
     while (!_waitingTasks.empty() && DownloadingTaskCount() < Constants::Setting()->maxExecutableRequestCount) {
@@ -109,8 +117,7 @@ engine::Routine DownloaderSystem::Download(FileTask task) {
     co_await downloader.SendRequest();
 
     if (!downloader.IsFaulted()) co_return Succeed(task);
-    if (!downloader.IsCanceled() && downloader.GetFailure()->code == EErrorCode::NetProblem &&
-        downloader.HasNextDomain()) {
+    if (!downloader.IsCanceled() && downloader.ErrorCode() == EErrorCode::NetProblem && downloader.HasNextDomain()) {
         co_return Retry(task);
     }
     Failed(task);
@@ -137,9 +144,8 @@ void DownloaderSystem::ReportStart(const FileTask& task) {
 
 void DownloaderSystem::Retry(const FileTask& task) {
     Downloader& downloader = *task->downloader;
-    Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(),
-                 downloader.GetFailure()->message);
-    TrackDownloadFailed(downloader, *downloader.GetFailure());
+    Logger::Info("下载任务失败：{}，失败原因为：{}，准备换地址重试", downloader.Url(), *downloader.FailedException());
+    TrackDownloadFailed(downloader, *downloader.FailedException());
     std::erase(_downloadingTasks, task);
     downloader.Reinitialize();
     ++downloader.domainIndex;
@@ -161,15 +167,15 @@ void DownloaderSystem::Succeed(const FileTask& task) {
 void DownloaderSystem::Failed(const FileTask& task) {
     Leave(task);
     ReportFailure(task);
-    Cancel(*task->downloader->GetFailure());
+    Cancel(task->downloader->ErrorCode(), *task->downloader->FailedException());
 }
 
-void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
+void DownloaderSystem::Cancel(EErrorCode errorCode, const std::string& failedException) {
     std::vector<FileTask> cancelled = std::exchange(_downloadingTasks, {});
     *sharedTaskCount = 0;
     std::ranges::move(std::exchange(_waitingTasks, {}), std::back_inserter(cancelled));
     for (const FileTask& task : cancelled) {
-        task->downloader->MarkCancel(failure);
+        task->downloader->MarkCancel(errorCode, failedException);
         StopRoutine(task->downloadRoutine);
     }
     for (const FileTask& task : cancelled) ReportFailure(task);
@@ -177,8 +183,8 @@ void DownloaderSystem::Cancel(const Downloader::Failure& failure) {
 
 void DownloaderSystem::ReportFailure(const FileTask& task) {
     const Downloader& downloader = *task->downloader;
-    Logger::Info("下载任务失败：{}，失败原因为：{}", downloader.Url(), downloader.GetFailure()->message);
-    TrackDownloadFailed(downloader, *downloader.GetFailure());
+    Logger::Info("下载任务失败：{}，失败原因为：{}", downloader.Url(), *downloader.FailedException());
+    TrackDownloadFailed(downloader, *downloader.FailedException());
     SendEvent(DownloadEvents::FailedEvent{task});
 }
 

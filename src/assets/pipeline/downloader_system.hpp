@@ -36,7 +36,7 @@ public:
     void OnReset() override;
 
     /// Fails every running and waiting transfer.
-    void Cancel(const Downloader::Failure& failure);
+    void Cancel(EErrorCode errorCode, const std::string& failedException);
 
     int DownloadingTaskCount() const { return static_cast<int>(_downloadingTasks.size()); }
     /// The same for the transfers' threads, which share the bandwidth by it.
@@ -48,9 +48,10 @@ public:
 
     static void TrackDownloadStart(const Downloader& downloader);
     static void TrackDownloadSucceed(const Downloader& downloader);
-    static void TrackDownloadFailed(const Downloader& downloader, const Downloader::Failure& failure);
+    static void TrackDownloadFailed(const Downloader& downloader, const std::string& failure);
 
 private:
+    void RemoveRegistrations();
     void CreateDownloader(const DownloadEvents::CreateEvent& event);
     void OnUpdate();
     void OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent& event);

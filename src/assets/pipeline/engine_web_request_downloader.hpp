@@ -8,15 +8,11 @@ namespace ORVIK::Addressable {
 /// Reads the whole file into memory and writes it in one piece, without resuming. For the local server.
 class EngineWebRequestDownloader final : public Downloader {
 public:
-    using Downloader::Downloader;
-
-    /// Leaves the transfer incomplete.
-    void MarkCancel(const Failure& reason) override { Cancel(reason); }
+    engine::Routine SendRequest() override;
+    /// Leaves the transfer incomplete, and aborts the request.
+    void MarkCancel(EErrorCode errorCode, std::string cancelException) override;
 
 private:
-    engine::Routine Transfer() override;
-    void Stop() override;
-
     std::optional<engine::WebRequest> _request;
 };
 

@@ -22,7 +22,8 @@ FileRequest::FileRequest(AddressableSystem& system, std::string fileName)
 FileRequest::~FileRequest() = default;
 
 void FileRequest::Succeed() {
-    isCompleted = true;
+    isFaulted = false;
+    isCompleted = isCompletedSuccessfully = true;
     system->SendEvent(RequestEvents::SucceedEvent{shared_from_this()});
 }
 
@@ -40,7 +41,8 @@ void FileRequest::OnDownloadFailed(EErrorCode code) {
 
 void FileRequest::Fault(EErrorCode code) {
     errorCode = code;
-    isCompleted = true;
+    isFaulted = isCompleted = true;
+    isCompletedSuccessfully = false;
     system->SendEvent(RequestEvents::FailedEvent{shared_from_this()});
 }
 

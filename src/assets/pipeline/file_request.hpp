@@ -42,8 +42,8 @@ public:
     static std::optional<std::string> WrongCrc(std::uint32_t byteCrc, std::optional<std::uint32_t> expected);
 
     bool IsCompleted() const { return isCompleted; }
-    bool IsFaulted() const { return errorCode != EErrorCode::None; }
-    bool IsCompletedSuccessfully() const { return isCompleted && !IsFaulted(); }
+    bool IsFaulted() const { return isFaulted; }
+    bool IsCompletedSuccessfully() const { return isCompletedSuccessfully; }
     /// Nothing here cancels a request: a cancelled transfer fails it.
     bool IsCanceled() const { return isCanceled; }
     EErrorCode ErrorCode() const { return errorCode; }
@@ -86,6 +86,8 @@ private:
     std::int64_t loadedByteCount = 0;
     EErrorCode errorCode = EErrorCode::None;
     bool isCompleted = false;
+    bool isCompletedSuccessfully = false;
+    bool isFaulted = false;
     bool isCanceled = false;
 };
 

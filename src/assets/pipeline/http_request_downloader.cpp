@@ -255,8 +255,10 @@ TransferPool& Pool() {
 
 }  // namespace
 
-HttpRequestDownloader::HttpRequestDownloader(FileRequest& task, DownloaderSystem& system)
-    : Downloader(task, system), _tempFileSavePath(engine::Path(task.localPath) += TEMP_FILE_EXTENSION) {}
+void HttpRequestDownloader::Initialize(FileRequest& task, DownloaderSystem& system) {
+    Downloader::Initialize(task, system);
+    _tempFileSavePath = engine::Path(task.localPath) += TEMP_FILE_EXTENSION;
+}
 
 std::chrono::milliseconds HttpRequestDownloader::PauseAfter(std::size_t byteCount, std::int64_t bytesPerSecond,
                                                             int runningCount) {
@@ -267,22 +269,25 @@ std::chrono::milliseconds HttpRequestDownloader::PauseAfter(std::size_t byteCoun
 }
 
 HttpRequestDownloader::~HttpRequestDownloader() {
-    // An attempt still running winds down on the pool's thread.
-    Stop();
+    // An attempt still running winds down on the pool's thread, and the frame needn't wait for it.
+    _cancelSource.request_stop();
 }
 
-engine::Routine HttpRequestDownloader::Transfer() {
+engine::Routine HttpRequestDownloader::SendRequest() {
+    co_await Downloader::SendRequest();
+    ClearFailure();
     _cancelSource = std::stop_source();
     co_await DownloadAsync(_cancelSource.get_token());
+    Complete();
 }
 
 engine::Routine HttpRequestDownloader::DownloadAsync(std::stop_token cancellationToken) {
     // A cancelled attempt at this file may still be closing it.
-    while (Pool().Holds(task.localPath)) co_await engine::NextFrame();
+    while (Pool().Holds(task->localPath)) co_await engine::NextFrame();
     if (cancellationToken.stop_requested()) co_return;
-    attempt = std::make_shared<Attempt>(Url(), task, _tempFileSavePath, system);
+    attempt = std::make_shared<Attempt>(Url(), *task, _tempFileSavePath, *system);
     downloadedByteCount = attempt->byteCount;
-    if (!RequireSpace(task.totalByteCount - downloadedByteCount)) co_return;
+    if (!RequireSpace(task->totalByteCount - downloadedByteCount)) co_return;
 
     Pool().Run(attempt, _cancelSource);
     for (bool done = false; !done;) {
@@ -290,14 +295,13 @@ engine::Routine HttpRequestDownloader::DownloadAsync(std::stop_token cancellatio
         done = attempt->done;
         Report(attempt->byteCount);
     }
-    if (attempt->failure) MarkFailed({EErrorCode::NetProblem, *attempt->failure});
+    if (attempt->failure) MarkFailed(EErrorCode::NetProblem, *attempt->failure);
 }
 
-void HttpRequestDownloader::MarkCancel(const Failure& reason) {
-    if (Cancel(reason)) MarkCompleted();
-}
-
-void HttpRequestDownloader::Stop() {
+void HttpRequestDownloader::MarkCancel(EErrorCode errorCode, std::string cancelException) {
+    if (!RecordCancel(errorCode, std::move(cancelException))) return;
+    isCompleted = true;
+    isCompletedSuccessfully = isFaulted = false;
     // The attempt ends by itself, soon, and the frame needn't wait for it.
     _cancelSource.request_stop();
 }

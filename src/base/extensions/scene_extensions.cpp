@@ -32,7 +32,21 @@ private:
 }  // namespace
 
 engine::SceneObject* FindByHierarchyPath(std::string_view path) {
-    return path.empty() || path.starts_with('/') ? nullptr : engine::Scenes().Active().Holder().Find(path);
+    if (path.empty()) return nullptr;
+    // Each part takes the first object of its name, and the walk ends where that one lacks the next part.
+    const auto firstNamed = [](const engine::SceneObject& parent, std::string_view name) -> engine::SceneObject* {
+        for (engine::SceneObject* child : parent.Children())
+            if (child->Name() == name) return child;
+        return nullptr;
+    };
+    engine::SceneObject* found = &engine::Scenes().Active().Holder();
+    for (std::size_t begin = 0; found;) {
+        const std::size_t slash = path.find('/', begin);
+        found = firstNamed(*found, path.substr(begin, slash - begin));
+        if (slash == std::string_view::npos) return found;
+        begin = slash + 1;
+    }
+    return nullptr;
 }
 
 engine::Rect IntersectionWith(const engine::Rect& rect, const engine::Rect& other) {

@@ -82,7 +82,11 @@ TexturePtr TrimCustom(const Texture& src, int up, int down, int left, int right)
     }
     const std::int64_t width = std::int64_t{src.Width()} - cut.left - cut.right;
     const std::int64_t height = std::int64_t{src.Height()} - cut.up - cut.down;
-    if (width <= 0 || height <= 0) return nullptr;
+    if (width <= 0 || height <= 0) {
+        // A fully transparent picture has nothing to keep; any other cut past its edges is the caller's mistake.
+        if (clear.down == std::numeric_limits<int>::max()) return nullptr;
+        throw std::invalid_argument(fmt::format("a cut of {}x{} leaves no picture", width, height));
+    }
     return NamedLike(src, src.ReadPixels().Cut({cut.left, cut.down}, Vec2i(width, height)));
 }
 

@@ -1,6 +1,7 @@
 #include "base/io/url_files.hpp"
 
 #include "base/io/file_helper.hpp"
+#include "base/io/io_error.hpp"
 #include "base/io/text_files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/graphics/texture.hpp"
@@ -21,8 +22,19 @@ std::shared_ptr<engine::Texture> TextureOf(const WebRequest& request) {
     }
 }
 
+/// A source without "///" is taken for a file of its own; one that holds it is requested as it stands.
 std::string UrlOf(const std::string& source) {
-    return IsUrl(source) ? source : engine::FileUrl(source);
+    return source.find("///") == std::string::npos ? engine::FileUrl(source) : source;
+}
+
+/// A source that already holds "///" is taken as an address only when it also names its scheme.
+bool IsPlainPath(const std::string& source) {
+    return source.find("///") != std::string::npos && !IsUrl(source);
+}
+
+void CopyPlainFile(const std::string& source, const engine::Path& dest) {
+    if (!engine::FileExists(source)) return engine::LogError("Not exist: " + source);
+    WriteBytesToFile(dest, ORVIK::IO::ReadAllBytes(source));
 }
 
 }  // namespace
@@ -65,6 +77,11 @@ engine::Routine LoadAssetbundleFromLocal(engine::Path path, std::string name) {
 }
 
 engine::Routine CopyStreamingAssetsToFile(std::string src, engine::Path dest) {
+    if (IsPlainPath(src)) {
+        CopyPlainFile(src, dest);
+        co_await engine::NextFrame();
+        co_return;
+    }
     WebRequest request(UrlOf(src));
     while (!request.IsDone()) co_await engine::NextFrame();
     if (request.Succeeded()) {
@@ -76,6 +93,7 @@ engine::Routine CopyStreamingAssetsToFile(std::string src, engine::Path dest) {
 }
 
 void SyncCopyStreamingAssetsToFile(const std::string& src, const engine::Path& dest) {
+    if (IsPlainPath(src)) return CopyPlainFile(src, dest);
     WebRequest request(UrlOf(src));
     request.Wait();
     if (request.Succeeded()) return WriteBytesToFile(dest, request.Body());

@@ -26,7 +26,8 @@ engine::Routine ReadStreamingAssetsTexture(const std::string& path, TextureCallb
 /// Opens the bundle and instantiates its first template. A failure is logged.
 engine::Routine LoadAssetbundleFromLocal(engine::Path path, std::string name);
 
-/// From a path or a URL. A source that can't be read is logged, and a failed write throws.
+/// From a path or a URL. A source that holds "///" but no "://" is read as a plain file, and a missing one is logged
+/// as "Not exist: " and its path. A source that can't be read is logged, and a failed write throws.
 engine::Routine CopyStreamingAssetsToFile(std::string src, engine::Path dest);
 void SyncCopyStreamingAssetsToFile(const std::string& src, const engine::Path& dest);
 

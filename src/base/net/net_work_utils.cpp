@@ -4,14 +4,28 @@
 
 #include <ifaddrs.h>
 #include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/scope_exit.hpp"
 
 namespace ORVIK::NetWorkUtils {
+namespace {
 
-std::string GetIP(ADDRESSFAM Addfam) {
+bool SupportsIPv6() {
+    const int probe = socket(AF_INET6, SOCK_DGRAM, 0);
+    if (probe < 0) return false;
+    close(probe);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> GetIP(ADDRESSFAM Addfam) {
+    if (Addfam == ADDRESSFAM::IPv6 && !SupportsIPv6()) return std::nullopt;
+    if (Addfam != ADDRESSFAM::IPv4 && Addfam != ADDRESSFAM::IPv6) return "";
     ifaddrs* all = nullptr;
-    if (getifaddrs(&all) != 0) return {};
+    if (getifaddrs(&all) != 0) return "";
     const engine::ScopeExit release([&] { freeifaddrs(all); });
 
     const int wanted = Addfam == ADDRESSFAM::IPv4 ? AF_INET : AF_INET6;

@@ -29,7 +29,9 @@ WebRequestDownload::~WebRequestDownload() {
         worker.detach();
         return;
     }
-    Abort();
+    // Whatever it waits for, a download being destroyed ends now.
+    Stop(Code::Abort);
+    if (worker.joinable()) worker.join();
 }
 
 void WebRequestDownload::Start(engine::Path root, std::string localFileName, std::int64_t /*fullLength*/,
@@ -77,7 +79,11 @@ void WebRequestDownload::Cancel() {
 }
 
 void WebRequestDownload::Abort() {
-    Stop(Code::Abort);
+    {
+        const std::scoped_lock lock(fileMutex);
+        // A cancelled download still waits for its answer, which decides how it ends.
+        if (contentFile && contentFile->State() == ContentDownload::ContentStateEnum::Downloading) Stop(Code::Abort);
+    }
     if (workerId != std::this_thread::get_id() && worker.joinable()) worker.join();
 }
 

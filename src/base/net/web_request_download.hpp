@@ -60,7 +60,8 @@ public:
     /// Once the answer has come, the download fails with `Cancel` at its next piece, which it then no longer waits
     /// for; an answer that brings no body ends as it does. With no file downloading, the download counts as done.
     void Cancel();
-    /// It has failed with `Abort` when this returns.
+    /// Fails a file that is still downloading with `Abort`; a cancelled one is left to its answer. Returns once the
+    /// download has ended.
     void Abort();
 
     bool IsDone() const { return _isDone; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/http.hpp"
+#include "engine/core/files.hpp"
 #include "engine/resources/asset_type.hpp"
 
 namespace ORVIK {
@@ -79,7 +79,7 @@ const H5ChannelAds* SettingAsset::GetCurrent() const {
 std::string SettingAsset::GetBaseUrl() const {
     const bool instant = DeployTarget == DeployTargetEnum::InstantGame;
     if (ResLoadFrom == WebResLoadFrom::LocalStreamingAssets) {
-        return engine::FileUrl(engine::AppFolders().readOnly) + (instant ? "/../CustomCloudAssets/" : "/");
+        return "file:///" + engine::AppFolders().readOnly.string() + (instant ? "/../CustomCloudAssets/" : "/");
     }
     const bool fromCdn = ResLoadFrom == WebResLoadFrom::CDNServer;
     if (fromCdn && instant) return InstantGameCDN + "/CUS%252F";

@@ -5,13 +5,11 @@
 
 #include "base/settings/asset_object_reader.hpp"
 #include "base/settings/language.hpp"
+#include "base/ui/runtime_debug.hpp"
 
 namespace ORVIK {
 
 enum class DeployTargetEnum { Oppo, WebHtml, Vivo, Orvik, Wechat, InstantGame };
-
-/// An area at the edge of the screen.
-enum class CommandPosEnum { LeftTop, Top, RightTop, Right, RightBottom, Bottom, LeftBottom, Left };
 
 /// One authored pair of a setting asset's dictionary.
 struct keyValuePair {
@@ -67,7 +65,7 @@ public:
     std::vector<keyValuePair> PromoteGames;
     bool IsLogEnabled = false;
     /// The taps that work the hidden debug switch.
-    std::vector<CommandPosEnum> CommandPostions;
+    std::vector<RuntimeDebug::CommandPosEnum> CommandPostions;
     /// The one device on which the map button works: 40 lower-case hexadecimal digits.
     std::string developerDeviceId;
     bool IsParentControlEnable = false;

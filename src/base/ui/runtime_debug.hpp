@@ -1,8 +1,8 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "base/settings/setting_asset.hpp"
 #include "engine/core/listeners.hpp"
 #include "engine/scene/component.hpp"
 
@@ -11,6 +11,9 @@ namespace ORVIK {
 /// A hidden switch, flipped by tapping areas at the edge of the screen in a set order. It outlives scene loads.
 class RuntimeDebug final : public engine::Component {
 public:
+    /// An area at the edge of the screen.
+    enum class CommandPosEnum { LeftTop, Top, RightTop, Right, RightBottom, Bottom, LeftBottom, Left };
+
     static void Describe(engine::Fields<RuntimeDebug>& fields);
     /// On a new object of that name.
     static RuntimeDebug& CreateRuntimeCommand(std::string cmdName, std::vector<CommandPosEnum> cmds,

@@ -70,6 +70,11 @@ void BattleTest::OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) {
     Battlefield::OnEntityDealtDamage(entity);
 }
 
+void BattleTest::OnPlaceableDead(engine::Ref<ThinkingEntity> entity) {
+    entity->SearchTargetFunc = nullptr;
+    Battlefield::OnPlaceableDead(entity);
+}
+
 void BattleTest::Retire(Projectile& projectile) {
     engine::Destroy(projectile.Owner(), Projectile::LingerSeconds);
 }

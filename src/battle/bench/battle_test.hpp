@@ -22,6 +22,8 @@ private:
     void OnUpdate() override;
     /// Throws for a state that has no skill, where the real battle lets the blow go.
     void OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity) override;
+    /// Also forgets how the fallen one looked for targets.
+    void OnPlaceableDead(engine::Ref<ThinkingEntity> entity) override;
     void Retire(Projectile& projectile) override;
 
     std::vector<ThinkingEntity::Attributes> PrepareRoles();

@@ -82,7 +82,8 @@ void BattleController::InitPlayAndOppCastle(int bossID, int level, int starLv) {
 void BattleController::InitPlayerChoice() {
     const auto roles = GetModel<CharacterModel>();
     for (const int id : roles->BattleList()) {
-        SceneObject* model = _spawnSystem->GenerateEntity(roles->Owned(id), spawnPoint.Get());
+        const auto role = roles->GetOneCharacterFull(id);
+        SceneObject* model = role ? _spawnSystem->GenerateEntity(*role, spawnPoint.Get()) : nullptr;
         // A card that could never be played would keep the battle from ending.
         if (!model) {
             UIMgr::Instance().GetPanel<UIBattlePanel>()->DropCard(id);

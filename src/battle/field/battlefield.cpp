@@ -115,6 +115,8 @@ void Battlefield::AddPlaceableToList(ThinkingEntity& entity) {
 }
 
 void Battlefield::RemoveEntityFromList(const ThinkingEntity& entity) {
+    // Only units and buildings are ever listed under their kind.
+    if (entity.entityType != EntityType::Unit && entity.entityType != EntityType::Building) return;
     if (EntityList* list = ListFor(entity))
         std::erase_if(*list, [&](const auto& listed) { return listed.Get() == &entity; });
 }
@@ -214,6 +216,7 @@ void Battlefield::OnPlaceableDead(Ref<ThinkingEntity> entity) {
     Log(fmt::format("OnDie {}  ", entity->Owner().Name()));
     RemoveEntityFromList(*entity);
     if (entity->entityType == EntityType::Unit) return OnUnitDead(*entity);
+    if (entity->entityType != EntityType::Building) return;
 
     StopAnswering(*entity);
     _canUpdate = false;

@@ -56,6 +56,8 @@ protected:
     void OnObjectDestroyed() override;
 
     virtual void OnEntityDealtDamage(engine::Ref<ThinkingEntity> entity);
+    /// Lets the fallen go: a building ends the battle, a unit leaves its list.
+    virtual void OnPlaceableDead(engine::Ref<ThinkingEntity> entity);
     virtual void OnUnitDead(ThinkingEntity& /*unit*/) {}
     /// After its last hit.
     virtual void Retire(Projectile& projectile) { projectile.Recycle(); }
@@ -101,7 +103,6 @@ private:
     }
     EntityList* ListFor(const ThinkingEntity& entity);
     ThinkingEntity* FallBackOnBuilding(const ThinkingEntity& entity) const;
-    void OnPlaceableDead(engine::Ref<ThinkingEntity> entity);
     void AddProjectileList(engine::Ref<ProjectileThrow> projectile) { _projectiles.Add(*projectile); }
     void AddProjectileEffect(engine::Ref<ProjectileEffect> effect) { _projectilesEffects.Add(*effect); }
     void DealProjectileAttack(const Projectile& projectile);

@@ -3,10 +3,10 @@
 #include "battle/field/battle_system.hpp"
 #include "battle/field/spawn_system.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/random.hpp"
 #include "engine/platform/screen.hpp"
 #include "framework/core/ui_rect_extension.hpp"
 #include "game/common/game_util.hpp"
-#include "game/common/my_extension.hpp"
 #include "game/roles/character_model.hpp"
 #include "game/tasks/task_commands.hpp"
 #include "render/spritesheet/dynamic_texture_holder.hpp"
@@ -47,8 +47,14 @@ void UIBattlePanel::Describe(engine::Fields<UIBattlePanel>& fields) {
 
 void UIBattlePanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
-    // From the game's shared generator: a deal of its own would draw other hands from the same seed.
-    _cardIdList = MyExtension::Shuffle(GetModel<CharacterModel>()->BattleList());
+    const auto& lineUp = GetModel<CharacterModel>()->BattleList();
+    _cardIdList.assign(lineUp.begin(), lineUp.end());
+    // Each battle deals from a generator of its own, seeded from the game's, so that a seeded game deals the same.
+    engine::RandomGenerator random(engine::Random().Next());
+    for (auto left = static_cast<int>(_cardIdList.size()); left > 1; --left) {
+        std::swap(_cardIdList[static_cast<std::size_t>(left - 1)],
+                  _cardIdList[static_cast<std::size_t>(random.Range(0, left))]);
+    }
     for (int index = 0; const int id : _cardIdList) Log(fmt::format("Shuffle Card Idx{}    ID {}", index++, id));
 
     const Ref spawner = GetSystem<SpawnSystem>();

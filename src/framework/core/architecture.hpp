@@ -180,23 +180,43 @@ private:
 template <class T>
 class Architecture : public IArchitecture {
 public:
+    Architecture() = default;
+    Architecture(const Architecture&) = delete;
+    Architecture& operator=(const Architecture&) = delete;
+    Architecture(Architecture&&) = delete;
+    Architecture& operator=(Architecture&&) = delete;
+    /// Forgotten as its destruction begins, so that nothing reaches a half-destroyed architecture.
+    ~Architecture() override {
+        if (mArchitecture == this) mArchitecture = nullptr;
+    }
+
     /// Made and initialised on first use. It may be read again from inside that `Init`.
     static IArchitecture& Interface() {
-        Architecture& architecture = engine::Global<T>();
+        if (!mArchitecture) [[unlikely]] {
+            static_cast<void>(classStateResets);
+            mArchitecture = &engine::Global<T>();
+        }
+        Architecture& architecture = *mArchitecture;
         if (architecture.mInitStatus == Status::NotDo) [[unlikely]] {
             architecture.mInitStatus = Status::Doing;
             architecture.Init();
-            if (OnRegisterPatch()) OnRegisterPatch()(engine::Global<T>());
+            if (OnRegisterPatch) OnRegisterPatch(*mArchitecture);
             architecture.mInitStatus = Status::Did;
         }
         return architecture;
     }
 
     /// Null until `Interface` has been read.
-    static T* Instance() { return engine::ExistingGlobal<T>(); }
+    static T* Instance() { return mArchitecture; }
 
     /// Runs once, after `Init`.
-    static std::function<void(T&)>& OnRegisterPatch() { return engine::Global<std::function<void(T&)>>(); }
+    static inline std::function<void(T&)> OnRegisterPatch = [](T&) {};
+
+private:
+    /// The instance is kept with the other globals, so that it goes in its turn at a reset; this finds it.
+    static inline T* mArchitecture = nullptr;
+    static inline const bool classStateResets =
+        engine::ResetsWithGlobals(mArchitecture) && engine::ResetsWithGlobals(OnRegisterPatch);
 };
 
 /// The one process-wide container. The game's, the launch's and the sound library's architectures are proxies onto it.

@@ -9,6 +9,11 @@ namespace {
 
 constexpr float FrameBudgetSeconds = 0.032f;
 
+/// The frame counter as the relay keeps it; it wraps only after a year of frames, and the same way each time.
+int FrameNumber() {
+    return static_cast<int>(engine::Time::FrameCount());
+}
+
 }  // namespace
 
 float BehaviourRelayScript::ElapsedTime() const {
@@ -20,7 +25,7 @@ bool BehaviourRelayScript::IsBusy() const {
 }
 
 void BehaviourRelayScript::OnObjectCreated() {
-    _awakeAtFrameCount = engine::Time::FrameCount();
+    _awakeAtFrameCount = FrameNumber();
     _lastTime = engine::Time::RealTime();
     engine::Scenes().KeepAcrossScenes(Owner());
 }
@@ -31,11 +36,11 @@ void BehaviourRelayScript::OnUpdate() {
 }
 
 void BehaviourRelayScript::OnApplicationPause(bool paused) {
-    if (engine::Time::FrameCount() != _awakeAtFrameCount) pauseChanged.Send(paused);
+    if (FrameNumber() != _awakeAtFrameCount) pauseChanged.Send(paused);
 }
 
 void BehaviourRelayScript::OnApplicationFocus(bool hasFocus) {
-    if (engine::Time::FrameCount() != _awakeAtFrameCount) focusChanged.Send(hasFocus);
+    if (FrameNumber() != _awakeAtFrameCount) focusChanged.Send(hasFocus);
 }
 
 void BehaviourRelaySystem::OnInit() {

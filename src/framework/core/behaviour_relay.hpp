@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/routine.hpp"
 #include "framework/core/members.hpp"
 
-namespace Velmora {
-
+// The relay's events stand outside every namespace: each layer above names them bare.
 struct UpdateEvent {};
 struct LateUpdateEvent {};
 /// The relay has ended, which it does only as the application shuts down.
@@ -20,6 +17,8 @@ struct ApplicationPauseEvent {
 struct ApplicationFocusEvent {
     bool hasFocus = false;
 };
+
+namespace Velmora {
 
 /// Hands the engine's callbacks to listeners. It sits on an object that survives scene loads.
 class BehaviourRelayScript final : public engine::Component {
@@ -45,7 +44,8 @@ private:
     void OnApplicationFocus(bool hasFocus) override;
     void OnQuitting() override { quitting.Send(); }
 
-    std::int64_t _awakeAtFrameCount = 0;
+    int _awakeAtFrameCount = 0;
+    /// In double: a float of the real time since start-up can't tell 32 ms apart after a few days.
     double _lastTime = 0;
 };
 

@@ -6,9 +6,8 @@
 
 namespace Velmora {
 
-EasyEvents& EasyEvents::mGlobalEvents() {
-    return engine::Global<EasyEvents>();
-}
+EasyEvents EasyEvents::mGlobalEvents;
+const bool EasyEvents::globalEventsReset = engine::ResetsWithGlobals(mGlobalEvents);
 
 std::size_t EasyEvents::NextNumber() {
     static std::size_t count = 0;

@@ -38,14 +38,21 @@ private:
 /// At most one handler list of each type. The types are numbered as they are first used, so a lookup is an index.
 class EasyEvents {
 public:
+    EasyEvents() = default;
+    EasyEvents(const EasyEvents&) = delete;
+    EasyEvents& operator=(const EasyEvents&) = delete;
+    EasyEvents(EasyEvents&&) noexcept = default;
+    EasyEvents& operator=(EasyEvents&&) noexcept = default;
+    ~EasyEvents() = default;
+
     template <class List>
     static List* Get() {
-        return mGlobalEvents().GetEvent<List>();
+        return mGlobalEvents.GetEvent<List>();
     }
 
     template <class List>
     static void Register() {
-        mGlobalEvents().AddEvent<List>();
+        mGlobalEvents.AddEvent<List>();
     }
 
     template <class List>
@@ -69,8 +76,9 @@ public:
     void Clear();
 
 private:
-    /// The process-wide lists, which the game leaves alone: it has the architecture's.
-    static EasyEvents& mGlobalEvents();
+    /// The process-wide lists, which the game leaves alone: it has the architecture's. Empty again at every reset.
+    static EasyEvents mGlobalEvents;
+    static const bool globalEventsReset;
     static std::size_t NextNumber();
 
     template <class List>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/global.hpp"
@@ -8,10 +9,14 @@
 
 namespace Orvik {
 
-/// A named event space, apart from the architecture's and from every other bus. Buses last as long as the process.
+/// A named event space, apart from the architecture's and from every other bus. Buses last until the globals are reset.
 class EventBus {
 public:
-    static EventBus& GetOrCreate(const std::string& key) { return mEventBusMap()[key]; }
+    static EventBus& GetOrCreate(const std::string& key) {
+        std::shared_ptr<EventBus>& bus = mEventBusMap[key];
+        if (!bus) bus = std::make_shared<EventBus>();
+        return *bus;
+    }
 
     template <class Event>
     Velmora::IUnRegister RegisterEvent(engine::Handler<Event> onEvent) {
@@ -29,8 +34,9 @@ public:
     }
 
 private:
-    /// Every bus made so far, by its key.
-    static engine::StringMap<EventBus>& mEventBusMap() { return engine::Global<engine::StringMap<EventBus>>(); }
+    /// Every bus made so far, by its key; none again at every reset.
+    static inline engine::StringMap<std::shared_ptr<EventBus>> mEventBusMap;
+    [[maybe_unused]] static inline const bool busesReset = engine::ResetsWithGlobals(mEventBusMap);
 
     Velmora::TypeEventSystem mEventSystem;
 };

@@ -13,7 +13,7 @@ class ListPool {
 public:
     /// The one released last, or a new one.
     static std::vector<T> Get() {
-        auto& mListStack = engine::Global<ListPool>().mListStack;
+        static_cast<void>(stackResets);
         std::vector<T> list;
         if (mListStack.empty()) {
             list.reserve(InitialCapacity);
@@ -25,14 +25,17 @@ public:
     }
 
     static void Release(std::vector<T>&& toRelease) {
+        static_cast<void>(stackResets);
         toRelease.clear();
-        engine::Global<ListPool>().mListStack.push_back(std::move(toRelease));
+        mListStack.push_back(std::move(toRelease));
     }
 
 private:
     static constexpr std::size_t InitialCapacity = 8;
 
-    std::vector<std::vector<T>> mListStack;
+    /// Empty again at every reset.
+    static inline std::vector<std::vector<T>> mListStack;
+    static inline const bool stackResets = engine::ResetsWithGlobals(mListStack);
 };
 
 template <class T>

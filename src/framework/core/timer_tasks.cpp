@@ -4,7 +4,7 @@
 
 namespace Velmora {
 
-bool BaseTask::Execute(bool isBusy) {
+bool BaseTask::TakeTurn(bool isBusy) {
     if (IsCanceled()) return true;
     if (isBusy && !busyRun) return false;
     if (taskAction) engine::Guarded(taskAction);

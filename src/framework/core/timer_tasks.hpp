@@ -17,17 +17,22 @@ public:
     BaseTask(std::function<void()> action, bool busyRun, double startSeconds)
         : startSeconds(startSeconds), taskAction(std::move(action)), busyRun(busyRun) {}
 
-    void Cancel() final { isCanceled = true; }
+    /// What the task's token does: the task leaves its list at its next turn, without running.
+    void UnRegister() { isCanceled = true; }
+    void Cancel() final { UnRegister(); }
     bool IsPending() const override { return !IsCanceled(); }
     bool IsCanceled() const { return isCanceled || owner.IsExpired(); }
 
-    /// False when the task was held back because the frame is busy. What the action throws is logged, and the turn
-    /// counts as taken: a task that was tried again in every frame would starve those behind it.
-    bool Execute(bool isBusy);
+    /// True when the task is done with this turn. Each kind of task takes its turn; the bare base has none to take.
+    virtual bool Execute([[maybe_unused]] bool isBusy) { return false; }
 
     double startSeconds;
 
 protected:
+    /// The turn of every kind of task: false when it is held back because the frame is busy. What the action throws
+    /// is logged, and the turn counts as taken: a task that was tried again in every frame would starve those behind
+    /// it.
+    bool TakeTurn(bool isBusy);
     virtual void OnExecuted() {}
 
     std::function<void()> taskAction;
@@ -43,6 +48,7 @@ public:
     using BaseTask::BaseTask;
 
     bool IsPending() const override { return taskAction && !IsCanceled(); }
+    bool Execute(bool isBusy) override { return TakeTurn(isBusy); }
 
 private:
     void OnExecuted() override { taskAction = nullptr; }
@@ -55,6 +61,7 @@ public:
         : BaseTask(std::move(action), busyRun, 0), seconds(seconds) {}
 
     bool IsPending() const override { return state != TaskState::Finished && !IsCanceled(); }
+    bool Execute(bool isBusy) override { return TakeTurn(isBusy); }
 
     float seconds;
     double finishSeconds = 0;
@@ -71,6 +78,7 @@ public:
         : BaseTask(std::move(action), busyRun, startSeconds), peroidSeconds(period), maxExecuteTimes(maxTimes) {}
 
     bool IsPending() const override { return !IsExceedLimitTimes() && !IsCanceled(); }
+    bool Execute(bool isBusy) override { return TakeTurn(isBusy); }
     double NextPeriodSeconds() const { return startSeconds + peroidSeconds * static_cast<double>(executedTimes + 1); }
     bool IsExceedLimitTimes() const { return maxExecuteTimes > 0 && executedTimes >= maxExecuteTimes; }
 

@@ -4,8 +4,23 @@
 
 namespace Velmora {
 
-TypeEventSystem& TypeEventSystem::Global() {
-    return engine::Global<TypeEventSystem>();
+TypeEventSystem TypeEventSystem::Global;
+
+namespace {
+[[maybe_unused]] const bool globalResets = engine::ResetsWithGlobals(TypeEventSystem::Global);
+}  // namespace
+
+TypeEventSystem& TypeEventSystem::operator=(TypeEventSystem&& other) noexcept {
+    if (this == &other) return *this;
+    decltype(mMainThreadEvents) queue;
+    {
+        const std::scoped_lock lock(other.queueMutex);
+        queue = std::exchange(other.mMainThreadEvents, {});
+    }
+    mEvents = std::move(other.mEvents);
+    const std::scoped_lock lock(queueMutex);
+    mMainThreadEvents.swap(queue);
+    return *this;
 }
 
 void TypeEventSystem::TriggerEventOnMainThread() {
@@ -14,7 +29,7 @@ void TypeEventSystem::TriggerEventOnMainThread() {
     const auto send = std::move(mMainThreadEvents.front());
     mMainThreadEvents.pop_front();
     lock.unlock();
-    send();
+    send(*this);
 }
 
 }  // namespace Velmora

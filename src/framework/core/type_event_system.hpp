@@ -11,7 +11,17 @@ namespace Velmora {
 /// Delivers an event, at once, to the handlers of exactly its type. Main thread only, except `SendToMainThread`.
 class TypeEventSystem {
 public:
-    static TypeEventSystem& Global();
+    /// The process-wide event space, which the game leaves alone: it has the architecture's. Empty again at every
+    /// reset.
+    static TypeEventSystem Global;
+
+    TypeEventSystem() = default;
+    TypeEventSystem(const TypeEventSystem&) = delete;
+    TypeEventSystem& operator=(const TypeEventSystem&) = delete;
+    TypeEventSystem(TypeEventSystem&&) = delete;
+    /// Takes the other's handlers and queued sends; each keeps its own lock.
+    TypeEventSystem& operator=(TypeEventSystem&& other) noexcept;
+    ~TypeEventSystem() = default;
 
     template <class Event>
     IUnRegister Register(Handler<Event> onEvent) {
@@ -31,7 +41,8 @@ public:
     template <class Event>
     void SendToMainThread(Event event = {}) {
         const std::scoped_lock lock(queueMutex);
-        mMainThreadEvents.emplace_back([this, event = std::move(event)] { Send(event); });
+        mMainThreadEvents.emplace_back(
+            [event = std::move(event)](const TypeEventSystem& events) { events.Send(event); });
     }
 
     /// Performs the oldest queued send, and no more.
@@ -41,7 +52,7 @@ public:
 private:
     EasyEvents mEvents;
     std::mutex queueMutex;
-    std::deque<std::function<void()>> mMainThreadEvents;
+    std::deque<std::function<void(const TypeEventSystem&)>> mMainThreadEvents;
 };
 
 }  // namespace Velmora

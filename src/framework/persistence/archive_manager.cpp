@@ -19,13 +19,6 @@ using Failure = SaveArchiveFailedType;
 constexpr std::string_view LockMarker = "saveArchiveLock";
 constexpr std::string_view SucceedMarker = "saveArchiveSucceed";
 
-/// Where the archive lives, and the manager in charge of it.
-struct ArchiveState {
-    Path root;
-    engine::Ref<ArchiveManager> instance;
-    bool logSaveDetail = false;
-};
-
 template <class Action>
 std::exception_ptr ErrorOf(const Action& action) {
     try {
@@ -91,8 +84,14 @@ std::vector<SaveInfo> MergeByName(std::span<const SaveInfo> saveInfos) {
 
 }  // namespace
 
+Path ArchiveManager::rootPath;
+engine::Ref<ArchiveManager> ArchiveManager::instance;
+bool ArchiveManager::logSaveDetail = false;
+const bool ArchiveManager::staticsReset = engine::ResetsWithGlobals(rootPath) && engine::ResetsWithGlobals(instance) &&
+                                          engine::ResetsWithGlobals(logSaveDetail);
+
 Path ArchiveManager::RootPath() {
-    Path& root = engine::Global<ArchiveState>().root;
+    Path& root = rootPath;
     const Path& persistent = engine::AppFolders().persistent;
     if (root.empty()) {
         const std::string& name = ArchiveDataSetting::Instance().archiveRoot;
@@ -108,16 +107,8 @@ Path ArchiveManager::RootPath() {
     return root;
 }
 
-engine::Ref<ArchiveManager> ArchiveManager::Instance() {
-    return engine::Global<ArchiveState>().instance;
-}
-
-bool& ArchiveManager::LogSaveDetail() {
-    return engine::Global<ArchiveState>().logSaveDetail;
-}
-
 void ArchiveManager::OnInit() {
-    engine::Global<ArchiveState>().instance = this;
+    instance = this;
     prefs = GetUtility<Velmora::IPrefs>();
     if (!prefs) throw std::logic_error("[ArchiveManager]注册需在[IPrefs]之后");
     files = GetUtility<Velmora::IPersistentFile>();
@@ -325,11 +316,11 @@ bool ArchiveManager::DeleteBackUpArchives(SaveInfos saveInfos, std::exception_pt
 bool ArchiveManager::RunStep(SaveInfos saveInfos, std::exception_ptr& error, std::string_view startText,
                              std::string_view successText, const std::function<void(const SaveInfo&)>& forFile) {
     error = ErrorOf([&] {
-        if (LogSaveDetail()) Log(startText);
+        if (logSaveDetail) Log(startText);
         for (const SaveInfo& info : saveInfos) forFile(info);
         // A marker changes next, and that must not reach the disk before this step has.
         FlushFolder();
-        if (LogSaveDetail()) Log(successText);
+        if (logSaveDetail) Log(successText);
     });
     return !error;
 }

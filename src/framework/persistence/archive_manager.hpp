@@ -30,8 +30,9 @@ public:
     /// the persistent one, since the game may delete all that is in it.
     static engine::Path RootPath();
     /// The one that was initialised last.
-    static engine::Ref<ArchiveManager> Instance();
-    static bool& LogSaveDetail();
+    static engine::Ref<ArchiveManager> Instance() { return instance; }
+    /// Each step logs its start and its success.
+    static bool logSaveDetail;
 
     /// One save of the models and the ready-made files; with neither given, of every model.
     virtual void Save(std::optional<ManagedModels> models,
@@ -93,6 +94,11 @@ private:
 
     void Announce(SaveArchiveTestStep preStep, SaveArchiveTestStep nextStep);
     void Fail(SaveArchiveFailedType type, const std::exception_ptr& error);
+
+    /// The root once it has been formed, and the manager initialised last; none again at every reset.
+    static engine::Path rootPath;
+    static engine::Ref<ArchiveManager> instance;
+    static const bool staticsReset;
 
     std::optional<AllModels> allModels;
     engine::Ref<Velmora::IPersistentFile> files;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/global.hpp"
 #include "engine/core/preferences.hpp"
 #include "framework/persistence/prefs.hpp"
 
@@ -13,7 +14,7 @@ public:
     using Interfaces = Implements<IPrefs>;
 
     /// `Save` does nothing while this is off.
-    static bool& AllowSave() { return engine::Global<Switch>().allowSave; }
+    static inline bool allowSave = true;
 
     void SetInt(std::string_view key, int value) override { Store().SetInt(key, value); }
     int GetInt(std::string_view key, int fallback) const override { return Store().GetInt(key, fallback); }
@@ -32,16 +33,13 @@ public:
     void DeleteAll() override { Store().DeleteAll(); }
 
     void Save() override {
-        if (AllowSave()) Store().Save();
+        if (allowSave) Store().Save();
     }
     void Reload() override {}
     void SetPathProvider(std::shared_ptr<IPathProvider>) override {}
 
 private:
-    /// Whether saving is switched on, for the whole process.
-    struct Switch {
-        bool allowSave = true;
-    };
+    [[maybe_unused]] static inline const bool allowSaveResets = engine::ResetsWithGlobals(allowSave);
 
     static engine::PreferenceStore& Store() { return engine::Preferences(); }
 };

@@ -1,17 +1,13 @@
 #include "framework/persistence/file_prefs.hpp"
 
 #include "base/io/io_error.hpp"
+#include "engine/core/global.hpp"
 #include "framework/persistence/object_bytes.hpp"
 
 namespace Velmora {
 namespace {
 
 constexpr const char* NoProviderText = "PathProvider is NULL";
-
-/// Whether saving is switched on, for the whole process.
-struct SaveSwitch {
-    bool allowSave = true;
-};
 
 template <class T>
 T ValueOr(const IPrefsValue::Map<T>& map, std::string_view key, T fallback) {
@@ -35,9 +31,8 @@ void LoggingFailure(const Action& action) {
 
 }  // namespace
 
-bool& FilePrefs::AllowSave() {
-    return engine::Global<SaveSwitch>().allowSave;
-}
+bool FilePrefs::allowSave = true;
+const bool FilePrefs::allowSaveResets = engine::ResetsWithGlobals(allowSave);
 
 int FilePrefs::GetInt(std::string_view key, int fallback) const {
     return ValueOr(_intValues, key, fallback);
@@ -111,7 +106,7 @@ engine::Bytes FilePrefs::SaveMap(const Map<T>& map, std::string_view fileName, b
 }
 
 void FilePrefs::Save() {
-    if (!AllowSave()) return;
+    if (!allowSave) return;
     SaveIntValue(true);
     SaveFloatValue(true);
     SaveStringValue(true);

@@ -44,7 +44,7 @@ public:
     static constexpr std::string_view FILE_SUFFIX = ".dat";
 
     /// `Save` does nothing while this is off.
-    static bool& AllowSave();
+    static bool allowSave;
 
     explicit FilePrefs(std::shared_ptr<IPathProvider> provider = nullptr) : pathProvider(std::move(provider)) {}
 
@@ -81,6 +81,8 @@ private:
     void ReadMap(Map<T>& map, std::string_view fileName, std::optional<engine::ByteSpan> bytes);
     template <class T>
     engine::Bytes SaveMap(const Map<T>& map, std::string_view fileName, bool writeFile);
+
+    static const bool allowSaveResets;
 
     Map<int> _intValues;
     Map<float> _floatValues;

@@ -90,12 +90,6 @@ inline std::string GetJobIconPathById(int jobId) {
     return "icon_jzlx0" + std::to_string(jobId);
 }
 
-/// The sheet that holds a room's photo and nothing else, for the room dialog shows one at a time: each map's rooms
-/// have a folder of them.
-inline std::string RoomPhotoSheet(std::string_view mapKey, std::string_view photo) {
-    return std::string(AtlasName::BuildRoomPanel).append(mapKey).append("/").append(photo);
-}
-
 /// The key of a job's name in the string table.
 constexpr std::string_view GetStrIdByJobId(int id) {
     if (id == JobType::Business) return "70";

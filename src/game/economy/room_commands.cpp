@@ -31,6 +31,7 @@ void RoomGetAllIncomeCmd::OnExecute() {
 
 void RoomUpgradeCmd::OnExecute() {
     const auto rooms = GetSystem<RoomSystem>();
+    // Looked up before the payment, as for a purchase: a room that isn't on this map throws, and must cost nothing.
     const int position = rooms->GetRoomIdxById(_roomId);
     if (!GetSystem<UserSystem>()->CostMoney(_cost)) return;
     rooms->UpgradeRoom(_roomId, _lv, _income);

@@ -77,8 +77,7 @@ void RoomSystem::InitRoomData() {
 
 void RoomSystem::RegisterUpdateIncome() {
     _updateRoomIncomeRegister.UnRegister();
-    _updateRoomIncomeRegister =
-        RegisterEvent<Velmora::UpdateEvent>([this] { UpdateIncome(engine::Time::DeltaTime()); });
+    _updateRoomIncomeRegister = RegisterEvent<UpdateEvent>([this] { UpdateIncome(engine::Time::DeltaTime()); });
 }
 
 int RoomSystem::MapOfTasks() const {

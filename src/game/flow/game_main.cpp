@@ -8,6 +8,7 @@
 #include "game/common/save_manager.hpp"
 #include "game/economy/room_model.hpp"
 #include "game/economy/user_model.hpp"
+#include "game/shop/buy_call_system.hpp"
 #include "ui/core/ui_mgr.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
@@ -56,11 +57,13 @@ void GameMain::Init() {
     const auto save = [] { SaveManager::Instance().Save<RoomModel, UserModel>(); };
     GetSystem<Velmora::TimerSystem>()->AddRepeatTask(SavePeriodSeconds, save).UnRegisterWhenObjectDestroyed(*this);
     UIMgr::Instance().LoadingPanelAni(true, 0, {});
+    // What purchases gave while no screens were up, over the main screens that have just opened.
+    GetSystem<BuyCallSystem>()->ShowKeptRewards();
 }
 
 void GameMain::EditorFunc() {
     ORVIK::Time::DateTime::SetEnableCheatTime(true);
-    OVLibraryGameData::ArchiveManager::LogSaveDetail() = false;
+    OVLibraryGameData::ArchiveManager::logSaveDetail = false;
     if (SceneController::Instance()->IsAlreadyFirstLoading()) return;
     SendCommand<InitModelDataCmd>();
     SendCommand<InitSystemDataCmd>();

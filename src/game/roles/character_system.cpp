@@ -1,5 +1,7 @@
 #include "game/roles/character_system.hpp"
 
+#include <algorithm>
+
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_model.hpp"
 
@@ -49,22 +51,23 @@ RoleUpgradeInfo CharacterSystem::CalculateRoleUpgradeInfo(int roleId, int target
 
 RoleUpgradeInfo CharacterSystem::CalculateCanUpgrade(std::span<const RowPtr<CardLevelTemplate>> rows,
                                                      int targetLv) const {
+    targetLv = std::min(targetLv, static_cast<int>(rows.size()));
+    if (targetLv <= 0) return {GiantNum(), 0};
     const GiantNum money = GetSystem<UserSystem>()->GetMoney();
     GiantNum sum;
-    int levels = 0;
-    for (const auto& row : rows) {
-        if (levels >= targetLv) break;
-        const GiantNum next = sum + GiantNum(row->cost);
-        if (money < next) return {levels != 0 ? sum : next, levels};
+    for (int i = 1;; ++i) {
+        const GiantNum next = sum + GiantNum(rows[static_cast<std::size_t>(i - 1)]->cost);
+        // While the levels so far cost nothing, the price is that of the one the money falls short of.
+        if (money < next) return {sum.Num() != 0 ? sum : next, i - 1};
+        if (i == targetLv) return {next, targetLv};
         sum = next;
-        ++levels;
     }
-    return {sum, levels};
 }
 
 void CharacterSystem::StarUp(int id) {
     CharacterFullAttribute& role = Role(id);
     const int star = role.StarLv.Value() + 1;
+    // A star without a grade row is refused before it can reach the record: the next start would refuse the file.
     RowOf<CardGradeTemplate>(star);
     role.StarLv.Value(star);
     _characterModel->UpdateGradeEarning(role);

@@ -1,5 +1,7 @@
 #include "game/shop/buy_call_system.hpp"
 
+#include <utility>
+
 #include "game/common/game_screens.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/shop/goods_inventory_model.hpp"
@@ -52,7 +54,16 @@ void BuyCallSystem::BuyItemSuccess(const ShopItemTemplate& good) {
     // Opening takes nothing from the bag, so the player has both the goods and what they held.
     if (good.ifOpen == 1)
         getItems = RequireArchitecture().SendCommand(ItemUseCmd(RowOf<ItemTemplate>(good.itemId), good.sellNum));
-    if (IGameScreens* screens = IGameScreens::Shown()) screens->OpenGetItemsPanel(std::move(getItems));
+    if (IGameScreens* screens = IGameScreens::Shown()) return screens->OpenGetItemsPanel(std::move(getItems));
+    // The store reports when it likes, also while a scene without screens is up: the start or the loading between
+    // maps. What the purchase gave waits for the map's screens.
+    _keptGetItems.insert(_keptGetItems.end(), getItems.begin(), getItems.end());
+}
+
+void BuyCallSystem::ShowKeptRewards() {
+    IGameScreens* screens = IGameScreens::Shown();
+    if (!screens || _keptGetItems.empty()) return;
+    screens->OpenGetItemsPanel(std::exchange(_keptGetItems, {}));
 }
 
 void BuyCallSystem::UpdateInventoryDataUI(int shopItemId) {

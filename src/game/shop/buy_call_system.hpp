@@ -29,8 +29,11 @@ public:
     void BuyUseVirtualCurr(const ShopItemTemplate& good);
     void BuyUseRealCurr(const ShopItemTemplate& good);
     void BuyNoAds();
-    /// Grants a good that has been paid for and shows what it gave on the reward screen.
+    /// Grants a good that has been paid for and shows what it gave on the reward screen, or keeps that for
+    /// `ShowKeptRewards` while no screens are up.
     void BuyItemSuccess(const ShopItemTemplate& good);
+    /// Shows on one reward screen what the purchases gave while no screens were up, once some are.
+    void ShowKeptRewards();
     /// Takes one from a limited good's stock, saves it and has the cells redrawn.
     void UpdateInventoryDataUI(int shopItemId);
 
@@ -41,6 +44,9 @@ private:
     bool Pay(int currencyId, int price);
     void StartStorePurchase(std::string sku);
     void OnPurchaseFinishEventCallBack(const ORVIK::PurchaseFinishEvent& event);
+
+    /// Pairs of item id and count, in the order the purchases were granted.
+    std::vector<int> _keptGetItems;
 };
 
 }  // namespace torvane

@@ -35,7 +35,7 @@ public:
     /// Null, with an error logged, when the asset is missing or empty.
     static ConfigTable* Instance() {
         LoadDefault();
-        return Loaded().get();
+        return _instance.get();
     }
 
     /// Throws with the table's name when it is missing.
@@ -45,10 +45,10 @@ public:
     }
 
     static void LoadDefault() {
-        if (!Loaded()) Reload(AssetName());
+        if (!_instance) Reload(AssetName());
     }
 
-    template <std::derived_from<T> Made = T>
+    template <RowTypeOf<T> Made = T>
     static void Reload(std::string_view path, std::string_view key = {}) {
         WithAssetBytes(path, [&](engine::ByteSpan bytes) { ReloadByBytes<Made>(bytes, key); });
     }
@@ -56,7 +56,7 @@ public:
     /// A malformed stream throws `FormatError` and changes nothing. A key that stands twice fails the first lookup by
     /// key with a `FormatError`, and the later ones with `out_of_range`, until the next load; the rows themselves are
     /// all read. With a key the rows are also entered under that name, for `ConfigConstants::CustomKey`.
-    template <std::derived_from<T> Made = T>
+    template <RowTypeOf<T> Made = T>
     static void ReloadByBytes(engine::ByteSpan bytes, std::string_view key = {}) {
         if (!HasBytes(bytes)) return;
         Rows rows;
@@ -68,16 +68,18 @@ public:
             throw engine::FormatError(AssetName() + ": " + error.what());
         }
 
-        if (!Loaded()) Loaded() = std::make_unique<ConfigTable>();
-        ConfigTable& table = *Loaded();
+        static_cast<void>(instanceResets);
+        if (!_instance) _instance = std::make_unique<ConfigTable>();
+        ConfigTable& table = *_instance;
         table.data = std::move(rows);
         table._dataRawDic.reset();
         table._dataDic.reset();
         if (!key.empty()) table.MsData().emplace(key, RowsByKey(table.data));
     }
 
-    static void Unload(std::string_view key) {
-        if (Loaded()) Loaded()->MsData().erase(std::string(key));
+    /// Works on the process's one table, whichever it is called on.
+    void Unload(std::string_view key) {
+        if (_instance) _instance->MsData().erase(std::string(key));
     }
 
     void WriteToStream(engine::ByteWriter& writer) const override {
@@ -89,13 +91,9 @@ public:
     Rows data;
 
 private:
-    /// The process's one table, none until a load gets past its checks. Kept with the process-wide state, so that a
-    /// reset forgets it.
-    struct Statics {
-        std::unique_ptr<ConfigTable> _instance;
-    };
-
-    static std::unique_ptr<ConfigTable>& Loaded() { return engine::Global<Statics>()._instance; }
+    /// The process's one table, none until a load gets past its checks; none again at every reset.
+    static inline std::unique_ptr<ConfigTable> _instance;
+    static inline const bool instanceResets = engine::ResetsWithGlobals(_instance);
 
     engine::StringMap<Rows>& RawData() override {
         if (!this->_dataRawDic) this->_dataRawDic.emplace().emplace(Base::DefaultLanguage, data);

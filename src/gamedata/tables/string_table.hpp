@@ -24,6 +24,9 @@ struct StringTemplate : TableRow<StringTemplate> {
     std::string Malay;
     std::string Vietnamese;
 };
+template <>
+inline constexpr bool ReadsDerivedRows<StringTemplate> = false;
+
 using StringTemplateByte = ConfigTable<StringTemplate>;
 
 }  // namespace torvane

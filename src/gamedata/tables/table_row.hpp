@@ -28,11 +28,19 @@ struct Column {
 template <class Row>
 using ColumnList = std::span<const Column<Row>>;
 
+/// Whether a table's rows may be read into a type derived from the row type. The text table's may not.
+template <class Row>
+inline constexpr bool ReadsDerivedRows = true;
+
+/// Rows of `Row`, or of a type derived from it where the table allows that.
+template <class Made, class Row>
+concept RowTypeOf = std::same_as<Made, Row> ||(std::derived_from<Made, Row>&& ReadsDerivedRows<Row>);
+
 /// The base of a row type. `Row::Columns()` lists its fields in stream order, and that one list drives the reader, the
 /// writer and the packer. Loaded rows are shared and never change.
 template <class Row>
 struct TableRow : ORVIK::IKey, ORVIK::IRawData {
-    template <std::derived_from<Row> Made = Row>
+    template <RowTypeOf<Row> Made = Row>
     static std::shared_ptr<Made> FromBytes(engine::ByteReader& reader) {
         auto row = std::make_shared<Made>();
         for (const Column<Row>& column : Row::Columns()) {

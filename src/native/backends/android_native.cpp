@@ -76,7 +76,7 @@ void OVNative_Android::SaveTextureToSystemAlbum(const engine::Texture& texture, 
 
 void OVNative_Android::SaveLastScreenshotToSystemAlbum(std::string_view folderName) {
     const std::string file = NewAlbumFile(folderName);
-    if (OVCaptureHelper::SaveLastScreenshot(file)) AnnounceAlbumFile(file);
+    if (OVCaptureHelper::SaveLastScreenshot(file, false)) AnnounceAlbumFile(file);
 }
 
 std::string OVNative_Android::NewAlbumFile(std::string_view folderName) {

@@ -28,7 +28,8 @@ void OVNative_IOS::SaveTextureToSystemAlbum(const engine::Texture& texture, std:
 }
 
 void OVNative_IOS::SaveLastScreenshotToSystemAlbum(std::string_view /*folderName*/) {
-    if (const auto path = OVCaptureHelper::SaveLastScreenshot()) CallAction_Void(ACTION_IOS_SAVEPHOTO_TO_ALBUM, *path);
+    if (const auto path = OVCaptureHelper::SaveLastScreenshot(false))
+        CallAction_Void(ACTION_IOS_SAVEPHOTO_TO_ALBUM, *path);
 }
 
 }  // namespace ORVIK

@@ -17,13 +17,13 @@ namespace {
 constexpr int DepthBits = 24;
 constexpr float LoadSeconds = 3;
 
-/// A screenshot waiting for its watermark to be drawn.
+/// The watermark pass: after the wait, the main camera draws the screen once more with the template shown.
 struct AppendWatermarkInfo {
+    bool NeedAppendWatermark = false;
+    float WaitTime = 1;
     engine::Ref<engine::SceneObject> CurWatermarkTemp;
-    engine::Ref<engine::Camera> camera;
-    /// The camera's depth before the pass.
+    /// The main camera's depth before the pass.
     float UICameraDepth = 0;
-    float WaitTime = 0;
     EventAppendWatermarkOver OnAppendWatermarkOver;
 };
 
@@ -31,12 +31,11 @@ struct AppendWatermarkInfo {
 struct State {
     std::shared_ptr<engine::RenderTexture> s_lastCSRender;
     Screenshot s_lastCSTexture;
+    /// Whether the last screenshot keeps its alpha, which its file then keeps too.
     bool isTransparent = false;
     /// The file that the last screenshot was loaded from, if it was; kept also when the load failed.
     std::optional<std::string> s_lastCSFromFileName;
-    /// What was loaded from it.
-    engine::Bytes loadedFile;
-    std::optional<AppendWatermarkInfo> s_watermarkInfo;
+    AppendWatermarkInfo s_watermarkInfo;
     bool isCapFullScreen = true;
     /// In pixels, when not the full screen.
     engine::Vec2 capSize{0};
@@ -78,10 +77,13 @@ Screenshot Render(engine::Camera& camera, bool isTransparent) {
     return last;
 }
 
+/// Hides the template and forgets the pass. A pass that is still pending gives the main camera its depth back.
 void EndWatermarkPass() {
-    const auto pass = std::exchange(Captures().s_watermarkInfo, std::nullopt);
-    if (pass && pass->camera) pass->camera->depth = pass->UICameraDepth;
-    if (pass && pass->CurWatermarkTemp) pass->CurWatermarkTemp->SetActive(false);
+    AppendWatermarkInfo& pass = Captures().s_watermarkInfo;
+    engine::Camera* camera = engine::Camera::Main();
+    if (std::exchange(pass.NeedAppendWatermark, false) && camera) camera->depth = pass.UICameraDepth;
+    if (pass.CurWatermarkTemp) std::exchange(pass.CurWatermarkTemp, {})->SetActive(false);
+    pass.OnAppendWatermarkOver = nullptr;
 }
 
 void Write(const std::string& path, engine::ByteSpan bytes) {
@@ -95,12 +97,12 @@ engine::Camera* RequireMainCamera() {
 
 }  // namespace
 
-Screenshot CaptureScreen(bool isTransparent, std::optional<engine::LayerMask> cullingMask) {
+Screenshot CaptureScreen(bool isTransparent, int cullingMask) {
     engine::Camera* camera = RequireMainCamera();
     return camera ? CaptureScreen(*camera, isTransparent, cullingMask) : nullptr;
 }
 
-Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, std::optional<engine::LayerMask> cullingMask) {
+Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, int cullingMask) {
     const State& state = Captures();
     const engine::Vec2i size = state.isCapFullScreen
                                    ? engine::Screen().Size()
@@ -110,10 +112,10 @@ Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, std::option
         return nullptr;
     }
     Captures().s_lastCSFromFileName.reset();
-    Captures().loadedFile.clear();
     if (!Captures().s_lastCSRender)
         Captures().s_lastCSRender = std::make_shared<engine::RenderTexture>(size, DepthBits);
-    const auto ownMask = std::exchange(camera.cullingMask, cullingMask.value_or(camera.cullingMask));
+    const engine::LayerMask ownMask = camera.cullingMask;
+    if (cullingMask != -1) camera.cullingMask = {static_cast<std::uint32_t>(cullingMask)};
     const engine::ScopeExit restore([&] { camera.cullingMask = ownMask; });
     return Render(camera, isTransparent);
 }
@@ -144,7 +146,6 @@ Screenshot CaptureScreenFromFile(const std::string& fullPath) {
     if (!request.Succeeded()) return nullptr;
     try {
         KeepAsLast(engine::Bitmap::FromPng(request.Body()), true);
-        Captures().loadedFile = engine::ToBytes(request.Body());
     } catch (const engine::FormatError& error) {
         engine::LogError(fmt::format("{} is no picture: {}", fullPath, error.what()));
     }
@@ -160,16 +161,13 @@ void ReleaseLastScreenshot() {
     Captures().s_lastCSRender = nullptr;
     Captures().s_lastCSTexture = nullptr;
     Captures().s_lastCSFromFileName.reset();
-    Captures().loadedFile.clear();
 }
 
-bool SaveLastScreenshot(const std::string& toFileNameFullPath) {
+bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
     const State& state = Captures();
     if (const auto& from = state.s_lastCSFromFileName) {
-        // A load that failed left only the file's name.
-        engine::Bytes content = state.loadedFile;
-        const std::error_code error = content.empty() ? engine::Files().Read(*from, content) : std::error_code();
-        if (error) {
+        engine::Bytes content;
+        if (const std::error_code error = engine::Files().Read(*from, content)) {
             engine::LogError(fmt::format("can't copy {}: {}", *from, error.message()));
             return false;
         }
@@ -181,9 +179,9 @@ bool SaveLastScreenshot(const std::string& toFileNameFullPath) {
     return true;
 }
 
-std::optional<std::string> SaveLastScreenshot() {
+std::optional<std::string> SaveLastScreenshot(bool /*isTransparent*/) {
     const std::string path = GetTemporaryFolderPath() + "screenshot.png";
-    return SaveLastScreenshot(path) ? std::optional(path) : std::nullopt;
+    return SaveLastScreenshot(path, false) ? std::optional(path) : std::nullopt;
 }
 
 std::string GetTemporaryFolderPath() {
@@ -204,23 +202,34 @@ std::string SaveTextureToDisk(const engine::Texture& texture, const std::string&
 void AppendWatermarkTemplate(engine::SceneObject& watermarkTemplate, EventAppendWatermarkOver callback, float waitTime,
                              float cameraDepth) {
     EndWatermarkPass();
+    AppendWatermarkInfo& pass = Captures().s_watermarkInfo;
     engine::Camera* camera = RequireCapture() ? RequireMainCamera() : nullptr;
-    if (!camera) return;
-    Captures().s_watermarkInfo = {watermarkTemplate, camera, std::exchange(camera->depth, cameraDepth), waitTime,
-                                  std::move(callback)};
+    if (!camera) {
+        pass.WaitTime = 0;
+        return;
+    }
+    pass.OnAppendWatermarkOver = std::move(callback);
+    pass.CurWatermarkTemp = watermarkTemplate;
+    pass.WaitTime = waitTime;
+    pass.NeedAppendWatermark = true;
+    pass.UICameraDepth = std::exchange(camera->depth, cameraDepth);
     watermarkTemplate.SetActive(true);
 }
 
 void LateUpdateAppendWatermark() {
-    auto& pass = Captures().s_watermarkInfo;
-    if (!pass) return;
-    if (!pass->camera) return EndWatermarkPass();
-    if (pass->WaitTime >= 0) {
-        pass->WaitTime -= engine::Time::DeltaTime();
+    AppendWatermarkInfo& pass = Captures().s_watermarkInfo;
+    if (!pass.NeedAppendWatermark) return;
+    if (pass.WaitTime >= 0) {
+        pass.WaitTime -= engine::Time::DeltaTime();
         return;
     }
-    const EventAppendWatermarkOver onOver = std::move(pass->OnAppendWatermarkOver);
-    const Screenshot picture = Render(*pass->camera, Captures().isTransparent);
+    engine::Camera* camera = engine::Camera::Main();
+    // Without the camera there is nothing to draw the watermark with.
+    if (!camera) return EndWatermarkPass();
+    pass.NeedAppendWatermark = false;
+    const EventAppendWatermarkOver onOver = std::exchange(pass.OnAppendWatermarkOver, nullptr);
+    const Screenshot picture = Render(*camera, Captures().isTransparent);
+    camera->depth = pass.UICameraDepth;
     EndWatermarkPass();
     if (onOver) onOver(picture);
 }

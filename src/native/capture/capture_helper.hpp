@@ -14,11 +14,11 @@ namespace ORVIK::OVCaptureHelper {
 using Screenshot = std::shared_ptr<engine::Texture>;
 using EventAppendWatermarkOver = std::function<void(const Screenshot&)>;
 
-/// Of the main camera; null without one.
-Screenshot CaptureScreen(bool isTransparent = false, std::optional<engine::LayerMask> cullingMask = {});
+/// Of the main camera; null without one. A culling mask of -1 leaves the camera's own; any other is the camera's for
+/// this capture only.
+Screenshot CaptureScreen(bool isTransparent = false, int cullingMask = -1);
 /// Null for a capture size of nothing.
-Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent = false,
-                         std::optional<engine::LayerMask> cullingMask = {});
+Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent = false, int cullingMask = -1);
 void SetCaptureScreenParm(bool isfullscreen, engine::Vec2 size);
 
 /// Makes a region of the last capture, from its bottom left, the last screenshot. It is clamped to the capture; null
@@ -31,10 +31,11 @@ Screenshot GetLastScreenshotTexture2D();
 /// Also calls a pending watermark pass off.
 void ReleaseLastScreenshot();
 
-/// A screenshot that came from a file is copied byte for byte. False when there is none.
-bool SaveLastScreenshot(const std::string& toFileNameFullPath);
+/// A screenshot that came from a file is copied byte for byte. False when there is none. A screenshot keeps the alpha
+/// it was taken with, whatever `isTransparent` says.
+bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool isTransparent);
 /// Into the temporary folder; answers the path.
-std::optional<std::string> SaveLastScreenshot();
+std::optional<std::string> SaveLastScreenshot(bool isTransparent);
 std::string GetTemporaryFolderPath();
 std::string SaveTextureToTemporaryFolderPath(const engine::Texture& texture);
 std::string SaveTextureToDisk(const engine::Texture& texture, const std::string& fileNameFullPath);

@@ -74,8 +74,8 @@ void StencilRenderPass::Execute(engine::RenderContext& context) {
 }
 
 void ReflectionsRenderPass::Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
-    m_Size = cameraTarget.size;
-    context.GetTemporary(m_ScreenSpacePlanarReflection, {.size = m_Size});
+    m_Size = resultDescription.size = bufferDescription.size = cameraTarget.size;
+    context.GetTemporary(m_ScreenSpacePlanarReflection, resultDescription);
     if (IsMetal()) {
         const engine::Vec2i tiles = CountOf(TileSide, m_Size);
         m_BufferStride = TileSide * TileSide * tiles.x;
@@ -83,10 +83,9 @@ void ReflectionsRenderPass::Configure(engine::RenderContext& context, const engi
             m_MetalBuffer = std::make_shared<engine::ComputeBuffer>(m_BufferStride * tiles.y);
         }
     } else {
-        context.GetTemporary(m_ScreenSpacePlanarReflectionBuffer,
-                             {.size = m_Size, .format = engine::TextureFormat::Integer, .randomWrite = true});
+        context.GetTemporary(m_ScreenSpacePlanarReflectionBuffer, bufferDescription);
     }
-    if (settings.ApplyBlur) context.GetTemporary(m_Temp, {.size = m_Size});
+    if (settings.ApplyBlur) context.GetTemporary(m_Temp, resultDescription);
     m_ThreadSize = CountOf(GroupSide, m_Size);
     AdoptShaders();
 }
@@ -97,18 +96,26 @@ void ReflectionsRenderPass::AdoptShaders() {
         m_RenderKernal = m_ReflectionShaderCS->FindKernel("CSMain");
         m_RenderStretchKernal = m_ReflectionShaderCS->FindKernel("CSMain_Stretch");
     }
-    if (!settings.reflectionShader) {
-        m_ReflectionMaterial.reset();
-    } else if (!m_ReflectionMaterial || m_ReflectionMaterial->GetShader() != settings.reflectionShader) {
-        m_ReflectionMaterial.emplace(settings.reflectionShader);
+    if (std::exchange(m_ReflectionShader, settings.reflectionShader) != settings.reflectionShader &&
+        m_ReflectionShader) {
+        m_ReflectionMaterial.emplace(m_ReflectionShader);
     }
+}
+
+void ReflectionsRenderPass::SetTargets(const engine::RenderContext& context) {
+    m_CameraColorTarget = context.CameraTarget();
+    m_CameraDepthTarget = context.CameraTarget();
 }
 
 void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
     SetTargets(context);
+    if (!m_ReflectionShaderCS || !m_ReflectionShader) return;
     // Only the projecting kernel that the settings choose need be there.
     const bool projects = settings.ApplyEdgeStretch ? m_RenderStretchKernal.has_value() : m_RenderKernal.has_value();
-    if (!m_ReflectionShaderCS || !m_ClearKernal || !projects || !m_ReflectionMaterial) return;
+    if (!m_ClearKernal || !projects) return;
+    if (!m_ReflectionMaterial || m_ReflectionMaterial->GetShader() != m_ReflectionShader) {
+        m_ReflectionMaterial.emplace(m_ReflectionShader);
+    }
     engine::CommandList commands("ReflectionsFeature_Render");
     Project(context, commands);
 
@@ -123,22 +130,25 @@ void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
     const engine::RenderTexture& resolved = settings.ApplyBlur ? *context.Temporary(m_Temp) : reflection;
     Cover(context, commands, *m_CameraColorTarget, resolved, ResolvePass);
     if (settings.ApplyBlur) Cover(context, commands, resolved, reflection, BlurPass);
+    commands.SetRenderTarget({m_CameraColorTarget.get(), m_CameraDepthTarget.get()});
 }
 
 void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::CommandList& commands) {
     const engine::Camera& camera = context.GetCamera();
     const engine::Vec3 normal = settings.PlaneNormal();
     const engine::Vec2 pixel = 1.0f / engine::Vec2(m_Size);
-    const std::array reflectionData = {
+    m_ReflectionData = {
         Vec4(normal, -glm::dot(normal, settings.PlaneLocation)),
         Vec4(pixel, pixel / 2.0f),
         Vec4(camera.GetTransform().Forward().z, settings.StretchThreshold, settings.StretchIntensity, 0),
     };
-    const engine::Mat4 viewProjection = camera.Projection() * camera.WorldToCamera();
+    // The engine draws into a texture as it draws on the screen, so the camera's projection serves for both.
+    m_VP = camera.Projection() * camera.WorldToCamera();
+    m_InvVP = glm::inverse(m_VP);
     kernelProperties.SetVector("ResultSize", Vec4(m_Size, 0, 0));
-    kernelProperties.SetMatrix("ViewProjection", viewProjection);
-    kernelProperties.SetMatrix("InverseViewProjection", glm::inverse(viewProjection));
-    kernelProperties.SetVectorArray("ReflectionData", reflectionData);
+    kernelProperties.SetMatrix("ViewProjection", m_VP);
+    kernelProperties.SetMatrix("InverseViewProjection", m_InvVP);
+    kernelProperties.SetVectorArray("ReflectionData", m_ReflectionData);
     if (IsMetal()) {
         kernelProperties.SetBuffer(ResultId, m_MetalBuffer);
         kernelProperties.SetInt(BufferStrideId, m_BufferStride);
@@ -163,8 +173,9 @@ void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::Comman
 
 void ReflectionsRenderPass::Cleanup(engine::RenderContext& context, engine::CommandList* cmd) {
     if (!cmd) throw std::invalid_argument("cmd is null");
-    for (const ShaderId id : {m_ScreenSpacePlanarReflection, m_ScreenSpacePlanarReflectionBuffer, m_Temp})
-        context.ReleaseTemporary(id);
+    context.ReleaseTemporary(m_ScreenSpacePlanarReflection);
+    context.ReleaseTemporary(m_ScreenSpacePlanarReflectionBuffer);
+    if (settings.ApplyBlur) context.ReleaseTemporary(m_Temp);
     engine::GlobalProperties().Remove(BufferRangeId);
     m_CameraColorTarget = nullptr;
 }

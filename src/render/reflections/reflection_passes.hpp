@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/graphics/render_context.hpp"
@@ -58,8 +59,9 @@ public:
     /// Throws `std::invalid_argument` without a command list.
     void Cleanup(engine::RenderContext& context, engine::CommandList* cmd) override;
 
-    /// Keeps the camera's target of this frame, which holds both its colour and its depth.
-    void SetTargets(const engine::RenderContext& context) { m_CameraColorTarget = context.CameraTarget(); }
+    /// Keeps the camera's targets of this frame. The camera's one target holds its depth as well as its colour, so it
+    /// is kept as both.
+    void SetTargets(const engine::RenderContext& context);
 
 private:
     void AdoptShaders();
@@ -69,7 +71,13 @@ private:
                const engine::RenderTexture& destination, int pass) const;
 
     const ScreenSpacePlanarReflectionsSettings& settings;
+    /// Of the result and of the blur's source; sized to the camera every frame.
+    engine::TextureDescription resultDescription{.size = engine::Vec2i(512)};
+    /// Of the integer buffer that the kernels write.
+    engine::TextureDescription bufferDescription{
+        .size = engine::Vec2i(512), .format = engine::TextureFormat::Integer, .randomWrite = true};
     std::shared_ptr<engine::ComputeShader> m_ReflectionShaderCS;
+    std::shared_ptr<engine::Shader> m_ReflectionShader;
     std::optional<int> m_ClearKernal;
     std::optional<int> m_RenderKernal;
     std::optional<int> m_RenderStretchKernal;
@@ -80,8 +88,11 @@ private:
     /// In place of the integer texture on Metal, in tiles of four by four pixels. It only grows.
     std::shared_ptr<engine::ComputeBuffer> m_MetalBuffer;
     int m_BufferStride = 0;
-    /// The camera's target of this frame, which holds its depth as well as its colour.
+    engine::Mat4 m_VP{1};
+    engine::Mat4 m_InvVP{1};
+    std::array<engine::Vec4, 3> m_ReflectionData{};
     std::shared_ptr<engine::RenderTexture> m_CameraColorTarget;
+    std::shared_ptr<engine::RenderTexture> m_CameraDepthTarget;
 };
 
 /// Draws the reflective surfaces again, now that there is a reflection for them to show.

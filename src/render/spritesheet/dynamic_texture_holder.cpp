@@ -25,13 +25,15 @@ void Holder::Describe(engine::Fields<Holder>& fields) {
     fields.Add("ignoreSetByGivenAssetOnAwake", &Holder::ignoreSetByGivenAssetOnAwake);
     fields.Add("offsetMode", &Holder::offsetMode).Add("applyOffset", &Holder::applyOffset);
     // A clone has to know where its original stood, or it would add the offset a second time.
-    fields.Add("originalPosition", &Holder::originalPosition);
+    fields.Add("originalPosition", &Holder::originalPosition)
+        .Add("isOriginalPositionSetOnce", &Holder::isOriginalPositionSetOnce);
     fields.Add("normalChildOffsetInfos", &Holder::normalChildOffsetInfos);
 }
 
 void Holder::NormalChildOffsetInfo::Describe(engine::Fields<NormalChildOffsetInfo>& fields) {
     fields.Add("child", &NormalChildOffsetInfo::transform)
-        .Add("originalPosition", &NormalChildOffsetInfo::originalPosition);
+        .Add("originalPosition", &NormalChildOffsetInfo::originalPosition)
+        .Add("isOriginalPositionSetOnce", &NormalChildOffsetInfo::isOriginalPositionSetOnce);
 }
 
 Holder::Loader& Holder::SetByGivenAssetOnAwake() {
@@ -51,7 +53,7 @@ void Holder::OnObjectCreated() {
         UpdateOriginalPositionComplex(false);
     } else if (offsetMode == EOffsetMode::Simple) {
         ClearNormalChildOffsetInfosRecursively();
-        OriginalPosition();
+        TakeOriginalPositionOnce();
     }
     ApplyOffsetIfWanted();
 }
@@ -110,9 +112,10 @@ void Holder::ComputeOffset() {
     calculateOffset = unit * Offset() * Vec2(GetTransform().LocalScale());
 }
 
-Vec3 Holder::OriginalPosition() {
-    if (!originalPosition) originalPosition = GetTransform().LocalPosition();
-    return *originalPosition;
+void Holder::TakeOriginalPositionOnce() {
+    if (isOriginalPositionSetOnce) return;
+    originalPosition = GetTransform().LocalPosition();
+    isOriginalPositionSetOnce = true;
 }
 
 void Holder::ApplyOffsetIfWanted() {
@@ -123,31 +126,35 @@ void Holder::ApplyOffsetIfWanted() {
 void Holder::ApplyOffsetToPositionSimple() {
     if (!HoldsSinglePicture()) return;
     ComputeOffset();
-    GetTransform().SetLocalPosition(OriginalPosition() + Vec3(calculateOffset, 0));
+    GetTransform().SetLocalPosition(originalPosition + Vec3(calculateOffset, 0));
     if (!Owner().GetComponent<engine::UiRect>()) GetTransform().SetLocalScale(Vec3(dynamicTexture->texSizeScale));
 }
 
 void Holder::RevertToOriginalPositionSimple() {
-    if (HoldsSinglePicture()) GetTransform().SetLocalPosition(OriginalPosition());
+    if (HoldsSinglePicture()) GetTransform().SetLocalPosition(originalPosition);
 }
 
 void Holder::UpdateOriginalPositionComplex(bool updateOriginalPosition) {
     if (!HoldsSinglePicture()) return;
-    if (updateOriginalPosition) originalPosition.reset();
-    OriginalPosition();
+    if (updateOriginalPosition) isOriginalPositionSetOnce = false;
+    TakeOriginalPositionOnce();
 
     auto& records = normalChildOffsetInfos;
     records.resize(std::min(records.size(), Owner().Children().size()));
-    std::erase_if(records, [](const auto& record) {
-        return !record.transform || record.transform->template GetComponent<Holder>();
-    });
+    const auto isInvalid = [](const NormalChildOffsetInfo& record) {
+        return !record.transform || record.transform->GetComponent<Holder>();
+    };
+    invalidNormalChildOffsetInfos.clear();
+    std::ranges::copy_if(records, std::back_inserter(invalidNormalChildOffsetInfos), isInvalid);
+    std::erase_if(records, isInvalid);
     for (SceneObject* child : Owner().Children()) {
         if (child->GetComponent<Holder>()) continue;
         const Vec3 position = child->GetTransform().LocalPosition();
         if (NormalChildOffsetInfo* record = RecordOf(*child); !record) {
-            records.push_back({child, position});
-        } else if (updateOriginalPosition) {
+            records.push_back({child, position, true});
+        } else if (updateOriginalPosition || !record->isOriginalPositionSetOnce) {
             record->originalPosition = position;
+            record->isOriginalPositionSetOnce = true;
         }
     }
 }
@@ -155,13 +162,13 @@ void Holder::UpdateOriginalPositionComplex(bool updateOriginalPosition) {
 void Holder::ApplyOffsetToPositionComplex() {
     if (!HoldsSinglePicture()) return;
     ComputeOffset();
-    GetTransform().SetLocalPosition(OriginalPosition() + Vec3(2.0f * calculateOffset, 0));
+    GetTransform().SetLocalPosition(originalPosition + Vec3(2.0f * calculateOffset, 0));
     PlaceChildren(&Holder::ApplyOffsetToPositionComplex, &Holder::CounteractParentHolderOffsetEffect);
 }
 
 void Holder::RevertToOriginalPositionComplex() {
     if (!HoldsSinglePicture()) return;
-    GetTransform().SetLocalPosition(OriginalPosition());
+    GetTransform().SetLocalPosition(originalPosition);
     PlaceChildren(&Holder::RevertToOriginalPositionComplex, &Holder::RevertChild);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/global.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "render/spritesheet/dynamic_texture.hpp"
 
@@ -81,13 +82,14 @@ private:
         static void Describe(engine::Fields<NormalChildOffsetInfo>& fields);
 
         engine::Ref<engine::SceneObject> transform;
-        engine::Vec3 originalPosition;
+        engine::Vec3 originalPosition{0};
+        bool isOriginalPositionSetOnce = false;
     };
 
     void OnObjectCreated() override;
     bool HoldsSinglePicture() const { return dynamicTexture && !IsUsingAtlas(); }
     void ComputeOffset();
-    engine::Vec3 OriginalPosition();
+    void TakeOriginalPositionOnce();
     NormalChildOffsetInfo* RecordOf(const engine::SceneObject& child);
     /// Holders among the children place themselves; a plain child with a record goes by `placePlain`.
     void PlaceChildren(void (DynamicTextureHolder::*placeHolder)(),
@@ -100,9 +102,14 @@ private:
     std::string _spriteName;
     std::shared_ptr<SpriteInfo> spriteInfo;
     std::unique_ptr<IAdapter> _adapter;
-    std::optional<engine::Vec3> originalPosition;
+    engine::Vec3 originalPosition{0};
+    bool isOriginalPositionSetOnce = false;
     std::vector<NormalChildOffsetInfo> normalChildOffsetInfos;
     engine::Vec2 calculateOffset{0};
+    /// The records that a holder drops, gathered before they go; one list for every holder.
+    static inline std::vector<NormalChildOffsetInfo> invalidNormalChildOffsetInfos;
+    [[maybe_unused]] static inline const bool invalidInfosReset =
+        engine::ResetsWithGlobals(invalidNormalChildOffsetInfos);
 };
 
 }  // namespace OVLibraryDynamicTexture

@@ -16,7 +16,7 @@ const engine::RegisterComponents<ObjectPoolManager> registration;
 
 void ObjectPoolManager::Init() {
     _relay = GetSystem<Velmora::BehaviourRelaySystem>();
-    RegisterEvent<Velmora::UpdateEvent>({this, &ObjectPoolManager::UpdateCollect}).UnRegisterWhenObjectDestroyed(*this);
+    RegisterEvent<UpdateEvent>({this, &ObjectPoolManager::UpdateCollect}).UnRegisterWhenObjectDestroyed(*this);
 }
 
 void ObjectPoolManager::InitPool(const engine::SceneObject& temp, std::string_view key, int initializeCount) {
@@ -50,7 +50,7 @@ void ObjectPoolManager::Release(std::string_view key, engine::SceneObject& objec
 }
 
 void ObjectPoolManager::ReleaseDelay(std::string_view key, engine::SceneObject& releaseOb, float releaseTime) {
-    _release.push_back({std::string(key), releaseOb, releaseTime});
+    _release.emplace_back(std::string(key), releaseOb, releaseTime);
 }
 
 void ObjectPoolManager::ReleasePendingNow() {

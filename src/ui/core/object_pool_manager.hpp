@@ -36,6 +36,9 @@ private:
 
     /// An object to be put back in its pool once its time has run out.
     struct ReleaseConstruct {
+        ReleaseConstruct(std::string keyP, engine::SceneObject& releaseObjP, float remindTimeP)
+            : key(std::move(keyP)), releaseObj(releaseObjP), remindTime(remindTimeP) {}
+
         std::string key;
         engine::Ref<engine::SceneObject> releaseObj;
         float remindTime;

@@ -35,8 +35,9 @@ SceneObject* LoadUiTemplate(std::string_view name, SceneObject* parent) {
 
 void UIMgr::OnInstanceInit() {
     FindRoot();
-    // A purchase is granted in whatever scene the store reports it, a battle's too, and its reward screen with it.
-    IGameScreens::Show(*this);
+    // A purchase is granted in whatever scene the store reports it, a battle's too, and its reward screen with it. A
+    // second manager is on its way out, and must not take the screens' place from the one that stays.
+    if (mInstance.Get() == this) IGameScreens::Show(*this);
 }
 
 void UIMgr::FindRoot() {
@@ -218,7 +219,11 @@ void UIMgr::OpenGetItemsPanel(std::vector<int> getItems) {
 }
 
 void UIMgr::RefreshRoomFollow(int roomId) {
-    GetPanel<UIFollowPanel>()->RoomFollows().at(roomId)->RefreshState();
+    // A battle's screens have no badges, and a room's badge is made as its room comes up.
+    const engine::Ref<UIFollowPanel> follows = GetPanel<UIFollowPanel>();
+    if (!follows) return;
+    const auto badge = follows->RoomFollows().find(roomId);
+    if (badge != follows->RoomFollows().end() && badge->second) badge->second->RefreshState();
 }
 
 void UIMgr::CloseBuildRoomPanel() {

@@ -88,7 +88,7 @@ public:
     void LoadingPanelAni(bool open, float delay, PanelCallback onClose) override;
 
     void OpenGetItemsPanel(std::vector<int> getItems) override;
-    /// Throws for a room that has no badge.
+    /// Does nothing for a room that has no badge.
     void RefreshRoomFollow(int roomId) override;
     void CloseBuildRoomPanel() override;
     void LoadScene(const std::string& sceneName) override;

@@ -126,14 +126,15 @@ void UIMainPanel::SortPanelToTop(bool enable, int layer) {
     ResetSortLayer();
 }
 
-void UIMainPanel::ShowFlyEffect(Vec3 formPos, FlyType type) {
+void UIMainPanel::ShowFlyEffect(Vec3 formPos, int type) {
     const auto flyTo = [&](const SceneObject& counter, SceneObject& flyItem) {
         FlyEffect2D(formPos, FlyPieces, counter.GetTransform().Position(), flyItem, false);
     };
-    switch (type) {
+    switch (static_cast<FlyType>(type)) {
         case FlyType::Money: return flyTo(*moneyTrs, *flyItemMoney);
         case FlyType::Metal: return flyTo(*metalTrs, *flyItemMetal);
         case FlyType::Gem: return flyTo(*gemTrs, *flyItemGem);
+        default: return;
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace torvane {
 
+/// The kinds of reward that `UIMainPanel::ShowFlyEffect` sends flying, by their numbers.
 enum class FlyType { Money = 1, Metal, Gem };
 
 /// What lies over the map for as long as its scene lasts: the balances, the income, the tasks and the map's buttons.
@@ -23,8 +24,9 @@ public:
     /// Lifts the balances, without the buttons, over another screen.
     void SortPanelToTop(bool enable, int layer);
 
-    /// Sends a reward from that point of the canvas's world to its counter.
-    void ShowFlyEffect(engine::Vec3 formPos, FlyType type);
+    /// Sends a reward of a `FlyType` from that point of the canvas's world to its counter; any other type flies
+    /// nowhere.
+    void ShowFlyEffect(engine::Vec3 formPos, int type);
     /// Copies of `flyItem` scatter round the start, and then gather at the end.
     void FlyEffect2D(engine::Vec3 fromLocalPos, int creatCount, engine::Vec3 endPos, engine::SceneObject& flyItem,
                      bool fromCenter);

@@ -2,6 +2,7 @@
 
 #include "game/common/game_util.hpp"
 #include "game/common/gg.hpp"
+#include "game/common/scene_singleton_suicide.hpp"
 #include "game/economy/user_system.hpp"
 #include "game/roles/character_model.hpp"
 #include "game/roles/character_system.hpp"
@@ -54,7 +55,8 @@ void UIRoleCard::RefreshChangeData() {
 
 void UIRoleCard::InitCanUpgrade() {
     const auto refresh = [this] {
-        canUpgrade->SetActive(GetSystem<CharacterSystem>()->CalculateRoleUpgradeInfo(roleData->ID, 1).levels > 0);
+        SceneObjectExtension::SetActiveFast(
+            *canUpgrade, GetSystem<CharacterSystem>()->CalculateRoleUpgradeInfo(roleData->ID, 1).levels > 0);
     };
     _registerMoney.UnRegister();
     _registerMoney =

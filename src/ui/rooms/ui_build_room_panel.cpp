@@ -32,8 +32,7 @@ void UIBuildRoomPanel::InitCost() {
     textCost->SetText(_unlockCost.NumText());
     const auto row = RowOf<RoomTemplate>(_roomId);
     roomName->SetText(GameUtil::GetLanguage(row->name));
-    const int map = GetSystem<RoomSystem>()->GetCurMapId();
-    GameUtil::LoadAtlasSprite(*roomIcon, GG::RoomPhotoSheet(std::to_string(map), row->Icon), row->Icon);
+    GameUtil::LoadAtlasSprite(*roomIcon, GG::AtlasName::BuildRoomPanel, row->Icon);
 }
 
 void UIBuildRoomPanel::OnClickBuy() {

@@ -82,7 +82,7 @@ void UIRoomRoleListItem::RefreshTimeEffect() {
     const double speedUp =
         GetModel<CharacterModel>()->GetSkillEffectAdditionByRoom(_data->RoomId, _data->JobId, _data->RoleData->ID);
     effectRoot->SetActive(speedUp > 0);
-    if (speedUp > 0) effectText->SetText(fmt::format("-{}%", engine::ToInt((1 - 1 / (speedUp + 1)) * 100)));
+    effectText->SetText(fmt::format("-{}%", engine::ToInt((1 - 1 / (speedUp + 1)) * 100)));
 }
 
 void UIRoomRoleListItem::InitJobDisc() {

@@ -15,7 +15,7 @@ const engine::RegisterComponents<UIStorageItemUsePanel> registration;
 
 void UIStorageItemUsePanel::Describe(engine::Fields<UIStorageItemUsePanel>& fields) {
     using Self = UIStorageItemUsePanel;
-    fields.Inherit<BasePanel>().Add("countText", &Self::countText).Add("shownItem", &Self::shownItem);
+    fields.Inherit<BasePanel>().Add("countText", &Self::countText);
     fields.Add("_space", &Self::_space);
     fields.Handler("OnClickMaxBtn", &Self::OnClickMaxBtn).Handler("OnClickNumBtn", &Self::OnClickNumBtn);
     fields.Handler("OnPressUp", &Self::OnPressUp).Handler("OnClickUseBtn", &Self::OnClickUseBtn);
@@ -24,7 +24,6 @@ void UIStorageItemUsePanel::Describe(engine::Fields<UIStorageItemUsePanel>& fiel
 void UIStorageItemUsePanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
     _listItemData = std::any_cast<engine::Ref<UIStorageItem>>(data);
-    shownItem->RefreshDataByOther(*_listItemData);
     RefreshCount();
 }
 

@@ -25,8 +25,6 @@ private:
     engine::Ref<engine::Text> countText;
     /// The item to use.
     engine::Ref<UIStorageItem> _listItemData;
-    /// Shows the item to use.
-    engine::Ref<UIStorageItem> shownItem;
     /// Seconds between the steps of a held button.
     float _space = 0.2f;
 

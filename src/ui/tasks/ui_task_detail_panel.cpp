@@ -81,7 +81,7 @@ void UITaskDetailPanel::RefreshMainPanelTask() {
     _detailData.Content->RefreshTask(_detailData.TaskIndex);
     const auto type = FlyTypeOf(_tempData->award.at(0));
     if (const auto main = UIMgr::Instance().GetPanel<UIMainPanel>(); type && main)
-        main->ShowFlyEffect(rewardIcon->GetTransform().Position(), *type);
+        main->ShowFlyEffect(rewardIcon->GetTransform().Position(), static_cast<int>(*type));
 }
 
 }  // namespace torvane

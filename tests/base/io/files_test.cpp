@@ -134,13 +134,15 @@ TEST_F(FilesTest, AnUnpackThatCantWriteAFileLeavesTheOldOneWhole) {
     EXPECT_TRUE(support::ReadText(At("out/manifest")) == "old") << fs::file_size(At("out/manifest")) << " bytes";
 }
 
-TEST_F(FilesTest, ZippingAndCopyingAFolderLeaveOutLinksToFolders) {
+TEST_F(FilesTest, ZippingCopyingAndMeasuringAFolderLeaveOutLinksToFolders) {
     fs::create_directory_symlink(At("src"), At("src/src/up"));
     std::stringstream zipped;
     ZipHelper::CreateZip(At("src"), zipped);
     EXPECT_EQ(ZipHelper::UnzipStream(zipped).size(), sample.size());
     EXPECT_TRUE(CopyDirectoryAllChildren(At("src"), At("copy")));
     EXPECT_EQ(TreeOf("copy"), sample);
+    // The link leads back up, so following it would never end.
+    EXPECT_EQ(GetAllFileSize(At("src")), GetAllFileSize(At("copy")));
 }
 
 TEST_F(FilesTest, DeletingAFolderNeverFollowsLinks) {
@@ -243,6 +245,16 @@ TEST_F(FilesTest, ReadsPicturesAndPropertyListsOfTheReadOnlyFolder) {
     WriteBytesToFile(At("temporary/p.png"), picture.ToPng());
     Run(CopyStreamingAssetsToFile(At("temporary/p.png"), At("read-only/p.png")));
     EXPECT_EQ(ReadStreamingAssetsTexture("p.png")->ReadPixels(), picture);
+    // A path that already holds "///" but names no scheme is copied as a file, and a missing one is told by its name.
+    const std::string plain = At("temporary").string() + "///p.png";
+    SyncCopyStreamingAssetsToFile(plain, At("copied/sync.png"));
+    Run(CopyStreamingAssetsToFile(plain, At("copied/routine.png")));
+    EXPECT_EQ(IO::ReadAllBytes(At("copied/sync.png")), picture.ToPng());
+    EXPECT_EQ(IO::ReadAllBytes(At("copied/routine.png")), picture.ToPng());
+    SyncCopyStreamingAssetsToFile(plain + "x", At("copied/none.png"));
+    Run(CopyStreamingAssetsToFile(plain + "x", At("copied/none.png")));
+    EXPECT_EQ(log.Count("Not exist: " + plain + "x"), 2);
+    EXPECT_FALSE(engine::FileExists(At("copied/none.png")));
 
     support::WriteText(At("read-only/p.plist"), R"(<?xml version="1.0"?><plist version="1.0"><dict>
         <key>a</key><array><integer>-3</integer><true/><string>x &amp; y</string></array></dict></plist>)");

@@ -127,7 +127,14 @@ TEST_F(NetworkTest, TheCheatOffsetCountsUntilTheNextStart) {
 }
 
 TEST(NetWorkUtils, GivesAnAddressOfTheFamily) {
-    EXPECT_THAT(NetWorkUtils::GetIP(NetWorkUtils::ADDRESSFAM::IPv4), testing::MatchesRegex("([0-9]+\\.){3}[0-9]+"));
+    using NetWorkUtils::ADDRESSFAM;
+    EXPECT_THAT(NetWorkUtils::GetIP(ADDRESSFAM::IPv4).value(), testing::MatchesRegex("([0-9]+\\.){3}[0-9]+"));
+    const std::optional<std::string> v6 = NetWorkUtils::GetIP(ADDRESSFAM::IPv6);
+    if (v6 && !v6->empty()) {
+        EXPECT_THAT(*v6, testing::HasSubstr(":"));
+    }
+    // A family that is neither gives no address, not those of another family.
+    EXPECT_EQ(NetWorkUtils::GetIP(static_cast<ADDRESSFAM>(2)), "");
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ using HiddenSwitch = support::CanvasTest;
 
 TEST_F(HiddenSwitch, NeedsItsAreasInOrder) {
     std::vector<bool> states;
-    RuntimeDebug::CreateRuntimeCommand("Cheats", {CommandPosEnum::LeftTop, CommandPosEnum::RightTop},
+    RuntimeDebug::CreateRuntimeCommand("Cheats",
+                                       {RuntimeDebug::CommandPosEnum::LeftTop, RuntimeDebug::CommandPosEnum::RightTop},
                                        [&](bool on) { states.push_back(on); });
     const Vec2 left(50, 925);
     const Vec2 right(500, 950);

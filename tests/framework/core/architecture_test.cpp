@@ -165,6 +165,24 @@ TEST_F(ArchitectureTest, ATiedListenerEndsWithItsObject) {
     EXPECT_EQ(Notes(), "hidden dormant dormant undone ");
 }
 
+TEST_F(ArchitectureTest, TheProcessWideEventSpacesAndTheArchitectureStartAfreshWithTheNextGame) {
+    int heard = 0;
+    Orvik::EventBus::GetOrCreate("other").RegisterEvent<Ping>([&] { ++heard; });
+    TypeEventSystem::Global.Register<Ping>([&] { ++heard; });
+    EasyEvents::Register<EasyEvent<Ping>>();
+    Outer::Interface();
+    Notes().clear();
+
+    Restart();
+    Orvik::EventBus::GetOrCreate("other").SendEvent<Ping>();
+    TypeEventSystem::Global.Send<Ping>();
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(EasyEvents::Get<EasyEvent<Ping>>());
+    EXPECT_FALSE(GameArchitecture::Instance());
+    Outer::Interface();
+    EXPECT_EQ(Notes(), "outer clerk purse ");
+}
+
 TEST(MultipleKeysDictionary, AValueGoesWithItsLastKey) {
     ORVIK::Collections::MultipleKeysDictionary<char, int> dictionary;
     for (const auto& [key, value] : {std::pair('a', 1), {'b', 1}, {'a', 2}, {'a', 2}}) dictionary.Set(key, value);

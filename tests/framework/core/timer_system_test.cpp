@@ -93,5 +93,20 @@ TEST_F(TimerTest, TheRelayIgnoresFocusChangesInItsFirstFrame) {
     EXPECT_EQ(ran, "+");
 }
 
+TEST_F(TimerTest, TheFrameBudgetHoldsToTheMillisecondAfterWeeksOfPlay) {
+    clock->Advance(30 * 24 * 3600 + 0.3);
+    Tick();
+    const Ref<BehaviourRelaySystem> relay = GameArchitecture::Interface().GetSystem<BehaviourRelaySystem>();
+    std::vector<bool> busy;
+    GameArchitecture::Interface().RegisterEvent<UpdateEvent>([&] {
+        for (const double step : {0.0, 0.031, 0.0009, 0.0002}) {
+            clock->Advance(step);
+            busy.push_back(relay->IsBusy());
+        }
+    });
+    Tick();
+    EXPECT_THAT(busy, testing::ElementsAre(false, false, false, true));
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -32,6 +32,17 @@ protected:
     std::shared_ptr<ORVIK::ScriptedHost> host = std::make_shared<ORVIK::ScriptedHost>();
 };
 
+TEST_F(ShellTest, ASecondShellGoesAndTheFirstStaysTheInstance) {
+    OVApplication* first = OVApplication::Instance();
+    ASSERT_NE(first, nullptr);
+    engine::SceneObject::Create("second").AddComponent<OVApplication>();
+    EXPECT_EQ(OVApplication::Instance(), first);
+    Tick();
+    EXPECT_EQ(OVApplication::Instance(), first);
+    EXPECT_EQ(first->Owner().Name(), "_OVLibrary_");
+    EXPECT_TRUE(log.Contains("There can be only one RZApplication"));
+}
+
 TEST_F(ShellTest, TheBackKeyAsksOnceAndLosingFocusSchedulesReminders) {
     engine::Input().PressKey(engine::Key::Escape);
     engine::Input().ReleaseKey(engine::Key::Escape);

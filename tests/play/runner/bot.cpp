@@ -203,7 +203,8 @@ bool Bot::FightNext(bool playsCards) {
     return won;
 }
 
-void Bot::WinNext() {
+void Bot::WinNext(int level) {
+    leastLevel = level;
     AwaitStreet();
     const double end = player.Seconds() + LongestTaskSeconds;
     for (;;) {
@@ -421,7 +422,7 @@ int Bot::LevelToFight() const {
     if (roomId == -1) return 0;
     // A defeat calls for one more level, or at the top level for another try.
     const int afterDefeat = FindRow<CardLevelTemplate>(beatenAtLevel + 1) ? beatenAtLevel + 1 : beatenAtLevel;
-    return std::max(RowOf<BattleMonsterTemplate>(rooms->GetRoomBattleId(roomId))->level, afterDefeat);
+    return std::max({RowOf<BattleMonsterTemplate>(rooms->GetRoomBattleId(roomId))->level, afterDefeat, leastLevel});
 }
 
 bool Bot::IsWorthUpgrading(const RoomDataS& room) const {

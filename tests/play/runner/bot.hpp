@@ -31,9 +31,9 @@ public:
     /// Fights the next room's battle to its end, whatever the crew's level, and goes back to the street. Says whether
     /// it was won. Without cards it is always lost, as a player who places none loses.
     bool FightNext(bool playsCards = true);
-    /// Collects, upgrades and trains until the crew has the next room's level, fights its battle and goes back to the
-    /// street. Throws `Failure` when that takes too long or the battle is lost.
-    void WinNext();
+    /// Collects, upgrades and trains until the crew has the next room's level, or `level` when that is higher, fights
+    /// its battle and goes back to the street. Throws `Failure` when that takes too long or the battle is lost.
+    void WinNext(int level = 0);
 
 private:
     /// Says which task it claimed last.
@@ -89,6 +89,8 @@ private:
     Player& player;
     /// The crew's level in the last battle, if that was lost.
     int beatenAtLevel = 0;
+    /// The least level that the crew trains to before it fights.
+    int leastLevel = 0;
     double nextLook = 0;
     double dryStretch = 0;
     double longestDry = 0;

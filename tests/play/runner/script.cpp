@@ -212,7 +212,10 @@ Action ReadAction(Words& words) {
     if (verb == "leave") return Leave;
     if (verb == "fight") return [](Player& player) { Bot(player).FightNext(); };
     if (verb == "census") return TakeCensus;
-    if (verb == "win") return [](Player& player) { Bot(player).WinNext(); };
+    if (verb == "win") {
+        const int level = words.AtEnd() ? 0 : engine::ToInt(words.Number());
+        return [level](Player& player) { Bot(player).WinNext(level); };
+    }
     if (verb == "lose") {
         return [](Player& player) {
             if (Bot(player).FightNext(false)) throw Failure("a battle without a card was won");

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/audio_source.hpp"
 #include "sound/model/containers/clip_reference.hpp"
 #include "sound/model/containers/container_base.hpp"
 

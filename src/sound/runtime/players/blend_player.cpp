@@ -34,6 +34,7 @@ bool BlendContainerPlayer::HasChildren() {
 }
 
 void BlendContainerPlayer::PlayOtherContainer() {
+    if (!HasChildren()) return;
     const engine::Ref<PlayContainerPoolModel>& pool = PoolModel;
     _childStopByLimitCount = 0;
     _isPutInPool = !pool->NeedPutInPool();
@@ -43,13 +44,12 @@ void BlendContainerPlayer::PlayOtherContainer() {
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
     if (_isPutInPool) pool->PlayPoolContainer();
     TriggerPropagationEnd();
-    // Children that ended while others were still being started have no later end to report.
-    if (playerChildrenList.empty()) CurPlayerAllChildrenOver(nullptr);
 }
 
 void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
-    if (!RemoveChild(child)) return;
+    if (IsCurPlayerAllChildrenOver()) return;
     if (child.StopByLimit) ++_childStopByLimitCount;
+    RemoveChild(child);
     if (!playerChildrenList.empty()) return;
     if (_childStopByLimitCount >= CanPlayChildCount) StopByLimit = true;
     CurPlayerAllChildrenOver(child.Element());

@@ -1,5 +1,8 @@
 #include "sound/runtime/players/group_player.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/runtime/play_container_system.hpp"
 
@@ -16,7 +19,7 @@ void OtherContainerPlayer::Initialize(ExecutionTag chainArg, const SubEventDataA
 
 void OtherContainerPlayer::PlayContainer() {
     if (!GetContainerBase()) return CurPlayOver();
-    if (HasChildren()) PlayOtherContainer();
+    PlayOtherContainer();
 }
 
 void OtherContainerPlayer::StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) {
@@ -39,16 +42,25 @@ void OtherContainerPlayer::StopAllChildren(const SubEventDataArg& arg, const Sub
 
 void OtherContainerPlayer::PlayChildContainer(bool needTip) {
     const ContainerNode child = GetAChild(mElement);
+    // One that found no children to pick from has ended already.
+    if (!child && HasEnded()) return;
     if (child) AddPlayedChildID(child->TreeTempID());
-    PlayChildContainer(child, needTip);
+    _needTip = needTip;
+    PlayChildContainer(child);
+}
+
+void OtherContainerPlayer::AddPlayedChildID(int id) {
+    if (std::ranges::find(mPlayedChildIDList, id) == mPlayedChildIDList.end()) mPlayedChildIDList.push_back(id);
 }
 
 bool OtherContainerPlayer::IsPlayedChildRound() const {
-    return std::ranges::all_of(mElement->children,
-                               [&](const auto& child) { return mPlayedChildIDList.contains(child->TreeTempID()); });
+    return std::ranges::all_of(mElement->children, [&](const auto& child) {
+        return std::ranges::find(mPlayedChildIDList, child->TreeTempID()) != mPlayedChildIDList.end();
+    });
 }
 
-void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child, bool isContinuation) {
+void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child) {
+    const bool isContinuation = std::exchange(_needTip, false);
     if (child) MySendEditorEvent(SendCaptureLogContinueEvent{ChainArg, child, isContinuation});
     const auto& create = containerPlayerCallBackArgs.recursionCreatePlayerCallBack;
     const PlayerPtr player = child && create

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <vector>
 
 #include "sound/runtime/play_container_cache_model.hpp"
 
@@ -34,14 +34,14 @@ protected:
     /// The next child, if there is one. `needTip`: it follows a child that has finished.
     void PlayChildContainer(bool needTip);
     /// A missing node counts as a refusal, like a child that ends before it has begun.
-    void PlayChildContainer(const ContainerNode& child, bool isContinuation = false);
+    void PlayChildContainer(const ContainerNode& child);
     /// False for a player that wasn't among them.
     bool RemoveChild(const ContainerPlayerBase& child);
     /// Plays the next child, or ends.
     void JudgeNextStep(bool isContinuePlay);
 
     /// The per-run ids of the children that have had a turn in this cycle.
-    void AddPlayedChildID(int id) { mPlayedChildIDList.insert(id); }
+    void AddPlayedChildID(int id);
     virtual bool IsPlayedChildRound() const;
     void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
 
@@ -56,7 +56,9 @@ protected:
     int IsPlayingFailedCount = 0;
 
 private:
-    std::set<int> mPlayedChildIDList;
+    std::vector<int> mPlayedChildIDList;
+    /// The child about to start follows one that has finished: the capture log marks it so.
+    bool _needTip = false;
 };
 
 }  // namespace OVLibrarySound

@@ -34,8 +34,6 @@ ContainerNode RandomContainerPlayer::GetAChild(const ContainerNode& element) {
 
 int RandomContainerPlayer::GetIndex(std::vector<int>& candidates, int childCount, int& last, bool shuffle) {
     if (childCount <= 1) return 0;
-    // The children may have been edited since the last pick.
-    std::erase_if(candidates, [&](int index) { return index >= childCount; });
     if (candidates.empty()) {
         candidates.resize(childCount);
         std::iota(candidates.begin(), candidates.end(), 0);
@@ -48,11 +46,6 @@ int RandomContainerPlayer::GetIndex(std::vector<int>& candidates, int childCount
     std::vector<int> putAside;
     int index = 0;
     while (true) {
-        // Should every candidate be barred, the first of them is taken all the same.
-        if (candidates.empty()) {
-            index = putAside.front();
-            break;
-        }
         const auto drawn = candidates.begin() + GetChildIndex(candidates);
         index = *drawn;
         if (!isBarred(index)) break;

@@ -19,11 +19,14 @@ void SoundTween::SetData(float from, float to, float length, CurveEase curve) {
 }
 
 void SoundTween::Start(UpdateCall onUpdate, std::function<void()> onComplete) {
-    _startTime = RealTime();
+    if (_distance == 0 || _duration == 0) {
+        if (onComplete) onComplete();
+        return;
+    }
     _updateCall = std::move(onUpdate);
     _completeCall = std::move(onComplete);
+    _startTime = RealTime();
     _canUpdate = true;
-    if (_distance == 0 || _duration == 0) OnComplete();
 }
 
 SoundTween& SoundTween::GetSoundTween(std::optional<SoundTween>& tween, float from, float to, float length,
@@ -40,19 +43,18 @@ void SoundTween::OnUpdate() {
         return;
     }
     if (_pauseTime > 0) _offsetTime += RealTime() - std::exchange(_pauseTime, 0);
+    // Called through a copy: the callback may replace this tween in its slot.
     if (_updateCall)
         std::invoke(UpdateCall(_updateCall), _start + RuntimeUtils::EvaluateIn(_ease, _time, _duration) * _distance);
-    // The callback may have cleared or restarted it.
-    if (!_canUpdate) return;
     if (_time >= _duration) return OnComplete();
     _time = static_cast<float>(RealTime() - _startTime - _offsetTime);
     _remainTime = _duration - _time;
 }
 
 void SoundTween::OnComplete(bool killCompleteCall) {
-    const auto complete = std::move(_completeCall);
+    // Called through a copy, as the callback may replace this tween in its slot.
+    if (!killCompleteCall && _completeCall) std::invoke(std::function(_completeCall));
     Clear();
-    if (complete && !killCompleteCall) complete();
 }
 
 void SoundTween::Clear() {

@@ -6,7 +6,12 @@ namespace OVLibrarySound {
 
 void GameSyncsRuntimeModel::OnInit() {
     Runtime().states = this;
-    GameSyncsAsset::Instance();
+    _gameSyncsAsset = &GameSyncsAsset::Instance();
+}
+
+const GameSyncsAsset& GameSyncsRuntimeModel::GameSyncs() {
+    if (!_gameSyncsAsset) _gameSyncsAsset = &GameSyncsAsset::Instance();
+    return *_gameSyncsAsset;
 }
 
 void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::string_view stateName,
@@ -43,7 +48,7 @@ const CurrentState* GameSyncsRuntimeModel::GetGroupTargetState(std::string_view 
 }
 
 std::string GameSyncsRuntimeModel::GetStateName(std::string_view uid) {
-    const auto state = uid.empty() ? nullptr : GameSyncsAsset::Instance().GetStateElementByGuid(uid);
+    const auto state = uid.empty() ? nullptr : GameSyncs().GetStateElementByGuid(uid);
     return state ? state->name : std::string(NoState);
 }
 
@@ -59,16 +64,16 @@ std::string GameSyncsRuntimeModel::GetGroupTargetSwitch(std::string_view groupUi
 }
 
 bool GameSyncsRuntimeModel::SwitchGroupUseGameParameter(std::string_view groupUid) {
-    const auto group = GameSyncsAsset::Instance().GetSwitchElementByGuid(groupUid);
+    const auto group = GameSyncs().GetSwitchElementByGuid(groupUid);
     return group && group->useGameParameter;
 }
 
 float GameSyncsRuntimeModel::GetGameParameterValue(std::string_view uid) {
-    return ValueOf(GameSyncsAsset::Instance().GetGameParameterElementByGuid(uid).get());
+    return ValueOf(GameSyncs().GetGameParameterElementByGuid(uid).get());
 }
 
 float GameSyncsRuntimeModel::GetGameParameterValueByName(std::string_view name) {
-    return ValueOf(GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().gameParameterElements, name).get());
+    return ValueOf(GameSyncsAsset::GetElementByName(GameSyncs().gameParameterElements, name).get());
 }
 
 float GameSyncsRuntimeModel::ValueOf(const GameParameterElement* parameter) {

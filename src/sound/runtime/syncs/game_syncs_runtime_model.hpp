@@ -20,12 +20,12 @@ public:
     /// `stateName` is "None" for the empty id.
     void ChangeGroupState(const StateElement& group, std::string_view stateName, const std::string& stateUid);
     const CurrentState* GetGroupTargetState(std::string_view groupUid) const override;
-    static std::string GetStateName(std::string_view uid);
+    std::string GetStateName(std::string_view uid);
 
     void ChangeGroupSwitch(const SwitchElement& group, const std::string& switchUid);
     /// Empty for a group that has never been set.
     std::string GetGroupTargetSwitch(std::string_view groupUid) const;
-    static bool SwitchGroupUseGameParameter(std::string_view groupUid);
+    bool SwitchGroupUseGameParameter(std::string_view groupUid);
 
     /// Unlike that of the parameter's axis, this value is neither clamped nor glides.
     void ChangeGameParameterValue(const std::string& uid, float value) { _gameParameterData[uid] = value; }
@@ -40,6 +40,8 @@ public:
     void ResetState();
     void ResetSwitch() { _switchData.clear(); }
     void ResetGameParameter() { _gameParameterData.clear(); }
+    /// The project's data has been read anew: the game syncs are taken again at their next use.
+    void ReleaseGameSyncsAsset() { _gameSyncsAsset = nullptr; }
 
 private:
     /// A group's current state, with the fade towards it.
@@ -50,12 +52,14 @@ private:
     void OnInit() override;
     void OnReset() override { Clear(); }
     float ValueOf(const GameParameterElement* parameter);
+    const GameSyncsAsset& GameSyncs();
 
     engine::StringMap<CurrentStateGroupData> _stateData;
     engine::StringMap<std::string> _switchData;
     engine::StringMap<float> _gameParameterData;
     std::vector<SoundTween*> _stateChangeTweenData;
     bool _canUpdate = false;
+    const GameSyncsAsset* _gameSyncsAsset = nullptr;
 };
 
 }  // namespace OVLibrarySound

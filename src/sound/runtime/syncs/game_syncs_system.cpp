@@ -15,11 +15,22 @@ void GameSyncsSystem::OnInit() {
     Listen<ChangeGroupSwitch>({this, &GameSyncsSystem::OnChangeGroupSwitch});
     Listen<ChangeGameParameterValue>({this, &GameSyncsSystem::OnChangeGameParameterValue});
     Listen<ResetGameSyncsSetting>([this] { _gameSyncsRuntimeModel->Clear(); });
+    _gameSyncsAsset = &GameSyncsAsset::Instance();
+}
+
+void GameSyncsSystem::ReleaseGameSyncsAsset() {
+    _gameSyncsAsset = nullptr;
+    _gameSyncsRuntimeModel->ReleaseGameSyncsAsset();
+}
+
+const GameSyncsAsset& GameSyncsSystem::GameSyncs() {
+    if (!_gameSyncsAsset) _gameSyncsAsset = &GameSyncsAsset::Instance();
+    return *_gameSyncsAsset;
 }
 
 void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {
     const auto& [groupName, stateName] = event;
-    const auto group = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().stateElements, groupName);
+    const auto group = GameSyncsAsset::GetElementByName(GameSyncs().stateElements, groupName);
     if (!group) return SoundLog::LogError(fmt::format("不存在State Group: {}", groupName), LogTag::SystemLog);
     if (!group->HasChildren())
         return SoundLog::LogError(fmt::format("State Group: {}不存在子物体", groupName), LogTag::SystemLog);
@@ -34,7 +45,7 @@ void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {
 
 void GameSyncsSystem::OnChangeGroupSwitch(const ChangeGroupSwitch& event) {
     const auto& [groupName, switchName] = event;
-    const auto group = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().switchElements, groupName);
+    const auto group = GameSyncsAsset::GetElementByName(GameSyncs().switchElements, groupName);
     if (!group) return SoundLog::LogError(fmt::format("不存在Switch Group: {}", groupName), LogTag::SystemLog);
     if (group->useGameParameter) {
         return SoundLog::LogWarning(fmt::format("Switch Group: {}应用了GameParameter,不能直接切换switch", groupName),
@@ -50,7 +61,7 @@ void GameSyncsSystem::OnChangeGroupSwitch(const ChangeGroupSwitch& event) {
 }
 
 void GameSyncsSystem::OnChangeGameParameterValue(const ChangeGameParameterValue& event) {
-    const GameSyncsAsset& syncs = GameSyncsAsset::Instance();
+    const GameSyncsAsset& syncs = GameSyncs();
     const auto parameter = GameSyncsAsset::GetElementByName(syncs.gameParameterElements, event.GpName);
     if (!parameter) return;
     _gameSyncsRuntimeModel->ChangeGameParameterValue(parameter->UniqueID(), event.TargetValue);

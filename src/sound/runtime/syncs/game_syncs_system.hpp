@@ -11,6 +11,8 @@ namespace OVLibrarySound {
 class GameSyncsSystem final : public ListeningSystem {
 public:
     void OnUpdate() { _gameSyncsRuntimeModel->OnUpdate(); }
+    /// The project's data has been read anew: the game syncs are taken again at their next use, here and in the model.
+    void ReleaseGameSyncsAsset();
 
 private:
     void OnInit() override;
@@ -18,8 +20,10 @@ private:
     void OnChangeGroupSwitch(const ChangeGroupSwitch& event);
     void OnChangeGameParameterValue(const ChangeGameParameterValue& event);
     void CheckSwitchGroupChangeSwitch(const SwitchElement& group, float value);
+    const GameSyncsAsset& GameSyncs();
 
     engine::Ref<GameSyncsRuntimeModel> _gameSyncsRuntimeModel;
+    const GameSyncsAsset* _gameSyncsAsset = nullptr;
 };
 
 /// Moves the axis of a game parameter, which the curves read.

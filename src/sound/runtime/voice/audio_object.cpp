@@ -307,7 +307,7 @@ void AudioObject::ClipStopCallBack() {
     fade.ResetRemainTime();
     fade.ResetSoundNode();
     fade.mState = OVAudioSoundState::Delay;
-    fade.mStartTimeNode = engine::Audio().Now();
+    fade.mStartTimeNode = static_cast<float>(engine::Audio().Now());
     fade.mPlayTimeNode = 0;
 }
 
@@ -319,7 +319,7 @@ bool AudioObject::IsNextPassWanted() const {
 
 float AudioObject::GetAudioPlayLengthRemain() const {
     if (!mOVSoundFade || !mSoundContainer) return 0;
-    return static_cast<float>(mOVSoundFade->GetTimer()) - mSoundContainer->mSoundSourceConfig.mDelay;
+    return mOVSoundFade->GetTimer() - mSoundContainer->mSoundSourceConfig.mDelay;
 }
 
 void AudioObject::EndOfLifeCall() {

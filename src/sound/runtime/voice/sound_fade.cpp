@@ -16,10 +16,15 @@ double Now() {
     return engine::Audio().Now();
 }
 
+/// The clock as the timer reads it.
+float NowNarrowed() {
+    return static_cast<float>(Now());
+}
+
 }  // namespace
 
 OVSoundFade::OVSoundFade(ExecutionTag chainArg, const SubEventDataArg& subEventDataArg, ContainerNode element,
-                         engine::AudioSource& source, double delayTime, const AudioClipInfo& clipInfo, bool isLoop,
+                         engine::AudioSource& source, float delayTime, const AudioClipInfo& clipInfo, bool isLoop,
                          std::function<void()> onClipStopCallBack)
     : mOnClipStopCallBack(std::move(onClipStopCallBack)),
       mIsLoop(isLoop),
@@ -59,7 +64,7 @@ void OVSoundFade::GetAudioClipInfo(const AudioClipInfo& info) {
     mLoopStart = mOverrideWavLoopPoints ? info.loopStart : info.startTime;
     mLoopEnd = mOverrideWavLoopPoints ? info.loopEnd : info.endTime;
     mEndBlankLength = info.endBlankLength;
-    mClipLength = double{mTimeEnd} - mTimeStart + mEndBlankLength;
+    mClipLength = mTimeEnd - mTimeStart + mEndBlankLength;
 }
 
 engine::AudioSource* OVSoundFade::mAudioEmitter() const {
@@ -101,11 +106,11 @@ void OVSoundFade::OnUpdate() {
     // The next pass begins between two updates, so its source must already have the volume that the pass begins
     // with: none when the clip fades in, else what the voice hands down.
     if (mState != Delay) SetOtherAudioEmitterVolume(mContainerFadeEnterDuration > 0 ? 0 : GetSaveVolume());
-    mTimer = Now() - mStartTimeNode;
+    mTimer = NowNarrowed() - mStartTimeNode;
 }
 
 void OVSoundFade::StartSound() {
-    mStartTimeNode = Now();
+    mStartTimeNode = NowNarrowed();
     mPlayTimeNode = mTimer + mDelayTimeLength;
 }
 
@@ -136,23 +141,23 @@ void OVSoundFade::PlayFunc() {
     if (!mIsLoop || _isFirstPlay) {
         // The delay has lasted until this update, so the fades and the end are counted from here, where the clip
         // really starts, and not from the delay as it was set.
-        mTimer = mDelayTimeLength = Now() - mStartTimeNode;
+        mTimer = mDelayTimeLength = NowNarrowed() - mStartTimeNode;
         PlayFirstSound();
     }
     // The first pass starts now; a later one began at its scheduled time, a little before the update that noticed it.
     const double passStart = _nextAudioPlayTime;
     if (mIsLoop) {
-        mClipLength = double{mLoopEnd} - mLoopStart + mEndBlankLength;
+        mClipLength = mLoopEnd - mLoopStart + mEndBlankLength;
         float start = mLoopStart;
         if (_isFirstPlay) {
             start = mTimeStart;
             _isFirstPlay = false;
-            mClipLength = mEndBlankLength + (double{mLoopEnd} - mTimeStart);
+            mClipLength = mEndBlankLength + (mLoopEnd - mTimeStart);
         }
         if (mOverrideWavLoopPoints && mLoopStart <= mTimeStart + mContainerFadeEnterDuration)
             _fadeInOffset = start - mTimeStart;
     }
-    mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
+    mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, Pitch());
     // A one-shot ends with its part of the clip too: it would otherwise go on sounding past the clip's end until the
     // update after.
     const double passEnd = passStart + mClipTrueLenght;
@@ -171,15 +176,14 @@ void OVSoundFade::PlayFunc() {
 }
 
 void OVSoundFade::AdjustNormalNodeAndFadeEnterLength() {
-    m_FadeEnterLength =
-        std::min<double>(std::max(mContainerFadeEnterDuration, mSubEventDataArg.timeLength), AudibleLength());
+    m_FadeEnterLength = std::min(std::max(mContainerFadeEnterDuration, mSubEventDataArg.timeLength), AudibleLength());
     mNormalTimeNode = mTimer + m_FadeEnterLength;
 }
 
 void OVSoundFade::AdjustFadeOutNodeAndFadeOutLength() {
-    m_FadeOutLength = std::min<double>(std::max(mContainerFadeOutDuration, mSubEventDataArg.timeLength),
-                                       AudibleLength() - m_FadeEnterLength);
-    mFadeOutTimeNode = mDelayTimeLength + std::max(AudibleLength() - m_FadeOutLength, 0.0);
+    m_FadeOutLength =
+        std::min(std::max(mContainerFadeOutDuration, mSubEventDataArg.timeLength), AudibleLength() - m_FadeEnterLength);
+    mFadeOutTimeNode = mDelayTimeLength + std::max(AudibleLength() - m_FadeOutLength, 0.0f);
 }
 
 void OVSoundFade::FadeEnterFunc() {
@@ -313,7 +317,7 @@ void OVSoundFade::SetOtherAudioEmitterPitch(float pitch) {
     if (engine::AudioSource* other = GetNextAudioEmitter()) other->SetPitch(pitch);
 }
 
-void OVSoundFade::ChangeOtherAudioEmitterStartTime(double delta) {
+void OVSoundFade::ChangeOtherAudioEmitterStartTime(float delta) {
     if (!mIsLoop || _nextAudioPlayTime < Now()) return;
     _nextAudioPlayTime += delta;
     mAudioEmitter()->SetScheduledEndTime(_nextAudioPlayTime);
@@ -323,31 +327,30 @@ void OVSoundFade::ChangeOtherAudioEmitterStartTime(double delta) {
 void OVSoundFade::SetPitch(float pitch) {
     engine::AudioSource* source = mAudioEmitter();
     if (!source) return;
+    _prePitchValue = Pitch();
+    // Before the pass starts nothing is reckoned: its length is taken at the pitch of then, and the delay is real time.
+    if (mState != Delay && mState != Default) {
+        // What is left is reckoned from the start of the pass with its delay, since the timer counts the delay too.
+        if (_remainTime == NotComputed) {
+            mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
+            _remainTime = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0f);
+        } else {
+            _remainTime -= mTimer - _preTime;
+        }
+        _preTime = mTimer;
+    }
     source->SetPitch(pitch);
     SetOtherAudioEmitterPitch(pitch);
     ChangeAllNoteByPitch(pitch);
 }
 
 void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
-    // A pitch of 0 leaves the lengths as they are, to be rescaled from the last other pitch when it moves again.
-    // Before the pass starts nothing is rescaled: its length is reckoned at the pitch of then, and the delay is real
-    // time.
-    if (pitch == 0) return;
-    const float before = std::exchange(_prePitchValue, pitch);
-    if (mState == Delay || mState == Default) return;
-    // What is left is reckoned from the start of the pass with its delay, since the timer counts the delay too.
-    if (_remainTime == NotComputed) {
-        _remainTime = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0);
-    } else {
-        _remainTime -= mTimer - _preTime;
-    }
-    _preTime = mTimer;
-    if (_remainTime <= 0) return;
-    const double rescaled = RuntimeUtils::GetNewClipLengthByPitch(_remainTime * before, pitch);
-    const double delta = rescaled - _remainTime;
+    if (pitch == 0 || _remainTime <= 0) return;
+    const float rescaled = RuntimeUtils::GetNewClipLengthByPitch(_remainTime * _prePitchValue, pitch);
+    const float delta = rescaled - _remainTime;
     mClipTrueLenght = rescaled + _preTime - mDelayTimeLength;
     _remainTime = rescaled;
-    for (double* node : {&mPlayTimeNode, &mNormalTimeNode, &mFadeOutTimeNode, &mStopTimeNode}) {
+    for (float* node : {&mPlayTimeNode, &mNormalTimeNode, &mFadeOutTimeNode, &mStopTimeNode}) {
         if (*node > mTimer) *node += delta;
     }
     if (mIsPause) {
@@ -378,15 +381,14 @@ void OVSoundFade::PauseAudioFunction(const std::function<void()>& pauseCall) {
 void OVSoundFade::ResumeAudio() {
     if (!std::exchange(mIsPause, false)) return;
     const double now = Now();
-    mStartTimeNode = now - mTimer;
+    mStartTimeNode = static_cast<float>(now) - mTimer;
     // A play paused in its delay hasn't started its sound yet.
     if (mState == Delay || mState == Default || !mAudioEmitter()) return;
     engine::AudioSource& source = *mAudioEmitter();
     source.SetPosition(_audioEmitterPlayLength);
     source.Play();
     // Its end is reckoned from the start of the pass with its delay, since the timer counts the delay too.
-    const double passEnd = mStartTimeNode + mDelayTimeLength + mClipTrueLenght;
-    source.SetScheduledEndTime(passEnd);
+    source.SetScheduledEndTime(now + (mDelayTimeLength + mClipTrueLenght - mTimer));
     if (!mIsLoop || _nextAudioRemainTime <= 0) return;
     _nextAudioPlayTime = now + _nextAudioRemainTime;
     if (engine::AudioSource* other = GetNextAudioEmitter(); other && mIsNextPassWanted && mIsNextPassWanted()) {

@@ -22,13 +22,13 @@ enum class OVAudioSoundState { Default, Delay, Play, FadeEnter, Normal, FadeOut,
 /// At the end of every pass it calls the voice back, which begins the next pass or lets the voice go. The timer is that
 /// of the end of the last update, so volumes run a frame behind the clock.
 ///
-/// The times are doubles: the audio clock runs for the whole session, and in a float its steps would grow to
-/// milliseconds within hours.
+/// Its times are floats, read from the audio clock narrowed to a float; only the scheduled start of a pass, and what is
+/// left until it during a pause, are kept as the clock keeps them.
 class OVSoundFade {
 public:
     /// A loop adds its second source to the first one's object.
     OVSoundFade(ExecutionTag chainArg, const SubEventDataArg& subEventDataArg, ContainerNode element,
-                engine::AudioSource& source, double delayTime, const AudioClipInfo& clipInfo, bool isLoop,
+                engine::AudioSource& source, float delayTime, const AudioClipInfo& clipInfo, bool isLoop,
                 std::function<void()> onClipStopCallBack);
     ~OVSoundFade();
     OVSoundFade(const OVSoundFade&) = delete;
@@ -62,7 +62,7 @@ public:
     void SetOtherAudioEmitterMute(bool mute);
     void SetOtherAudioEmitterPitch(float pitch);
     /// The next pass, still to come, begins that much later; the current one ends with it.
-    void ChangeOtherAudioEmitterStartTime(double delta);
+    void ChangeOtherAudioEmitterStartTime(float delta);
 
     /// `pauseCall` runs once the sources stand still.
     void PauseAudioFunction(const std::function<void()>& pauseCall);
@@ -90,17 +90,17 @@ public:
     void ResetRemainTime() { _remainTime = NotComputed; }
     void SetStateToDefault() { mState = OVAudioSoundState::Default; }
 
-    double GetTimer() const { return mTimer; }
+    float GetTimer() const { return mTimer; }
     void SetContainerCacheID(int id) { _containerCacheID = id; }
     void InitCacheAudioEmitter(engine::AudioSource& source);
     void GetAudioClipInfo(const AudioClipInfo& info);
 
-    static constexpr double NotComputed = -99;
+    static constexpr float NotComputed = -99;
 
     // What the voice reads and sets.
-    double mTimer = 0;
-    double mDelayTimeLength = 0;
-    double mPlayTimeNode = 0;
+    float mTimer = 0;
+    float mDelayTimeLength = 0;
+    float mPlayTimeNode = 0;
     OVAudioSoundState mState = OVAudioSoundState::Default;
     std::function<void()> mOnClipStopCallBack;
     bool mIsLoop;
@@ -109,9 +109,9 @@ public:
     float VolumeSaveValue = 1;
     float ResumePercent = 1;
     float PlayPercent = 1;
-    double mStartTimeNode = 0;
+    float mStartTimeNode = 0;
     bool _startSound = false;
-    double _remainTime = NotComputed;
+    float _remainTime = NotComputed;
     /// Asked when a loop's pass is scheduled: whether another pass follows it, so that no sound of a pass that
     /// isn't wanted begins before the voice hears of the end.
     std::function<bool()> mIsNextPassWanted;
@@ -137,18 +137,18 @@ private:
     void PlayFirstSound();
     /// Rescales what is left of the pass.
     void ChangeAllNoteByPitch(float pitch);
-    double AudibleLength() const { return mClipTrueLenght - mEndBlankLength; }
+    float AudibleLength() const { return mClipTrueLenght - mEndBlankLength; }
 
     int m_AudioIndex = 0;
     std::vector<engine::Ref<engine::AudioSource>> mCacheAudioEmitters;
     /// Of this pass with its end blank, at pitch 1.
-    double mClipLength = 0;
-    double mClipTrueLenght = 0;
+    float mClipLength = 0;
+    float mClipTrueLenght = 0;
     float mEndBlankLength = 0;
-    double mNormalTimeNode = 0;
-    double mFadeOutTimeNode = 0;
-    double mEndBlankNode = 0;
-    double mStopTimeNode = 0;
+    float mNormalTimeNode = 0;
+    float mFadeOutTimeNode = 0;
+    float mEndBlankNode = 0;
+    float mStopTimeNode = 0;
     CurveEase mFadeInCurve = CurveEase::Linear;
     CurveEase mFadeOutCurve = CurveEase::Linear;
     /// Where the authoring tool previews from; clip timings here carry none.
@@ -165,8 +165,8 @@ private:
     ContainerNode _containerElement;
     bool _isPlaying = false;
     ExecutionTag _chainArg;
-    double m_FadeEnterLength = 0;
-    double m_FadeOutLength = 0;
+    float m_FadeEnterLength = 0;
+    float m_FadeOutLength = 0;
     /// Where in the clip's fade-in this pass begins.
     float _fadeInOffset = 0;
     bool _isFirstPlay = true;
@@ -175,11 +175,10 @@ private:
     bool _isFadeEnd = false;
     bool mIsPause = false;
     double _nextAudioRemainTime = 0;
-    double _audioEmitterPlayLength = 0;
-    /// The latest pitch that wasn't 0, by which the lengths are reckoned: a pitch of 0 leaves them as they were, and
-    /// when the pitch moves again they are rescaled from this one, not from nothing.
+    float _audioEmitterPlayLength = 0;
+    /// The pitch in force before the latest change, from which what is left is rescaled.
     float _prePitchValue = 1;
-    double _preTime = 0;
+    float _preTime = 0;
 };
 
 }  // namespace OVLibrarySound
