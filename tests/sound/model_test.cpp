@@ -277,6 +277,13 @@ TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     OVSoundArchitecture::Interface().SendCommand(CreateContainerCommand(Node("Parent"), ContainerType::BGM));
     EXPECT_EQ(calls, "21");
     EXPECT_TRUE(Node("BGMContainer0")->ContainerAs<BGMContainer>()->IsLoop());
+    // After a clear the manager starts again without callbacks.
+    CodeEventManager::Instance().Clear();
+    CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::CreateContainer);
+    EXPECT_EQ(calls, "21");
+    EXPECT_FALSE(EditorPerfSave::GetHasAssetDontSave());
+    EditorPerfSave::SetHasAssetDontSave(true);
+    EXPECT_TRUE(EditorPerfSave::GetHasAssetDontSave());
     OVSoundArchitecture::Interface().SendCommand(DeleteContainerCommand({Tree().GetRootItem(), Node("Parent")}));
     EXPECT_EQ(Tree().elements.size(), count - 6);
 
@@ -293,6 +300,23 @@ TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
         list.Move(from, to);
         EXPECT_EQ(fmt::to_string(fmt::join(list.PlayList(), "")), order);
     }
+    const std::pair<int, const char*> inserts[] = {{-1, "ABX"}, {10, "ABX"}, {1, "AXB"}, {-2, "AB"}};
+    for (const auto& [at, order] : inserts) {
+        SequencePlayListBox list;
+        for (const char* entry : {"A", "B"}) list.Add(entry);
+        const std::string added = "X";
+        list.InsertRange({&added, 1}, at);
+        EXPECT_EQ(fmt::to_string(fmt::join(list.PlayList(), "")), order) << at;
+    }
+
+    SequencePlayListBox pasted;
+    EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(nullptr));
+    pasted.cloneChildIndexList = {0, 1};
+    EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(Node("Lonely").get()));
+    EXPECT_FALSE(pasted.HasPlayList());
+    pasted.cloneChildIndexList = {0};
+    EXPECT_TRUE(pasted.TryParseCloneIndexToPlayList(Node("Lonely").get()));
+    EXPECT_THAT(pasted.PlayList(), ElementsAre(Node("LonelyA")->GetUniqueID()));
 
     Node("PingPong")->ContainerAs<SequenceContainer>()->_sequencePlayListBox =
         Node("Steps")->ContainerAs<SequenceContainer>()->_sequencePlayListBox.Clone();
@@ -320,6 +344,14 @@ TEST_F(SoundModel, ClipBoxesKeepTheirChoiceAndForgiveABadIndex) {
 TEST_F(SoundModel, ACurveMovedToAnotherPropertyAnswersForThatOneAtOnce) {
     const auto glide = GameSyncsAsset::GetElementByName(GameSyncsAsset::Instance().gameParameterElements, "Glide");
     ASSERT_TRUE(glide);
+    const GameSyncsAsset& syncs = GameSyncsAsset::Instance();
+    std::shared_ptr<RTPCXAxis> axis;
+    std::string name = "stale";
+    EXPECT_TRUE(syncs.TryGetXAxisByUniqueID(glide->UniqueID(), axis) && axis == glide->xAxis);
+    EXPECT_TRUE(syncs.TryGetAxisNameByUniqueID(glide->UniqueID(), name) && name == "Glide");
+    EXPECT_FALSE(syncs.TryGetXAxisByName("Nothing", axis) || axis);
+    EXPECT_FALSE(syncs.TryGetAxisNameByUniqueID("nothing", name) || !name.empty());
+    EXPECT_TRUE(syncs.TryGetXAxisByName("Glide", axis) && axis == glide->xAxis);
     RTPCItem item;
     item.SetXUniqueID(glide->UniqueID());
     item.SetYType(CurveYAxisType::Volume);
@@ -377,7 +409,11 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
     EXPECT_THAT(texts, ElementsAre("Event Triggered:Steps", "Play:Steps", "Playing:StepsA", "End Reached:StepsA",
                                    "Event Finished:"));
     EXPECT_TRUE(lines[2].IsMatchTextFilter("stepsa"));
-    EXPECT_FALSE(lines[0].IsMatchLayer(CaptureLogLayerChanged(5).layerMaskList));
+    const std::vector<bool> fiveMask = CaptureLogLayerChanged(5).layerMaskList;
+    const std::vector<bool> noLayers;
+    EXPECT_FALSE(lines[0].IsMatchLayer(&fiveMask));
+    EXPECT_TRUE(lines[0].IsMatchLayer(nullptr));
+    EXPECT_FALSE(lines[0].IsMatchLayer(&noLayers));
 
     // Reports that name no element are dropped.
     const auto chain = std::make_shared<const PropagationChainArg>();
@@ -386,6 +422,15 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
     MySendEvent(SendCaptureLogContinueEvent{chain, nullptr, true});
     EXPECT_EQ(lines.size(), texts.size());
 
+    // Each time a leaf is announced as continuing, one report of it as playing is not logged.
+    const ContainerNode tone = Node("Tone");
+    for (int i = 0; i < 2; ++i) MySendEvent(SendCaptureLogContinueEvent{chain, tone, true});
+    for (int i = 0; i < 3; ++i) MySendEvent(SendCaptureLogPlayingEvent{chain, tone});
+    texts.clear();
+    for (std::size_t i = lines.size() - 3; i < lines.size(); ++i)
+        texts.push_back(lines[i].captureLogDescription + ":" + lines[i].bindName);
+    EXPECT_THAT(texts, ElementsAre("Play Continue:Tone", "Play Continue:Tone", "Playing:Tone"));
+
     // A line sent from its parts, the kind of its object given by the kind of a container.
     CaptureLogUtility::SendEvent(chain, CaptureLogType::ActionDelayed, CaptureDescription::Paused,
                                  ContainerType::SoundSFX, "Tone", "!");
@@ -393,7 +438,8 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
     EXPECT_EQ(paused.captureLogDescription + ":" + paused.bindName, "Paused!:Tone");
     EXPECT_EQ(paused.captureLogObjectType, CaptureLogObjectType::Sfx);
     EXPECT_EQ(paused.captureLogType.MaskIndex(), 3);
-    EXPECT_TRUE(paused.IsMatchLayer(CaptureLogLayerChanged(8).layerMaskList));
+    const std::vector<bool> eightMask = CaptureLogLayerChanged(8).layerMaskList;
+    EXPECT_TRUE(paused.IsMatchLayer(&eightMask));
     EXPECT_THAT(CaptureLogType::GetString(),
                 ElementsAre("Notification", "Event", "Action Triggered", "Action Delayed"));
     EXPECT_EQ(CaptureLogObjectType::Root, CaptureLogObjectType::EventRoot);
@@ -502,9 +548,15 @@ TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
     const ContainerNode parent = Node("Parent");
     const ContainerNode child = Node("Tone");
     const int before = IDHelper::TreeElementTempID();
-    EXPECT_EQ(parent->TryGetChildIndex(*child), 1);
+    int index = -1;
+    EXPECT_TRUE(parent->TryGetChildIndex(*child, index));
+    EXPECT_EQ(index, 1);
     EXPECT_EQ(IDHelper::TreeElementTempID(), before + 1);
-    EXPECT_EQ(parent->TryGetChildIndex(*Node("Slope")), std::nullopt);
+    EXPECT_FALSE(parent->TryGetChildIndex(*Node("Slope"), index));
+    EXPECT_EQ(index, -1);
+    index = 0;
+    EXPECT_FALSE(child->TryGetChildIndex(*parent, index));
+    EXPECT_EQ(index, -1);
 
     SoundGlobalSetting::Instance().audioLog = true;
     EXPECT_EQ(TreeElement("plain", 0).Clone(), nullptr);

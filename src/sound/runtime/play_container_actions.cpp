@@ -12,11 +12,8 @@ void PlayContainerSystem::ExecuteSoundByType(const ExecutionTag& chainArg, const
     const ContainerNode target = action.GetContainerTreeElement();
     // A reload during the wait may have taken the container away.
     if (!target && !RuntimeUtils::IsControlAll(type)) return MySendEditorEvent(ReduceChainArgDataCount{chainArg});
-    CaptureLogUtility::SendEvent({chainArg,
-                                  CaptureLogType::ActionTriggered,
-                                  CaptureDescription::GetDescription(type),
-                                  {},
-                                  action.GetContainerName()});
+    CaptureLogUtility::SendEvent(chainArg, CaptureLogType::ActionTriggered, CaptureDescription::GetDescription(type),
+                                 CaptureLogObjectType::None, action.GetContainerName(), "");
 
     switch (type) {
         case Play: return ExecutePlaySound(chainArg, arg, id, parent, isEvent, action);
@@ -87,7 +84,8 @@ void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, co
                                              const std::function<void(const std::string&)>& call) {
     if (action.TraverseAllElementCheckIsIgnore(node)) {
         const bool isStop = action.executeSoundType == ExecuteSoundType::Stop;
-        return SoundLog::Log(LogTag::EventLog, "{} {}", node.name, isStop ? "被停止事件忽略" : "被暂停事件忽略");
+        return SoundLog::Log(fmt::format("{} {}", node.name, isStop ? "被停止事件忽略" : "被暂停事件忽略"),
+                             LogTag::EventLog, nullptr);
     }
     call(node.name);
     if (id != AllInstances) return;

@@ -209,8 +209,8 @@ void PlayContainerCacheModel::ExecuteByID(const Players* list, const SubEventDat
     if (!list || list->empty()) return;
     if (id == AllInstances) return ExecuteAll(list, arg, call);
     if (const Record record = GetContainer(list, id)) return call(*record, arg);
-    SoundLog::LogError(LogTag::EventLog, "id为 {} 的 {} 容器没有处于播放状态", id,
-                       list->front()->containerBase->Name());
+    SoundLog::LogError(fmt::format("id为 {} 的 {} 容器没有处于播放状态", id, list->front()->containerBase->Name()),
+                       LogTag::EventLog);
 }
 
 void PlayContainerCacheModel::ExecuteEvery(const SubEventDataArg& arg, const Call& call) {

@@ -7,14 +7,15 @@ namespace {
 
 bool HasItsTarget(const std::string& eventName, const SubSoundEvent& action) {
     if (RuntimeUtils::IsControlAll(action.executeSoundType) || action.GetContainerTreeElement()) return true;
-    SoundLog::LogError(LogTag::EventLog, "{} 中的{}事件没有设置容器", eventName,
-                       engine::EnumName(action.executeSoundType));
+    SoundLog::LogError(fmt::format("{} 中的{}事件没有设置容器", eventName, engine::EnumName(action.executeSoundType)),
+                       LogTag::EventLog);
     return false;
 }
 
 bool WinsItsChance(const SubSoundEvent& action) {
     if (action.executeSoundType != ExecuteSoundType::Play || action.IsProbability()) return true;
-    SoundLog::Log(LogTag::EventLog, "{} 没有触发,触发的概率为{}%", action.GetContainerName(), action.mProbability);
+    SoundLog::Log(fmt::format("{} 没有触发,触发的概率为{}%", action.GetContainerName(), action.mProbability),
+                  LogTag::EventLog, nullptr);
     return false;
 }
 
@@ -25,14 +26,14 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::ExecuteSoundEven
                                                                                   engine::SceneObject* parent,
                                                                                   int targetId, ExecutionTag chainArg) {
     if (event.elementList.empty()) {
-        SoundLog::LogError(LogTag::SystemLog, "事件 {} 没有设置子事件", event.Name());
+        SoundLog::LogError(fmt::format("事件 {} 没有设置子事件", event.Name()), LogTag::SystemLog);
         return std::nullopt;
     }
     if (!chainArg) chainArg = std::make_shared<PropagationChainArg>();
     MySendEditorEvent(RegisterOneCaptureLogData{chainArg, static_cast<int>(event.elementList.size())});
-    CaptureLogUtility::SendEvent({chainArg, CaptureLogType::Event, CaptureDescription::EventTriggered,
-                                  CaptureLogObjectType::ConvertCaptureLogObjectType(SoundEventType::SoundEvent),
-                                  event.Name()});
+    CaptureLogUtility::SendEvent(chainArg, CaptureLogType::Event, CaptureDescription::EventTriggered,
+                                 CaptureLogObjectType::ConvertCaptureLogObjectType(SoundEventType::SoundEvent),
+                                 event.Name(), "");
 
     ReturnData result;
     for (const SubSoundEvent& action : event.elementList) {
@@ -77,7 +78,7 @@ void PlayContainerSystem::ExecuteSubSoundEvent(const ExecutionTag& chainArg, con
     const ContainerNode target = action.GetContainerTreeElement();
     const bool needsTarget = !RuntimeUtils::IsControlAll(type);
     if (needsTarget && !target->referenceContainer()) {
-        SoundLog::LogError(LogTag::EventLog, "容器不允许选择根节点Audio_mixer");
+        SoundLog::LogError("容器不允许选择根节点Audio_mixer", LogTag::EventLog);
         if (type == ExecuteSoundType::Play) instanceIds.ReleaseID(id);
         return MySendEditorEvent(ReduceChainArgDataCount{chainArg});
     }
@@ -90,8 +91,8 @@ void PlayContainerSystem::ExecuteSubSoundEvent(const ExecutionTag& chainArg, con
                       parentObject = engine::Ref<engine::SceneObject>(parent), isEvent, delay,
                       shownTarget = needsTarget ? "(" + target->name + ")" : ""] {
         if (delay > 0) MySendEditorEvent(DelayStateChange{false, id});
-        SoundLog::Log(LogTag::SubEventLog, "{}{}子事件正式触发", engine::EnumName(action.executeSoundType),
-                      shownTarget);
+        SoundLog::Log(fmt::format("{}{}子事件正式触发", engine::EnumName(action.executeSoundType), shownTarget),
+                      LogTag::SubEventLog, nullptr);
         system->ExecuteSoundByType(chainArg, arg, action, id, parentObject.Get(), isEvent);
         // From here on its players, if it has any, hold its id.
         if (action.executeSoundType == ExecuteSoundType::Play) system->instanceIds.ReleaseID(id);

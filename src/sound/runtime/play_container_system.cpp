@@ -76,7 +76,8 @@ void PlayContainerSystem::ExecutePlaySound(const ExecutionTag& chainArg, const S
         if (HasLimit(chainArg, id, target, false)) return false;
         _isRandomContainer = target->containerType == ContainerType::RandomContainer;
         if (isEvent && HasMutex(action)) {
-            if (!_isRandomContainer) SoundLog::Log(LogTag::EventLog, "{} 被互斥掉了", target->name);
+            if (!_isRandomContainer)
+                SoundLog::Log(fmt::format("{} 被互斥掉了", target->name), LogTag::EventLog, nullptr);
             return false;
         }
         return true;
@@ -110,13 +111,14 @@ bool PlayContainerSystem::HasLimit(const ExecutionTag& chainArg, int /*id*/, con
     if (!full) return false;
     if (full->box.discardType == DiscardType::DiscardOldest) {
         _stopCacheData = [this, oldest = full->instances.front()] {
-            SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最早播放的容器{}", oldest->containerBase->Name());
+            SoundLog::Log(fmt::format("播放数量超过上限,将停止最早播放的容器{}", oldest->containerBase->Name()),
+                          LogTag::SoundLog, nullptr);
             _cacheModel->Stop(*oldest);
         };
         return false;
     }
-    SoundLog::Log(LogTag::SoundLog, "播放数量超过上限,将停止最新播放的容器{}", element->name);
-    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::PlayFailedDueToPlaybackLimit, element);
+    SoundLog::Log(fmt::format("播放数量超过上限,将停止最新播放的容器{}", element->name), LogTag::SoundLog, nullptr);
+    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::PlayFailedDueToPlaybackLimit, element, false, "");
     return true;
 }
 
@@ -137,7 +139,7 @@ bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mut
         const bool blocks =
             _cacheModel->HasMutex(node.name, std::min(timing.ClipLength(), mutexLength) + timing.endBlankLength);
         if (blocks && _isRandomContainer)
-            SoundLog::Log(LogTag::EventLog, "随机容器中的子容器 {} 被互斥掉了", node.name);
+            SoundLog::Log(fmt::format("随机容器中的子容器 {} 被互斥掉了", node.name), LogTag::EventLog, nullptr);
         return blocks;
     }
     return std::ranges::any_of(std::views::reverse(node.children), [&](const auto& child) {

@@ -41,12 +41,12 @@ std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(std::strin
                                                                       engine::SceneObject* parent,
                                                                       const ExecuteSoundEventReturnData* data) {
     if (eventName.empty()) {
-        SoundLog::LogError(LogTag::EventLog, "注意! 传入了一个空的事件名称");
+        SoundLog::LogError("注意! 传入了一个空的事件名称", LogTag::EventLog);
         return std::nullopt;
     }
     const auto event = FindEvent(eventName);
     if (!event) {
-        SoundLog::LogError(LogTag::SystemLog, "不存在 {} 这个事件,请检查是否写错了事件名", eventName);
+        SoundLog::LogError(fmt::format("不存在 {} 这个事件,请检查是否写错了事件名", eventName), LogTag::SystemLog);
         return std::nullopt;
     }
     // Nothing would run the actions if the driver had been destroyed, and nothing else asks for it again.

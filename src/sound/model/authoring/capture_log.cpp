@@ -6,7 +6,8 @@ void CaptureLogUtility::SendEvent(const ExecutionTag& chainArg, const CaptureLog
                                   const CaptureDescription& description, const CaptureLogObjectType& objectType,
                                   std::string_view bindName, std::string_view addition) {
     if (!Runtime().isMonitored) return;
-    SendEvent(CaptureLogArg{chainArg, type, description, objectType, std::string(bindName), std::string(addition)});
+    MySendEvent(CaptureLogEvent(
+        CaptureLogArg(chainArg, type, description, objectType, std::string(bindName), std::string(addition))));
 }
 
 void CaptureLogUtility::SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type,
@@ -16,35 +17,24 @@ void CaptureLogUtility::SendEvent(const ExecutionTag& chainArg, const CaptureLog
               addition);
 }
 
-void CaptureLogUtility::SendEvent(const CaptureLogArg& arg) {
-    if (Runtime().isMonitored) MySendEvent(CaptureLogEvent(arg));
-}
-
 void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description,
                                          const ContainerNode& element, bool inDelay, std::string_view addition) {
     if (!Runtime().isMonitored) return;
-    CaptureLogArg arg{chainArg, inDelay ? CaptureLogType::ActionDelayed : CaptureLogType::Notification, description};
-    arg.addition = addition;
-    if (element) {
-        arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType);
-        arg.bindName = element->name;
-    }
-    SendEvent(arg);
+    const auto type = inDelay ? CaptureLogType::ActionDelayed : CaptureLogType::Notification;
+    if (!element) return SendEvent(chainArg, type, description, CaptureLogObjectType::None, "", addition);
+    SendEvent(chainArg, type, description, element->containerType, element->name, addition);
 }
 
 void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description,
                                          std::string_view soundEventName, ExecuteSoundType soundType,
                                          const ContainerNode& element) {
     if (!Runtime().isMonitored) return;
-    CaptureLogArg arg{chainArg, CaptureLogType::Notification, description};
-    arg.addition = CaptureDescription::GetDescription(soundType);
-    arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(soundType);
-    arg.bindName = soundEventName;
-    if (element) {
-        arg.captureLogObjectType = CaptureLogObjectType::ConvertCaptureLogObjectType(element->containerType);
-        arg.bindName = element->name;
+    const std::string addition = CaptureDescription::GetDescription(soundType);
+    if (!element) {
+        return SendEvent(chainArg, CaptureLogType::Notification, description,
+                         CaptureLogObjectType::ConvertCaptureLogObjectType(soundType), soundEventName, addition);
     }
-    SendEvent(arg);
+    SendEvent(chainArg, CaptureLogType::Notification, description, element->containerType, element->name, addition);
 }
 
 void CaptureLogModel::AddItemData(const CaptureLogItem& item) {
@@ -59,58 +49,62 @@ void CaptureLogModel::CleanData() {
 
 void CaptureLogModel::RegisterCaptureLogData(const ExecutionTag& chainArg, int count) {
     if (!_captureLogData.emplace(chainArg, CaptureLogData{count}).second) {
-        SoundLog::LogError(LogTag::SystemLog, "重复使用了PropagationChainArg进行字典存储");
+        SoundLog::LogError("重复使用了PropagationChainArg进行字典存储", LogTag::SystemLog);
     }
 }
 
+bool CaptureLogModel::CheckContains(const ExecutionTag& chainArg) const {
+    if (_captureLogData.contains(chainArg)) return true;
+    SoundLog::LogWarning(fmt::format("当前的guid : {}没有在字典中注册过", chainArg->soundEventTempID.ToString()),
+                         LogTag::SystemLog);
+    return false;
+}
+
 void CaptureLogModel::AddTargetChainArgDataCount(const ExecutionTag& chainArg) {
-    if (CaptureLogData* data = Find(chainArg)) ++data->Count;
+    if (CheckContains(chainArg)) ++_captureLogData.at(chainArg).Count;
 }
 
 void CaptureLogModel::ReduceTargetChainArgDataCount(const ExecutionTag& chainArg) {
-    CaptureLogData* data = Find(chainArg);
-    if (!data || --data->Count > 0) return;
+    if (!CheckContains(chainArg) || --_captureLogData.at(chainArg).Count > 0) return;
     _captureLogData.erase(chainArg);
-    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::EventFinished, nullptr);
+    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::EventFinished, nullptr, false, "");
 }
 
 void CaptureLogModel::PlayingEvent(const ExecutionTag& chainArg, const ContainerNode& element) {
-    CaptureLogData* data = Find(chainArg);
     // A report without an element names nothing that could be logged.
-    if (!data || !element || std::erase(data->ContinueElementName, element->name) > 0) return;
-    data->LastPlayElement = element;
-    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::Playing, element);
+    if (!CheckContains(chainArg) || !element) return;
+    CaptureLogData& data = _captureLogData.at(chainArg);
+    // Each announcement as continuing stands for one report as playing.
+    if (const auto named = std::ranges::find(data.ContinueElementName, element->name);
+        named != data.ContinueElementName.end()) {
+        data.ContinueElementName.erase(named);
+        return;
+    }
+    data.LastPlayElement = element;
+    CaptureLogUtility::SendNotification(chainArg, CaptureDescription::Playing, element, false, "");
 }
 
 void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
-    CaptureLogData* data = Find(event.ChainArg);
-    if (!data || !event.Element) return;
+    if (!CheckContains(event.ChainArg) || !event.Element) return;
+    CaptureLogData& data = _captureLogData.at(event.ChainArg);
     if (event.IsContinue && event.Element->HasChildren()) {
-        data->NeedSendContinueEvent = true;
-    } else if (event.IsContinue || std::exchange(data->NeedSendContinueEvent, false)) {
-        data->ContinueElementName.push_back(event.Element->name);
-        data->LastPlayElement = event.Element;
-        CaptureLogUtility::SendNotification(event.ChainArg, CaptureDescription::PlayContinue, event.Element);
+        data.NeedSendContinueEvent = true;
+    } else if (event.IsContinue || std::exchange(data.NeedSendContinueEvent, false)) {
+        data.ContinueElementName.push_back(event.Element->name);
+        data.LastPlayElement = event.Element;
+        CaptureLogUtility::SendNotification(event.ChainArg, CaptureDescription::PlayContinue, event.Element, false, "");
     }
 }
 
 void CaptureLogModel::EndReachedEvent(const ExecutionTag& chainArg, bool continuePlay) {
-    if (const CaptureLogData* data = Find(chainArg)) {
-        const auto description =
-            continuePlay ? CaptureDescription::EndReachedAndContinue : CaptureDescription::EndReached;
-        CaptureLogUtility::SendNotification(chainArg, description, data->LastPlayElement);
-    }
+    if (!CheckContains(chainArg)) return;
+    const auto description = continuePlay ? CaptureDescription::EndReachedAndContinue : CaptureDescription::EndReached;
+    CaptureLogUtility::SendNotification(chainArg, description, _captureLogData.at(chainArg).LastPlayElement, false, "");
 }
 
 void CaptureLogModel::OnReset() {
     dataList.clear();
     _captureLogData.clear();
-}
-
-CaptureLogModel::CaptureLogData* CaptureLogModel::Find(const ExecutionTag& chainArg) {
-    if (const auto found = _captureLogData.find(chainArg); found != _captureLogData.end()) return &found->second;
-    SoundLog::LogWarning(LogTag::SystemLog, "当前的guid : {}没有在字典中注册过", chainArg->soundEventTempID.ToString());
-    return nullptr;
 }
 
 void CaptureLogSystem::OnInit() {

@@ -15,11 +15,9 @@ void SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type, const C
                const CaptureLogObjectType& objectType, std::string_view bindName, std::string_view addition);
 void SendEvent(const ExecutionTag& chainArg, const CaptureLogType& type, const CaptureDescription& description,
                ContainerType objectType, std::string_view bindName, std::string_view addition);
-/// The same, from a record made beforehand.
-void SendEvent(const CaptureLogArg& arg);
 /// A line about a container. One made while the container waits out its delay is filed with the delayed actions.
 void SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description, const ContainerNode& element,
-                      bool inDelay = false, std::string_view addition = {});
+                      bool inDelay, std::string_view addition);
 /// A line about an action of an event: it names the container when there is one, and the event when not.
 void SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description,
                       std::string_view soundEventName, ExecuteSoundType soundType, const ContainerNode& element);
@@ -35,7 +33,8 @@ public:
     void CleanData();
 
     void RegisterCaptureLogData(const ExecutionTag& chainArg, int count);
-    bool CheckContains(const ExecutionTag& chainArg) { return Find(chainArg) != nullptr; }
+    /// Warns about a chain that isn't registered.
+    bool CheckContains(const ExecutionTag& chainArg) const;
     void AddTargetChainArgDataCount(const ExecutionTag& chainArg);
     void ReduceTargetChainArgDataCount(const ExecutionTag& chainArg);
     void PlayingEvent(const ExecutionTag& chainArg, const ContainerNode& element);
@@ -57,7 +56,6 @@ private:
 
     void OnInit() override {}
     void OnReset() override;
-    CaptureLogData* Find(const ExecutionTag& chainArg);
 
     std::vector<CaptureLogItem> dataList;
     std::map<ExecutionTag, CaptureLogData> _captureLogData;

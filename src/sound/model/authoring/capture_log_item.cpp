@@ -121,9 +121,9 @@ bool CaptureLogItem::RecursionMatchObject(const CaptureLogSelectionItem& objectF
            std::ranges::any_of(objectFilter.children, [&](const auto& child) { return RecursionMatchObject(child); });
 }
 
-bool CaptureLogItem::IsMatchLayer(const std::vector<bool>& layerMask) const {
+bool CaptureLogItem::IsMatchLayer(const std::vector<bool>* layerMask) const {
     const int layer = captureLogType.MaskIndex();
-    return layerMask.empty() || (HasIndex(layerMask, layer) && layerMask[layer]);
+    return !layerMask || (HasIndex(*layerMask, layer) && (*layerMask)[layer]);
 }
 
 }  // namespace OVLibrarySound

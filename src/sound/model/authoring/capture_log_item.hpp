@@ -151,6 +151,10 @@ inline constexpr CaptureLogObjectType CaptureLogObjectType::Event{IconUtils::Eve
 
 /// An entry of the log window's tree of objects to filter by.
 struct CaptureLogSelectionItem {
+    CaptureLogSelectionItem() = default;
+    CaptureLogSelectionItem(std::string itemName, CaptureLogObjectType type)
+        : itemName(std::move(itemName)), type(type) {}
+
     bool IsNull() const { return itemName.empty(); }
 
     std::string itemName;
@@ -160,6 +164,15 @@ struct CaptureLogSelectionItem {
 
 /// What one line of the capture log is made from.
 struct CaptureLogArg {
+    CaptureLogArg(ExecutionTag chainArg, CaptureLogType type, CaptureDescription description,
+                  CaptureLogObjectType captureLogObjectType, std::string bindName, std::string addition)
+        : chainArg(std::move(chainArg)),
+          type(type),
+          description(std::move(description)),
+          captureLogObjectType(captureLogObjectType),
+          bindName(std::move(bindName)),
+          addition(std::move(addition)) {}
+
     ExecutionTag chainArg;
     CaptureLogType type = CaptureLogType::Notification;
     CaptureDescription description;
@@ -177,7 +190,8 @@ struct CaptureLogItem {
     bool IsMatchObject(const CaptureLogSelectionItem& objectFilter) const;
     /// Whether the item or one below it, depth first, names the line's object.
     bool RecursionMatchObject(const CaptureLogSelectionItem& objectFilter) const;
-    bool IsMatchLayer(const std::vector<bool>& layerMask) const;
+    /// No mask lets every line through; a mask too short for the line's kind lets it through nowhere.
+    bool IsMatchLayer(const std::vector<bool>* layerMask) const;
 
     engine::Guid eventGuid;
     std::string timeStamp;

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/global.hpp"
@@ -39,20 +40,30 @@ struct CodeEventArg {
 
 using CodeEventDelegate = engine::Handler<CodeEventArg>;
 
+/// The callbacks of one kind of authoring event, in the order they were registered.
+struct EventTypeValue {
+    std::vector<CodeEventDelegate> mCallBackList;
+};
+
 /// Tells the windows of the authoring tool what has changed. In the game nobody listens.
 class CodeEventManager {
 public:
-    static CodeEventManager& Instance() { return engine::Global<CodeEventManager>(); }
+    /// Made on first use, and again after `Clear`.
+    static CodeEventManager& Instance();
 
     /// A callback that is already there gets a warning instead.
     void RegisterEvent(CodeEventType type, CodeEventDelegate callBack);
     void UnRegisterEvent(CodeEventType type, const CodeEventDelegate& callBack);
     /// The latest callback first. One may remove itself.
     void ExecuteCodeEvent(CodeEventType type, const CodeEventArg& arg = {});
+    /// Forgets every callback, and the manager with them.
     void Clear();
 
+    /// Public, so that it can be set back with every new game.
+    static std::unique_ptr<CodeEventManager> mInstance;
+
 private:
-    std::map<CodeEventType, std::vector<CodeEventDelegate>> callbacks;
+    std::map<CodeEventType, EventTypeValue> mEventDic;
 };
 
 }  // namespace OVLibrarySound

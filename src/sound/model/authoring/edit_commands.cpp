@@ -8,7 +8,7 @@ namespace OVLibrarySound {
 void CreateContainerCommand::OnExecute() {
     TreeAsset* tree = OVSoundResources::Tree();
     if (!tree) return;
-    const ContainerNode made = tree->AddContainer(*parent, type);
+    const ContainerNode made = tree->AddContainer(*element, containerType, "");
     if (!made) return;
     CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::CreateContainer, {made});
     CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::RefreshAllMixerContainerMap);
@@ -26,9 +26,9 @@ void DeleteContainerCommand::OnExecute() {
 }
 
 void CopyContainerPostProcessCommand::OnExecute() {
-    auto* sequence = pasted->ContainerAs<SequenceContainer>();
+    auto* sequence = containerTreeElement->ContainerAs<SequenceContainer>();
     if (!sequence) return;
-    if (!sequence->_sequencePlayListBox.TryParseCloneIndexToPlayList(*pasted))
+    if (!sequence->_sequencePlayListBox.TryParseCloneIndexToPlayList(containerTreeElement.get()))
         return LogError("复制顺序容器后,PlayList解析失败");
     sequence->_sequencePlayListBox.cloneChildIndexList.clear();
 }

@@ -11,13 +11,15 @@ namespace OVLibrarySound {
 
 class CreateContainerCommand final : public Velmora::AbstractCommand<> {
 public:
-    CreateContainerCommand(ContainerNode parent, ContainerType type) : parent(std::move(parent)), type(type) {}
+    CreateContainerCommand(ContainerNode element, ContainerType containerType)
+        : element(std::move(element)), containerType(containerType) {}
 
 private:
     void OnExecute() override;
 
-    ContainerNode parent;
-    ContainerType type;
+    /// The parent of the new container.
+    ContainerNode element;
+    ContainerType containerType;
 };
 
 class DeleteContainerCommand final : public Velmora::AbstractCommand<> {
@@ -49,12 +51,13 @@ private:
 /// Gives a pasted sequence the play list of its original.
 class CopyContainerPostProcessCommand final : public Velmora::AbstractCommand<> {
 public:
-    explicit CopyContainerPostProcessCommand(ContainerNode pasted) : pasted(std::move(pasted)) {}
+    explicit CopyContainerPostProcessCommand(ContainerNode containerTreeElement)
+        : containerTreeElement(std::move(containerTreeElement)) {}
 
 private:
     void OnExecute() override;
 
-    ContainerNode pasted;
+    ContainerNode containerTreeElement;
 };
 
 class IRefreshCommand {
@@ -95,15 +98,16 @@ private:
     engine::Ref<ContainerAudioClipModel> _containerAudioClipModel;
 };
 
+/// A command that only tells the tool's windows that something of a kind has changed.
 template <CodeEventType Type>
-class BroadcastCommand final : public Velmora::AbstractCommand<> {
+class BroadcastCommand : public Velmora::AbstractCommand<> {
     void OnExecute() override { CodeEventManager::Instance().ExecuteCodeEvent(Type); }
 };
 
-using DeleteEventCommand = BroadcastCommand<CodeEventType::DeleteEvent>;
-using DropContainerCommand = BroadcastCommand<CodeEventType::RefreshAllMixerContainerMap>;
-using ParseContainerCommand = DropContainerCommand;
-using RefreshAllContainerEventMapCommand = BroadcastCommand<CodeEventType::RefreshAllContainerEventMap>;
-using ParseEventCommand = RefreshAllContainerEventMapCommand;
+class DeleteEventCommand final : public BroadcastCommand<CodeEventType::DeleteEvent> {};
+class DropContainerCommand final : public BroadcastCommand<CodeEventType::RefreshAllMixerContainerMap> {};
+class ParseContainerCommand final : public BroadcastCommand<CodeEventType::RefreshAllMixerContainerMap> {};
+class RefreshAllContainerEventMapCommand final : public BroadcastCommand<CodeEventType::RefreshAllContainerEventMap> {};
+class ParseEventCommand final : public BroadcastCommand<CodeEventType::RefreshAllContainerEventMap> {};
 
 }  // namespace OVLibrarySound

@@ -1,14 +1,23 @@
 #include "sound/model/authoring/tool_support.hpp"
 
+#include "framework/core/list_pool.hpp"
 #include "sound/model/authoring/monitor_events.hpp"
 #include "sound/model/project/sound_resources.hpp"
 
 namespace OVLibrarySound {
 
+int EditorPerfSave::hasAssetDontSave = 0;
+namespace {
+[[maybe_unused]] const bool unsavedResets = engine::ResetsWithGlobals(EditorPerfSave::hasAssetDontSave);
+}  // namespace
+
 void ContainerAudioClipModel::InitAudioData() {
     const TreeAsset* tree = OVSoundResources::Tree();
     if (!tree) return;
-    for (const ContainerNode& node : tree->elements) {
+    // Over a copy from the pool, so that a node that comes or goes meanwhile doesn't disturb the walk.
+    std::vector<ContainerNode> nodes = Velmora::ListPool<ContainerNode>::Get();
+    nodes.assign(tree->elements.begin(), tree->elements.end());
+    for (const ContainerNode& node : nodes) {
         const auto addBox = [&](const ReferenceAudioClipBox& box) {
             for (const auto& reference : box.clipInfoList) {
                 if (!RuntimeUtils::IsNullOrEmpty(reference.audioClipGuid))
@@ -20,6 +29,7 @@ void ContainerAudioClipModel::InitAudioData() {
             for (const auto& language : voice->mReferenceMultiAudioClipBox.clipInfoList) addBox(language.infoBox);
         }
     }
+    Velmora::Release2Pool(std::move(nodes));
 }
 
 void ContainerAudioClipModel::AddContainerAudioData(const std::string& audioGuid, const ContainerNode& element) {
@@ -47,7 +57,7 @@ void EventElementSystem::OnInit() {
     Listen<CurrentSelectElement>({this, &EventElementSystem::SetCurrentSelectElement});
 }
 
-void EventElementSystem::CheckElementState() const {
+void EventElementSystem::CheckElementState(const ElementStateCheck& /*e*/) const {
     const EventListAsset* events = _currentSelectElement ? OVSoundResources::Events() : nullptr;
     const auto node = events ? events->GetElementByID(_currentSelectElement->TreeTempID()) : nullptr;
     if (!node || !node->referenceEvent()) return;

@@ -35,7 +35,7 @@ public:
 
 private:
     void OnInit() override;
-    void CheckElementState() const;
+    void CheckElementState(const ElementStateCheck& e) const;
 
     std::shared_ptr<EventElement> _currentSelectElement;
 };
@@ -45,12 +45,13 @@ struct EditorPerfSave {
     static constexpr std::string_view hasAssetDontSaveStr = "SoundHasAssetDontSave";
 
     static void SetHasAssetDontSave(bool hasNoSave) {
-        engine::Global<EditorPerfSave>().hasAssetDontSave = hasNoSave ? 1 : 2;
+        if (const int value = hasNoSave ? 1 : 2; hasAssetDontSave != value) hasAssetDontSave = value;
     }
-    static bool GetHasAssetDontSave() { return engine::Global<EditorPerfSave>().hasAssetDontSave == 1; }
+    static bool GetHasAssetDontSave() { return hasAssetDontSave == 1; }
 
-    /// 0 until it is first set, then 1 while assets are unsaved and 2 when none are.
-    int hasAssetDontSave = 0;
+    /// 0 until it is first set, then 1 while assets are unsaved and 2 when none are. Public, so that it can be set
+    /// back with every new game.
+    static int hasAssetDontSave;
 };
 
 /// Holds the two distances of a sound while the tool shows them in a scene.

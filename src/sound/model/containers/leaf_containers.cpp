@@ -149,20 +149,21 @@ bool RuntimeUtils::HasEnglishVoice(std::string_view elementName, OVSoundConfig& 
     auto* voice = dynamic_cast<SoundVoiceContainer*>(&soundConfig);
     if (!voice) return false;
     if (voice->HasUseEnglishVoice()) {
-        SoundLog::Log(LogTag::SystemLog, "使用英语配音");
+        SoundLog::Log("使用英语配音", LogTag::SystemLog, nullptr);
         return true;
     }
     if (GetNowLanguage() == OVLanguage::English) {
-        SoundLog::LogError(LogTag::SystemLog, "未找到容器 {} 当前English版本的配音资源", elementName);
+        SoundLog::LogError(fmt::format("未找到容器 {} 当前English版本的配音资源", elementName), LogTag::SystemLog);
         return false;
     }
-    SoundLog::LogWarning(LogTag::SystemLog, "未找到容器 {} 当前{}版本的配音资源,将尝试寻找English版本的配音资源",
-                         elementName, engine::EnumName(GetNowLanguage()));
+    SoundLog::LogWarning(fmt::format("未找到容器 {} 当前{}版本的配音资源,将尝试寻找English版本的配音资源", elementName,
+                                     engine::EnumName(GetNowLanguage())),
+                         LogTag::SystemLog);
     if (voice->GetEnglishClipName().value_or("").empty()) {
-        SoundLog::LogError(LogTag::SystemLog, "未找到容器 {} English版本的配音资源", elementName);
+        SoundLog::LogError(fmt::format("未找到容器 {} English版本的配音资源", elementName), LogTag::SystemLog);
         return false;
     }
-    SoundLog::LogWarning(LogTag::SystemLog, "找到容器 {} English版本的配音资源,将使用该资源", elementName);
+    SoundLog::LogWarning(fmt::format("找到容器 {} English版本的配音资源,将使用该资源", elementName), LogTag::SystemLog);
     voice->SetUseEnglishVoice();
     return true;
 }

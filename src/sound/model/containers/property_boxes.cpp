@@ -89,12 +89,12 @@ void SoundSourceConfig3D::Describe(engine::Fields<SoundSourceConfig3D>& fields) 
 }
 
 void SoundSourceConfig3D::SetMinDistance(float value) {
-    if (value >= mMaxDistance) SoundLog::LogWarning(LogTag::SystemLog, "设置音效3d属性时,最小距离的值必须小于最大距离");
+    if (value >= mMaxDistance) SoundLog::LogWarning("设置音效3d属性时,最小距离的值必须小于最大距离", LogTag::SystemLog);
     mMinDistance = value;
 }
 
 void SoundSourceConfig3D::SetMaxDistance(float value) {
-    if (value <= mMinDistance) SoundLog::LogWarning(LogTag::SystemLog, "设置音效3d属性时,最大距离的值必须大于最小距离");
+    if (value <= mMinDistance) SoundLog::LogWarning("设置音效3d属性时,最大距离的值必须大于最小距离", LogTag::SystemLog);
     mMaxDistance = value;
 }
 

@@ -79,6 +79,7 @@ int SequencePlayListBox::ReverseIndex() {
 }
 
 void SequencePlayListBox::InsertRange(std::span<const std::string> uniqueIDList, int insertIndex) {
+    if (insertIndex < -1) return;
     playStepIndex = 0;
     const auto place = HasIndex(playList, insertIndex) ? playList.begin() + insertIndex : playList.end();
     playList.insert(place, uniqueIDList.begin(), uniqueIDList.end());
@@ -119,19 +120,21 @@ std::vector<int> SequencePlayListBox::CloneChildIndexList() const {
     std::vector<int> positions;
     for (int i = 0; i < Count(); ++i) {
         const auto node = GetItemByIndex(i);
-        const auto position = node && node->Parent() ? node->Parent()->TryGetChildIndex(*node) : std::nullopt;
-        if (!position) throw std::runtime_error("没有找到对应的child的index");
-        positions.push_back(*position);
+        int position = -1;
+        if (!node || !node->Parent() || !node->Parent()->TryGetChildIndex(*node, position))
+            throw std::runtime_error("没有找到对应的child的index");
+        positions.push_back(position);
     }
     return positions;
 }
 
-bool SequencePlayListBox::TryParseCloneIndexToPlayList(const ContainerTreeElement& node) {
+bool SequencePlayListBox::TryParseCloneIndexToPlayList(const ContainerTreeElement* node) {
+    if (!node) return false;
     if (cloneChildIndexList.empty()) return true;
-    if (!std::ranges::all_of(cloneChildIndexList, [&](int index) { return HasIndex(node.children, index); }))
+    if (!std::ranges::all_of(cloneChildIndexList, [&](int index) { return HasIndex(node->children, index); }))
         return false;
     for (const int index : cloneChildIndexList) {
-        if (const auto child = node.ChildContainer(index)) playList.push_back(child->GetUniqueID());
+        if (const auto child = node->ChildContainer(index)) playList.push_back(child->GetUniqueID());
     }
     if (playList.size() != cloneChildIndexList.size()) playList.clear();
     return HasPlayList();

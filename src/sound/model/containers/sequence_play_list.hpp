@@ -73,7 +73,7 @@ public:
     int ReverseIndex();
 
     void Add(const std::string& uniqueID) { InsertRange({&uniqueID, 1}, -1); }
-    /// Appends for a position outside the list.
+    /// Appends for -1 and for a position past the end; refuses any other position before the start.
     void InsertRange(std::span<const std::string> uniqueIDList, int insertIndex);
     void Remove(std::string_view uniqueID) { std::erase(playList, uniqueID); }
     void Remove(int index);
@@ -87,7 +87,8 @@ public:
     /// two throw for an entry that is nobody's child.
     SequencePlayListBox Clone() const;
     std::vector<int> CloneChildIndexList() const;
-    bool TryParseCloneIndexToPlayList(const ContainerTreeElement& node);
+    /// False without a node.
+    bool TryParseCloneIndexToPlayList(const ContainerTreeElement* node);
 
     std::vector<int> cloneChildIndexList;
 

@@ -14,14 +14,14 @@ const engine::RegisterAssets<SoundEvent> registration;
 template <class Entry>
 void RemoveAt(std::vector<Entry>& list, int index) {
     if (!HasIndex(list, index))
-        return SoundLog::LogError(LogTag::SystemLog, "移除的下标越界:{}   all:{}", index, list.size());
+        return SoundLog::LogError(fmt::format("移除的下标越界:{}   all:{}", index, list.size()), LogTag::SystemLog);
     list.erase(list.begin() + index);
 }
 
 template <class Entry>
 void ReplaceAt(std::vector<Entry>& list, int index, Entry entry) {
     if (!HasIndex(list, index))
-        return SoundLog::LogError(LogTag::SystemLog, "设置的下标越界:{}   all:{}", index, list.size());
+        return SoundLog::LogError(fmt::format("设置的下标越界:{}   all:{}", index, list.size()), LogTag::SystemLog);
     list[index] = std::move(entry);
 }
 
@@ -54,7 +54,7 @@ bool SubSoundEvent::IsProbability() const {
 bool SubSoundEvent::TraverseAllElementCheckIsIgnore(const TreeElement& node) const {
     return std::ranges::any_of(mIgnoreList, [&](const IgnoreContainerElement& entry) {
         const ContainerNode ignored = entry.referenceContainerBox.GetContainerTreeElement();
-        if (!ignored) SoundLog::LogWarning(LogTag::EventLog, "忽略列表中添加了忽略元素,但没有为其选择要忽略的容器");
+        if (!ignored) SoundLog::LogWarning("忽略列表中添加了忽略元素,但没有为其选择要忽略的容器", LogTag::EventLog);
         return ignored && HoldsName(*ignored, node.name);
     });
 }

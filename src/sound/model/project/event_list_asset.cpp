@@ -36,7 +36,7 @@ EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent&
 EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {
     const SoundFileUtil::PathAndName place = SoundFileUtil::GetSoundEventPath(nameDefault, SoundEventType::SoundEvent);
     if (place.path.empty()) {
-        SoundLog::Log(LogTag::SystemLog, "路径解析错误!");
+        SoundLog::Log("路径解析错误!", LogTag::SystemLog, nullptr);
         return nullptr;
     }
     const auto event = AssetObjectExtension::CreateInstance<SoundEvent>(place.path);

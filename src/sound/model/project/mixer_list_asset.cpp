@@ -14,12 +14,13 @@ const engine::RegisterAssets<MixerListAsset> registration;
 
 int MixerListAsset::GetMasterID() const {
     if (elements.size() < 2) {
-        SoundLog::LogError(LogTag::SystemLog, "获取Master的id失败!");
+        SoundLog::LogError("获取Master的id失败!", LogTag::SystemLog);
         return -1;
     }
     const MixerTreeElement& master = *elements[1];
     if (master.depth == 1 && master.name == SoundFileUtil::DefaultMixerMasterName) return master.TreeTempID();
-    SoundLog::LogError(LogTag::SystemLog, "Master的名字或者depth不正确 name:{}  depth:{}", master.name, master.depth);
+    SoundLog::LogError(fmt::format("Master的名字或者depth不正确 name:{}  depth:{}", master.name, master.depth),
+                       LogTag::SystemLog);
     return -1;
 }
 
@@ -31,7 +32,7 @@ void MixerListAsset::DeleteMixerElement(MixerTreeElement& mixers) {
 
 void SoundFileUtil::CreateAudioGroups(engine::AudioMixer& mixer) {
     const auto master = AudioMixerExtension::GetAudioMixerMasterGroup(&mixer);
-    if (!master) return SoundLog::LogError(LogTag::SystemLog, "未在mixer中找到materGroup");
+    if (!master) return SoundLog::LogError("未在mixer中找到materGroup", LogTag::SystemLog);
     for (const std::string_view name : AudioMixerGroupNameArray) mixer.AddGroup(std::string(name), master);
 }
 

@@ -44,7 +44,7 @@ std::string MixerListAssetPath() {
 std::string AssetPathBelowRoot(std::string_view folder, std::string_view name) {
     const std::string root = GetAudioClipFolder();
     if (!root.empty()) return fmt::format("{}{}{}{}", root, folder, name, assetSuffix);
-    SoundLog::LogError(LogTag::SystemLog, "没有获取到音效模块有效根路径");
+    SoundLog::LogError("没有获取到音效模块有效根路径", LogTag::SystemLog);
     return "";
 }
 

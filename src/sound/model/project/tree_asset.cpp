@@ -21,7 +21,8 @@ void TreeAsset::Init() {
 
 ContainerNode TreeAsset::GetElementByUniqueID(std::string_view uniqueID) const {
     ContainerNode node = FindShared(elements, uniqueID, &ContainerTreeElement::GetUniqueID);
-    if (!node) SoundLog::LogWarning(LogTag::SystemLog, "根据id:{} 查找Element失败,该容器可能已被删除", uniqueID);
+    if (!node)
+        SoundLog::LogWarning(fmt::format("根据id:{} 查找Element失败,该容器可能已被删除", uniqueID), LogTag::SystemLog);
     return node;
 }
 
@@ -104,7 +105,7 @@ std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type,
 ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {
     const SoundFileUtil::PathAndName place = SoundFileUtil::GetContainerPath(type, nameStr);
     if (place.path.empty()) {
-        SoundLog::LogError(LogTag::SystemLog, "需要解析的路径为空");
+        SoundLog::LogError("需要解析的路径为空", LogTag::SystemLog);
         return nullptr;
     }
     std::string name = place.name;
@@ -122,7 +123,7 @@ ContainerNode TreeAsset::AddContainerInRoot(ContainerType type, std::string_view
 }
 
 void TreeAsset::DeleteContainer(TreeElement& container) {
-    if (container.depth <= 0) return SoundLog::LogError(LogTag::SystemLog, "不能删除容器的根节点");
+    if (container.depth <= 0) return SoundLog::LogError("不能删除容器的根节点", LogTag::SystemLog);
     container.LeaveParent();
     RecursionDeleteNode(container, false);
     RefreshModel();
@@ -134,7 +135,7 @@ void TreeAsset::DeleteContainers(const NodeList<TreeElement>& containers, bool i
             container->LeaveParent();
             RecursionDeleteNode(*container, isDeleteAsset);
         } else {
-            SoundLog::LogWarning(LogTag::SystemLog, "不能删除root,已跳过此操作");
+            SoundLog::LogWarning("不能删除root,已跳过此操作", LogTag::SystemLog);
         }
     }
     RefreshModel();

@@ -50,7 +50,7 @@ void StateElement::Describe(engine::Fields<StateElement>& fields) {
 
 std::string_view StateElement::GetIconName() const {
     const std::string_view icon = IconOfKind(IconUtils::StateGroupIcon, IconUtils::StateIcon);
-    if (icon.empty()) SoundLog::LogError(LogTag::SystemLog, "StatesElement {}的StateType类型错误", name);
+    if (icon.empty()) SoundLog::LogError(fmt::format("StatesElement {}的StateType类型错误", name), LogTag::SystemLog);
     return icon;
 }
 
@@ -68,7 +68,7 @@ void SwitchElement::Describe(engine::Fields<SwitchElement>& fields) {
 
 std::string_view SwitchElement::GetIconName() const {
     const std::string_view icon = IconOfKind(IconUtils::SwitchGroupIcon, IconUtils::SwitchUnitIcon);
-    if (icon.empty()) SoundLog::LogError(LogTag::SystemLog, "SwitchElement {}的SwitchType类型错误", name);
+    if (icon.empty()) SoundLog::LogError(fmt::format("SwitchElement {}的SwitchType类型错误", name), LogTag::SystemLog);
     return icon;
 }
 
@@ -78,7 +78,8 @@ void GameParameterElement::Describe(engine::Fields<GameParameterElement>& fields
 
 std::string_view GameParameterElement::GetIconName() const {
     const std::string_view icon = IconOfKind(IconUtils::RTPCs_Icon, "");
-    if (icon.empty()) SoundLog::LogError(LogTag::SystemLog, "GameParameterElement {}的GameParameterType类型错误", name);
+    if (icon.empty())
+        SoundLog::LogError(fmt::format("GameParameterElement {}的GameParameterType类型错误", name), LogTag::SystemLog);
     return icon;
 }
 

@@ -19,7 +19,8 @@ void LinkTree(const NodeList<T>& list, std::string_view listName) {
     } catch (const std::invalid_argument& error) {
         // Its first reader is the runtime's start, which must go on; the states, switches or parameters of this list
         // are then not found below their groups.
-        SoundLog::LogError(LogTag::SystemLog, "GameSyncsAsset 的 {} 无法连成树: {}", listName, error.what());
+        SoundLog::LogError(fmt::format("GameSyncsAsset 的 {} 无法连成树: {}", listName, error.what()),
+                           LogTag::SystemLog);
     }
 }
 
@@ -83,19 +84,22 @@ std::shared_ptr<GameParameterElement> GameSyncsAsset::GetGameParameterElementByG
     return FindShared(gameParameterElements, guid, &GameSyncsTreeElement::UniqueID);
 }
 
-std::shared_ptr<RTPCXAxis> GameSyncsAsset::TryGetXAxisByUniqueID(std::string_view id) const {
+bool GameSyncsAsset::TryGetXAxisByUniqueID(std::string_view id, std::shared_ptr<RTPCXAxis>& axis) const {
     const auto parameter = GetGameParameterElementByGuid(id);
-    return parameter ? parameter->xAxis : nullptr;
+    axis = parameter ? parameter->xAxis : nullptr;
+    return parameter != nullptr;
 }
 
-std::shared_ptr<RTPCXAxis> GameSyncsAsset::TryGetXAxisByName(std::string_view name) const {
+bool GameSyncsAsset::TryGetXAxisByName(std::string_view name, std::shared_ptr<RTPCXAxis>& axis) const {
     const auto parameter = FindShared(gameParameterElements, name, &TreeElement::name);
-    return parameter ? parameter->xAxis : nullptr;
+    axis = parameter ? parameter->xAxis : nullptr;
+    return parameter != nullptr;
 }
 
-std::optional<std::string> GameSyncsAsset::TryGetAxisNameByUniqueID(std::string_view id) const {
+bool GameSyncsAsset::TryGetAxisNameByUniqueID(std::string_view id, std::string& name) const {
     const auto parameter = GetGameParameterElementByGuid(id);
-    return parameter ? std::optional(parameter->name) : std::nullopt;
+    name = parameter ? parameter->name : "";
+    return parameter != nullptr;
 }
 
 }  // namespace OVLibrarySound

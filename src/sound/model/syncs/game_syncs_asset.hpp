@@ -32,16 +32,18 @@ public:
     template <class T>
     static std::shared_ptr<T> GetElementByName(const NodeList<T>& list, std::string_view name) {
         if (!name.empty()) return FindShared(list, name, &TreeElement::name);
-        SoundLog::LogWarning(LogTag::SystemLog, "Element Name Cannot be Null");
+        SoundLog::LogWarning("Element Name Cannot be Null", LogTag::SystemLog);
         return nullptr;
     }
 
     std::shared_ptr<SwitchElement> GetSwitchElementByGuid(std::string_view guid) const;
     std::shared_ptr<StateElement> GetStateElementByGuid(std::string_view guid) const;
     std::shared_ptr<GameParameterElement> GetGameParameterElementByGuid(std::string_view guid) const;
-    std::shared_ptr<RTPCXAxis> TryGetXAxisByUniqueID(std::string_view id) const;
-    std::shared_ptr<RTPCXAxis> TryGetXAxisByName(std::string_view name) const;
-    std::optional<std::string> TryGetAxisNameByUniqueID(std::string_view id) const;
+    /// False, with `axis` null, when no game parameter has that id.
+    bool TryGetXAxisByUniqueID(std::string_view id, std::shared_ptr<RTPCXAxis>& axis) const;
+    bool TryGetXAxisByName(std::string_view name, std::shared_ptr<RTPCXAxis>& axis) const;
+    /// False, with `name` empty, when no game parameter has that id.
+    bool TryGetAxisNameByUniqueID(std::string_view id, std::string& name) const;
 
     NodeList<SwitchElement> switchElements;
     NodeList<StateElement> stateElements;

@@ -33,7 +33,7 @@ float RTPCXAxis::Clamp(float value) const {
 void RTPCXAxis::ModifyCurValue(float value) {
     // No range holds it, and a glide towards it would never end.
     if (std::isnan(value)) {
-        SoundLog::LogWarning(LogTag::SystemLog, "游戏参数的值不是数字,已忽略");
+        SoundLog::LogWarning("游戏参数的值不是数字,已忽略", LogTag::SystemLog);
         return;
     }
     const float from = CurValue();

@@ -84,7 +84,9 @@ std::shared_ptr<RTPCXAxis> RTPCItem::CurveXAxis() const {
 }
 
 std::shared_ptr<RTPCXAxis> RTPCItem::GetCurveXAxis() const {
-    return GameSyncsAsset::Instance().TryGetXAxisByUniqueID(xAxisUniqueID);
+    std::shared_ptr<RTPCXAxis> axis;
+    GameSyncsAsset::Instance().TryGetXAxisByUniqueID(xAxisUniqueID, axis);
+    return axis;
 }
 
 float RTPCItem::EvaluateByCurXAxis() const {
@@ -92,7 +94,9 @@ float RTPCItem::EvaluateByCurXAxis() const {
 }
 
 std::string RTPCItem::GetXAxisName() const {
-    return GameSyncsAsset::Instance().TryGetAxisNameByUniqueID(xAxisUniqueID).value_or("");
+    std::string name;
+    GameSyncsAsset::Instance().TryGetAxisNameByUniqueID(xAxisUniqueID, name);
+    return name;
 }
 
 engine::Color RTPCItem::Color() const {

@@ -73,7 +73,8 @@ const std::shared_ptr<ContainerBase>& ContainerTreeElement::referenceContainer()
         RefreshFullPath();
         m_ReferenceContainer = SoundLoaders::LoadAsset<ContainerBase>(fullPath);
         if (!m_ReferenceContainer)
-            SoundLog::LogWarning(LogTag::SystemLog, "容器根据路径{}未加载到,将自动从TreeAsset中删除", fullPath);
+            SoundLog::LogWarning(fmt::format("容器根据路径{}未加载到,将自动从TreeAsset中删除", fullPath),
+                                 LogTag::SystemLog);
     }
     return m_ReferenceContainer;
 }

@@ -15,7 +15,8 @@ const std::shared_ptr<SoundEvent>& EventElement::referenceEvent() const {
         RefreshFullPath();
         m_ReferenceEvent = SoundLoaders::LoadAsset<SoundEvent>(fullPath);
         if (!m_ReferenceEvent)
-            SoundLog::LogWarning(LogTag::SystemLog, "事件根据路径{}未加载到,将自动从EventListAsset中删除", fullPath);
+            SoundLog::LogWarning(fmt::format("事件根据路径{}未加载到,将自动从EventListAsset中删除", fullPath),
+                                 LogTag::SystemLog);
     }
     return m_ReferenceEvent;
 }

@@ -34,12 +34,15 @@ void TreeElement::LeaveParent() {
     if (const auto former = std::exchange(parent, {}).lock()) std::erase(former->children, shared_from_this());
 }
 
-std::optional<int> TreeElement::TryGetChildIndex(const TreeElement& child) const {
+bool TreeElement::TryGetChildIndex(const TreeElement& child, int& index) const {
+    index = -1;
     // Every node without an id has the same field, so such a node is only found as itself.
     const auto found = child._tempTreeTreeTempID > 0
                            ? std::ranges::find(children, child._tempTreeTreeTempID, &TreeElement::_tempTreeTreeTempID)
                            : std::ranges::find(children, &child, &NodeList<TreeElement>::value_type::get);
-    return found == children.end() ? std::nullopt : std::optional(static_cast<int>(found - children.begin()));
+    if (found == children.end()) return false;
+    index = static_cast<int>(found - children.begin());
+    return true;
 }
 
 }  // namespace OVLibrarySound

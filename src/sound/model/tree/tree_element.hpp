@@ -46,7 +46,7 @@ public:
     void ChildrenOrderByName();
     void LeaveParent();
     /// A clone finds its original. It compares the ids as they stand, and draws none.
-    std::optional<int> TryGetChildIndex(const TreeElement& child) const;
+    bool TryGetChildIndex(const TreeElement& child, int& index) const;
 
     /// Has the same `TreeTempID`, but no parent, children or cached assets. Each kind of node clones itself; a node of
     /// no kind answers null.

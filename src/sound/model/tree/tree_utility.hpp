@@ -95,7 +95,7 @@ template <class T>
 std::shared_ptr<T> GetCloneTreeElement(const T& element) {
     const TreeElement& node = element;
     if (!dynamic_cast<const AudioTreeElement*>(&node) && !dynamic_cast<const EventElement*>(&node)) {
-        SoundLog::LogError(LogTag::SystemLog, "clone 节点无效!");
+        SoundLog::LogError("clone 节点无效!", LogTag::SystemLog);
         return nullptr;
     }
     return std::dynamic_pointer_cast<T>(element.Clone());

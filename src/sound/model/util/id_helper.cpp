@@ -19,7 +19,7 @@ int _id = 0;
 int IDHelper::TreeElementTempID() {
     if (++_id == std::numeric_limits<int>::max()) {
         _id = 0;
-        SoundLog::LogError(LogTag::SystemLog, "id超过int范围的上限");
+        SoundLog::LogError("id超过int范围的上限", LogTag::SystemLog);
     }
     return _id;
 }

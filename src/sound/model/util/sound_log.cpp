@@ -22,15 +22,26 @@ const TagStyle& StyleOf(LogTag tag) {
     return TagStyles[index < std::size(TagStyles) ? index : 0];
 }
 
-}  // namespace
-
-bool SoundLog::IsEnabled() {
+bool IsEnabled() {
     return SoundGlobalSetting::Instance().audioLog && ORVIK::SettingReader::AssetObject().IsLogEnabled;
 }
 
-void SoundLog::Write(engine::LogLevel level, LogTag tag, std::string_view message) {
-    const std::string text = fmt::format("{} : {}", GetLogTagStr(tag), message);
-    engine::Log(level, level == engine::LogLevel::Info ? LogFormat(text, StyleOf(tag).color) : text);
+std::string Text(std::string_view message, LogTag tag) {
+    return fmt::format("{} : {}", SoundLog::GetLogTagStr(tag), message);
+}
+
+}  // namespace
+
+void SoundLog::Log(std::string_view message, LogTag tag, const std::shared_ptr<TreeElement>& /*element*/) {
+    if (IsEnabled()) engine::Log(engine::LogLevel::Info, LogFormat(Text(message, tag), StyleOf(tag).color));
+}
+
+void SoundLog::LogWarning(std::string_view context, LogTag tag) {
+    if (IsEnabled()) engine::Log(engine::LogLevel::Warning, Text(context, tag));
+}
+
+void SoundLog::LogError(std::string_view context, LogTag tag) {
+    if (IsEnabled()) engine::Log(engine::LogLevel::Error, Text(context, tag));
 }
 
 std::string_view SoundLog::GetLogTagStr(LogTag tag) {

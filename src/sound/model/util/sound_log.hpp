@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,30 +12,19 @@ namespace OVLibrarySound {
 
 enum class LogTag { All, SystemLog, EventLog, SubEventLog, SoundLog, TestLog, CaptureLog };
 
-/// The library's only way to the log. A line is dropped, unformatted, unless both the game's settings and `audioLog`
-/// allow it.
+class TreeElement;
+
+/// The library's only way to the log. A line is written only when both the game's settings and `audioLog` allow it;
+/// info lines are coloured by their tag.
 namespace SoundLog {
 
-bool IsEnabled();
-void Write(engine::LogLevel level, LogTag tag, std::string_view message);
+/// The node that the line is about is for the authoring tool; the game's log doesn't show it.
+void Log(std::string_view message, LogTag tag, const std::shared_ptr<TreeElement>& element);
+void LogWarning(std::string_view context, LogTag tag);
+void LogError(std::string_view context, LogTag tag);
 std::string_view GetLogTagStr(LogTag tag);
 /// Wraps each line in colour markup.
 std::string LogFormat(std::string_view context, std::string_view color);
-
-template <class... Args>
-void Log(LogTag tag, fmt::format_string<Args...> pattern, Args&&... args) {
-    if (IsEnabled()) Write(engine::LogLevel::Info, tag, fmt::format(pattern, std::forward<Args>(args)...));
-}
-
-template <class... Args>
-void LogWarning(LogTag tag, fmt::format_string<Args...> pattern, Args&&... args) {
-    if (IsEnabled()) Write(engine::LogLevel::Warning, tag, fmt::format(pattern, std::forward<Args>(args)...));
-}
-
-template <class... Args>
-void LogError(LogTag tag, fmt::format_string<Args...> pattern, Args&&... args) {
-    if (IsEnabled()) Write(engine::LogLevel::Error, tag, fmt::format(pattern, std::forward<Args>(args)...));
-}
 
 }  // namespace SoundLog
 

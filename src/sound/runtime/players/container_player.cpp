@@ -95,7 +95,7 @@ bool ContainerPlayerBase::HasChildren() {
 
 ContainerBase* ContainerPlayerBase::GetContainerBase() const {
     ContainerBase* container = mElement->referenceContainer().get();
-    if (!container) SoundLog::LogError(LogTag::SystemLog, "播放的Element为null");
+    if (!container) SoundLog::LogError("播放的Element为null", LogTag::SystemLog);
     return container;
 }
 
@@ -109,7 +109,7 @@ bool ContainerPlayerBase::HasClip(const ContainerTreeElement& element, OVSoundCo
     if (!clipInfo || !RuntimeUtils::IsNullOrEmpty(clipInfo->GetClipName()) ||
         (mayUseEnglish && RuntimeUtils::HasEnglishVoice(element.name, container)))
         return true;
-    SoundLog::LogError(LogTag::SoundLog, "要播放的容器 {} 不存在音效资源", element.name);
+    SoundLog::LogError(fmt::format("要播放的容器 {} 不存在音效资源", element.name), LogTag::SoundLog);
     return false;
 }
 

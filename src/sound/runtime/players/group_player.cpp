@@ -33,7 +33,7 @@ void OtherContainerPlayer::StopContainer(const SubEventDataArg& arg, int id, con
 void OtherContainerPlayer::StopAllChildren(const SubEventDataArg& arg, const SubSoundEvent* action) {
     for (const PlayerPtr& child : std::vector(playerChildrenList)) {
         if (action && action->TraverseAllElementCheckIsIgnore(*child->GetContainerElement())) {
-            SoundLog::Log(LogTag::EventLog, "{} 被停止事件忽略", child->ContainerName());
+            SoundLog::Log(fmt::format("{} 被停止事件忽略", child->ContainerName()), LogTag::EventLog, nullptr);
         } else {
             child->StopContainer(arg, child->ContainerCacheID(), action);
         }
@@ -72,7 +72,7 @@ void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child) {
     if (player && CacheModel->GetContainer(player->ContainerName(), player->ContainerCacheID()))
         return AddChildren(player);
 
-    CaptureLogUtility::SendNotification(ChainArg, CaptureDescription::PlayFailed, child);
+    CaptureLogUtility::SendNotification(ChainArg, CaptureDescription::PlayFailed, child, false, "");
     if (++IsPlayingFailedCount < CanPlayChildCount) return;
     CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));
     // A stopped player has ended already, or ends with its last child.

@@ -11,7 +11,7 @@ ContainerNode RandomContainerPlayer::GetAChild(const ContainerNode& element) {
     if (!HasChildren()) return nullptr;
     const auto asset = element->referenceContainer();
     if (!asset) {
-        SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
+        SoundLog::LogError("element引用的Asset为null", LogTag::SystemLog);
         return nullptr;
     }
     auto* random = dynamic_cast<RandomContainer*>(asset.get());

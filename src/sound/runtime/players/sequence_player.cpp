@@ -40,11 +40,11 @@ int SequenceContainerPlayer::GetContinueIndex(const SequenceContainer& container
 bool SequenceContainerPlayer::TryGetSequenceContainer(std::shared_ptr<SequenceContainer>& container) const {
     const auto asset = mElement->referenceContainer();
     if (!asset) {
-        SoundLog::LogError(LogTag::SystemLog, "element引用的Asset为null");
+        SoundLog::LogError("element引用的Asset为null", LogTag::SystemLog);
         return false;
     }
     container = std::dynamic_pointer_cast<SequenceContainer>(asset);
-    if (!container) SoundLog::LogError(LogTag::SoundLog, "referenceContainer转换为SequenceContainer失败");
+    if (!container) SoundLog::LogError("referenceContainer转换为SequenceContainer失败", LogTag::SoundLog);
     return container != nullptr;
 }
 

@@ -73,9 +73,8 @@ void AudioTweenData::UnMuteState(const SubEventDataArg& arg, const ExecutionTag&
     const auto set = [this](float value) { _gameSaveCache->SetUnMutePercent(*_targetElement, value); };
     const auto complete = [this, set, chainArg] {
         set(1);
-        CaptureLogUtility::SendEvent({chainArg, CaptureLogType::ParameterChanged, CaptureDescription::UnMuted,
-                                      CaptureLogObjectType::ConvertCaptureLogObjectType(_targetElement->containerType),
-                                      _targetElement->name});
+        CaptureLogUtility::SendEvent(chainArg, CaptureLogType::ParameterChanged, CaptureDescription::UnMuted,
+                                     _targetElement->containerType, _targetElement->name, "");
     };
     PlayAudioState(set, complete, SoundTweenMute, fade, UnMuteName);
 }

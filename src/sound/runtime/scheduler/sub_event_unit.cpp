@@ -105,8 +105,10 @@ void SubEventUnit::Finish(SubEventStateModel& states) {
 }
 
 void SubEventUnit::Report(std::string_view logText, std::string_view description) const {
-    SoundLog::Log(LogTag::SubEventLog, "{}{}{}", engine::EnumName(_subEventUnit.SoundType), _showNameForLog, logText);
-    CaptureLogUtility::SendNotification(_subEventUnit.chainArg, description, _subEventContainer.TargetElement);
+    SoundLog::Log(fmt::format("{}{}{}", engine::EnumName(_subEventUnit.SoundType), _showNameForLog, logText),
+                  LogTag::SubEventLog, nullptr);
+    CaptureLogUtility::SendNotification(_subEventUnit.chainArg, description, _subEventContainer.TargetElement, false,
+                                        "");
 }
 
 }  // namespace OVLibrarySound

@@ -20,7 +20,8 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::str
     const auto [place, isFirst] = _stateData.try_emplace(group.UniqueID());
     CurrentStateGroupData& state = place->second;
     if (!isFirst && state.CurrentUid == stateUid) {
-        return SoundLog::LogWarning(LogTag::SystemLog, "当前{} 的state已经是目标state了,不需要重复设置", group.name);
+        return SoundLog::LogWarning(fmt::format("当前{} 的state已经是目标state了,不需要重复设置", group.name),
+                                    LogTag::SystemLog);
     }
     const std::string previousUid = std::exchange(state.CurrentUid, stateUid);
     if (!isFirst) state.PreUid = previousUid;
@@ -37,7 +38,7 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::str
         state.Percent = 1;
     }
     if (previousUid == stateUid) return;
-    SoundLog::Log(LogTag::SystemLog, "{} 更改当前的state为 {}", group.name, stateName);
+    SoundLog::Log(fmt::format("{} 更改当前的state为 {}", group.name, stateName), LogTag::SystemLog, nullptr);
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
 }
 
@@ -53,7 +54,7 @@ std::string GameSyncsRuntimeModel::GetStateName(std::string_view uid) {
 
 void GameSyncsRuntimeModel::ChangeGroupSwitch(const SwitchElement& group, const std::string& switchUid) {
     if (std::exchange(_switchData[group.UniqueID()], switchUid) == switchUid) return;
-    SoundLog::Log(LogTag::SystemLog, "{} 更改当前的switch", group.name);
+    SoundLog::Log(fmt::format("{} 更改当前的switch", group.name), LogTag::SystemLog, nullptr);
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
 }
 
@@ -77,7 +78,7 @@ float GameSyncsRuntimeModel::GetGameParameterValueByName(std::string_view name) 
 
 float GameSyncsRuntimeModel::ValueOf(const GameParameterElement* parameter) {
     if (!parameter) {
-        SoundLog::LogWarning(LogTag::SystemLog, "传进来的uid无效,找不到对应的GameParameter,将返回0");
+        SoundLog::LogWarning("传进来的uid无效,找不到对应的GameParameter,将返回0", LogTag::SystemLog);
         return 0;
     }
     // Until the game gives one, the default stands, as if it had been given.

@@ -31,11 +31,13 @@ const GameSyncsAsset& GameSyncsSystem::GameSyncs() {
 void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {
     const auto& [groupName, stateName] = event;
     const auto group = GameSyncsAsset::GetElementByName(GameSyncs().stateElements, groupName);
-    if (!group) return SoundLog::LogError(LogTag::SystemLog, "不存在State Group: {}", groupName);
-    if (!group->HasChildren()) return SoundLog::LogError(LogTag::SystemLog, "State Group: {}不存在子物体", groupName);
+    if (!group) return SoundLog::LogError(fmt::format("不存在State Group: {}", groupName), LogTag::SystemLog);
+    if (!group->HasChildren())
+        return SoundLog::LogError(fmt::format("State Group: {}不存在子物体", groupName), LogTag::SystemLog);
     const auto* state = FindUnit(*group, stateName);
     if (!state && stateName != GameSyncsRuntimeModel::NoState) {
-        return SoundLog::LogError(LogTag::SystemLog, "{}不是State Group: {}的子物体", stateName, groupName);
+        return SoundLog::LogError(fmt::format("{}不是State Group: {}的子物体", stateName, groupName),
+                                  LogTag::SystemLog);
     }
     if (!state) return _gameSyncsRuntimeModel->ChangeGroupState(*group, GameSyncsRuntimeModel::NoState, "");
     _gameSyncsRuntimeModel->ChangeGroupState(*group, state->name, state->UniqueID());
@@ -44,15 +46,17 @@ void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {
 void GameSyncsSystem::OnChangeGroupSwitch(const ChangeGroupSwitch& event) {
     const auto& [groupName, switchName] = event;
     const auto group = GameSyncsAsset::GetElementByName(GameSyncs().switchElements, groupName);
-    if (!group) return SoundLog::LogError(LogTag::SystemLog, "不存在Switch Group: {}", groupName);
+    if (!group) return SoundLog::LogError(fmt::format("不存在Switch Group: {}", groupName), LogTag::SystemLog);
     if (group->useGameParameter) {
-        return SoundLog::LogWarning(LogTag::SystemLog, "Switch Group: {}应用了GameParameter,不能直接切换switch",
-                                    groupName);
+        return SoundLog::LogWarning(fmt::format("Switch Group: {}应用了GameParameter,不能直接切换switch", groupName),
+                                    LogTag::SystemLog);
     }
     if (!group->HasChildren())
-        return SoundLog::LogError(LogTag::SystemLog, "不是Switch Group: {}不存在子物体", groupName);
+        return SoundLog::LogError(fmt::format("不是Switch Group: {}不存在子物体", groupName), LogTag::SystemLog);
     const auto* unit = FindUnit(*group, switchName);
-    if (!unit) return SoundLog::LogError(LogTag::SystemLog, "{}不是Switch Group: {}的子物体", switchName, groupName);
+    if (!unit)
+        return SoundLog::LogError(fmt::format("{}不是Switch Group: {}的子物体", switchName, groupName),
+                                  LogTag::SystemLog);
     _gameSyncsRuntimeModel->ChangeGroupSwitch(*group, unit->UniqueID());
 }
 
@@ -78,7 +82,8 @@ void GameSyncsSystem::CheckSwitchGroupChangeSwitch(const SwitchElement& group, f
 }
 
 void ModifyGameParameterCommand::ModifyGameParameter(const std::string& parameterName, float value) {
-    if (const auto axis = GameSyncsAsset::Instance().TryGetXAxisByName(parameterName)) axis->ModifyCurValue(value);
+    if (std::shared_ptr<RTPCXAxis> axis; GameSyncsAsset::Instance().TryGetXAxisByName(parameterName, axis))
+        axis->ModifyCurValue(value);
 }
 
 }  // namespace OVLibrarySound

@@ -99,7 +99,7 @@ void AudioObject::Play(int id) {
 
 ICanGetClipInfo* AudioObject::GetClipInfo() const {
     auto* clipInfo = dynamic_cast<ICanGetClipInfo*>(mSoundContainer.get());
-    if (!clipInfo) SoundLog::LogError(LogTag::SystemLog, "mSoundContainer 类型不能转换为 ICanGetClipInfo!");
+    if (!clipInfo) SoundLog::LogError("mSoundContainer 类型不能转换为 ICanGetClipInfo!", LogTag::SystemLog);
     return clipInfo;
 }
 
@@ -119,7 +119,7 @@ void AudioObject::SetSoundSetting3D(const OVSoundConfig& container) {
     settings.maxDistance = is3D ? container.GetMaxDistance() : 500;
     settings.spread = is3D ? container.GetSpread() : 0;
     settings.outputGroup = container.GetMixerGroup();
-    if (!settings.outputGroup) SoundLog::LogError(LogTag::SystemLog, "当前声音的mixer为空");
+    if (!settings.outputGroup) SoundLog::LogError("当前声音的mixer为空", LogTag::SystemLog);
 }
 
 void AudioObject::GetAllAddition(ContainerNode element) {
@@ -146,7 +146,7 @@ void AudioObject::PlayFade() {
         timing.endTime = container.GetClipLength();
     } else {
         // Nothing would ever end a voice without a timeline, so it ends here.
-        SoundLog::LogError(LogTag::SystemLog, "没有获取到该容器的AudioClipInfo");
+        SoundLog::LogError("没有获取到该容器的AudioClipInfo", LogTag::SystemLog);
         return ReleaseAudioObject(false);
     }
     const float delay = GameSaveCacheModel::GetDelay(*mElement) + mElement->GetRTPCDelay();
@@ -388,7 +388,7 @@ float AudioObject::GetAllParentVolume(const engine::AudioMixer& mixer, std::shar
 }
 
 void AudioObject::Notify(std::string_view description) const {
-    CaptureLogUtility::SendNotification(_chainArg, description, mElement);
+    CaptureLogUtility::SendNotification(_chainArg, description, mElement, false, "");
 }
 
 }  // namespace OVLibrarySound
