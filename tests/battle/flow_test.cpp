@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/battle_fixture.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/scene/destruction.hpp"
 #include "game/economy/room_system.hpp"
 #include "ui/core/object_pool_manager.hpp"
@@ -206,6 +207,38 @@ TEST_F(BattleFlowTest, ACardFadesAsItLeavesTheRowAndStaysGoneFarAboveIt) {
     Tick();
     EXPECT_EQ(card.GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(UnitsOf(Faction::Player).empty());
+}
+
+TEST_F(BattleFlowTest, OnAWideScreenTheCardsStandApartAndEachShowsItsLevel) {
+    const engine::Vec2i size = engine::Screen().Size();
+    engine::Screen().SetSize({720, 960});
+    Tick();
+    EnterEmptyField();
+    ASSERT_GT(CustomCameraController::Instance()->mainCam->Aspect(), 0.7f);
+    auto hand = Hand();
+    std::erase_if(hand, [](const UIBattleCard* card) { return !card->Owner().ActiveInHierarchy(); });
+    ASSERT_EQ(hand.size(), 4U);
+    const auto rectOf = [](const engine::SceneObject& object) {
+        return engine::ScreenRectOf(object.Require<engine::UiRect>());
+    };
+    std::ranges::sort(hand, {}, [&](const UIBattleCard* card) { return rectOf(card->Owner()).Min().x; });
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect card = rectOf(hand[i]->Owner());
+        const engine::SceneObject* lvText = hand[i]->Owner().Find("aniNode/lvText");
+        ASSERT_TRUE(lvText);
+        const engine::Rect level = rectOf(*lvText);
+        EXPECT_GE(level.Min().x, card.Min().x);
+        EXPECT_LE(level.Max().x, card.Max().x);
+        // The card to the right is drawn over this one: it must leave this card and its level in sight.
+        if (i + 1 < hand.size()) {
+            const float next = rectOf(hand[i + 1]->Owner()).Min().x;
+            EXPECT_LE(card.Max().x, next);
+            EXPECT_LE(level.Max().x, next);
+        }
+    }
+    engine::Screen().SetSize(size);
+    Tick();
 }
 
 TEST_F(BattleFlowTest, ACardGoesOnlyWhereItsRoleMayStandAndPlacesOnlyItsOwnModel) {

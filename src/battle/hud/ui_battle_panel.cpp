@@ -81,8 +81,12 @@ void UIBattlePanel::DealHand() {
         _uiBattleCards.emplace_back(card.Require<UIBattleCard>())->Init(_cardIdList[static_cast<std::size_t>(i)], {});
         _currentMaxIndex = i;
     }
-    const auto& item = cardItem->Require<UiRect>();
-    _itemSize = engine::Vec2(item.Width(), item.Height()) * cardItem->GetTransform().LocalScale().x;
+    // An empty deal leaves nothing to lay out, now or later, so the size is only needed with a first card.
+    if (!_uiBattleCards.empty()) {
+        const UIBattleCard& first = *_uiBattleCards.front();
+        const auto& item = first.Owner().Require<UiRect>();
+        _itemSize = engine::Vec2(item.Width(), item.Height()) * first.GetTransform().LocalScale().x;
+    }
     cardItem->SetActive(false);
 }
 
