@@ -87,9 +87,12 @@ TEST_F(EngineHelperTest, CutsAndShrinksTextures) {
     EXPECT_EQ(GetTrimMaxValue(*texture), (Border{37, 4, 60, 0}));
     EXPECT_EQ(TrimCustom(*texture, -1, -1, -1, 1)->ReadPixels(), engine::Bitmap({40, 10}, Red));
     EXPECT_FALSE(TrimCustom(engine::Texture(engine::Bitmap({2, 2})), -1, -1, -1, -1));
-    EXPECT_THROW(TrimCustom(*texture, 60, 60, 0, 0), std::invalid_argument);
+    for (const Border window : {Border{60, 60, 0, 0}, Border{0, 0, -2, 0}, Border{0, 0, 5, -3}})
+        EXPECT_THROW(TrimCustom(*texture, window.up, window.down, window.left, window.right), std::invalid_argument);
+    EXPECT_THROW(TrimCustom(engine::Texture(engine::Bitmap({2, 2})), 0, 0, 3, 0), std::invalid_argument);
     EXPECT_EQ(CreateTextureFromAtlas(*texture, {99, 5, 8, 2}, 101, 51)->ReadPixels(), engine::Bitmap({8, 2}, Red));
 
+    EXPECT_THROW(Scale(nullptr, 0.5f), std::invalid_argument);
     const engine::Bitmap half = Scale(texture, 0.5f)->ReadPixels();
     EXPECT_EQ(half.Size(), engine::Vec2i(50, 25));
     EXPECT_EQ(std::pair(half.At(40, 4), half.At(40, 20).a), std::pair(Red, std::uint8_t{0}));

@@ -33,7 +33,8 @@ TexturePtr Resize(const TexturePtr& src, int targetX, int targetY, const engine:
 
 TexturePtr Scale(const TexturePtr& src, float scale, const engine::Material* material) {
     if (scale > 1) engine::LogError("Error scale");
-    if (scale >= 1 || !src) return src;
+    if (scale >= 1) return src;
+    if (!src) throw std::invalid_argument("there is no texture to scale");
     const engine::Vec2 size = engine::Vec2(src->Size()) * scale;
     return Resize(src, ToInt(size.x), ToInt(size.y), material);
 }
@@ -82,10 +83,13 @@ TexturePtr TrimCustom(const Texture& src, int up, int down, int left, int right)
     }
     const std::int64_t width = std::int64_t{src.Width()} - cut.left - cut.right;
     const std::int64_t height = std::int64_t{src.Height()} - cut.up - cut.down;
-    if (width <= 0 || height <= 0) {
-        // A fully transparent picture has nothing to keep; any other cut past its edges is the caller's mistake.
-        if (clear.down == std::numeric_limits<int>::max()) return nullptr;
-        throw std::invalid_argument(fmt::format("a cut of {}x{} leaves no picture", width, height));
+    // A fully transparent picture trimmed to its content from below or the left has nothing to keep.
+    const auto nothingShows = std::numeric_limits<int>::max();
+    if ((down == -1 && cut.down == nothingShows) || (left == -1 && cut.left == nothingShows)) return nullptr;
+    // Every other window must lie within the picture: outside it there are no pixels to take.
+    if (width <= 0 || height <= 0 || cut.up < 0 || cut.down < 0 || cut.left < 0 || cut.right < 0) {
+        throw std::invalid_argument(fmt::format("a cut of {} {} {} {} leaves the {}x{} picture", cut.up, cut.down,
+                                                cut.left, cut.right, src.Width(), src.Height()));
     }
     return NamedLike(src, src.ReadPixels().Cut({cut.left, cut.down}, Vec2i(width, height)));
 }

@@ -87,7 +87,8 @@ engine::Routine CopyStreamingAssetsToFile(std::string src, engine::Path dest) {
     if (request.Succeeded()) {
         WriteBytesToFile(dest, request.Body());
     } else {
-        engine::LogError(fmt::format("{}\nurl:{}\nsrc :{}\ndest:{}", request.Error(), UrlOf(src), src, dest.string()));
+        engine::LogError(
+            fmt::format("{}\nurl:{}\nsrc :{}\ndest:{}", request.Error(), UrlOf(src), UrlOf(src), dest.string()));
     }
     co_await engine::NextFrame();
 }
@@ -97,7 +98,7 @@ void SyncCopyStreamingAssetsToFile(const std::string& src, const engine::Path& d
     WebRequest request(UrlOf(src));
     request.Wait();
     if (request.Succeeded()) return WriteBytesToFile(dest, request.Body());
-    engine::LogError(fmt::format("{}:{} src:{} dest:{}", request.Error(), UrlOf(src), src, dest.string()));
+    engine::LogError(fmt::format("{}:{} src:{} dest:{}", request.Error(), UrlOf(src), UrlOf(src), dest.string()));
 }
 
 }  // namespace AssetBundleBrowser::FileHelper
