@@ -53,6 +53,9 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
     EXPECT_EQ(walk(false, 3, -1), "-1012|012|01");
     EXPECT_EQ(walk(true, 3, 0), "01210|1210|");
     EXPECT_EQ(walk(true, 1, 0), "0|0|0|0|0|0|0|0|0|");
+    // A step stored before the list's start walks into it; one stored past its end turns back at the end.
+    EXPECT_EQ(walk(false, 3, -3), "-3-2-1012|012|");
+    EXPECT_EQ(walk(true, 3, 5), "510|1210|12");
 }
 
 TEST(CurveYAxisType, KindsAreFoundByTheirNumberAndAnUnknownOneIsNone) {
@@ -292,8 +295,9 @@ TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
 }
 
 TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
-    const std::tuple<std::vector<int>, int, const char*> moves[] = {
-        {{0}, 2, "BACD"}, {{3}, 1, "ADBC"}, {{1, 0}, 4, "CDAB"}, {{2, 3}, 0, "CDAB"}, {{4}, 0, "ABCD"}};
+    const std::tuple<std::vector<int>, int, const char*> moves[] = {{{0}, 2, "BACD"},    {{3}, 1, "ADBC"},
+                                                                    {{1, 0}, 4, "CDAB"}, {{2, 3}, 0, "CDAB"},
+                                                                    {{4}, 0, "ABCD"},    {{1, 1}, 0, "BACD"}};
     for (const auto& [from, to, order] : moves) {
         SequencePlayListBox list;
         for (const char* entry : {"A", "B", "C", "D"}) list.Add(entry);

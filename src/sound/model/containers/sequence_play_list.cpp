@@ -18,10 +18,11 @@ void SequencePlayIndexInfo::Init(std::shared_ptr<SequenceContainer> container) {
 bool SequencePlayIndexInfo::Advance(SequenceMode mode, int count) {
     if (mode == SequenceMode::Restart || count < 2) {
         const bool isLast = playContinueIndex >= count - 1;
-        playContinueIndex = isLast ? 0 : std::max(playContinueIndex + 1, 0);
+        playContinueIndex = isLast ? 0 : playContinueIndex + 1;
         return isLast;
     }
-    playContinueIndex = std::clamp(playContinueIndex, -1, count - 1);
+    // A stored step past the end would never meet the end to turn at, and the walk would run off the list for good.
+    playContinueIndex = std::min(playContinueIndex, count - 1);
     const bool isBackAtStart = isRevering && playContinueIndex <= 0;
     if (isBackAtStart || playContinueIndex == count - 1) isRevering = !isBackAtStart;
     playContinueIndex += isRevering ? -1 : 1;
