@@ -1,7 +1,7 @@
 #include "framework/persistence/archive_manager.hpp"
 #include "framework/persistence/engine_prefs.hpp"
-#include "framework/persistence/file_prefs.hpp"
 #include "framework/persistence/faulty_disk.hpp"
+#include "framework/persistence/file_prefs.hpp"
 #include "support/damage.hpp"
 #include "support/engine_test.hpp"
 
