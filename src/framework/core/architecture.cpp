@@ -78,8 +78,10 @@ void IArchitecture::InitIfLazy(Member& member) {
 }
 
 void IArchitecture::InitUnlessLazy(Member& member) {
-    auto& initialisable = dynamic_cast<ICanInit&>(member);
-    if (initialisable.InitStatus() == Status::NotDo && !initialisable.LazyInit()) initialisable.Init();
+    // A key that already leads to a utility keeps it, and the container hands back nothing to initialise.
+    auto* initialisable = dynamic_cast<ICanInit*>(&member);
+    if (!initialisable) return;
+    if (initialisable->InitStatus() == Status::NotDo && !initialisable->LazyInit()) initialisable->Init();
 }
 
 void IArchitecture::Reinit() {

@@ -30,23 +30,25 @@ IUnRegister IUnRegister::TieTo(engine::SceneObject& object, const engine::Refera
         return *this;
     }
     if (!connection.HasOwner()) connection.EndWith(owner);
-    return object.GetOrAddComponent<Trigger>().AddUnRegister(*this);
+    return UnRegisterExtension::GetOrAddComponent<Trigger>(object).AddUnRegister(*this);
 }
 
-IUnRegister IUnRegister::UnRegisterWhenObjectDestroyed(engine::SceneObject& object) const {
-    return TieTo<UnRegisterEndTrigger>(object, object);
+IUnRegister UnRegisterExtension::UnRegisterWhenObjectDestroyed(const IUnRegister& unRegister,
+                                                               engine::SceneObject& object) {
+    return unRegister.TieTo<UnRegisterEndTrigger>(object, object);
 }
 
-IUnRegister IUnRegister::UnRegisterWhenObjectDestroyed(engine::Component& component) const {
-    return TieTo<UnRegisterEndTrigger>(component.Owner(), component);
+IUnRegister UnRegisterExtension::UnRegisterWhenObjectDestroyed(const IUnRegister& unRegister,
+                                                               engine::Component& component) {
+    return unRegister.TieTo<UnRegisterEndTrigger>(component.Owner(), component);
 }
 
-IUnRegister IUnRegister::UnRegisterWhenDisabled(engine::SceneObject& object) const {
-    return TieTo<UnRegisterDisableTrigger>(object, object);
+IUnRegister UnRegisterExtension::UnRegisterWhenDisabled(const IUnRegister& unRegister, engine::SceneObject& object) {
+    return unRegister.TieTo<UnRegisterDisableTrigger>(object, object);
 }
 
-IUnRegister IUnRegister::UnRegisterWhenDisabled(engine::Component& component) const {
-    return TieTo<UnRegisterDisableTrigger>(component.Owner(), component);
+IUnRegister UnRegisterExtension::UnRegisterWhenDisabled(const IUnRegister& unRegister, engine::Component& component) {
+    return unRegister.TieTo<UnRegisterDisableTrigger>(component.Owner(), component);
 }
 
 CustomUnRegister::CustomUnRegister(std::function<void()> onUnRegister)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@ enum class DataType { json, binary };
 struct ModelInfo {
     static void Describe(engine::Fields<ModelInfo>& fields);
 
-    std::string typeName;
-    std::string modelName;
-    std::string savePath;
+    std::optional<std::string> typeName;
+    std::optional<std::string> modelName;
+    std::optional<std::string> savePath;
 };
 
 /// The save archive's settings, of which only `archiveRoot` is read.

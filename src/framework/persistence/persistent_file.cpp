@@ -11,8 +11,13 @@ bool Succeeded(std::error_code error, const Path& file) {
     return !error;
 }
 
+bool Delete(const Path& file) {
+    return Succeeded(Files().Remove(file), file);
+}
+
+// The target goes first: whatever a crash leaves between the two steps, the source still holds its bytes.
 bool MoveIfPresent(const Path& from, const Path& to) {
-    return !engine::FileExists(from) || Succeeded(Files().Rename(from, to), from);
+    return !engine::FileExists(from) || (Delete(to) && Succeeded(Files().Rename(from, to), from));
 }
 
 }  // namespace

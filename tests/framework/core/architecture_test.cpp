@@ -31,6 +31,19 @@ struct Greeter final : IGreeter {
     int Greet() const override { return Number; }
 };
 
+struct ICounter {
+    virtual ~ICounter() = default;
+};
+
+struct Counter final : IUtility, ICounter {
+    using Interfaces = Implements<ICounter>;
+};
+
+struct CountingClerk final : AbstractSystem, ICounter {
+    using Interfaces = Implements<ICounter>;
+    void OnInit() override { Notes() += "counting clerk "; }
+};
+
 struct Purse final : AbstractModel {
     void OnInit() override { Notes() += "purse "; }
     void OnReset() override { Notes() += "-purse "; }
@@ -115,6 +128,12 @@ TEST_F(ArchitectureTest, FindsMembersByClassAndInterface) {
     architecture.RegisterUtility<IGreeter>(std::make_shared<Greeter<3>>());
     EXPECT_EQ(architecture.GetUtility<IGreeter>()->Greet(), 2);
     EXPECT_EQ(architecture.GetUtility<Greeter<1>>()->Greet(), 1);
+    // The key leads to a utility already: that stays, and there is no system to initialise.
+    Notes().clear();
+    architecture.RegisterUtility(std::make_shared<Counter>());
+    architecture.RegisterSystem<ICounter>(std::make_shared<CountingClerk>());
+    EXPECT_TRUE(architecture.GetUtility<Counter>());
+    EXPECT_EQ(Notes(), "");
 
     EXPECT_FALSE(architecture.GetModel<Purse>());
     EXPECT_EQ(log.Count("Purse from container failed"), 1);
@@ -152,8 +171,8 @@ TEST_F(ArchitectureTest, ATiedListenerEndsWithItsObject) {
     engine::SceneObject& dormant = Spawn("{name: dormant, active: false}");
     const IUnRegister killer = architecture.RegisterEvent<Ping>([&] { engine::DestroyImmediate(doomed); });
     listen("doomed ").UnRegisterWhenObjectDestroyed(doomed);
-    listen("hidden ").UnRegisterWhenDisabled(hidden);
-    listen("dormant ").UnRegisterWhenObjectDestroyed(dormant);
+    UnRegisterExtension::UnRegisterWhenDisabled(listen("hidden "), hidden);
+    UnRegisterExtension::UnRegisterWhenObjectDestroyed(listen("dormant "), dormant);
     CustomUnRegister([] { Notes() += "undone "; }).UnRegisterWhenObjectDestroyed(dormant);
 
     architecture.SendEvent<Ping>();

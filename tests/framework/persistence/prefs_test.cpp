@@ -1,5 +1,6 @@
 #include "framework/persistence/archive_manager.hpp"
 #include "framework/persistence/engine_prefs.hpp"
+#include "framework/persistence/faulty_disk.hpp"
 #include "framework/persistence/file_prefs.hpp"
 #include "support/damage.hpp"
 #include "support/engine_test.hpp"
@@ -69,6 +70,37 @@ TEST_F(Persistence, AnObjectFileRotatesThroughItsBackup) {
     EXPECT_EQ(errors, 1);
     files.Delete("n");
     EXPECT_TRUE(std::filesystem::is_empty(files.GetWorkingDir()));
+}
+
+/// The program may end between any two steps of a move; the last whole copy must still be on the disk.
+TEST_F(Persistence, AnObjectFileMovedOnlyPartWayKeepsItsLastWholeCopy) {
+    PersistentFile files(paths);
+    const auto stopAfter = [&](int steps, const std::function<void()>& move) {
+        const auto disk = std::make_shared<support::FaultyDisk>(files.GetWorkingDir());
+        disk->before = [steps](int operation) { return operation >= steps; };
+        engine::SetFileOperations(disk);
+        move();
+        engine::SetFileOperations(nullptr);
+    };
+    const auto lastCopy = [&] {
+        if (!files.Read<int>("n")) files.RecoverFromBackup("n");
+        return files.Read<int>("n");
+    };
+    for (int steps = 0; steps <= 3; ++steps) {
+        SCOPED_TRACE(steps);
+        // A stale backup, the regular file and the new temporary one.
+        ASSERT_TRUE(files.Save("n", 0) && files.SaveTemp("n", 1) && files.MoveTempAsRegular("n"));
+        ASSERT_TRUE(files.SaveTemp("n", 2));
+        stopAfter(steps, [&] { files.MoveTempAsRegular("n"); });
+        EXPECT_THAT(lastCopy(), testing::Optional(testing::AnyOf(1, 2)));
+
+        // The regular file half made, and its backup.
+        ASSERT_TRUE(files.Save("n", 3) && files.SaveTemp("n", 4) && files.MoveTempAsRegular("n"));
+        stopAfter(steps, [&] { files.RecoverFromBackup("n"); });
+        EXPECT_EQ(lastCopy(), steps == 0 ? 4 : 3);
+        files.Delete("n");
+        files.DeleteBackup("n");
+    }
 }
 
 }  // namespace
