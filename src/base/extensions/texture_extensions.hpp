@@ -33,7 +33,8 @@ struct Border {
 
 /// The wholly clear border. Of a clear texture, `down` and `left` are the largest integer.
 Border GetTrimMaxValue(const engine::Texture& texture);
-/// A side of -1 cuts the clear border there. Null when nothing is left.
+/// A side of -1 cuts the clear border there. Null for a clear texture trimmed so from below or the left; any other
+/// window that leaves the texture, or keeps nothing of it, is refused.
 TexturePtr TrimCustom(const engine::Texture& src, int up, int down, int left, int right);
 
 /// The texture's shape, fitted into the box, scaled and centred.

@@ -5,14 +5,17 @@
 #include "engine/resources/resources.hpp"
 
 namespace ORVIK::TweenCurveUtils {
+
+std::vector<std::shared_ptr<AnimationCurveAsset>> _curveAssets;
+
 namespace {
 
 const engine::RegisterAssets<AnimationCurveAsset> registration;
+[[maybe_unused]] const bool curveAssetsReset = engine::ResetsWithGlobals(_curveAssets);
 
 }  // namespace
 
 const std::vector<std::shared_ptr<AnimationCurveAsset>>& CurveAssets() {
-    auto& _curveAssets = engine::Global<std::vector<std::shared_ptr<AnimationCurveAsset>>>();
     if (_curveAssets.empty()) _curveAssets = engine::Resources().LoadAll<AnimationCurveAsset>("AnimationCurves");
     return _curveAssets;
 }

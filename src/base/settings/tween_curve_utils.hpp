@@ -21,6 +21,9 @@ public:
 /// The named curves of the built-in store's folder "AnimationCurves".
 namespace TweenCurveUtils {
 
+/// The curves as last loaded; empty until the first read, and again after a reset of the globals.
+extern std::vector<std::shared_ptr<AnimationCurveAsset>> _curveAssets;
+
 const std::vector<std::shared_ptr<AnimationCurveAsset>>& CurveAssets();
 /// These two give null when none has that name.
 const AnimationCurveAsset* Get(std::string_view name);
