@@ -6,6 +6,7 @@
 #include "assets/pipeline/addressable_system.hpp"
 #include "base/io/disk_utility.hpp"
 #include "engine/resources/resources.hpp"
+#include "sound/model/project/sound_resources.hpp"
 #include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/scheduler/sub_event_system.hpp"
@@ -73,38 +74,49 @@ protected:
 }  // namespace
 
 TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
-    // The project's bundle gives way to one whose game syncs are others, and the launch's end reads it anew.
+    // The project's bundle gives way to one whose game syncs are others, and the data is read anew: at the launch's
+    // end, or by a reset of the resources alone, which the runtime doesn't hear of.
     namespace Addressable = ORVIK::Addressable;
     const auto catalogue = Addressable::AddressableHelper::MainManifest();
     const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
-    const engine::Value fields = support::Yaml(R"(
-        stateElements:
-          - {name: Root, depth: -1, elementType: Root}
-          - {name: Weather, depth: 0, elementType: Group, uniqueID: weather}
-          - {name: Rain, depth: 1, elementType: MinUnit, uniqueID: rain}
-        switchElements:
-          - {name: Root, depth: -1, elementType: Root}
-          - {name: Speed, depth: 0, elementType: Group, uniqueID: speed, useGameParameter: true}
-          - {name: Slow, depth: 1, elementType: MinUnit, uniqueID: slow}
-    )");
-    const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
-    ASSERT_NE(loaded, nullptr);
-    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
-    Addressable::AssetBundleUtility::AddToMemory(
-        std::make_shared<engine::AssetBundle>(
-            group.name,
-            std::vector{engine::AssetRecord{
-                "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
-        group.crc);
-    MySendEvent(Addressable::LaunchEvents::SucceedEvent{});
+    const std::tuple<std::string, std::function<void()>> cases[] = {
+        {"Weather", [this] { MySendEvent(Addressable::LaunchEvents::SucceedEvent{}); }},
+        {"Sky", [] { OVSoundResources::ResetOvSoundResources(); }},
+    };
+    for (const auto& [name, readAnew] : cases) {
+        std::string yaml = R"(
+            stateElements:
+              - {name: Root, depth: -1, elementType: Root}
+              - {name: @, depth: 0, elementType: Group, uniqueID: @}
+              - {name: Rain, depth: 1, elementType: MinUnit, uniqueID: @Rain}
+            switchElements:
+              - {name: Root, depth: -1, elementType: Root}
+              - {name: Speed, depth: 0, elementType: Group, uniqueID: @Speed, useGameParameter: true}
+              - {name: Slow, depth: 1, elementType: MinUnit, uniqueID: slow}
+        )";
+        for (std::size_t at = yaml.find('@'); at != std::string::npos; at = yaml.find('@', at))
+            yaml.replace(at, 1, name);
+        const engine::Value fields = support::Yaml(yaml);
+        const Addressable::AssetBundleInfo* loaded =
+            Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
+        ASSERT_NE(loaded, nullptr);
+        Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
+        Addressable::AssetBundleUtility::AddToMemory(
+            std::make_shared<engine::AssetBundle>(
+                group.name,
+                std::vector{engine::AssetRecord{
+                    "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
+            group.crc);
+        readAnew();
 
-    SoundManager::ModifyStateChange("Weather", "Rain");
-    const auto syncs = MyGetModel<GameSyncsRuntimeModel>();
-    const CurrentState* weather = syncs->GetGroupTargetState("weather");
-    ASSERT_NE(weather, nullptr);
-    EXPECT_EQ(weather->CurrentUid, "rain");
-    EXPECT_EQ(syncs->GetStateName("rain"), "Rain");
-    EXPECT_TRUE(syncs->SwitchGroupUseGameParameter("speed"));
+        SoundManager::ModifyStateChange(name, "Rain");
+        const auto syncs = MyGetModel<GameSyncsRuntimeModel>();
+        const CurrentState* state = syncs->GetGroupTargetState(name);
+        ASSERT_NE(state, nullptr) << name;
+        EXPECT_EQ(state->CurrentUid, name + "Rain");
+        EXPECT_EQ(syncs->GetStateName(name + "Rain"), "Rain");
+        EXPECT_TRUE(syncs->SwitchGroupUseGameParameter(name + "Speed"));
+    }
     log.Take();
 }
 

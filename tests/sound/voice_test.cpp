@@ -211,6 +211,34 @@ TEST_F(Voices, APitchChangeAfterADelayKeepsAllThatIsLeft) {
     EXPECT_NEAR(Sounding(engine::Audio().TakeRecording()).size(), 0.9 * OutputRate, 0.03 * OutputRate);
 }
 
+TEST_F(Voices, ASoundHeldAtAPitchOfNothingGoesOnWhereItStood) {
+    // Held still for a third of a second, a fifth of a second in, the sound plays all the rest of its clip, and a
+    // loop the passes after it too, straight after each other, also when the game pauses meanwhile. Nothing is heard
+    // twice and nothing is lost.
+    const std::tuple<const char*, int, bool> cases[] = {{"Slope", 1, false}, {"Thrice", 3, false}, {"Thrice", 3, true}};
+    for (const auto& [event, passes, isPaused] : cases) {
+        Do(event);
+        TickFor(0.2f);
+        Do("Halt");
+        if (isPaused) {
+            TickFor(0.2f);
+            Do("PauseAll");
+            Tick(2);
+            Do("ResumeAll");
+        }
+        engine::Audio().TakeRecording();
+        TickFor(0.33f);
+        // Where the clip stands, from the level it holds.
+        const double stood = -std::log(engine::Audio().TakeRecording().back().x / 0.9) * SlopeFrames;
+        Do("Unhalt");
+        const auto rest = Record(2);
+        EXPECT_FALSE(IsPlaying()) << event;
+        const auto sounding = Sounding(rest);
+        EXPECT_NEAR(static_cast<double>(sounding.size()), passes * SlopeFrames - stood, OutputRate / 60) << event;
+        EXPECT_EQ(std::ranges::count(sounding, engine::Vec2(0)), 0) << event;
+    }
+}
+
 TEST_F(Voices, APitchChangeInTheDelayLeavesTheDelayAlone) {
     // The delay is real time: at half speed the clip begins as late as ever and lasts twice as long.
     engine::Audio().TakeRecording();

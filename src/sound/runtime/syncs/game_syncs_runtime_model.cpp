@@ -4,14 +4,30 @@
 
 namespace OVLibrarySound {
 
+void HeldGameSyncs::Take() {
+    asset = &GameSyncsAsset::Instance();
+    source = GameSyncsAsset::_instance;
+    isFromBundles = GameSyncsAsset::_instance != nullptr;
+}
+
+const GameSyncsAsset& HeldGameSyncs::Get() {
+    if (!asset || IsLetGo()) Take();
+    return *asset;
+}
+
+bool HeldGameSyncs::IsLetGo() const {
+    if (!isFromBundles) return false;
+    const std::shared_ptr<const GameSyncsAsset> held = source.lock();
+    return !held || held != GameSyncsAsset::_instance;
+}
+
 void GameSyncsRuntimeModel::OnInit() {
     Runtime().states = this;
-    _gameSyncsAsset = &GameSyncsAsset::Instance();
+    _gameSyncsAsset.Take();
 }
 
 const GameSyncsAsset& GameSyncsRuntimeModel::GameSyncs() {
-    if (!_gameSyncsAsset) _gameSyncsAsset = &GameSyncsAsset::Instance();
-    return *_gameSyncsAsset;
+    return _gameSyncsAsset.Get();
 }
 
 void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::string_view stateName,

@@ -10,6 +10,23 @@
 
 namespace OVLibrarySound {
 
+/// The game syncs as a part of the runtime took them. When the project's data is read anew it lets its asset go, and
+/// then they are taken again at their next use: also when the runtime wasn't told.
+class HeldGameSyncs {
+public:
+    void Take();
+    void Release() { asset = nullptr; }
+    const GameSyncsAsset& Get();
+
+private:
+    bool IsLetGo() const;
+
+    const GameSyncsAsset* asset = nullptr;
+    /// What the project's data held when they were taken; nothing while it had no game syncs.
+    std::weak_ptr<const GameSyncsAsset> source;
+    bool isFromBundles = false;
+};
+
 /// The current state of every state group, with its transition, the current switch of every switch group, and the value
 /// last given to every game parameter. Groups and parameters are known by their unique ids.
 class GameSyncsRuntimeModel final : public Velmora::AbstractModel, public ICurrentStates {
@@ -41,7 +58,7 @@ public:
     void ResetSwitch() { _switchData.clear(); }
     void ResetGameParameter() { _gameParameterData.clear(); }
     /// The project's data has been read anew: the game syncs are taken again at their next use.
-    void ReleaseGameSyncsAsset() { _gameSyncsAsset = nullptr; }
+    void ReleaseGameSyncsAsset() { _gameSyncsAsset.Release(); }
 
 private:
     /// A group's current state, with the fade towards it.
@@ -59,7 +76,7 @@ private:
     engine::StringMap<float> _gameParameterData;
     std::vector<SoundTween*> _stateChangeTweenData;
     bool _canUpdate = false;
-    const GameSyncsAsset* _gameSyncsAsset = nullptr;
+    HeldGameSyncs _gameSyncsAsset;
 };
 
 }  // namespace OVLibrarySound

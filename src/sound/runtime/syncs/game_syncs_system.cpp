@@ -15,17 +15,16 @@ void GameSyncsSystem::OnInit() {
     Listen<ChangeGroupSwitch>({this, &GameSyncsSystem::OnChangeGroupSwitch});
     Listen<ChangeGameParameterValue>({this, &GameSyncsSystem::OnChangeGameParameterValue});
     Listen<ResetGameSyncsSetting>([this] { _gameSyncsRuntimeModel->Clear(); });
-    _gameSyncsAsset = &GameSyncsAsset::Instance();
+    _gameSyncsAsset.Take();
 }
 
 void GameSyncsSystem::ReleaseGameSyncsAsset() {
-    _gameSyncsAsset = nullptr;
+    _gameSyncsAsset.Release();
     _gameSyncsRuntimeModel->ReleaseGameSyncsAsset();
 }
 
 const GameSyncsAsset& GameSyncsSystem::GameSyncs() {
-    if (!_gameSyncsAsset) _gameSyncsAsset = &GameSyncsAsset::Instance();
-    return *_gameSyncsAsset;
+    return _gameSyncsAsset.Get();
 }
 
 void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {

@@ -23,7 +23,7 @@ private:
     const GameSyncsAsset& GameSyncs();
 
     engine::Ref<GameSyncsRuntimeModel> _gameSyncsRuntimeModel;
-    const GameSyncsAsset* _gameSyncsAsset = nullptr;
+    HeldGameSyncs _gameSyncsAsset;
 };
 
 /// Moves the axis of a game parameter, which the curves read.

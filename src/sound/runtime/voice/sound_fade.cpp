@@ -93,7 +93,12 @@ void OVSoundFade::DestroySecondAudioEmitter() {
 
 void OVSoundFade::OnUpdate() {
     if (mIsPause || mState == Default) return;
-    if (mIsLoop && mState >= FadeEnter && Now() >= _nextAudioPlayTime) StopFunc();
+    // Stalled, the pass stands where the pitch left it: its steps see the time of then, and its end doesn't come.
+    if (_isStalled) {
+        mTimer = _stallTimer;
+    } else if (mIsLoop && mState >= FadeEnter && Now() >= _nextAudioPlayTime) {
+        StopFunc();
+    }
     switch (mState) {
         case Delay: DelayFunc(); break;
         case Play: PlayFunc(); break;
@@ -270,6 +275,7 @@ void OVSoundFade::RePlay() {
     mTimer = 0;
     mDelayTimeLength = 0;
     _startSound = false;
+    _isStalled = false;
     ResetRemainTime();
     ResetSoundNode();
     SetStateToDefault();
@@ -329,7 +335,9 @@ void OVSoundFade::SetPitch(float pitch) {
     if (!source) return;
     _prePitchValue = Pitch();
     // Before the pass starts nothing is reckoned: its length is taken at the pitch of then, and the delay is real time.
-    if (mState != Delay && mState != Default) {
+    const bool isPassRunning = mState != Delay && mState != Default;
+    if (_isStalled) EndStall();
+    if (isPassRunning) {
         // What is left is reckoned from the start of the pass with its delay, since the timer counts the delay too.
         if (_remainTime == NotComputed) {
             mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
@@ -341,7 +349,51 @@ void OVSoundFade::SetPitch(float pitch) {
     }
     source->SetPitch(pitch);
     SetOtherAudioEmitterPitch(pitch);
+    if (isPassRunning && pitch == 0) BeginStall();
     ChangeAllNoteByPitch(pitch);
+}
+
+void OVSoundFade::BeginStall() {
+    _isStalled = true;
+    _stallTimer = mTimer;
+    _stallPitch = _prePitchValue;
+    if (!mIsPause) HoldPass();
+}
+
+void OVSoundFade::HoldPass() {
+    // Put off until well beyond any stall that a game holds, and set again when the pitch moves.
+    const double later = Now() + HeldFor;
+    if (engine::AudioSource* source = mAudioEmitter()) source->SetScheduledEndTime(later);
+    if (engine::AudioSource* other = GetNextAudioEmitter()) other->SetScheduledStartTime(later);
+}
+
+void OVSoundFade::EndStall() {
+    _isStalled = false;
+    // Nothing of the pass was played while it stood: all that was to come comes that much later, and what was left
+    // is rescaled from the pitch it had before.
+    const float stall = mTimer - _stallTimer;
+    for (float* node : {&mPlayTimeNode, &mNormalTimeNode, &mFadeOutTimeNode, &mEndBlankNode, &mStopTimeNode}) {
+        if (*node > _stallTimer) *node += stall;
+    }
+    mClipTrueLenght += stall;
+    _preTime += stall;
+    _prePitchValue = _stallPitch;
+    if (mIsPause) {
+        // The resume schedules the sources.
+        if (mIsLoop) _nextAudioRemainTime += stall;
+        return;
+    }
+    if (!mIsLoop) return mAudioEmitter()->SetScheduledEndTime(mStartTimeNode + mDelayTimeLength + mClipTrueLenght);
+    _nextAudioPlayTime += stall;
+    mAudioEmitter()->SetScheduledEndTime(_nextAudioPlayTime);
+    engine::AudioSource* other = GetNextAudioEmitter();
+    if (!other) return;
+    if (other->IsPlaying()) return other->SetScheduledStartTime(_nextAudioPlayTime);
+    // A pause in the stall took the next pass back.
+    if (mIsNextPassWanted && mIsNextPassWanted()) {
+        other->SetPosition(mLoopStart);
+        other->PlayScheduled(_nextAudioPlayTime);
+    }
 }
 
 void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
@@ -389,6 +441,11 @@ void OVSoundFade::ResumeAudio() {
     source.Play();
     // Its end is reckoned from the start of the pass with its delay, since the timer counts the delay too.
     source.SetScheduledEndTime(now + (mDelayTimeLength + mClipTrueLenght - mTimer));
+    if (_isStalled) {
+        // What was left until the next pass when the pause began is reckoned with the stall when the pitch moves.
+        if (mIsLoop) _nextAudioPlayTime = now + _nextAudioRemainTime;
+        return HoldPass();
+    }
     if (!mIsLoop || _nextAudioRemainTime <= 0) return;
     _nextAudioPlayTime = now + _nextAudioRemainTime;
     if (engine::AudioSource* other = GetNextAudioEmitter(); other && mIsNextPassWanted && mIsNextPassWanted()) {
@@ -398,7 +455,7 @@ void OVSoundFade::ResumeAudio() {
 }
 
 bool OVSoundFade::HasNextPassBegun() const {
-    return mIsLoop && !mIsPause && mState >= FadeEnter && Now() >= _nextAudioPlayTime;
+    return mIsLoop && !mIsPause && !_isStalled && mState >= FadeEnter && Now() >= _nextAudioPlayTime;
 }
 
 void OVSoundFade::StopNextPass() {

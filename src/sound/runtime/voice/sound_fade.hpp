@@ -137,6 +137,12 @@ private:
     void PlayFirstSound();
     /// Rescales what is left of the pass.
     void ChangeAllNoteByPitch(float pitch);
+    /// At a pitch of 0 the source stands still, and so does the pass: its end, and a loop's next pass, are held until
+    /// the pitch moves again.
+    void BeginStall();
+    void HoldPass();
+    /// Everything that was to come moves by the time the pass stood.
+    void EndStall();
     float AudibleLength() const { return mClipTrueLenght - mEndBlankLength; }
 
     int m_AudioIndex = 0;
@@ -179,6 +185,12 @@ private:
     /// The pitch in force before the latest change, from which what is left is rescaled.
     float _prePitchValue = 1;
     float _preTime = 0;
+    bool _isStalled = false;
+    /// The timer, and the pitch in force, when the pitch went to 0.
+    float _stallTimer = 0;
+    float _stallPitch = 1;
+    /// Seconds; how far off a held end or start is put.
+    static constexpr double HeldFor = 24 * 60 * 60;
 };
 
 }  // namespace OVLibrarySound
