@@ -13,6 +13,10 @@ std::string Text(const RoleUpgradeInfo& info) {
     return info.cost ? fmt::format("+{} for {}", info.levels, info.cost->NumText()) : "Max";
 }
 
+std::string Text(const RoleUpgradeCost& info) {
+    return fmt::format("+{} for {}", info.levels, info.cost.NumText());
+}
+
 std::vector<int> Ids(const std::vector<CharacterModel::Attributes>& roles) {
     std::vector<int> ids;
     for (const auto& role : roles) ids.push_back(role->ID);
@@ -68,7 +72,8 @@ TEST_F(RolesTest, AFreeLevelUpIsNoPriceToShow) {
         level->cost = cost;
         return RowPtr<CardLevelTemplate>(level);
     };
-    const std::vector rows = {row("0"), row("10"), row("20")};
+    // Keyed by level, in table order: the order, not the keys, decides which row comes first.
+    const CharacterSystem::LevelRows rows = {{7, row("0")}, {5, row("10")}, {6, row("20")}};
     const std::tuple<const char*, int, const char*> cases[] = {
         {"5", 3, "+1 for 10"}, {"15", 3, "+2 for 10"}, {"50", 3, "+3 for 30"}, {"50", 0, "+0 for 0"}};
     for (const auto& [money, wanted, offer] : cases) {

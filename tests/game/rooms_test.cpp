@@ -135,7 +135,7 @@ TEST_F(RoomsTest, TheMapChangeGoesToTheNextRowAndIsRefusedOnTheLast) {
     StartGame();
     EXPECT_EQ(Rooms().GetCurRoomMapSceneName(), "Zone_5");
     EXPECT_EQ(Rooms().GetNextUnlockRoom(), 12);
-    EXPECT_EQ(Tasks().ActiveTasks()[0]->ID, "a");
+    EXPECT_EQ(Tasks().ActiveTasks[0]->ID, "a");
     EXPECT_TRUE(Tasks().GetTaskById("c")->IsFinish.Value());
 
     SetMoney("7");

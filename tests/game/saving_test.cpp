@@ -357,7 +357,7 @@ TEST_F(SavingTest, ALostRoomOrTaskFileStartsAnewOnTheCurrentMap) {
         StartGame();
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(Rooms().GetCurMapId(), 5);
-        EXPECT_EQ(Tasks().ActiveTasks()[0]->ID, "a");
+        EXPECT_EQ(Tasks().ActiveTasks[0]->ID, "a");
         EXPECT_EQ(Game().GetModel<TaskModel>()->Data().MapId, 5);
     }
 }

@@ -119,6 +119,15 @@ TEST_F(ShopTest, RewardsGoWhereTheirIdsBelong) {
     EXPECT_EQ(User().GetGem(), 0);
 }
 
+TEST_F(ShopTest, APriceIsTheAmountOfItsTextSoTheSameAmountPaysItExactly) {
+    // The text keeps seven digits: 12345678 is 12.34568M, where the integer itself would be 12.345678M and leave a
+    // remainder of what was paid.
+    User().UserData().Material.Value(GiantNum("12345678"));
+    Buy(6);
+    EXPECT_EQ(User().GetMetal().Num(), 0);
+    EXPECT_EQ(InBag(20001), 1);
+}
+
 TEST_F(ShopTest, UsedItemsLeaveTheBagAndCountsSaturate) {
     Send(ItemGetCmd(30001, 2'000'000'000));
     Send(ItemGetCmd(30001, 2'000'000'000));

@@ -57,7 +57,7 @@ TEST_F(TasksTest, EachTypeFinishesPaysAndRefillsItsSlot) {
     StartGame();
     EXPECT_EQ(User().GetGem(), 255) << "each reward once";
     EXPECT_EQ(Tasks().GetTaskTotalProgress().done, Tasks().GetTaskTotalProgress().total) << "the file was taken";
-    for (const auto& slot : Tasks().ActiveTasks()) EXPECT_TRUE(slot->GetReward.Value());
+    for (const auto& slot : Tasks().ActiveTasks) EXPECT_TRUE(slot->GetReward.Value());
 }
 
 TEST_F(TasksTest, ProgressStopsAtTheLargestCountAndAFinishedTaskStaysFinished) {

@@ -186,7 +186,7 @@ TEST_F(MapScreensTest, ABarWithNothingToReachStaysEmpty) {
     Rooms().Room(FishStall).CurTime.Value(2);
     EXPECT_EQ(fillOf(Badge(), "circle"), 0);
 
-    const auto& task = Torvane::Interface().GetSystem<TaskSystem>()->ActiveTasks().at(0);
+    const auto& task = Torvane::Interface().GetSystem<TaskSystem>()->ActiveTasks.at(0);
     task->TarNum = 0;
     task->TarStr = GiantNum("0");
     Get<UIMainPanel>().RefreshTask(0);

@@ -67,7 +67,7 @@ TEST_P(ScreensFitTest, OnEveryScreen) {
     ExpectFitIn<UIRoomPanel>(FishStall);
     ExpectFitIn<UIRoomRoleListPanel>(FishStall);
 
-    const auto& task = *Torvane::Interface().GetSystem<TaskSystem>()->ActiveTasks().at(1);
+    const auto& task = *Torvane::Interface().GetSystem<TaskSystem>()->ActiveTasks.at(1);
     ExpectFitIn<UITaskDetailPanel>(UITaskDetailPanelData{task.ID, task.Idx, UIMgr::Instance().GetPanel<UIMainPanel>()});
     ExpectFitIn<UITaskMapPanel>();
 

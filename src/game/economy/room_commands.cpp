@@ -82,6 +82,8 @@ void GotoNextMapCmd::OnExecute() {
         if (IGameScreens* screens = IGameScreens::Shown()) screens->LoadScene(rooms->GetCurRoomMapSceneName());
     };
     IGameScreens* screens = IGameScreens::Shown();
+    // With no screens up there is no curtain to close, and a manager made just for this would have none either: the
+    // change behind it would never run. It goes ahead at once, and the next start opens the new map.
     if (!screens) return changeMap();
     screens->CreateLoadingPanel(true);
     screens->LoadingPanelAni(false, 0, changeMap);

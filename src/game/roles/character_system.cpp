@@ -38,25 +38,25 @@ void CharacterSystem::CheckWorkSkillCanUpgrade(CharacterFullAttribute& role) {
 
 RoleUpgradeInfo CharacterSystem::CalculateRoleUpgradeInfo(int roleId, int targetLv) const {
     const CharacterFullAttribute& role = Role(roleId);
-    std::vector<RowPtr<CardLevelTemplate>> rows;
+    LevelRows rows;
     for (const auto& row : RowsOf<CardLevelTemplate>()) {
         const int level = NumberIn(row->key);
         const bool isAhead = level >= role.Level.Value() && row->needStars <= role.StarLv.Value();
-        if (isAhead && FindRow<CardLevelTemplate>(std::int64_t{level} + 1)) rows.push_back(row);
+        if (isAhead && FindRow<CardLevelTemplate>(std::int64_t{level} + 1)) rows.emplace(level, row);
     }
     if (rows.empty()) return {};
-    const RoleUpgradeInfo one = CalculateCanUpgrade(rows, 1);
-    return one.levels == 0 || targetLv == 1 ? one : CalculateCanUpgrade(rows, targetLv);
+    const RoleUpgradeCost one = CalculateCanUpgrade(rows, 1);
+    const RoleUpgradeCost result = one.levels == 0 || targetLv == 1 ? one : CalculateCanUpgrade(rows, targetLv);
+    return {result.cost, result.levels};
 }
 
-RoleUpgradeInfo CharacterSystem::CalculateCanUpgrade(std::span<const RowPtr<CardLevelTemplate>> rows,
-                                                     int targetLv) const {
-    targetLv = std::min(targetLv, static_cast<int>(rows.size()));
+RoleUpgradeCost CharacterSystem::CalculateCanUpgrade(const LevelRows& temp, int targetLv) const {
+    targetLv = std::min(targetLv, static_cast<int>(temp.size()));
     if (targetLv <= 0) return {GiantNum(), 0};
     const GiantNum money = GetSystem<UserSystem>()->GetMoney();
     GiantNum sum;
     for (int i = 1;; ++i) {
-        const GiantNum next = sum + GiantNum(rows[static_cast<std::size_t>(i - 1)]->cost);
+        const GiantNum next = sum + GiantNum(temp.nth(static_cast<std::size_t>(i - 1))->second->cost);
         // While the levels so far cost nothing, the price is that of the one the money falls short of.
         if (money < next) return {sum.Num() != 0 ? sum : next, i - 1};
         if (i == targetLv) return {next, targetLv};

@@ -2,7 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <span>
+
+#include <tsl/ordered_map.h>
 
 #include "framework/core/members.hpp"
 #include "game/common/giant_num.hpp"
@@ -20,6 +21,12 @@ struct RoleUpgradeInfo {
     int levels = 0;
 };
 
+/// The summed price of so many level-ups, as `CharacterSystem::CalculateCanUpgrade` gives it.
+struct RoleUpgradeCost {
+    GiantNum cost;
+    int levels = 0;
+};
+
 /// Raises roles, prices their level-ups and hands out new ones. A role that isn't owned throws.
 class CharacterSystem final : public Velmora::AbstractSystem {
 public:
@@ -30,7 +37,10 @@ public:
     static void CheckWorkSkillCanUpgrade(CharacterFullAttribute& role);
     /// As many of the next `targetLv` level-ups as the money covers.
     RoleUpgradeInfo CalculateRoleUpgradeInfo(int roleId, int targetLv) const;
-    RoleUpgradeInfo CalculateCanUpgrade(std::span<const RowPtr<CardLevelTemplate>> rows, int targetLv) const;
+    /// The level rows ahead, keyed by their level in table order.
+    using LevelRows = tsl::ordered_map<int, RowPtr<CardLevelTemplate>>;
+    /// As many of the first `targetLv` rows as the money covers, with their summed price.
+    RoleUpgradeCost CalculateCanUpgrade(const LevelRows& temp, int targetLv) const;
 
     /// Takes no payment; saves the roles.
     void StarUp(int id);

@@ -1,5 +1,6 @@
 #include "game/shop/buy_call_system.hpp"
 
+#include <string>
 #include <utility>
 
 #include "game/common/game_screens.hpp"
@@ -29,7 +30,7 @@ UserSystem& BuyCallSystem::UserSys() const {
 
 bool BuyCallSystem::Pay(int currencyId, int price) {
     if (currencyId == GG::ItemID::Gem) return UserSys().CostGem(price);
-    const GiantNum amount = GiantNum::FromInteger(price);
+    const GiantNum amount = GiantNum(std::to_string(price));
     return currencyId == GG::ItemID::Metal ? UserSys().CostMetal(amount) : UserSys().CostMoney(amount);
 }
 

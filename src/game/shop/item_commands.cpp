@@ -1,5 +1,7 @@
 #include "game/shop/item_commands.hpp"
 
+#include <string>
+
 #include "base/collections/my_collections.hpp"
 #include "engine/core/random.hpp"
 #include "game/common/saturate.hpp"
@@ -53,9 +55,9 @@ void ItemGetCmd::Grant(int id, int count) {
 bool ItemGetCmd::GrantCurrency(int id, int count) {
     const auto user = GetSystem<UserSystem>();
     switch (id) {
-        case GG::ItemID::Money: user->AddMoney(GiantNum::FromInteger(count)); return true;
+        case GG::ItemID::Money: user->AddMoney(GiantNum(std::to_string(count))); return true;
         case GG::ItemID::Gem: user->AddGem(count); return true;
-        case GG::ItemID::Metal: user->AddMetal(GiantNum::FromInteger(count)); return true;
+        case GG::ItemID::Metal: user->AddMetal(GiantNum(std::to_string(count))); return true;
         default: return false;
     }
 }

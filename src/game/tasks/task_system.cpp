@@ -69,8 +69,8 @@ void TaskSystem::InitNewTaskDataByMapId(int mapId) {
 }
 
 void TaskSystem::SerializeTaskIncomeData(bool isNewTask) {
-    activeTasks.clear();
-    for (int slot = 0; slot < TaskModel::SlotCount; ++slot) activeTasks.push_back(GetNewData(slot, isNewTask));
+    ActiveTasks.clear();
+    for (int slot = 0; slot < TaskModel::SlotCount; ++slot) ActiveTasks.push_back(GetNewData(slot, isNewTask));
 }
 
 std::shared_ptr<TaskDataS> TaskSystem::GetNewData(int taskOrder, bool isNew) {
@@ -122,8 +122,8 @@ void TaskSystem::SetAccumulativeTaskData(TaskDataS& taskData, const OrderTemplat
 }
 
 std::shared_ptr<TaskDataS> TaskSystem::GetTaskById(std::string_view taskId) const {
-    const auto found = std::ranges::find(activeTasks, taskId, &TaskDataS::ID);
-    if (found == activeTasks.end()) throw std::out_of_range(fmt::format("task {} is in no slot", taskId));
+    const auto found = std::ranges::find(ActiveTasks, taskId, &TaskDataS::ID);
+    if (found == ActiveTasks.end()) throw std::out_of_range(fmt::format("task {} is in no slot", taskId));
     return *found;
 }
 
@@ -133,12 +133,12 @@ TaskProgress TaskSystem::GetTaskTotalProgress() const {
 
 void TaskSystem::TrySetActiveTask(int taskType, int num, int param1, int param2) {
     // NOLINTNEXTLINE(performance-for-range-copy): each is held, since a listener may claim it.
-    for (auto task : activeTasks) TrySetTargetTask(*task, taskType, num, param1, param2);
+    for (auto task : ActiveTasks) TrySetTargetTask(*task, taskType, num, param1, param2);
 }
 
 void TaskSystem::TrySetActiveTask(int taskType, GiantNum num, int param1, int param2) {
     // NOLINTNEXTLINE(performance-for-range-copy): as above.
-    for (auto task : activeTasks) TrySetTargetTask(*task, taskType, num, param1, param2);
+    for (auto task : ActiveTasks) TrySetTargetTask(*task, taskType, num, param1, param2);
 }
 
 void TaskSystem::TrySetTargetTask(TaskDataS& task, int taskType, int num, int param1, int param2) {
@@ -164,19 +164,19 @@ void TaskSystem::FinishIfReached(TaskDataS& task) {
 void TaskSystem::TaskRefreshToNext(int order) {
     const auto slot = static_cast<std::size_t>(order);
     // A slot that stays claimed has already counted in the map's place; a second claim would move it past the slots.
-    if (activeTasks.at(slot)->GetReward.Value()) return;
-    activeTasks[slot]->GetReward.Value(true);
+    if (ActiveTasks.at(slot)->GetReward.Value()) return;
+    ActiveTasks[slot]->GetReward.Value(true);
     MapTaskDataT& record = _taskModel->Data();
     if (++record.TaskIdx >= totalCount) return;
     record.TaskDatas[slot]->Id = _curMapTaskConf[static_cast<std::size_t>(record.TaskIdx)]->key;
-    activeTasks[slot] = GetNewData(order, true);
+    ActiveTasks[slot] = GetNewData(order, true);
     FinishFightsWithoutBattle();
 }
 
 void TaskSystem::FinishFightsWithoutBattle() {
     if (GetSystem<RoomSystem>()->GetNextUnlockRoom() != -1) return;
     // NOLINTNEXTLINE(performance-for-range-copy): each is held, since finishing it may replace it.
-    for (auto task : activeTasks) {
+    for (auto task : ActiveTasks) {
         if (task->TaskType != GG::TaskType::Fight || task->GetReward.Value()) continue;
         task->CurNum.Value(std::max(task->CurNum.Value(), task->TarNum));
         FinishIfReached(*task);

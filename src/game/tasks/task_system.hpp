@@ -52,7 +52,7 @@ public:
     void InitNewChapterTaskData(int mapId);
 
     /// In slot order.
-    const std::vector<std::shared_ptr<TaskDataS>>& ActiveTasks() const { return activeTasks; }
+    std::vector<std::shared_ptr<TaskDataS>> ActiveTasks;
     /// Both throw when no slot has the task.
     int GetTaskIdxById(std::string_view taskId) const { return GetTaskById(taskId)->Idx; }
     std::shared_ptr<TaskDataS> GetTaskById(std::string_view taskId) const;
@@ -81,7 +81,6 @@ private:
     void SetAccumulativeTaskData(TaskDataS& taskData, const OrderTemplate& taskTemp);
     void FinishIfReached(TaskDataS& task);
 
-    std::vector<std::shared_ptr<TaskDataS>> activeTasks;
     engine::Ref<TaskModel> _taskModel;
     std::vector<RowPtr<OrderTemplate>> _curMapTaskConf;
     int totalCount = 0;

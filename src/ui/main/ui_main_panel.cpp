@@ -99,7 +99,7 @@ void UIMainPanel::InitTask() {
 void UIMainPanel::InitTaskList() {
     _taskSystem = GetSystem<TaskSystem>();
     _taskItems.clear();
-    const auto& tasks = _taskSystem->ActiveTasks();
+    const auto& tasks = _taskSystem->ActiveTasks;
     for (const SceneObject* child : taskListRoot->Children()) {
         auto& row = child->Require<UIMainTaskItem>();
         row.content = this;
@@ -110,7 +110,7 @@ void UIMainPanel::InitTaskList() {
 
 void UIMainPanel::RefreshTask(int idx) {
     const auto slot = static_cast<std::size_t>(idx);
-    _taskItems.at(slot)->Init(_taskSystem->ActiveTasks().at(slot));
+    _taskItems.at(slot)->Init(_taskSystem->ActiveTasks.at(slot));
     InitTaskBar();
 }
 

@@ -48,6 +48,29 @@ TEST_F(GameScreensTest, APurchaseReportedBeforeAnyScreensAreUpShowsItsRewardsOnT
     EXPECT_TRUE(UIMgr::Instance().GetPanel<UIFollowPanel>());
 }
 
+// With no screens up there is no badge to refresh and no curtain to close. A manager made for the occasion would have
+// neither: its badge refresh would find no follow panel, and its curtain could not be found to close, so the map
+// change behind it would never run. The rules go ahead without the screens, and keep what they did.
+TEST_F(GameScreensTest, WithNoScreensUpABuildAndAMapChangeGoAheadAndAreSaved) {
+    Launch();
+    ASSERT_TRUE(TickUntil([&] { return log.Contains("====> AB模块初始化完成"); }));
+    ASSERT_EQ(IGameScreens::Shown(), nullptr);
+    auto& rules = Torvane::Interface();
+    auto& rooms = *rules.GetSystem<RoomSystem>();
+    const int room = rooms.GetNextUnlockRoom();
+    rules.SendCommand(RoomUnlockCmd(room, GiantNum()));
+    EXPECT_TRUE(rooms.GetRoomIsUnlock(room));
+    rules.SendCommand(GotoNextMapCmd());
+    EXPECT_EQ(rooms.GetCurMapId(), 2);
+
+    ASSERT_TRUE(TickUntil([] { return !SceneController::Instance()->CurrentScene().empty(); }));
+
+    game.reset();
+    Launch();
+    ASSERT_TRUE(TickUntil([] { return !SceneController::Instance()->CurrentScene().empty(); }));
+    EXPECT_EQ(SceneController::Instance()->CurrentScene(), "Zone_2") << "the next start opens the saved map";
+}
+
 TEST_F(GameScreensTest, ASecondManagerLeavesTheScreensToTheMapsOwn) {
     EnterMap();
     engine::SceneObject::Create("second").AddComponent<UIMgr>();

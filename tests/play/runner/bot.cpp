@@ -173,7 +173,7 @@ bool Bot::CanBuySomething() const {
 std::string Bot::ClaimRewards() {
     std::string claimed;
     // A copy, since a claim refills its slot.
-    for (const auto tasks = GetSystem<TaskSystem>()->ActiveTasks(); const auto& task : tasks) {
+    for (const auto tasks = GetSystem<TaskSystem>()->ActiveTasks; const auto& task : tasks) {
         if (!task->IsFinish.Value() || task->GetReward.Value()) continue;
         Tap(fmt::format("UIMainPanel/id{}_idx{}", task->ID, task->Idx));
         Tap("UITaskDetailPanel/@OnClickGetReward");
@@ -402,7 +402,7 @@ std::optional<int> Bot::MetalTrade() const {
 }
 
 const TaskDataS* Bot::OpenTask(int type) const {
-    for (const auto& task : GetSystem<TaskSystem>()->ActiveTasks()) {
+    for (const auto& task : GetSystem<TaskSystem>()->ActiveTasks) {
         if (task->TaskType == type && !task->IsFinish.Value()) return task.get();
     }
     return nullptr;
@@ -434,7 +434,7 @@ bool Bot::IsWorthUpgrading(const RoomDataS& room) const {
         return task->TaskType == GG::TaskType::UpgradeRoom && task->Param1 == room.RoomIndex + 1 &&
                !task->IsFinish.Value();
     };
-    if (std::ranges::any_of(GetSystem<TaskSystem>()->ActiveTasks(), asksForIt)) return true;
+    if (std::ranges::any_of(GetSystem<TaskSystem>()->ActiveTasks, asksForIt)) return true;
     if (OpenTask(GG::TaskType::TotalRoomLv) &&
         next.cost <= GetSystem<RoomSystem>()->GetAllRoomIncome() * GlanceSeconds) {
         return true;
