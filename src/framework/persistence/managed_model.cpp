@@ -4,7 +4,7 @@
 
 namespace OVLibraryGameData {
 
-engine::Path IManagedModel::GetParentPath() const {
+engine::Path ArchiveFolder() {
     return ArchiveManager::RootPath();
 }
 

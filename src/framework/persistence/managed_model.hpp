@@ -27,11 +27,10 @@ public:
     virtual std::string GetModelName() const = 0;
     /// The record; null when there is none.
     virtual const void* GetSerializer() const = 0;
-
-    virtual std::string GetFileName() const { return GetModelName() + ".dat"; }
-    virtual engine::Path GetParentPath() const;
-    virtual engine::Path GetSavePath() const { return GetParentPath() += GetFileName(); }
 };
+
+/// The folder that the archive writes in.
+engine::Path ArchiveFolder();
 
 /// A model that the archive writes as several files.
 class IManagedCollectionDataModel : public Velmora::AbstractModel {
@@ -67,6 +66,10 @@ public:
             ThrowNoEncoding();
         }
     }
+
+    virtual std::string GetFileName() const { return GetModelName() + ".dat"; }
+    virtual engine::Path GetParentPath() const { return ArchiveFolder(); }
+    virtual engine::Path GetSavePath() const { return GetParentPath() += GetFileName(); }
 
 protected:
     void OnReset() override { serializer.reset(); }
