@@ -95,7 +95,7 @@ template <class Action>
 void LoggingFailure(const Action& action) {
     try {
         action();
-    } catch (const IOError& error) {
+    } catch (const std::exception& error) {
         engine::LogError(error.what());
         throw;
     }
@@ -242,11 +242,7 @@ void CreateZip(std::span<const Path> files, std::string_view parentPath, const P
 
 void UnzipFile(const Path& srcDirPath, const Path& destDirPath) {
     std::ifstream stream(srcDirPath, std::ios::binary);
-    if (!stream) {
-        const IOError error("can't open " + srcDirPath.string());
-        engine::LogError(error.what());
-        throw error;
-    }
+    if (!stream) throw IOError("can't open " + srcDirPath.string());
     UnzipStream(stream, destDirPath);
 }
 
