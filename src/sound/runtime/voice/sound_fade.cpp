@@ -341,7 +341,7 @@ void OVSoundFade::SetPitch(float pitch) {
         // What is left is reckoned from the start of the pass with its delay, since the timer counts the delay too.
         if (_remainTime == NotComputed) {
             mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, _prePitchValue);
-            _remainTime = std::max(mDelayTimeLength + mClipTrueLenght - mTimer, 0.0f);
+            _remainTime = mDelayTimeLength + mClipTrueLenght - mTimer;
         } else {
             _remainTime -= mTimer - _preTime;
         }
@@ -397,7 +397,8 @@ void OVSoundFade::EndStall() {
 }
 
 void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
-    if (pitch == 0 || _remainTime <= 0) return;
+    // In the delay nothing is reckoned yet: the pass is taken at the pitch it starts with.
+    if (pitch == 0 || _remainTime == 0 || _remainTime == NotComputed) return;
     const float rescaled = RuntimeUtils::GetNewClipLengthByPitch(_remainTime * _prePitchValue, pitch);
     const float delta = rescaled - _remainTime;
     mClipTrueLenght = rescaled + _preTime - mDelayTimeLength;
