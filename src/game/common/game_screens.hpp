@@ -11,7 +11,7 @@ namespace torvane {
 
 /// What the rules show of their work on the screens of the scene that is up: the reward screen, the room badges, the
 /// build screen, the curtain and the change of scene. The screens put themselves in place as they come up. While none
-/// are, as in a game without a window, the rules leave these steps out, and a curtain that isn't there is closed at
+/// are, as in a game without a window, the rules leave these steps out, and what was to follow the curtain follows at
 /// once.
 class IGameScreens {
 public:
