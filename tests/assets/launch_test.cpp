@@ -188,6 +188,8 @@ TEST_F(LaunchTest, AKeptManifestCountsOnlyWithHotUpdateAndOnlyWhenWhole) {
         EXPECT_EQ(Relaunch(hotUpdate), None);
         EXPECT_EQ(LaunchSystem::Instance()->ResourceVersion(), version);
     }
+    // One of another program is passed over without a word.
+    EXPECT_FALSE(log.Contains("从PersistentData获取到的资源清单文件与应用版本或引擎版本不一致"));
 }
 
 TEST_F(LaunchTest, GoesOnWhenTheManifestCannotBeSaved) {
