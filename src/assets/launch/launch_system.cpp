@@ -210,11 +210,11 @@ engine::Routine LaunchSystem::TryFallbackMainManifest(std::function<engine::Rout
 }
 
 engine::Routine LaunchSystem::AppVersionUpdateCheck() {
-    return ForceUpdateServerRequest([this](const UpdateQueries::AppUpdate& update) {
-        if (update.forceUpdate) return SendEvent(LaunchEvents::ForceUpdateEvent{update.text});
-        if (!update.optionalUpdate) return Finish(Detail::AppVersionUpdateCheck);
+    return ForceUpdateServerRequest([this](bool optionalUpdate, bool forceUpdate, const std::string& updateBonusText) {
+        if (forceUpdate) return SendEvent(LaunchEvents::ForceUpdateEvent{updateBonusText});
+        if (!optionalUpdate) return Finish(Detail::AppVersionUpdateCheck);
         const auto goOn = [self = engine::Ref(this)] { self->Finish(Detail::AppVersionUpdateCheck); };
-        SendEvent(LaunchEvents::OptionalUpdateEvent{goOn, update.text});
+        SendEvent(LaunchEvents::OptionalUpdateEvent{goOn, updateBonusText});
     });
 }
 
@@ -222,10 +222,11 @@ engine::Routine LaunchSystem::VerifyWithServerAsync() {
     Progress(Step::Start, 0);
     if (Constants::UsesRemoteServer()) {
         std::string version;
-        const UpdateQueries::HotUpdateCallback take = [&version](const UpdateQueries::HotUpdate& update) {
-            version = update.resourceVersion;
-            Constants::SetRemoteDomains(update.serverUrl);
-            Constants::SetTimeout(update.timeout);
+        const UpdateQueries::HotUpdateCallback take = [&version](const std::string& resourceVersion,
+                                                                 const std::string& serverUrl, int timeout) {
+            version = resourceVersion;
+            Constants::SetRemoteDomains(serverUrl);
+            Constants::SetTimeout(timeout);
         };
         co_await HotUpdateServerRequest(take);
         Progress(Step::Start, 0.05f);

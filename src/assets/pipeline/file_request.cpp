@@ -10,8 +10,9 @@
 namespace ORVIK::Addressable {
 namespace {
 
-void TakeDomains(const UpdateQueries::HotUpdate& update) {
-    Constants::SetRemoteDomains(update.serverUrl);
+/// The version and the time-out are not this request's business.
+void TakeDomains(const std::string& /*resourceVersion*/, const std::string& serverUrl, int /*timeout*/) {
+    Constants::SetRemoteDomains(serverUrl);
 }
 
 }  // namespace
