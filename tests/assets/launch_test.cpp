@@ -52,7 +52,7 @@ TEST_F(LaunchTest, ThePackedGameStartsOfflineInAnOddFolderAndCopiesOnlyOnce) {
         for (const auto& [name, group] : AddressableHelper::MainManifest()->manifestMap()) {
             if (!group->beforeCode && !group->beforeGame) continue;
             for (const std::string& path : AddressableHelper::LoadAssetBundle(name).at(0)->Paths()) {
-                EXPECT_TRUE(AddressableHelper::ContainsAsset(path)) << path;
+                EXPECT_TRUE(AddressableHelper::ContainsAsset<engine::Asset>(path)) << path;
             }
         }
     }
