@@ -107,6 +107,16 @@ TEST_F(Capture, CutOutsAreClampedAndEmptySizesRefused) {
     EXPECT_THAT(corner->ReadPixels().At(7, 15), IsAbout(Red));
     EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, -1, 8, false));
     EXPECT_EQ(GetLastScreenshotTexture2D(), corner);
+
+    // The watermark pass reads into the cut-out as it stands, from the bottom left, where the mark is.
+    EXPECT_THAT(corner->ReadPixels().At(0, 0), testing::Not(IsAbout(Blue)));
+    Screenshot watermarked;
+    AppendWatermarkTemplate(
+        *watermark, [&](const Screenshot& picture) { watermarked = picture; }, 0, 5);
+    RunPass(2);
+    EXPECT_EQ(watermarked, corner);
+    EXPECT_EQ(corner->Size(), engine::Vec2i(8, 16));
+    EXPECT_THAT(corner->ReadPixels().At(0, 0), IsAbout(Blue));
     SetCaptureScreenParm(false, {0, 64});
     EXPECT_FALSE(CaptureScreen(false, -1));
 }
