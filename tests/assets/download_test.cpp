@@ -193,7 +193,7 @@ TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
     };
     Begin({"big"});
     ASSERT_TRUE(WaitUntil([&] { return flushing->load(); }));
-    AddressableSystem::Instance()->Downloads().Cancel(NetProblem, "test");
+    AddressableSystem::Instance()->downloaderSystem.Cancel(NetProblem, "test");
     EXPECT_FALSE(*flushed);
     Tick();
     EXPECT_EQ(pending, NetProblem);

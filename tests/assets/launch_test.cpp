@@ -52,7 +52,7 @@ TEST_F(LaunchTest, ThePackedGameStartsOfflineInAnOddFolderAndCopiesOnlyOnce) {
         for (const auto& [name, group] : AddressableHelper::MainManifest()->manifestMap()) {
             if (!group->beforeCode && !group->beforeGame) continue;
             for (const std::string& path : AddressableHelper::LoadAssetBundle(name).at(0)->Paths()) {
-                EXPECT_TRUE(AddressableHelper::ContainsAsset(path)) << path;
+                EXPECT_TRUE(AddressableHelper::ContainsAsset<engine::Asset>(path)) << path;
             }
         }
     }
@@ -188,6 +188,8 @@ TEST_F(LaunchTest, AKeptManifestCountsOnlyWithHotUpdateAndOnlyWhenWhole) {
         EXPECT_EQ(Relaunch(hotUpdate), None);
         EXPECT_EQ(LaunchSystem::Instance()->ResourceVersion(), version);
     }
+    // One of another program is passed over without a word.
+    EXPECT_FALSE(log.Contains("从PersistentData获取到的资源清单文件与应用版本或引擎版本不一致"));
 }
 
 TEST_F(LaunchTest, GoesOnWhenTheManifestCannotBeSaved) {

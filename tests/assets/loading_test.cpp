@@ -35,6 +35,7 @@ protected:
         AddScene("broken_scenes", "Broken", "objects: [{name: A, nonsense: 1}]");
         AddScene("lost_scenes", "Lost", "objects: []").embedded = false;
         AddScene("flipped_scenes", "Flipped", "objects: []");
+        package.Add("odd #1 100%", "kept");
         package.WritePackage();
         Boot();
         Launch();
@@ -116,6 +117,17 @@ TEST_F(LoadingTest, BatchesShareAFileAndFailOnTheirOwn) {
     EXPECT_EQ(failing->ErrorCode(), FileLost);
     EXPECT_EQ(sound->ErrorCode(), None);
     EXPECT_EQ(sound->LoadedByteCount(), zone.size + package.groups[0].size);
+}
+
+TEST_F(LoadingTest, APackedBundleWhoseNameHoldsAHashOrPercentIsCopiedAsItIs) {
+    const auto manifest = AddressableHelper::MainManifest();
+    const GroupManifest odd = *manifest->TryGetManifestByName("odd #1 100%_assets");
+    std::filesystem::remove(Local(odd.FileName()));
+    const auto batch = AddressableSystem::Instance()->CreateAssetBundlesRequest(false, *manifest, {&odd, 1});
+    ASSERT_TRUE(TickUntil([&] { return batch->IsComplete(); }));
+    EXPECT_EQ(batch->ErrorCode(), None);
+    EXPECT_EQ(batch->LoadedByteCount(), odd.size);
+    EXPECT_EQ(support::ReadText(Local(odd.FileName())), package.files[odd.FileName()]);
 }
 
 TEST_F(LoadingTest, ABundleOfAnotherCrcReplacesTheLoadedOne) {

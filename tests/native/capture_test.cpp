@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(Capture, AWatermarkedCaptureGoesUprightIntoTheAlbum) {
-    EXPECT_THAT(CaptureScreen()->ReadPixels().At(8, 8), IsAbout(Black));
+    EXPECT_THAT(CaptureScreen(false, -1)->ReadPixels().At(8, 8), IsAbout(Black));
     EXPECT_EQ(GetWatermarkTemplateTexture(watermark.Get())->Name(), "logo");
     int calls = 0;
     AppendWatermarkTemplate(*watermark, nullptr, 1, 5);
@@ -67,23 +67,23 @@ TEST_F(Capture, AScreenSizedScreenshotTakesTheNextCapturesPixels) {
     EXPECT_EQ(camera->cullingMask, engine::LayerMask::AllBut(0));
     camera->cullingMask = engine::LayerMask::All();
 
-    const Screenshot first = CaptureScreen();
+    const Screenshot first = CaptureScreen(false, -1);
     const engine::Bitmap before = first->ReadPixels();
     camera->Owner().Find("canvas/sky")->SetActive(false);
     Tick();
-    EXPECT_EQ(CaptureScreen(), first);
+    EXPECT_EQ(CaptureScreen(false, -1), first);
     EXPECT_FALSE(std::ranges::equal(first->ReadPixels().Pixels(), before.Pixels()));
 
     ReleaseLastScreenshot();
     SetCaptureScreenParm(false, {64, 64});
-    const Screenshot part = CaptureScreen();
-    EXPECT_NE(CaptureScreen(), part);
+    const Screenshot part = CaptureScreen(false, -1);
+    EXPECT_NE(CaptureScreen(false, -1), part);
 }
 
 TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
     const std::function<void()> mishaps[] = {ReleaseLastScreenshot, [this] { engine::DestroyImmediate(*camera); }};
     for (const auto& mishap : mishaps) {
-        CaptureScreen();
+        CaptureScreen(false, -1);
         AppendWatermarkTemplate(
             *watermark, [](const Screenshot&) { ADD_FAILURE(); }, 0, 5);
         mishap();
@@ -100,25 +100,36 @@ TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
 }
 
 TEST_F(Capture, CutOutsAreClampedAndEmptySizesRefused) {
-    EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, 8, 8));
-    CaptureScreen();
-    const Screenshot corner = ClipCaptureScreenTexture(120, 112, std::numeric_limits<int>::max(), 100);
+    EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, 8, 8, false));
+    CaptureScreen(false, -1);
+    const Screenshot corner = ClipCaptureScreenTexture(120, 112, std::numeric_limits<int>::max(), 100, false);
     EXPECT_EQ(corner->Size(), engine::Vec2i(8, 16));
     EXPECT_THAT(corner->ReadPixels().At(7, 15), IsAbout(Red));
-    EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, -1, 8));
+    EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, -1, 8, false));
     EXPECT_EQ(GetLastScreenshotTexture2D(), corner);
+
+    // The watermark pass reads into the cut-out as it stands, from the bottom left, where the mark is.
+    EXPECT_THAT(corner->ReadPixels().At(0, 0), testing::Not(IsAbout(Blue)));
+    Screenshot watermarked;
+    AppendWatermarkTemplate(
+        *watermark, [&](const Screenshot& picture) { watermarked = picture; }, 0, 5);
+    RunPass(2);
+    EXPECT_EQ(watermarked, corner);
+    EXPECT_EQ(corner->Size(), engine::Vec2i(8, 16));
+    EXPECT_THAT(corner->ReadPixels().At(0, 0), IsAbout(Blue));
     SetCaptureScreenParm(false, {0, 64});
-    EXPECT_FALSE(CaptureScreen());
+    EXPECT_FALSE(CaptureScreen(false, -1));
 }
 
-TEST_F(Capture, ALoadedFileIsSavedAsItIsUntilItIsReleased) {
+TEST_F(Capture, ALoadedFileIsSavedAsItIsUntilAnotherIsTaken) {
     // A name that a URL would otherwise read as another file.
-    const std::string original = SaveTextureToDisk(*CaptureScreen(), folder.Path() / "shot #1 100%.png");
+    const std::string original = SaveTextureToDisk(*CaptureScreen(false, -1), folder.Path() / "shot #1 100%.png");
     support::WriteText(original, support::ReadText(original) + "trailer");
     ASSERT_TRUE(CaptureScreenFromFile(original));
     EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), support::ReadText(original));
+    // A release forgets the picture but not the file that it came from.
     ReleaseLastScreenshot();
-    EXPECT_FALSE(SaveLastScreenshot(true));
+    EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), support::ReadText(original));
     EXPECT_FALSE(CaptureScreenFromFile(original + ".missing"));
     EXPECT_FALSE(SaveLastScreenshot(true));
 

@@ -57,6 +57,20 @@ TEST_F(SpriteSheetTest, FindsFiltersAndClampsItsEntries) {
     EXPECT_EQ(sheet->SpriteCount(), 0);
 }
 
+TEST_F(SpriteSheetTest, AnEntryThatToolsMarkedDirtyIsBuiltAfresh) {
+    DynamicTexture read;
+    engine::ReadValue(read, support::Yaml("{spriteInfos: [{name: a, isDirty: true}, {name: b}]}"));
+    EXPECT_TRUE(read.GetSpriteInfo("a")->isDirty);
+    EXPECT_FALSE(read.GetSpriteInfo("b")->isDirty);
+
+    SpriteInfo& icon = *sheet->GetSpriteInfo("BigRedIcon01");
+    const auto built = icon.sprite;
+    EXPECT_EQ(icon.CreateSprite(sheet->texture, false), built);
+    icon.isDirty = true;
+    EXPECT_NE(icon.CreateSprite(sheet->texture, false), built);
+    EXPECT_FALSE(icon.isDirty);
+}
+
 TEST_F(SpriteSheetTest, TheSimpleOffsetDependsOnTheKindOfObject) {
     sheet->offset = {10, -4};
     const auto& image = Hold("{name: ui, scale: 2, UiRect: {}, Image: {}}", EOffsetMode::Simple);

@@ -20,11 +20,13 @@ using LaunchEvents::Step;
 /// Where in a step the bundles begin; they take the rest of it.
 constexpr double BundlesProgress = 0.2;
 
+bool IsOfThisProgram(const MainManifest& manifest) {
+    return manifest.engineVersion == engine::Application::EngineVersion() &&
+           manifest.appVersion == engine::Application::Version();
+}
+
 bool FitsThisProgram(const MainManifest& manifest, std::string_view source) {
-    if (manifest.engineVersion == engine::Application::EngineVersion() &&
-        manifest.appVersion == engine::Application::Version()) {
-        return true;
-    }
+    if (IsOfThisProgram(manifest)) return true;
     Logger::Info("从{}获取到的资源清单文件与应用版本或引擎版本不一致：{} {}", source, manifest.appVersion,
                  manifest.engineVersion);
     return false;
@@ -56,6 +58,8 @@ engine::Ref<LaunchSystem> LaunchSystem::Instance() {
 
 void LaunchSystem::OnInit() {
     engine::Global<engine::Ref<LaunchSystem>>() = this;
+    // The lookup brings up the relay when it isn't there yet.
+    _behaviour = GetSystem<Velmora::BehaviourRelaySystem>();
     detailRegistration.UnRegister();
     detailRegistration = RegisterEvent<LaunchEvents::DetailFinishEvent>({this, &LaunchSystem::OnDetailFinished});
 }
@@ -115,7 +119,7 @@ engine::Routine LaunchSystem::LoadDheDllsAsync() {
 }
 
 void LaunchSystem::Run(engine::Routine routine) {
-    engine::StartRoutine(*this, std::move(routine));
+    engine::StartRoutine(*_behaviour, std::move(routine));
 }
 
 void LaunchSystem::Succeed(Step step) {
@@ -157,7 +161,8 @@ engine::Routine LaunchSystem::LoadMainManifests() {
 
 void LaunchSystem::AddKeptManifest() {
     const Manifest kept = MainManifest::LoadFromPersistentData();
-    if (!IsUsable(kept, "PersistentData")) return;
+    // One of another program is passed over without a word.
+    if (!kept || !IsOfThisProgram(*kept) || CheckTree(*kept, "PersistentData") != TreeState::Valid) return;
     _mainManifests.push_back(kept);
     Logger::Info("从PersistentData获取到资源清单文件，版本为：{}", kept->resourceVersion);
 }
@@ -205,11 +210,11 @@ engine::Routine LaunchSystem::TryFallbackMainManifest(std::function<engine::Rout
 }
 
 engine::Routine LaunchSystem::AppVersionUpdateCheck() {
-    return ForceUpdateServerRequest([this](const UpdateQueries::AppUpdate& update) {
-        if (update.forceUpdate) return SendEvent(LaunchEvents::ForceUpdateEvent{update.text});
-        if (!update.optionalUpdate) return Finish(Detail::AppVersionUpdateCheck);
+    return ForceUpdateServerRequest([this](bool optionalUpdate, bool forceUpdate, const std::string& updateBonusText) {
+        if (forceUpdate) return SendEvent(LaunchEvents::ForceUpdateEvent{updateBonusText});
+        if (!optionalUpdate) return Finish(Detail::AppVersionUpdateCheck);
         const auto goOn = [self = engine::Ref(this)] { self->Finish(Detail::AppVersionUpdateCheck); };
-        SendEvent(LaunchEvents::OptionalUpdateEvent{goOn, update.text});
+        SendEvent(LaunchEvents::OptionalUpdateEvent{goOn, updateBonusText});
     });
 }
 
@@ -217,10 +222,11 @@ engine::Routine LaunchSystem::VerifyWithServerAsync() {
     Progress(Step::Start, 0);
     if (Constants::UsesRemoteServer()) {
         std::string version;
-        const UpdateQueries::HotUpdateCallback take = [&version](const UpdateQueries::HotUpdate& update) {
-            version = update.resourceVersion;
-            Constants::SetRemoteDomains(update.serverUrl);
-            Constants::SetTimeout(update.timeout);
+        const UpdateQueries::HotUpdateCallback take = [&version](const std::string& resourceVersion,
+                                                                 const std::string& serverUrl, int timeout) {
+            version = resourceVersion;
+            Constants::SetRemoteDomains(serverUrl);
+            Constants::SetTimeout(timeout);
         };
         co_await HotUpdateServerRequest(take);
         Progress(Step::Start, 0.05f);

@@ -8,7 +8,10 @@
 #include "assets/catalogue/main_manifest.hpp"
 #include "assets/launch/launch_events.hpp"
 #include "assets/launch/update_queries.hpp"
+#include "engine/core/bytes.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/strings.hpp"
+#include "framework/core/behaviour_relay.hpp"
 #include "framework/core/members.hpp"
 
 namespace ORVIK::Addressable {
@@ -82,10 +85,21 @@ private:
     std::vector<GroupManifest> _preloadManifests;
     /// Worked out once, so that a retry shows the same total.
     std::optional<std::vector<GroupManifest>> _autoRequestManifests;
+    /// The frame relay, on which the routines of the launch run.
+    engine::Ref<Velmora::BehaviourRelaySystem> _behaviour;
     Velmora::IUnRegister detailRegistration;
     bool _hotUpdate = false;
     bool _autoStart = false;
     bool _forceUpdateCheck = false;
+};
+
+/// The code modules that an update has loaded, by name. The engine loads no code, so nothing fills it: a module is kept
+/// as the bytes of its image.
+struct CodeModuleRegistry {
+    static inline engine::StringMap<engine::Bytes> modules;
+
+private:
+    static inline const bool modulesReset = engine::ResetsWithGlobals(modules);
 };
 
 }  // namespace ORVIK::Addressable

@@ -85,13 +85,13 @@ engine::Routine LaunchSystem::ForceUpdateServerRequest(UpdateQueries::AppUpdateC
     AddressableHelper::Track(EHotUpdateAction::ForceUpdateRequestStart);
     if (Constants::ForceUpdateUrl().empty()) {
         Logger::Info("no update service is set: skipped the check for a newer application");
-        co_return onFinished({});
+        co_return onFinished(false, false, "");
     }
     bool online = false;
     co_await UpdateQueries::Probe(online);
     if (!online) {
         Logger::Info("无网络跳过强更配置检查");
-        co_return onFinished({});
+        co_return onFinished(false, false, "");
     }
 
     const std::string url = UpdateQueries::QueryUrl(
@@ -102,22 +102,23 @@ engine::Routine LaunchSystem::ForceUpdateServerRequest(UpdateQueries::AppUpdateC
     co_await UpdateQueries::Fetch(url, body);
     if (body.empty()) {
         Logger::Error("从{}获取的内容为空", url);
-        co_return onFinished({});
+        co_return onFinished(false, false, "");
     }
-    onFinished(UpdateQueries::ParseAppUpdate(url, body).value_or(UpdateQueries::AppUpdate()));
+    const auto update = UpdateQueries::ParseAppUpdate(url, body).value_or(UpdateQueries::AppUpdate());
+    onFinished(update.optionalUpdate, update.forceUpdate, update.text);
 }
 
 engine::Routine LaunchSystem::HotUpdateServerRequest(UpdateQueries::HotUpdateCallback onFinished) {
     AddressableHelper::Track(EHotUpdateAction::HotUpdateRequestStart);
     if (Constants::HotUpdateUrl().empty()) {
         Logger::Info("no update service is set: skipped the check for newer resources");
-        co_return onFinished({});
+        co_return onFinished("", "", -1);
     }
     bool online = false;
     co_await UpdateQueries::Probe(online);
     if (!online) {
         Logger::Info("无网络跳过热更新配置检查");
-        co_return onFinished({});
+        co_return onFinished("", "", -1);
     }
 
     const std::string url = UpdateQueries::QueryUrl(
@@ -128,7 +129,9 @@ engine::Routine LaunchSystem::HotUpdateServerRequest(UpdateQueries::HotUpdateCal
     std::string body;
     co_await UpdateQueries::Fetch(url, body);
     if (body.empty()) co_return Logger::Info("从{}获取的内容为空", url);
-    if (const auto update = UpdateQueries::ParseHotUpdate(url, body)) onFinished(*update);
+    if (const auto update = UpdateQueries::ParseHotUpdate(url, body)) {
+        onFinished(update->resourceVersion, update->serverUrl, update->timeout);
+    }
 }
 
 }  // namespace ORVIK::Addressable

@@ -29,7 +29,9 @@ struct HotUpdate {
 std::optional<AppUpdate> ParseAppUpdate(const std::string& url, const std::string& body);
 std::optional<HotUpdate> ParseHotUpdate(const std::string& url, const std::string& body);
 
-using AppUpdateCallback = std::function<void(const AppUpdate&)>;
-using HotUpdateCallback = std::function<void(const HotUpdate&)>;
+using AppUpdateCallback =
+    std::function<void(bool optionalUpdate, bool forceUpdate, const std::string& updateBonusText)>;
+using HotUpdateCallback =
+    std::function<void(const std::string& resourceVersion, const std::string& serverUrl, int timeout)>;
 
 }  // namespace ORVIK::Addressable::UpdateQueries

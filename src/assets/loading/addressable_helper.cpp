@@ -65,11 +65,6 @@ std::string FixAssetPath(std::string_view assetPath) {
     return ToLower(StartsAtRoot(assetPath) ? assetPath : fmt::format("{}/{}", Constants::PrefixPath(), assetPath));
 }
 
-bool ContainsAsset(std::string_view assetPath) {
-    const auto manifest = MainManifest();
-    return manifest && manifest->ContainsAssetPath(Constants::ActivatedVariant(), FixAssetPath(assetPath));
-}
-
 bool ContainsScene(std::string_view sceneName) {
     const auto manifest = MainManifest();
     return manifest && manifest->ContainsSceneName(Constants::ActivatedVariant(), ToLower(sceneName));

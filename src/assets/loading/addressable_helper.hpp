@@ -24,6 +24,8 @@ bool IsUsingAssetBundle();
 
 /// The lower-case path from "assets/": "UI/Coin" gets the settings' prefix, and a reference "&guid&path" loses its id.
 std::string FixAssetPath(std::string_view assetPath);
+/// A path names one asset, so the type doesn't narrow the answer.
+template <class T>
 bool ContainsAsset(std::string_view assetPath);
 bool ContainsScene(std::string_view sceneName);
 bool ContainsManifest(std::string_view manifestName);
@@ -94,5 +96,11 @@ Hooks& GetHooks();
 bool RequireSpace(std::int64_t byteCount);
 void Track(EHotUpdateAction action);
 void Track(EHotUpdateAction action, std::string fileName, std::string failedReason, std::int64_t downloadedByteCount);
+
+template <class T>
+bool ContainsAsset(std::string_view assetPath) {
+    const auto manifest = MainManifest();
+    return manifest && manifest->ContainsAssetPath(Constants::ActivatedVariant(), FixAssetPath(assetPath));
+}
 
 }  // namespace ORVIK::Addressable::AddressableHelper

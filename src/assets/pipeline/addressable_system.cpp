@@ -53,10 +53,13 @@ void AddressableSystem::OnReset() {
 
 std::shared_ptr<AssetBundlesRequest> AddressableSystem::CreateAssetBundlesRequest(
     bool allowDownload, const MainManifest& mainManifest, std::span<const GroupManifest> manifests) {
-    auto batch = std::make_shared<AssetBundlesRequest>(*this);
-    for (const GroupManifest* group : AssetBundleUtility::GetManifestsWithDependencies(mainManifest, manifests)) {
-        CreateAssetBundleRequest(allowDownload, mainManifest, *group, *batch);
-    }
+    const auto groups = AssetBundleUtility::GetManifestsWithDependencies(mainManifest, manifests);
+    std::int64_t totalByteCount = 0;
+    for (const GroupManifest* group : groups) totalByteCount += group->size;
+    auto batch = std::make_shared<AssetBundlesRequest>(*this, totalByteCount);
+    for (const GroupManifest* group : groups) CreateAssetBundleRequest(allowDownload, mainManifest, *group, *batch);
+    // A batch of no files has nothing to wait for.
+    if (batch->SubRequests().empty()) batch->Succeed();
     // A file that an earlier batch has queued already isn't queued again: this one waits for its outcome.
     for (const FileTask& task : batch->SubRequests()) {
         auto* request = dynamic_cast<AssetBundleRequest*>(task.get());
@@ -70,8 +73,9 @@ std::shared_ptr<AssetBundlesRequest> AddressableSystem::CreateAssetBundlesReques
 
 void AddressableSystem::CreateAssetBundleRequest(bool allowDownload, const MainManifest& mainManifest,
                                                  const GroupManifest& manifest, AssetBundlesRequest& mainRequest) {
-    FileTask& request = _requests[manifest.FileName()];
-    if (!request) request = std::make_shared<AssetBundleRequest>(*this, mainManifest, manifest, allowDownload);
+    const std::string key = manifest.FileName();
+    FileTask& request = _requests[key];
+    if (!request) request = std::make_shared<AssetBundleRequest>(*this, key, mainManifest, manifest, allowDownload);
     mainRequest.Add(request);
 }
 
@@ -97,7 +101,7 @@ engine::Routine AddressableSystem::Execute(engine::Ref<AddressableSystem> self, 
 
 void AddressableSystem::OnRequestSucceed(const RequestEvents::SucceedEvent& event) {
     _requests.erase(event.task->fileName);
-    for (const auto& batch : BatchesOf(*event.task)) batch->OnSubRequestSucceed();
+    for (const auto& batch : BatchesOf(*event.task)) batch->OnSubRequestSucceed(event.task);
 }
 
 void AddressableSystem::OnRequestFailed(const RequestEvents::FailedEvent& event) {

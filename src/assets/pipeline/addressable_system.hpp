@@ -35,10 +35,11 @@ public:
     void AddObstructedRoutine(ObstructedFileRequest entry) { _waitRequests.push_back(std::move(entry)); }
 
     std::string GetDownloadSpeedStr() const;
-    DownloaderSystem& Downloads() { return downloaderSystem; }
 
     engine::Listeners<> onUpdate;
     engine::Listeners<> onDestroy;
+    /// The download queue, which this system owns and drives.
+    DownloaderSystem downloaderSystem{*this};
     /// The frame relay, on which every routine of the pipeline runs.
     engine::Ref<Velmora::BehaviourRelaySystem> behaviour;
 
@@ -58,7 +59,6 @@ private:
     std::deque<ObstructedFileRequest> _waitRequests;
     /// The first of `_waitRequests` while its turn runs.
     std::optional<ObstructedFileRequest> _runningRequest;
-    DownloaderSystem downloaderSystem{*this};
     std::vector<Velmora::IUnRegister> registrations;
 };
 
@@ -75,6 +75,16 @@ void SubSystem::UnRegisterEvent(const engine::Handler<Event>& onEvent) const {
 template <class Event>
 void SubSystem::SendEvent(const Event& event) const {
     mainSystem.SendEvent(event);
+}
+
+template <class Event>
+void FileRequest::SendEvent(const Event& event) const {
+    system->SendEvent(event);
+}
+
+template <class Event>
+void FilesRequests::SendEvent(const Event& event) const {
+    system->SendEvent(event);
 }
 
 inline engine::RoutineHandle SubSystem::StartRoutine(engine::Routine routine) const {

@@ -10,21 +10,23 @@
 
 namespace ORVIK::Addressable {
 
-AssetBundleRequest::AssetBundleRequest(AddressableSystem& system, const MainManifest& mainManifest,
-                                       const GroupManifest& manifest, bool allowDownload)
-    : FileRequest(system, manifest.FileName()), manifest(manifest) {
+AssetBundleRequest::AssetBundleRequest(AddressableSystem& system, std::string fileName,
+                                       const MainManifest& mainManifest, const GroupManifest& manifest,
+                                       bool allowDownload)
+    : FileRequest(system, std::move(fileName)), manifest(manifest) {
     this->mainManifest = mainManifest.weak_from_this();
     this->allowDownload = allowDownload;
     localPath = AssetBundleUtility::GetSavePath(mainManifest, manifest);
-    packUrl = Constants::PackDomain() + engine::EscapeUrl(fileName);
-    address = fmt::format("{}/{}/{}", Constants::FolderAddress(), mainManifest.resourceVersion, fileName);
+    // Escaped, or a name holding "#" or "%" would read another file of the package, or none.
+    packUrl = Constants::PackDomain() + engine::EscapeUrl(this->fileName);
+    address = fmt::format("{}/{}/{}", Constants::FolderAddress(), mainManifest.resourceVersion, this->fileName);
     totalByteCount = manifest.size;
     crc = manifest.crc;
 }
 
 engine::Routine AssetBundleRequest::SendRequest() {
     if (!AssetBundleUtility::IsNeedRequest(manifest)) co_return SucceedWhole();
-    Logger::Info("无法同步加载，开始异步请求AB包：{}", fileName);
+    Log("无法同步加载，开始异步请求AB包：{}", fileName);
     if (totalByteCount > 0 && !AddressableHelper::RequireSpace(totalByteCount)) co_return Failed(EErrorCode::DiskFull);
 
     if (manifest.embedded) co_await CopyFromPackage();
@@ -39,21 +41,21 @@ engine::Routine AssetBundleRequest::CopyFromPackage() {
     while (!request.IsDone()) co_await engine::NextFrame();
 
     if (!request.Succeeded()) {
-        Logger::Info("[Android]从StreamingAssets获取AB包失败：{}，失败原因为：{}", packUrl, request.Error());
+        Log("[Android]从StreamingAssets获取AB包失败：{}，失败原因为：{}", packUrl, request.Error());
     } else if (const std::optional<std::string> wrongBytes = WrongBytes(request.Body())) {
         // The package's copy is damaged: the file is fetched from a server where that is allowed.
-        Logger::Info("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), *wrongBytes);
+        Log("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), *wrongBytes);
     } else if (const std::error_code error = engine::WriteFileAtomically(localPath, request.Body())) {
-        Logger::Info("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), error.message());
+        Log("[Android]转移AB包失败：{} -> {}，失败原因为：{}", packUrl, localPath.string(), error.message());
     } else {
-        Logger::Info("[Android]转移AB包成功：{} -> {}", packUrl, localPath.string());
+        Log("[Android]转移AB包成功：{} -> {}", packUrl, localPath.string());
         AssetBundleUtility::OnFileReplaced(manifest);
         SucceedWhole();
     }
 }
 
 void AssetBundleRequest::OnDownloadSucceed() {
-    Logger::Info("下载AB包成功：{} -> {}", downloader->Url(), localPath.string());
+    Log("下载AB包成功：{} -> {}", downloader->Url(), localPath.string());
     AssetBundleUtility::OnFileReplaced(manifest);
     SucceedWhole();
 }
@@ -63,12 +65,24 @@ void AssetBundleRequest::SucceedWhole() {
     Succeed();
 }
 
-void AssetBundleRequest::LogFailure(EErrorCode code) const {
-    Logger::Info("加载AB包失败：{} {}", fileName, engine::EnumName(code));
+void AssetBundleRequest::Succeed() {
+    MarkSucceeded();
 }
 
-void AssetBundleRequest::LogDownloadFailure() const {
-    Logger::Info("下载AB包失败：{}", fileName);
+void AssetBundleRequest::Failed(EErrorCode code) {
+    if (IsCompleted()) return;
+    Log("加载AB包失败：{} {}", fileName, engine::EnumName(code));
+    Fault(code);
+}
+
+void AssetBundleRequest::Progress(std::int64_t byteCount) {
+    ReportProgress(byteCount);
+}
+
+void AssetBundleRequest::OnDownloadFailed(EErrorCode code) {
+    if (IsCompleted()) return;
+    Log("下载AB包失败：{}", fileName);
+    Fault(code);
 }
 
 }  // namespace ORVIK::Addressable

@@ -26,7 +26,7 @@ public:
     /// counts the transfer as started; each kind goes on from there.
     virtual engine::Routine SendRequest();
     /// The first failure stays.
-    void MarkFailed(EErrorCode errorCode, std::string failedException);
+    virtual void MarkFailed(EErrorCode errorCode, std::string failedException);
     /// What still runs of the transfer ends soon by itself: the caller doesn't wait for it. Nothing to one that is
     /// cancelled or complete already.
     virtual void MarkCancel(EErrorCode errorCode, std::string cancelException) = 0;

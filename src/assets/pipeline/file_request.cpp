@@ -10,8 +10,9 @@
 namespace ORVIK::Addressable {
 namespace {
 
-void TakeDomains(const UpdateQueries::HotUpdate& update) {
-    Constants::SetRemoteDomains(update.serverUrl);
+/// The version and the time-out are not this request's business.
+void TakeDomains(const std::string& /*resourceVersion*/, const std::string& serverUrl, int /*timeout*/) {
+    Constants::SetRemoteDomains(serverUrl);
 }
 
 }  // namespace
@@ -21,29 +22,22 @@ FileRequest::FileRequest(AddressableSystem& system, std::string fileName)
 
 FileRequest::~FileRequest() = default;
 
-void FileRequest::Succeed() {
+void FileRequest::MarkSucceeded() {
     isFaulted = false;
     isCompleted = isCompletedSuccessfully = true;
-    system->SendEvent(RequestEvents::SucceedEvent{shared_from_this()});
-}
-
-void FileRequest::Failed(EErrorCode code) {
-    if (isCompleted) return;
-    LogFailure(code);
-    Fault(code);
-}
-
-void FileRequest::OnDownloadFailed(EErrorCode code) {
-    if (isCompleted) return;
-    LogDownloadFailure();
-    Fault(code);
+    SendEvent(RequestEvents::SucceedEvent{shared_from_this()});
 }
 
 void FileRequest::Fault(EErrorCode code) {
     errorCode = code;
     isFaulted = isCompleted = true;
     isCompletedSuccessfully = false;
-    system->SendEvent(RequestEvents::FailedEvent{shared_from_this()});
+    SendEvent(RequestEvents::FailedEvent{shared_from_this()});
+}
+
+void FileRequest::ReportProgress(std::int64_t byteCount) {
+    loadedByteCount = byteCount;
+    SendEvent(RequestEvents::ProgressEvent{shared_from_this()});
 }
 
 std::optional<std::string> FileRequest::WrongBytes(engine::ByteSpan bytes) const {
@@ -61,18 +55,13 @@ std::optional<std::string> FileRequest::WrongCrc(std::uint32_t byteCrc, std::opt
     return fmt::format("the file has the CRC-32 {}, not {}", byteCrc, *expected);
 }
 
-void FileRequest::Progress(std::int64_t byteCount) {
-    loadedByteCount = byteCount;
-    system->SendEvent(RequestEvents::ProgressEvent{shared_from_this()});
-}
-
 engine::Routine FileRequest::CheckDomainAndNetworkThenCreateDownloader() {
     const FileTask self = shared_from_this();
     const bool remote = Constants::UsesRemoteServer();
     if (remote && Constants::RemoteDomains().empty()) co_await LaunchSystem::HotUpdateServerRequest(TakeDomains);
     serverDomains = remote ? Constants::RemoteDomains() : Constants::LocalDomains();
     if (serverDomains.empty()) co_return OnDownloadFailed(EErrorCode::NetProblem);
-    system->SendEvent(DownloadEvents::CreateEvent{self});
+    SendEvent(DownloadEvents::CreateEvent{self});
 }
 
 }  // namespace ORVIK::Addressable

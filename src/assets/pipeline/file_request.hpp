@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/settings/addressable_log.hpp"
 #include "assets/settings/error_code.hpp"
 #include "engine/core/bytes.hpp"
 #include "engine/core/files.hpp"
@@ -20,20 +21,19 @@ class MainManifest;
 
 /// One file to bring to the device. It is shared by the batches that wait for it and by the queue that it is in, and
 /// reports through `RequestEvents`.
-class FileRequest : public std::enable_shared_from_this<FileRequest> {
+class FileRequest : public std::enable_shared_from_this<FileRequest>, protected LogForwarders {
 public:
     FileRequest(AddressableSystem& system, std::string fileName);
     virtual ~FileRequest();
 
     /// Ends when the request is complete or has been handed to the download queue.
     virtual engine::Routine SendRequest() = 0;
-    virtual void Succeed();
-    /// The first outcome stays: these two do nothing to a complete request.
-    virtual void Failed(EErrorCode code);
-    virtual void OnDownloadFailed(EErrorCode code);
-    virtual void Progress(std::int64_t byteCount);
+    virtual void Succeed() = 0;
+    virtual void Failed(EErrorCode code) = 0;
+    virtual void Progress(std::int64_t byteCount) = 0;
     /// The file is at its local path.
     virtual void OnDownloadSucceed() = 0;
+    virtual void OnDownloadFailed(EErrorCode code) = 0;
 
     /// Why these bytes aren't the file, by the size and the CRC-32 where they are known in advance; none when they are.
     std::optional<std::string> WrongBytes(engine::ByteSpan bytes) const;
@@ -74,13 +74,16 @@ protected:
     /// Chooses the domains, asking the update service if none are known yet, and then asks for a transfer.
     engine::Routine CheckDomainAndNetworkThenCreateDownloader();
 
-    virtual void LogFailure(EErrorCode code) const = 0;
-    virtual void LogDownloadFailure() const = 0;
+    /// Through the system's architecture; defined beside `AddressableSystem`, which it needs whole.
+    template <class Event>
+    void SendEvent(const Event& event) const;
+
+    /// The steps that the kinds' outcomes share: each records the outcome and tells the batches.
+    void MarkSucceeded();
+    void Fault(EErrorCode code);
+    void ReportProgress(std::int64_t byteCount);
 
     engine::Ref<AddressableSystem> system;
-
-    /// Records the failure and tells the batches.
-    void Fault(EErrorCode code);
 
 private:
     std::int64_t loadedByteCount = 0;

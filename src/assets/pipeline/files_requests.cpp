@@ -5,41 +5,41 @@
 
 namespace ORVIK::Addressable {
 
-FilesRequests::FilesRequests(AddressableSystem& system) : system(system) {}
+FilesRequests::FilesRequests(AddressableSystem& system, std::int64_t totalByteCount)
+    : system(system), totalByteCount(totalByteCount) {}
 
 void FilesRequests::Add(const FileTask& task) {
-    if (!Extensions::AddIfNotExist(subRequests, task)) return;
-    task->mainRequests.push_back(weak_from_this());
-    totalByteCount += task->totalByteCount;
+    if (Extensions::AddIfNotExist(subRequests, task)) task->mainRequests.push_back(weak_from_this());
 }
 
-void FilesRequests::OnSubRequestSucceed() {
+void AssetBundlesRequest::OnSubRequestSucceed(const FileTask& /*task*/) {
     ++succeedCount;
-    if (IsCompleteSuccessfully()) Succeed();
+    if (succeedCount == subRequests.size()) Succeed();
 }
 
-void FilesRequests::OnSubRequestFailed(const FileTask& task) {
-    if (IsFaulted()) return;
+void AssetBundlesRequest::OnSubRequestFailed(const FileTask& task) {
+    if (isFaulted) return;
     failedSubRequest = task;
     Failed();
 }
 
-void FilesRequests::Succeed() {
-    system->SendEvent(MultipleFilesLoadEvents::SucceedEvent{shared_from_this()});
+void AssetBundlesRequest::OnProgress() {
+    loadedByteCount = 0;
+    for (const FileTask& task : subRequests) loadedByteCount += task->LoadedByteCount();
+    SendEvent(MultipleFilesLoadEvents::ProgressEvent{shared_from_this()});
 }
 
-void FilesRequests::Failed() {
-    system->SendEvent(MultipleFilesLoadEvents::FailedEvent{shared_from_this()});
+void AssetBundlesRequest::Succeed() {
+    isFaulted = false;
+    isComplete = isCompleteSuccessfully = true;
+    SendEvent(MultipleFilesLoadEvents::SucceedEvent{shared_from_this()});
 }
 
-void FilesRequests::OnProgress() {
-    system->SendEvent(MultipleFilesLoadEvents::ProgressEvent{shared_from_this()});
-}
-
-std::int64_t FilesRequests::LoadedByteCount() const {
-    std::int64_t sum = 0;
-    for (const FileTask& task : subRequests) sum += task->LoadedByteCount();
-    return sum;
+void AssetBundlesRequest::Failed() {
+    isFaulted = isComplete = true;
+    isCompleteSuccessfully = false;
+    errorCode = failedSubRequest->ErrorCode();
+    SendEvent(MultipleFilesLoadEvents::FailedEvent{shared_from_this()});
 }
 
 }  // namespace ORVIK::Addressable

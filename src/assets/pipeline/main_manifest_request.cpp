@@ -55,7 +55,7 @@ engine::Routine MainManifestRequest::SendRequest() {
 
 engine::Routine MainManifestRequest::ReadFromPackage() {
     if (!AddressableHelper::RequireSpace(RoomForManifest)) co_return Failed(EErrorCode::DiskFull);
-    Logger::Info("[Android]开始从安装包加载资源清单：{}", packUrl);
+    Log("[Android]开始从安装包加载资源清单：{}", packUrl);
     engine::WebRequest request(packUrl);
     while (!request.IsDone()) co_await engine::NextFrame();
 
@@ -63,10 +63,10 @@ engine::Routine MainManifestRequest::ReadFromPackage() {
         if (!request.Succeeded()) throw IO::IOError(request.Error());
         result = MainManifest::FromBytes(request.Body());
     } catch (const std::runtime_error& error) {
-        Logger::Info("[Android]从安装包加载资源清单失败：{}，错误为：{}", packUrl, error.what());
+        Log("[Android]从安装包加载资源清单失败：{}，错误为：{}", packUrl, error.what());
         co_return Failed(EErrorCode::FileLost);
     }
-    Logger::Info("[Android]从安装包加载资源清单成功：{}", packUrl);
+    Log("[Android]从安装包加载资源清单成功：{}", packUrl);
     Succeed();
 }
 
@@ -76,27 +76,33 @@ void MainManifestRequest::OnDownloadSucceed() {
         // Or an archive without a manifest would pass the old one off as its own.
         IO::ThrowIfFailed(engine::Files().Remove(manifestPath), manifestPath);
         ZipHelper::UnzipFile(localPath, manifestPath.parent_path() / "");
-        Logger::Info("解压二进制文件{}到{}", localPath.string(), manifestPath.string());
+        Log("解压二进制文件{}到{}", localPath.string(), manifestPath.string());
         result = MainManifest::FromBytes(IO::ReadAllBytes(manifestPath));
     } catch (const std::runtime_error& error) {
-        Logger::Error("加载服务器资源清单文件失败：{}，错误为：{}", localPath.string(), error.what());
+        LogError("加载服务器资源清单文件失败：{}，错误为：{}", localPath.string(), error.what());
         return OnDownloadFailed(EErrorCode::NetProblem);
     }
-    Logger::Info("加载服务器资源清单文件成功：{}", manifestPath.string());
+    Log("加载服务器资源清单文件成功：{}", manifestPath.string());
     Succeed();
 }
 
-void MainManifestRequest::OnDownloadFailed(EErrorCode code) {
-    LogDownloadFailure();
+void MainManifestRequest::Succeed() {
+    MarkSucceeded();
+}
+
+void MainManifestRequest::Failed(EErrorCode code) {
+    if (IsCompleted()) return;
+    Log("加载清单文件失败，{}", engine::EnumName(code));
     Fault(code);
 }
 
-void MainManifestRequest::LogFailure(EErrorCode code) const {
-    Logger::Info("加载清单文件失败，{}", engine::EnumName(code));
+void MainManifestRequest::Progress(std::int64_t byteCount) {
+    ReportProgress(byteCount);
 }
 
-void MainManifestRequest::LogDownloadFailure() const {
-    Logger::Info("下载服务器资源清单文件失败：{} -> {}", downloader ? downloader->Url() : address, localPath.string());
+void MainManifestRequest::OnDownloadFailed(EErrorCode code) {
+    Log("下载服务器资源清单文件失败：{} -> {}", downloader ? downloader->Url() : address, localPath.string());
+    Fault(code);
 }
 
 }  // namespace ORVIK::Addressable

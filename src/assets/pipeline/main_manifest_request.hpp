@@ -16,6 +16,10 @@ public:
                         std::string url);
 
     engine::Routine SendRequest() override;
+    void Succeed() override;
+    /// Does nothing to a complete request.
+    void Failed(EErrorCode code) override;
+    void Progress(std::int64_t byteCount) override;
     void OnDownloadSucceed() override;
     /// Unlike a bundle's, not held back once the request is complete: only its own routine waits for it, by the flags.
     void OnDownloadFailed(EErrorCode code) override;
@@ -25,9 +29,6 @@ public:
     std::shared_ptr<const MainManifest> result;
 
 private:
-    void LogFailure(EErrorCode code) const override;
-    void LogDownloadFailure() const override;
-
     engine::Routine ReadFromPackage();
 
     Pattern _pattern;

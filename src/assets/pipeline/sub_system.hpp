@@ -10,7 +10,7 @@ class AddressableSystem;
 
 /// A part of `AddressableSystem` that is no system of the architecture: it reaches events, routines and the log through
 /// its main system, and lives as long as that does.
-class SubSystem {
+class SubSystem : protected LogForwarders {
 public:
     explicit SubSystem(AddressableSystem& mainSystem) : mainSystem(mainSystem) {}
     virtual ~SubSystem() = default;
@@ -33,19 +33,6 @@ protected:
     void SendEvent(const Event& event) const;
     engine::RoutineHandle StartRoutine(engine::Routine routine) const;
     static void StopRoutine(engine::RoutineHandle& handle) { handle.Stop(); }
-
-    template <class... Args>
-    static void Log(fmt::format_string<Args...> pattern, Args&&... args) {
-        Logger::Info(pattern, std::forward<Args>(args)...);
-    }
-    template <class... Args>
-    static void LogWarning(fmt::format_string<Args...> pattern, Args&&... args) {
-        Logger::Write(engine::LogLevel::Warning, pattern, std::forward<Args>(args)...);
-    }
-    template <class... Args>
-    static void LogError(fmt::format_string<Args...> pattern, Args&&... args) {
-        Logger::Error(pattern, std::forward<Args>(args)...);
-    }
 
     AddressableSystem& mainSystem;
 };

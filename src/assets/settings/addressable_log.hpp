@@ -23,3 +23,24 @@ void Error(fmt::format_string<Args...> pattern, Args&&... args) {
 }
 
 }  // namespace ORVIK::Addressable::Logger
+
+namespace ORVIK::Addressable {
+
+/// The log steps of the library's requests and queues, which write through its log under its tag.
+class LogForwarders {
+protected:
+    template <class... Args>
+    static void Log(fmt::format_string<Args...> pattern, Args&&... args) {
+        Logger::Info(pattern, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    static void LogWarning(fmt::format_string<Args...> pattern, Args&&... args) {
+        Logger::Write(engine::LogLevel::Warning, pattern, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    static void LogError(fmt::format_string<Args...> pattern, Args&&... args) {
+        Logger::Error(pattern, std::forward<Args>(args)...);
+    }
+};
+
+}  // namespace ORVIK::Addressable

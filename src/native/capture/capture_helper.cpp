@@ -59,20 +59,26 @@ Screenshot KeepAsLast(engine::Bitmap pixels, bool isTransparent) {
     return Captures().s_lastCSTexture = std::make_shared<engine::Texture>(std::move(pixels));
 }
 
-Screenshot Render(engine::Camera& camera, bool isTransparent) {
+/// Renders the camera once into the render target and reads its whole area.
+engine::Bitmap RenderPixels(engine::Camera& camera, bool isTransparent) {
     auto ownTarget = std::exchange(camera.targetTexture, Captures().s_lastCSRender);
     const engine::ScopeExit restore([&] { camera.targetTexture = std::move(ownTarget); });
     engine::RenderCamera(camera);
     engine::Bitmap pixels = Captures().s_lastCSRender->ReadPixels();
-    // A screenshot of the screen's size takes the new pixels; one of another size makes way for a new one.
-    const Screenshot& last = Captures().s_lastCSTexture;
-    if (!last || engine::Vec2i(last->Width(), last->Height()) != engine::Screen().Size()) {
-        return KeepAsLast(std::move(pixels), isTransparent);
-    }
     if (!isTransparent) {
         for (engine::Color32& pixel : pixels.Pixels()) pixel.a = 255;
     }
     Captures().isTransparent = isTransparent;
+    return pixels;
+}
+
+Screenshot Render(engine::Camera& camera, bool isTransparent) {
+    engine::Bitmap pixels = RenderPixels(camera, isTransparent);
+    // A screenshot of the screen's size takes the new pixels; one of another size makes way for a new one.
+    const Screenshot& last = Captures().s_lastCSTexture;
+    if (!last || engine::Vec2i(last->Width(), last->Height()) != engine::Screen().Size()) {
+        return Captures().s_lastCSTexture = std::make_shared<engine::Texture>(std::move(pixels));
+    }
     last->SetPixels(std::move(pixels));
     return last;
 }
@@ -160,7 +166,6 @@ void ReleaseLastScreenshot() {
     EndWatermarkPass();
     Captures().s_lastCSRender = nullptr;
     Captures().s_lastCSTexture = nullptr;
-    Captures().s_lastCSFromFileName.reset();
 }
 
 bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
@@ -228,8 +233,11 @@ void LateUpdateAppendWatermark() {
     if (!camera) return EndWatermarkPass();
     pass.NeedAppendWatermark = false;
     const EventAppendWatermarkOver onOver = std::exchange(pass.OnAppendWatermarkOver, nullptr);
-    const Screenshot picture = Render(*camera, Captures().isTransparent);
+    engine::Bitmap pixels = RenderPixels(*camera, Captures().isTransparent);
     camera->depth = pass.UICameraDepth;
+    // Into the last screenshot as it stands, whatever its size.
+    const Screenshot picture = Captures().s_lastCSTexture;
+    picture->Paste(pixels, {0, 0});
     EndWatermarkPass();
     if (onOver) onOver(picture);
 }

@@ -16,14 +16,14 @@ using EventAppendWatermarkOver = std::function<void(const Screenshot&)>;
 
 /// Of the main camera; null without one. A culling mask of -1 leaves the camera's own; any other is the camera's for
 /// this capture only.
-Screenshot CaptureScreen(bool isTransparent = false, int cullingMask = -1);
+Screenshot CaptureScreen(bool isTransparent, int cullingMask);
 /// Null for a capture size of nothing.
-Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent = false, int cullingMask = -1);
+Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, int cullingMask);
 void SetCaptureScreenParm(bool isfullscreen, engine::Vec2 size);
 
 /// Makes a region of the last capture, from its bottom left, the last screenshot. It is clamped to the capture; null
 /// when nothing is left of it.
-Screenshot ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent = false);
+Screenshot ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent);
 /// Takes a path or a URL, and waits up to 3 s for it. The name is kept even when the load fails, and a later save
 /// copies what it names.
 Screenshot CaptureScreenFromFile(const std::string& fullPath);

@@ -34,15 +34,35 @@ std::optional<engine::RayHit> ScreenPointRaycastClosestPoint(engine::Vec2 screen
 }
 
 std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
-                                                     bool rayCastAll, const engine::Camera* camera) {
+                                                     const engine::Camera* camera, bool rayCastAll) {
     return camera ? HitOn(go, camera->ScreenPointToRay(screenPt), rayCastAll) : std::nullopt;
 }
 
+std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
+                                                     const engine::Camera* camera) {
+    return IsScreenPointHitObject(screenPt, go, camera, false);
+}
+
+std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
+                                                     bool rayCastAll) {
+    return IsScreenPointHitObject(screenPt, go, engine::Camera::Main(), rayCastAll);
+}
+
 std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
-                                                    bool rayCastAll, const engine::Camera* camera) {
+                                                    const engine::Camera* camera, bool rayCastAll) {
     if (!camera) return std::nullopt;
     const engine::Vec3 origin = camera->GetTransform().Position();
     return HitOn(go, {origin, engine::Normalized(worldPoint - origin)}, rayCastAll);
+}
+
+std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
+                                                    const engine::Camera* camera) {
+    return IsWorldPointHitObject(worldPoint, go, camera, false);
+}
+
+std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
+                                                    bool rayCastAll) {
+    return IsWorldPointHitObject(worldPoint, go, engine::Camera::Main(), rayCastAll);
 }
 
 void DebugDrawBounds(const engine::Bounds& bounds, engine::Color color) {

@@ -14,14 +14,20 @@ std::optional<engine::RayHit> ScreenPointRaycastClosestPoint(engine::Vec2 screen
                                                              float distance,
                                                              const engine::Camera* camera = engine::Camera::Main());
 
-/// With `rayCastAll` the object is hit even behind another.
+/// With `rayCastAll` the object is hit even behind another. The forms without a camera take the main one.
 std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
-                                                     bool rayCastAll = false,
-                                                     const engine::Camera* camera = engine::Camera::Main());
+                                                     const engine::Camera* camera, bool rayCastAll);
+std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
+                                                     const engine::Camera* camera);
+std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
+                                                     bool rayCastAll);
 /// The ray goes from the camera's position through the point.
 std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
-                                                    bool rayCastAll = false,
-                                                    const engine::Camera* camera = engine::Camera::Main());
+                                                    const engine::Camera* camera, bool rayCastAll);
+std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
+                                                    const engine::Camera* camera);
+std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
+                                                    bool rayCastAll);
 
 void DebugDrawBounds(const engine::Bounds& bounds, engine::Color color = engine::Colors::White);
 

@@ -26,6 +26,8 @@ void ThicknessMapPass::Execute(engine::RenderContext& context) {
     commands.SetRenderTarget(*context.Temporary(thicknessMapId));
     commands.ClearColor(Yellow);
     context.DrawRenderers({Tags, context.RedrawOrder()});
+    const engine::RenderTexture* camera = context.CameraTarget().get();
+    commands.SetRenderTarget({camera, camera});
 }
 
 void ThicknessMapRenderFeature::AddRenderPasses(engine::RenderContext& context) {

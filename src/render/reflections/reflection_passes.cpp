@@ -125,7 +125,6 @@ void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
         engine::GlobalProperties().SetBuffer(m_ScreenSpacePlanarReflectionBuffer, m_MetalBuffer);
         engine::GlobalProperties().SetInt(BufferStrideId, m_BufferStride);
     }
-    m_ReflectionMaterial->SetInt("_StencilRef", settings.StencilValue);
     const engine::RenderTexture& reflection = *context.Temporary(m_ScreenSpacePlanarReflection);
     const engine::RenderTexture& resolved = settings.ApplyBlur ? *context.Temporary(m_Temp) : reflection;
     Cover(context, commands, *m_CameraColorTarget, resolved, ResolvePass);
@@ -163,9 +162,9 @@ void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::Comm
 }
 
 void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::CommandList& commands,
-                                  const engine::Texture& source, const engine::RenderTexture& destination,
-                                  int pass) const {
+                                  const engine::Texture& source, const engine::RenderTexture& destination, int pass) {
     const bool masked = settings.EnqueuedStencilPass;
+    if (masked) m_ReflectionMaterial->SetInt("_StencilRef", settings.StencilValue);
     commands.SetRenderTarget({&destination, masked ? context.Temporary(engine::CameraDepthTextureId).get() : nullptr});
     commands.ClearColor(engine::Colors::Black);
     commands.DrawFullScreen(*m_ReflectionMaterial, masked ? pass + WithStencil : pass, &source);

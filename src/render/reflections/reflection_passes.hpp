@@ -68,7 +68,7 @@ private:
     void Project(engine::RenderContext& context, engine::CommandList& commands);
     /// `pass` is the one without the stencil.
     void Cover(engine::RenderContext& context, engine::CommandList& commands, const engine::Texture& source,
-               const engine::RenderTexture& destination, int pass) const;
+               const engine::RenderTexture& destination, int pass);
 
     const ScreenSpacePlanarReflectionsSettings& settings;
     /// Of the result and of the blur's source; sized to the camera every frame.

@@ -15,11 +15,20 @@ enum ScatteringPass { BlurAcrossPass, BlurUpPass, CompositePass };
 
 }  // namespace
 
-void ScreenSpaceSubsurfaceScattering::PassParameters::Describe(engine::Fields<PassParameters>& fields) {
-    using Self = PassParameters;
+void ScreenSpaceSubsurfaceScattering::Describe(engine::Fields<ScreenSpaceSubsurfaceScattering>& fields) {
+    using Self = ScreenSpaceSubsurfaceScattering;
     fields.Add("layerMask", &Self::layerMask).Add("sssColor", &Self::sssColor);
     fields.Add("scatteringStrength", &Self::scatteringStrength).Add("blurRadius", &Self::blurRadius);
     fields.Add("downSample", &Self::downSample).Add("iteration", &Self::iteration);
+}
+
+void ScreenSpaceSubsurfaceScattering::Create() {
+    _screenSpaceSSSPass.emplace(PassParameters{.layerMask = layerMask,
+                                               .sssColor = sssColor,
+                                               .scatteringStrength = scatteringStrength,
+                                               .blurRadius = blurRadius,
+                                               .downSample = downSample,
+                                               .iteration = iteration});
 }
 
 void ScreenSpaceSubsurfaceScattering::AddRenderPasses(engine::RenderContext& context) {
@@ -57,6 +66,7 @@ void ScreenSpaceSubsurfaceScattering::ScreenSpaceSubsurfaceScatteringPass::Execu
     _material->SetColor("_SSSColor", _parameters.sssColor);
     commands.Blit(*sharp, picture, *_material, CompositePass);
     _material->Remove(BlurTextureId);
+    commands.SetRenderTarget({picture, picture});
 }
 
 }  // namespace torvane

@@ -11,10 +11,10 @@ namespace torvane {
 /// created.
 class ScreenSpaceSubsurfaceScattering final : public engine::RenderFeature {
 public:
-    /// What the scattering pass draws and how strongly.
-    struct PassParameters {
-        static void Describe(engine::Fields<PassParameters>& fields);
+    static void Describe(engine::Fields<ScreenSpaceSubsurfaceScattering>& fields);
 
+    /// The settings as the pass keeps them.
+    struct PassParameters {
         engine::LayerMask layerMask;
         engine::Color sssColor{1, 0.2f, 0, 0};
         float scatteringStrength = 1;
@@ -25,12 +25,18 @@ public:
         int iteration = 1;
     };
 
-    void Read(const engine::Value& authored) { engine::ReadValue(parameters, authored); }
-
-    void Create() override { _screenSpaceSSSPass.emplace(parameters); }
+    void Create() override;
     void AddRenderPasses(engine::RenderContext& context) override;
 
-    PassParameters parameters;
+    /// What the scattering pass draws and how strongly.
+    engine::LayerMask layerMask;
+    engine::Color sssColor{1, 0.2f, 0, 0};
+    float scatteringStrength = 1;
+    /// How much wider each iteration's blur is than the last.
+    float blurRadius = 1;
+    /// The blurred copy's sides are halved this many times.
+    int downSample = 2;
+    int iteration = 1;
 
 private:
     class ScreenSpaceSubsurfaceScatteringPass final : public engine::RenderPass {

@@ -17,10 +17,15 @@ engine::Vec3 Proportions(engine::Color color) {
 
 }  // namespace
 
-void SeparableSubsurfaceScattering::PassParameters::Describe(engine::Fields<PassParameters>& fields) {
-    using Self = PassParameters;
+void SeparableSubsurfaceScattering::Describe(engine::Fields<SeparableSubsurfaceScattering>& fields) {
+    using Self = SeparableSubsurfaceScattering;
     fields.Add("layerMask", &Self::layerMask).Add("nSamples", &Self::nSamples).Add("scaler", &Self::scaler);
     fields.Add("strength", &Self::strength).Add("falloff", &Self::falloff);
+}
+
+void SeparableSubsurfaceScattering::Create() {
+    _screenSpaceSSSSPass.emplace(PassParameters{
+        .layerMask = layerMask, .scaler = scaler, .nSamples = nSamples, .falloff = falloff, .strength = strength});
 }
 
 void SeparableSubsurfaceScattering::AddRenderPasses(engine::RenderContext& context) {
@@ -51,6 +56,7 @@ void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Execute(e
     const engine::RenderTexture& halfFiltered = *context.Temporary(SceneID);
     BlitStencil(commands, picture, halfFiltered, &picture, *scatterMat, AcrossPass);
     BlitSRT(commands, halfFiltered, picture, *scatterMat, UpPass);
+    commands.SetRenderTarget({&picture, &picture});
     ExecuteBuffer(commands, context);
 }
 

@@ -11,25 +11,28 @@ namespace torvane {
 /// across the picture and then up it. It reads its settings when it is created.
 class SeparableSubsurfaceScattering final : public engine::RenderFeature {
 public:
-    /// What the blur pass draws and how wide.
-    struct PassParameters {
-        static void Describe(engine::Fields<PassParameters>& fields);
+    static void Describe(engine::Fields<SeparableSubsurfaceScattering>& fields);
 
+    /// The settings as the pass keeps them.
+    struct PassParameters {
         engine::LayerMask layerMask;
-        /// The filter's width.
         float scaler = 0.1f;
         int nSamples = 25;
-        /// Of these two only the proportions of red, green and blue count.
         engine::Color falloff = engine::Colors::Clear;
         engine::Color strength = engine::Colors::Clear;
     };
 
-    void Read(const engine::Value& authored) { engine::ReadValue(parameters, authored); }
-
-    void Create() override { _screenSpaceSSSSPass.emplace(parameters); }
+    void Create() override;
     void AddRenderPasses(engine::RenderContext& context) override;
 
-    PassParameters parameters;
+    /// What the blur pass draws and how wide.
+    engine::LayerMask layerMask;
+    int nSamples = 25;
+    /// The filter's width.
+    float scaler = 0.1f;
+    /// Of these two only the proportions of red, green and blue count.
+    engine::Color strength = engine::Colors::Clear;
+    engine::Color falloff = engine::Colors::Clear;
 
 private:
     class SeparableSubsurfaceScatteringPass final : public engine::RenderPass {

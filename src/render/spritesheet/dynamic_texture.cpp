@@ -21,9 +21,11 @@ auto FindEntry(const DynamicTexture::Entries& entries, std::string_view name) {
 void SpriteInfo::Describe(engine::Fields<SpriteInfo>& fields) {
     fields.Add("name", &SpriteInfo::name).Add("rect", &SpriteInfo::rect).Add("border", &SpriteInfo::border);
     fields.Add("pivot", &SpriteInfo::pivot).Add("pixelsPerUnit", &SpriteInfo::pixelsPerUnit);
-    fields.Add("spriteOutline", &SpriteInfo::spriteOutline).Add("scaleRatio", &SpriteInfo::scaleRatio);
+    fields.Add("spriteOutline", &SpriteInfo::spriteOutline);
     fields.Add("originWidth", &SpriteInfo::originWidth).Add("originHeight", &SpriteInfo::originHeight);
+    fields.Add("scaleRatio", &SpriteInfo::scaleRatio).Add("sprite", &SpriteInfo::sprite);
     fields.Add("m_SpriteID", &SpriteInfo::m_SpriteID).Add("alignment", &SpriteInfo::alignment);
+    fields.Add("isDirty", &SpriteInfo::isDirty).Add("texture", &SpriteInfo::texture);
 }
 
 std::shared_ptr<engine::Sprite> SpriteInfo::CreateSprite(const std::shared_ptr<engine::Texture>& source,
