@@ -121,11 +121,13 @@ void Unpack(engine::ByteSpan archive, const Path& destDirPath) {
         IO::ThrowIfFailed(engine::Files().CreateFolders(folder), folder);
     }
     ForEachEntry(archive, [&](const std::string& name, const Bytes& content) {
-        if (name == "./") return;
-        if (!engine::StaysInside(name)) throw IOError("a zip entry leads out of its folder: " + name);
+        // Only a name that would lead out of the destination is refused: an absolute one, or one that climbs.
+        if (const Path entry(name); entry.is_absolute() || std::ranges::find(entry, "..") != entry.end()) {
+            throw IOError("a zip entry leads out of its folder: " + name);
+        }
         const Path target = destination + name;
         IO::ThrowIfFailed(engine::Files().CreateFolders(target.parent_path()), target);
-        if (target.has_filename()) IO::ThrowIfFailed(engine::WriteFileAtomically(target, content), target);
+        if (!name.ends_with('/')) IO::ThrowIfFailed(engine::WriteFileAtomically(target, content), target);
     });
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/files.hpp"
 
-/// Zip archives, written with deflate at its best level. Every operation throws `IO::IOError`; the reading ones log it
+/// Zip archives, written with deflate at its best level. A failure is raised to the caller; the unpacking ones log it
 /// first.
 namespace ORVIK::ZipHelper {
 
