@@ -8,8 +8,8 @@
 
 #include "engine/core/files.hpp"
 
-/// Zip archives, written with deflate at its best level. A failure is raised to the caller; the unpacking ones log it
-/// first.
+/// Zip archives, written with deflate at its best level. A failure is raised to the caller; an unpacking logs it first,
+/// once it has the archive open.
 namespace ORVIK::ZipHelper {
 
 /// A file in memory: its name in an archive, and a stream of its content.

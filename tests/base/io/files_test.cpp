@@ -107,7 +107,7 @@ TEST_F(FilesTest, NoZipEntryLeavesItsFolderAndDamageIsNoticed) {
     const ZipHelper::MemoryFile escaping{"a/../../escaped", engine::Bytes(100, 1)};
     engine::Bytes archive = ZipHelper::CreateZip("", {&escaping, 1});
     std::istringstream escapingArchive(std::string(AsText(archive)));
-    EXPECT_THROW(ZipHelper::UnzipStream(escapingArchive, At("out")), IO::IOError);
+    EXPECT_THROW(ZipHelper::UnzipStream(escapingArchive, At("out/")), IO::IOError);
     EXPECT_FALSE(fs::exists(At("escaped")));
 
     constexpr std::size_t EntryHeaderSize = 30;
