@@ -454,11 +454,11 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
 }
 
 TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstReader) {
-    engine::Resources().Release(*OVSoundResources::Instance());
+    engine::Resources().Release(*OVSoundResources::instance());
     engine::Resources().Release(*OVSoundResources::Tree());
-    engine::Resources().Release(*OVSoundResources::Instance()->mixerListAsset());
+    engine::Resources().Release(*OVSoundResources::instance()->mixerListAsset());
     OVSoundResources::ResetOvSoundResources();
-    OVSoundResources& project = *OVSoundResources::Instance();
+    OVSoundResources& project = *OVSoundResources::instance();
     MixerListAsset& mixers = *project.mixerListAsset();
     EXPECT_EQ(mixers.elements.at(1)->Parent(), nullptr);
     ASSERT_TRUE(project.GetSoundEventByName("Long"));
