@@ -224,6 +224,21 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
     EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 2, -1));
 }
 
+TEST_F(SoundModel, ALimitedSoundBelowANodeWhoseContainerIsLostCountsOnlyTheLimitsUpToThere) {
+    // A node of the tree whose container asset can't be loaded, with a limited sound of its own below it.
+    const ContainerNode crowd = Node("Crowd");
+    auto lost = std::make_shared<ContainerTreeElement>("Lost", crowd->depth + 1, ContainerType::ActorMixer);
+    crowd->AddChild(lost);
+    auto container = std::make_shared<SoundSfxContainer>();
+    container->SetName("Stray");
+    container->mSoundSourceConfig.mAudioLimitBox.limitSound = true;
+    auto stray = std::make_shared<ContainerTreeElement>(container, "Stray", lost->depth + 1, ContainerType::SoundSFX);
+    lost->AddChild(stray);
+    ASSERT_FALSE(lost->referenceContainer());
+
+    EXPECT_THAT(RuntimeUtils::GetLimitNodes(stray), ElementsAre(stray));
+}
+
 TEST_F(SoundModel, ADisplayCopyShowsEachSoundWithItsClipsBelowIt) {
     const NodeList<ContainerTreeElement> copy = Tree().GetSubTreeByElement(*Node("Crowd"));
     std::vector<std::string> shown;
