@@ -577,6 +577,20 @@ TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
     EXPECT_FALSE(child->TryGetChildIndex(*parent, index));
     EXPECT_EQ(index, -1);
 
+    // Siblings whose ids were never drawn all hold the same empty id; each is still found at its own place.
+    const auto folder = std::make_shared<TreeElement>("Folder", 0);
+    const auto first = std::make_shared<TreeElement>("First", 1);
+    const auto second = std::make_shared<TreeElement>("Second", 1);
+    folder->AddChild(first);
+    folder->AddChild(second);
+    const int idsBefore = IDHelper::TreeElementTempID();
+    EXPECT_TRUE(folder->TryGetChildIndex(*second, index));
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(folder->TryGetChildIndex(*first, index));
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(folder->TryGetChildIndex(TreeElement("Stranger", 1), index));
+    EXPECT_EQ(IDHelper::TreeElementTempID(), idsBefore + 1);
+
     SoundGlobalSetting::Instance().audioLog = true;
     EXPECT_EQ(TreeElement("plain", 0).Clone(), nullptr);
     EXPECT_EQ(TreeElementExtension::GetCloneTreeElement(TreeElement("plain", 0)), nullptr);

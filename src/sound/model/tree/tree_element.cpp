@@ -36,7 +36,8 @@ void TreeElement::LeaveParent() {
 
 bool TreeElement::TryGetChildIndex(const TreeElement& child, int& index) const {
     index = -1;
-    // Every node without an id has the same field, so such a node is only found as itself.
+    // Every node whose id was never drawn holds the same empty field, so matching that field would answer the first
+    // such sibling for each of them; such a node is found only as itself.
     const auto found = child._tempTreeTreeTempID > 0
                            ? std::ranges::find(children, child._tempTreeTreeTempID, &TreeElement::_tempTreeTreeTempID)
                            : std::ranges::find(children, &child, &NodeList<TreeElement>::value_type::get);
