@@ -260,7 +260,7 @@ TEST(TreeElement, ChildrenOrderedByNameIgnoreCaseUntilItIsAllThatDiffers) {
         parent.AddChild(std::make_shared<TreeElement>(name, 1), true);
     }
     std::vector<std::string> names;
-    for (const auto& child : parent.children) names.push_back(child->name);
+    for (const auto& child : parent.m_Children) names.push_back(child->name);
     EXPECT_THAT(names, ElementsAre("alpha", "Alpha", "ALPHA", "alpha2", "beta", "Beta"));
 }
 
@@ -274,10 +274,10 @@ TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     TreeElementExtension::MoveElement(Tree().elements, ContainerNode(), Node("Long").get(), false);
     TreeElementExtension::MoveElement(Tree().elements, Node("Tone"), nullptr, false);
     const auto stray = std::make_shared<ContainerTreeElement>();
-    stray->parent = Node("Crowd");
+    stray->m_Parent = Node("Crowd");
     TreeElementExtension::MoveElement(Tree().elements, stray, Node("Long").get(), false);
     EXPECT_EQ(Tree().elements, before);
-    EXPECT_EQ(Node("Long")->children.size(), 1);
+    EXPECT_EQ(Node("Long")->m_Children.size(), 1);
 
     std::vector<std::string> below;
     for (const auto& clone : TreeElementExtension::GetChildren(*Node("Crowd"), Tree().elements))
