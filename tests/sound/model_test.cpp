@@ -224,6 +224,21 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
     EXPECT_FALSE(GetNodeCacheData(sounds, nodes, 2, -1));
 }
 
+TEST_F(SoundModel, ALimitedSoundBelowANodeWhoseContainerIsLostCountsOnlyTheLimitsUpToThere) {
+    // A node of the tree whose container asset can't be loaded, with a limited sound of its own below it.
+    const ContainerNode crowd = Node("Crowd");
+    auto lost = std::make_shared<ContainerTreeElement>("Lost", crowd->depth + 1, ContainerType::ActorMixer);
+    crowd->AddChild(lost);
+    auto container = std::make_shared<SoundSfxContainer>();
+    container->SetName("Stray");
+    container->mSoundSourceConfig.mAudioLimitBox.limitSound = true;
+    auto stray = std::make_shared<ContainerTreeElement>(container, "Stray", lost->depth + 1, ContainerType::SoundSFX);
+    lost->AddChild(stray);
+    ASSERT_FALSE(lost->referenceContainer());
+
+    EXPECT_THAT(RuntimeUtils::GetLimitNodes(stray), ElementsAre(stray));
+}
+
 TEST_F(SoundModel, ADisplayCopyShowsEachSoundWithItsClipsBelowIt) {
     const NodeList<ContainerTreeElement> copy = Tree().GetSubTreeByElement(*Node("Crowd"));
     std::vector<std::string> shown;
@@ -245,7 +260,7 @@ TEST(TreeElement, ChildrenOrderedByNameIgnoreCaseUntilItIsAllThatDiffers) {
         parent.AddChild(std::make_shared<TreeElement>(name, 1), true);
     }
     std::vector<std::string> names;
-    for (const auto& child : parent.children) names.push_back(child->name);
+    for (const auto& child : parent.m_Children) names.push_back(child->name);
     EXPECT_THAT(names, ElementsAre("alpha", "Alpha", "ALPHA", "alpha2", "beta", "Beta"));
 }
 
@@ -259,10 +274,10 @@ TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     TreeElementExtension::MoveElement(Tree().elements, ContainerNode(), Node("Long").get(), false);
     TreeElementExtension::MoveElement(Tree().elements, Node("Tone"), nullptr, false);
     const auto stray = std::make_shared<ContainerTreeElement>();
-    stray->parent = Node("Crowd");
+    stray->m_Parent = Node("Crowd");
     TreeElementExtension::MoveElement(Tree().elements, stray, Node("Long").get(), false);
     EXPECT_EQ(Tree().elements, before);
-    EXPECT_EQ(Node("Long")->children.size(), 1);
+    EXPECT_EQ(Node("Long")->m_Children.size(), 1);
 
     std::vector<std::string> below;
     for (const auto& clone : TreeElementExtension::GetChildren(*Node("Crowd"), Tree().elements))
@@ -454,11 +469,11 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
 }
 
 TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstReader) {
-    engine::Resources().Release(*OVSoundResources::Instance());
+    engine::Resources().Release(*OVSoundResources::instance());
     engine::Resources().Release(*OVSoundResources::Tree());
-    engine::Resources().Release(*OVSoundResources::Instance()->mixerListAsset());
+    engine::Resources().Release(*OVSoundResources::instance()->mixerListAsset());
     OVSoundResources::ResetOvSoundResources();
-    OVSoundResources& project = *OVSoundResources::Instance();
+    OVSoundResources& project = *OVSoundResources::instance();
     MixerListAsset& mixers = *project.mixerListAsset();
     EXPECT_EQ(mixers.elements.at(1)->Parent(), nullptr);
     ASSERT_TRUE(project.GetSoundEventByName("Long"));
@@ -561,6 +576,20 @@ TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
     index = 0;
     EXPECT_FALSE(child->TryGetChildIndex(*parent, index));
     EXPECT_EQ(index, -1);
+
+    // Siblings whose ids were never drawn all hold the same empty id; each is still found at its own place.
+    const auto folder = std::make_shared<TreeElement>("Folder", 0);
+    const auto first = std::make_shared<TreeElement>("First", 1);
+    const auto second = std::make_shared<TreeElement>("Second", 1);
+    folder->AddChild(first);
+    folder->AddChild(second);
+    const int idsBefore = IDHelper::TreeElementTempID();
+    EXPECT_TRUE(folder->TryGetChildIndex(*second, index));
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(folder->TryGetChildIndex(*first, index));
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(folder->TryGetChildIndex(TreeElement("Stranger", 1), index));
+    EXPECT_EQ(IDHelper::TreeElementTempID(), idsBefore + 1);
 
     SoundGlobalSetting::Instance().audioLog = true;
     EXPECT_EQ(TreeElement("plain", 0).Clone(), nullptr);

@@ -345,9 +345,9 @@ TEST_F(Voices, ADestroyedDriverTakesItsVoicesAndTheNextEventMakesANewOne) {
 TEST_F(Voices, ASoundOutlivesAReloadOfTheProject) {
     Do("Long");
     Tick(2);
-    engine::Resources().Release(*OVSoundResources::Instance());
+    engine::Resources().Release(*OVSoundResources::instance());
     engine::Resources().Release(*OVSoundResources::Tree());
-    const std::weak_ptr before = OVSoundResources::Instance()->treeAsset();
+    const std::weak_ptr before = OVSoundResources::instance()->treeAsset();
     OVSoundResources::ResetOvSoundResources();
     EXPECT_TRUE(before.expired());
     EXPECT_NEAR(Level().x, 0.5, 0.001);

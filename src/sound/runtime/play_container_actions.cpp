@@ -72,7 +72,7 @@ void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty
 void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id,
                                        const std::function<void(const std::string&, int)>& call) {
     call(node.name, id);
-    for (const auto& child : node.children) VisitSubtree(*child, AllInstances, call);
+    for (const auto& child : node.m_Children) VisitSubtree(*child, AllInstances, call);
 }
 
 void PlayContainerSystem::ExecuteStopSound(const SubEventDataArg& arg, const SubSoundEvent& action, int id,
@@ -89,7 +89,7 @@ void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, co
     }
     call(node.name);
     if (id != AllInstances) return;
-    for (const auto& child : node.children) VisitUnlessIgnored(*child, id, action, call);
+    for (const auto& child : node.m_Children) VisitUnlessIgnored(*child, id, action, call);
 }
 
 }  // namespace OVLibrarySound

@@ -142,7 +142,7 @@ bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mut
             SoundLog::Log(fmt::format("随机容器中的子容器 {} 被互斥掉了", node.name), LogTag::EventLog, nullptr);
         return blocks;
     }
-    return std::ranges::any_of(std::views::reverse(node.children), [&](const auto& child) {
+    return std::ranges::any_of(std::views::reverse(node.m_Children), [&](const auto& child) {
         return IsBlocking(static_cast<const ContainerTreeElement&>(*child), mutexLength);
     });
 }

@@ -20,7 +20,7 @@ std::shared_ptr<SoundEvent> FindEvent(std::string_view name) {
     if (found != known.end()) {
         if (auto event = found->second.lock()) return event;
     }
-    const auto project = OVSoundResources::Instance();
+    const auto project = OVSoundResources::instance();
     auto event = project ? project->GetSoundEventByName(name) : nullptr;
     if (event) {
         known[std::string(name)] = event;

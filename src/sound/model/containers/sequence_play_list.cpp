@@ -132,7 +132,7 @@ std::vector<int> SequencePlayListBox::CloneChildIndexList() const {
 bool SequencePlayListBox::TryParseCloneIndexToPlayList(const ContainerTreeElement* node) {
     if (!node) return false;
     if (cloneChildIndexList.empty()) return true;
-    if (!std::ranges::all_of(cloneChildIndexList, [&](int index) { return HasIndex(node->children, index); }))
+    if (!std::ranges::all_of(cloneChildIndexList, [&](int index) { return HasIndex(node->m_Children, index); }))
         return false;
     for (const int index : cloneChildIndexList) {
         if (const auto child = node->ChildContainer(index)) playList.push_back(child->GetUniqueID());

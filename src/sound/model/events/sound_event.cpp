@@ -27,7 +27,7 @@ void ReplaceAt(std::vector<Entry>& list, int index, Entry entry) {
 
 bool HoldsName(const TreeElement& top, std::string_view name) {
     return top.name == name ||
-           std::ranges::any_of(top.children, [&](const auto& child) { return HoldsName(*child, name); });
+           std::ranges::any_of(top.m_Children, [&](const auto& child) { return HoldsName(*child, name); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "sound/model/authoring/code_event_manager.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 #include "sound/model/tree/tree_utility.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_strings.hpp"
@@ -39,7 +40,11 @@ public:
         if (!elements.empty()) TreeElementUtility::ListToSubTree(elements);
     }
 
-    void OnDataChangeNeedBroadcast() const { CodeEventManager::Instance().ExecuteCodeEvent(ChangeEvent); }
+    /// Marks the asset changed, then tells the listeners.
+    void OnDataChangeNeedBroadcast() const {
+        AssetObjectExtension::OnDataChange(*this, false);
+        CodeEventManager::Instance().ExecuteCodeEvent(ChangeEvent);
+    }
     /// Saving is the authoring tool's; the game never writes the project.
     void SaveAssetIfDirty() const {}
 

@@ -4,11 +4,13 @@
 #include "engine/core/global.hpp"
 #include "engine/resources/asset_type.hpp"
 #include "engine/resources/resources.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 
 namespace OVLibrarySound {
 namespace {
 
 const engine::RegisterAssets<SoundGlobalSetting> registration;
+constexpr std::string_view MissingSettingRoot = "Assets/Game/";
 
 }  // namespace
 
@@ -27,6 +29,7 @@ SoundGlobalSetting& SoundGlobalSetting::Instance() {
     if (!mInstance) {
         engine::LogError("The built-in store has no SoundGlobalSetting; the defaults serve.");
         mInstance = std::make_shared<SoundGlobalSetting>();
+        mInstance->rootPath = MissingSettingRoot;
     }
     return *mInstance;
 }
@@ -35,6 +38,7 @@ void SoundGlobalSetting::Reset() {
     engine::LogInfo("reset");
     rootPath = fmt::format("Assets/Game/{}/Audio/", ORVIK::SettingReader::AssetObject().GameName);
     audioLog = true;
+    AssetObjectExtension::OnDataChange(*this, false);
 }
 
 }  // namespace OVLibrarySound

@@ -11,7 +11,7 @@ class SoundGlobalSetting final : public engine::Asset {
 public:
     static void Describe(engine::Fields<SoundGlobalSetting>& fields);
 
-    /// When the store has none, that is logged once and the defaults serve.
+    /// When the store has none, that is logged once and the defaults serve, with the root every packed project uses.
     static SoundGlobalSetting& Instance();
     /// The setting as loaded, or the defaults; null until the first `Instance`, and again after a new game.
     static std::shared_ptr<SoundGlobalSetting> mInstance;
@@ -27,8 +27,8 @@ public:
     /// While it is on, plays of a container that has children aren't limited.
     bool audioLog = false;
     float timeToBGM = 15;
-    /// Ends in "/".
-    std::string rootPath = "Assets/Game/";
+    /// Ends in "/". A stored setting names it; without one the project's paths can't be built.
+    std::string rootPath;
     std::string soundUpmPath;
 };
 

@@ -22,17 +22,17 @@ void OVSoundResources::Describe(engine::Fields<OVSoundResources>& fields) {
         .Add("mixerListAsset", &OVSoundResources::mMixerListAsset);
 }
 
-std::shared_ptr<OVSoundResources> OVSoundResources::Instance() {
+std::shared_ptr<OVSoundResources> OVSoundResources::instance() {
     if (!mInstance) mInstance = SoundLoaders::LoadAsset<OVSoundResources>(SoundFileUtil::OVSoundResourecesPath());
     return mInstance;
 }
 
 TreeAsset* OVSoundResources::Tree() {
-    return Instance() ? mInstance->treeAsset().get() : nullptr;
+    return instance() ? mInstance->treeAsset().get() : nullptr;
 }
 
 EventListAsset* OVSoundResources::Events() {
-    return Instance() ? mInstance->eventListAsset().get() : nullptr;
+    return instance() ? mInstance->eventListAsset().get() : nullptr;
 }
 
 ContainerNode OVSoundResources::FindContainer(std::string_view uniqueID) {
@@ -45,7 +45,7 @@ void OVSoundResources::ResetOvSoundResources() {
     // The game syncs come from the same bundles, so they too are read again, on their next use.
     GameSyncsAsset::ReleaseInstance();
     mInstance = nullptr;
-    Instance();
+    instance();
 }
 
 void OVSoundResources::InitDefault(std::shared_ptr<TreeAsset> p_TreeAsset,

@@ -15,7 +15,7 @@ public:
     static void Describe(engine::Fields<OVSoundResources>& fields);
 
     /// These give null while the project, or what they name, can't be loaded.
-    static std::shared_ptr<OVSoundResources> Instance();
+    static std::shared_ptr<OVSoundResources> instance();
     static TreeAsset* Tree();
     static EventListAsset* Events();
     static ContainerNode FindContainer(std::string_view uniqueID);

@@ -55,7 +55,7 @@ void TreeAsset::AddRecursionContainerAndAudioClip(NodeList<ContainerTreeElement>
 
 void TreeAsset::AddRecursionContainer(NodeList<ContainerTreeElement>& list, const ContainerTreeElement& element,
                                       int depth, int tempID) {
-    for (const auto& child : element.children) {
+    for (const auto& child : element.m_Children) {
         const auto& container = static_cast<const ContainerTreeElement&>(*child);
         list.push_back(TreeElementExtension::GetCloneTreeElement(container));
         list.back()->depth = depth + 1;
@@ -79,7 +79,7 @@ NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<Containe
     list.push_back(TreeElementExtension::GetCloneTreeElement(element));
     list.back()->depth = 0;
     TreeElementExtension::AddRecursion(list, element, 0);
-    id += static_cast<int>(element.children.size());
+    id += static_cast<int>(element.m_Children.size());
     return list;
 }
 
@@ -146,7 +146,7 @@ void TreeAsset::DeleteElement(const TreeElement& element) {
 }
 
 void TreeAsset::RecursionDeleteNode(const TreeElement& container, bool isDeleteAsset) {
-    for (const auto& child : container.children) RecursionDeleteNode(*child, isDeleteAsset);
+    for (const auto& child : container.m_Children) RecursionDeleteNode(*child, isDeleteAsset);
 }
 
 void TreeAsset::DeleteAllContainerAssets() {

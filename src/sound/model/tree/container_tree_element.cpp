@@ -97,7 +97,7 @@ ContainerNode ContainerTreeElement::ParentContainer() const {
 }
 
 ContainerNode ContainerTreeElement::ChildContainer(int index) const {
-    return std::dynamic_pointer_cast<ContainerTreeElement>(children.at(index));
+    return std::dynamic_pointer_cast<ContainerTreeElement>(m_Children.at(index));
 }
 
 bool ContainerTreeElement::HasLogicChildren() const {

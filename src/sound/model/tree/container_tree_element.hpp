@@ -123,8 +123,12 @@ public:
     engine::StringMap<StateBoxProperty>& StateBoxProperties() const { return _stateBoxProperties; }
     /// Made on first use, following `curUid`.
     StateBoxProperty& GetTargetStateBoxProperty(std::string_view groupUid, std::string_view curUid) const;
-    /// Null while the runtime hasn't been built.
-    const ICurrentStates* GameSyncsModel() const { return Runtime().states.Get(); }
+    /// Taken from the runtime on first use and kept, and taken again once the one kept has ended. Null while the
+    /// runtime hasn't been built.
+    const ICurrentStates* GameSyncsModel() const {
+        if (!_gameSyncsRuntimeModel) _gameSyncsRuntimeModel = Runtime().states;
+        return _gameSyncsRuntimeModel.Get();
+    }
     /// The reference in use: `RuntimeUtils::GetAudioClipItemInfo` of this node.
     ReferenceAudioClipItemInfo* GetAudioClipItemInfo() const;
 
@@ -163,6 +167,7 @@ private:
     UniqueIDBox uniqueIDBox;
     mutable std::shared_ptr<ContainerBase> m_ReferenceContainer;
     mutable std::string fullPath;
+    mutable engine::Ref<const ICurrentStates> _gameSyncsRuntimeModel;
     /// By the group's unique id.
     mutable engine::StringMap<StateBoxProperty> _stateBoxProperties;
 };

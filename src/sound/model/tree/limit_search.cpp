@@ -5,7 +5,8 @@ namespace OVLibrarySound::RuntimeUtils {
 std::vector<ContainerNode> GetLimitNodes(ContainerNode element, std::vector<ContainerNode> limitNodes) {
     while (element) {
         const AudioLimitBox* box = element->GetAudioLimitBox();
-        // A node without a container has no limit, and passes none of its parents' on.
+        // A node whose container is missing has no limit to read, and passes none of its parents' on: the walk
+        // stops there rather than reading through nothing.
         if (!box) break;
         if (box->limitSound) limitNodes.push_back(element);
         if (box->ignoreParent) break;

@@ -5,7 +5,7 @@
 namespace OVLibrarySound {
 
 void TreeElement::Describe(engine::Fields<TreeElement>& fields) {
-    fields.Add("name", &TreeElement::name).Add("depth", &TreeElement::depth).Add("iconName", &TreeElement::iconName);
+    fields.Add("name", &TreeElement::name).Add("depth", &TreeElement::depth).Add("iconName", &TreeElement::mIconName);
 }
 
 int TreeElement::TreeTempID() const {
@@ -15,15 +15,15 @@ int TreeElement::TreeTempID() const {
 }
 
 void TreeElement::AddChild(std::shared_ptr<TreeElement> child, bool orderByName) {
-    child->parent = weak_from_this();
-    children.push_back(std::move(child));
+    child->m_Parent = weak_from_this();
+    m_Children.push_back(std::move(child));
     if (orderByName) ChildrenOrderByName();
 }
 
 void TreeElement::ChildrenOrderByName() {
     // Letter case decides only between names that are otherwise the same, and then lower case comes first. Within the
     // ASCII letters a lower-case one has the greater code, hence the reversed comparison.
-    std::ranges::stable_sort(children, [](const auto& a, const auto& b) {
+    std::ranges::stable_sort(m_Children, [](const auto& a, const auto& b) {
         const std::string left = engine::ToLower(a->name);
         const std::string right = engine::ToLower(b->name);
         return left != right ? left < right : a->name > b->name;
@@ -31,17 +31,18 @@ void TreeElement::ChildrenOrderByName() {
 }
 
 void TreeElement::LeaveParent() {
-    if (const auto former = std::exchange(parent, {}).lock()) std::erase(former->children, shared_from_this());
+    if (const auto former = std::exchange(m_Parent, {}).lock()) std::erase(former->m_Children, shared_from_this());
 }
 
 bool TreeElement::TryGetChildIndex(const TreeElement& child, int& index) const {
     index = -1;
-    // Every node without an id has the same field, so such a node is only found as itself.
+    // Every node whose id was never drawn holds the same empty field, so matching that field would answer the first
+    // such sibling for each of them; such a node is found only as itself.
     const auto found = child._tempTreeTreeTempID > 0
-                           ? std::ranges::find(children, child._tempTreeTreeTempID, &TreeElement::_tempTreeTreeTempID)
-                           : std::ranges::find(children, &child, &NodeList<TreeElement>::value_type::get);
-    if (found == children.end()) return false;
-    index = static_cast<int>(found - children.begin());
+                           ? std::ranges::find(m_Children, child._tempTreeTreeTempID, &TreeElement::_tempTreeTreeTempID)
+                           : std::ranges::find(m_Children, &child, &NodeList<TreeElement>::value_type::get);
+    if (found == m_Children.end()) return false;
+    index = static_cast<int>(found - m_Children.begin());
     return true;
 }
 

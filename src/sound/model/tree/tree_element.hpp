@@ -39,8 +39,8 @@ public:
     int TreeTempID() const;
     void ReSetTempID() { _tempTreeTreeTempID = IDHelper::TreeElementTempID(); }
 
-    std::shared_ptr<TreeElement> Parent() const { return parent.lock(); }
-    bool HasChildren() const { return !children.empty(); }
+    std::shared_ptr<TreeElement> Parent() const { return m_Parent.lock(); }
+    bool HasChildren() const { return !m_Children.empty(); }
     /// Also becomes the child's parent.
     void AddChild(std::shared_ptr<TreeElement> child, bool orderByName = false);
     void ChildrenOrderByName();
@@ -55,25 +55,25 @@ public:
     /// Hooks of the authoring tool's tree views, which a running game doesn't have.
     virtual bool IsShowRed() const { return false; }
     virtual void OnChildRemove(const TreeElement& /*element*/) {}
-    const NodeList<TreeElement>& logicChildren() const { return children; }
+    const NodeList<TreeElement>& logicChildren() const { return m_Children; }
     bool hasChildren_MainTree() const { return HasChildren(); }
     /// A node of no container kind has only its tree children.
     virtual bool hasChildren_SequencePlayList() const { return hasChildren_MainTree(); }
     virtual bool hasChildren_Logic() const { return hasChildren_MainTree(); }
 
-    const std::string& IconName() const { return iconName; }
-    void SetIconName(std::string value) { iconName = std::move(value); }
+    const std::string& IconName() const { return mIconName; }
+    void SetIconName(std::string value) { mIconName = std::move(value); }
     int SearchChildCount() const { return _searchChildCount; }
     void SetSearchChildCount(int value) { _searchChildCount = value; }
 
     std::string name;
     int depth = 0;
-    std::string iconName;
+    std::string mIconName;
     /// The authoring tool's search state of its tree view.
     int _searchChildCount = 0;
     SearchData searchData;
-    std::weak_ptr<TreeElement> parent;
-    NodeList<TreeElement> children;
+    std::weak_ptr<TreeElement> m_Parent;
+    NodeList<TreeElement> m_Children;
 
 protected:
     template <class T>

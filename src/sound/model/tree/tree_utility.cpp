@@ -46,8 +46,8 @@ void TreeElementUtility::ValidateSubTreeDepthValues(Nodes list) {
 void TreeElementUtility::Link(Nodes list) {
     std::vector<TreeElement*> ancestors;
     for (const auto& node : list) {
-        node->parent.reset();
-        node->children.clear();
+        node->m_Parent.reset();
+        node->m_Children.clear();
         while (!ancestors.empty() && ancestors.back()->depth >= node->depth) ancestors.pop_back();
         if (!ancestors.empty()) ancestors.back()->AddChild(node);
         ancestors.push_back(node.get());
@@ -55,7 +55,7 @@ void TreeElementUtility::Link(Nodes list) {
 }
 
 void TreeElementUtility::UpdateDepthValues(TreeElement& root) {
-    for (const auto& child : root.children) {
+    for (const auto& child : root.m_Children) {
         child->depth = root.depth + 1;
         UpdateDepthValues(*child);
     }
@@ -63,7 +63,7 @@ void TreeElementUtility::UpdateDepthValues(TreeElement& root) {
 
 void RuntimeUtils::GetAllChild(const TreeElement& element,
                                const std::function<void(const std::shared_ptr<TreeElement>&)>& call) {
-    for (const auto& child : element.children) {
+    for (const auto& child : element.m_Children) {
         call(child);
         GetAllChild(*child, call);
     }
@@ -74,8 +74,8 @@ int TreeElementExtension::GetChildrenCount(const TreeElement& element) {
 }
 
 int TreeElementExtension::RecursionChildren(const TreeElement& element) {
-    auto count = static_cast<int>(element.children.size());
-    for (const auto& child : element.children) count += RecursionChildren(*child);
+    auto count = static_cast<int>(element.m_Children.size());
+    for (const auto& child : element.m_Children) count += RecursionChildren(*child);
     return count;
 }
 

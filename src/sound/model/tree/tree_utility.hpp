@@ -135,7 +135,7 @@ void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeE
                  bool orderByName) {
     if (!moveElement || !targetParent) return;
     const auto parent = moveElement->Parent();
-    if (!parent || std::ranges::count(parent->children, moveElement) == 0) return;
+    if (!parent || std::ranges::count(parent->m_Children, moveElement) == 0) return;
     const bool isIntoItself =
         moveElement.get() == targetParent || TreeElementUtility::IsChildOf(*targetParent, NodeList<T>{moveElement});
     if (isIntoItself) return;
@@ -148,12 +148,12 @@ void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeE
 /// Gives the node the depth below `depth`, and its descendants theirs below it.
 inline void RecursionDepth(int depth, TreeElement& element) {
     element.depth = depth + 1;
-    for (const auto& child : element.children) RecursionDepth(element.depth, *child);
+    for (const auto& child : element.m_Children) RecursionDepth(element.depth, *child);
 }
 
 /// Numbers the depths below the node again, from its own.
 inline void RefreshChildrenDepth(TreeElement& element) {
-    for (const auto& child : element.children) RecursionDepth(element.depth, *child);
+    for (const auto& child : element.m_Children) RecursionDepth(element.depth, *child);
 }
 
 }  // namespace TreeElementExtension

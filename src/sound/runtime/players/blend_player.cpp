@@ -39,7 +39,7 @@ void BlendContainerPlayer::PlayOtherContainer() {
     _childStopByLimitCount = 0;
     _isPutInPool = !pool->NeedPutInPool();
     pool->NeedPutInPool(true);
-    CanPlayChildCount = static_cast<int>(mElement->children.size());
+    CanPlayChildCount = static_cast<int>(mElement->m_Children.size());
     IsPlayingChildCount = 0;
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));
     if (_isPutInPool) pool->PlayPoolContainer();
@@ -56,7 +56,7 @@ void BlendContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& chi
 }
 
 void BlendContainerPlayer::CurPlayerAllChildrenOver(const ContainerNode& /*child*/) {
-    const auto childCount = static_cast<int>(mElement->children.size());
+    const auto childCount = static_cast<int>(mElement->m_Children.size());
     if (IsPlayingChildCount < childCount) return;
     if (IsPlayingFailedCount >= childCount)
         CacheModel->ContainerLimitStop(PlayContainerCacheModel::GetLimitStopKey(*this));

@@ -54,7 +54,7 @@ void OtherContainerPlayer::AddPlayedChildID(int id) {
 }
 
 bool OtherContainerPlayer::IsPlayedChildRound() const {
-    return std::ranges::all_of(mElement->children, [&](const auto& child) {
+    return std::ranges::all_of(mElement->m_Children, [&](const auto& child) {
         return std::ranges::find(mPlayedChildIDList, child->TreeTempID()) != mPlayedChildIDList.end();
     });
 }

@@ -17,7 +17,7 @@ ContainerNode RandomContainerPlayer::GetAChild(const ContainerNode& element) {
     auto* random = dynamic_cast<RandomContainer*>(asset.get());
     if (!random) return nullptr;
     if (!_childIndexData) _childIndexData.emplace();
-    const int childCount = static_cast<int>(element->children.size());
+    const int childCount = static_cast<int>(element->m_Children.size());
     const bool shuffle = random->mRandomMode == RandomMode::Shuffle;
     const bool isStep = random->GetPlayMode() == PlayModeType::Step;
 

@@ -4,7 +4,7 @@ namespace OVLibrarySound {
 namespace {
 
 const GameSyncsTreeElement* FindUnit(const TreeElement& group, std::string_view name) {
-    return dynamic_cast<const GameSyncsTreeElement*>(FindShared(group.children, name, &TreeElement::name).get());
+    return dynamic_cast<const GameSyncsTreeElement*>(FindShared(group.m_Children, name, &TreeElement::name).get());
 }
 
 }  // namespace

@@ -368,7 +368,7 @@ float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const en
     if (!group || !mixer) return 0;
     float volume = group->volume + db;
     if (_mixerList.empty()) {
-        const auto project = OVSoundResources::Instance();
+        const auto project = OVSoundResources::instance();
         if (MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr)
             _mixerList = mixers->mixerList();
     }
