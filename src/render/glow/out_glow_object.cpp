@@ -13,20 +13,29 @@ void OutGlowObject::OnStart() {
 
 void OutGlowObject::SetGlow(engine::Color color) {
     if (!renderer) OnStart();
-    const auto glow = engine::Material::Create("RenderFeature/Unlit/OutGlowObject");
-    if (!renderer || !glow) return;
-    material = glow;
-    material->SetColor("_Color", color);
-    auto materials = renderer->SharedMaterials();
-    materials.push_back(material);
-    renderer->SetSharedMaterials(std::move(materials));
+    if (!renderer) return;
+    if (auto glow = AddGlowMaterial(*renderer, color, "_Color")) material = std::move(glow);
 }
 
 void OutGlowObject::OnObjectDestroyed() {
-    if (!renderer || !material) return;
-    auto materials = renderer->SharedMaterials();
+    if (renderer && material) RemoveGlowMaterial(*renderer, material);
+}
+
+std::shared_ptr<engine::Material> AddGlowMaterial(engine::MeshRenderer& renderer, engine::Color color,
+                                                  engine::ShaderId colorName) {
+    auto glow = engine::Material::Create("RenderFeature/Unlit/OutGlowObject");
+    if (!glow) return nullptr;
+    glow->SetColor(colorName, color);
+    auto materials = renderer.SharedMaterials();
+    materials.push_back(glow);
+    renderer.SetSharedMaterials(std::move(materials));
+    return glow;
+}
+
+void RemoveGlowMaterial(engine::MeshRenderer& renderer, const std::shared_ptr<engine::Material>& material) {
+    auto materials = renderer.SharedMaterials();
     std::erase(materials, material);
-    renderer->SetSharedMaterials(std::move(materials));
+    renderer.SetSharedMaterials(std::move(materials));
 }
 
 }  // namespace torvane

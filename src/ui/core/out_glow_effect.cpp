@@ -1,6 +1,7 @@
 #include "ui/core/out_glow_effect.hpp"
 
 #include "engine/scene/scene_object.hpp"
+#include "render/glow/out_glow_object.hpp"
 
 namespace torvane {
 namespace {
@@ -15,20 +16,13 @@ void OutGlowEffect::OnStart() {
 
 void OutGlowEffect::SetGlow(engine::Color color) {
     if (!_renderer) OnStart();
-    const auto glow = engine::Material::Create("RenderFeature/Unlit/OutGlowObject");
-    if (!_renderer || !glow) return;
-    _material = glow;
-    _material->SetColor(Color1, color);
-    auto materials = _renderer->SharedMaterials();
-    materials.push_back(_material);
-    _renderer->SetSharedMaterials(std::move(materials));
+    if (!_renderer) return;
+    if (auto glow = AddGlowMaterial(*_renderer, color, Color1)) _material = std::move(glow);
 }
 
 void OutGlowEffect::OnObjectDestroyed() {
     if (!_renderer || !_material) return;
-    auto materials = _renderer->SharedMaterials();
-    std::erase(materials, _material);
-    _renderer->SetSharedMaterials(std::move(materials));
+    RemoveGlowMaterial(*_renderer, _material);
     _material.reset();
 }
 
