@@ -55,11 +55,14 @@ SaveFiles ReadSaveFolder(const engine::Path& folder) {
     return files;
 }
 
-/// Whether the model takes the bytes, read as a start of the game reads its file, with nothing else of the game up.
+/// Whether the model takes the bytes, read as a start of the game reads its file, with nothing else of the game up:
+/// the model is initialised first, as the game initialises it before it loads, so that it holds its tables.
 template <class Model>
 bool Takes(engine::ByteSpan bytes) {
     const FreshEngine engine;
     Model model;
+    model.SetArchitecture(Game());
+    model.Init();
     try {
         model.FromBytes(bytes);
     } catch (const engine::FormatError&) {
