@@ -112,9 +112,9 @@ void UIBattlePanel::BuildEnergyBar() {
         AnchorPosX(copy, x += pitch - MarkerOverlap);
         (i < maxPower ? _powderGrids : _powderExraGrids).emplace_back(copy);
     }
-    for (const Markers* row : {&_powderGrids, &_powderExraGrids}) {
-        if (!row->empty()) row->back()->Owner().Child(0).SetActive(false);
-    }
+    // The last copy of each row ends the bar, so it shows no divider; a bar of one marker has no copy to end it.
+    if (_powderGrids.size() > 1) _powderGrids.back()->Owner().Child(0).SetActive(false);
+    if (!_powderExraGrids.empty()) _powderExraGrids.back()->Owner().Child(0).SetActive(false);
 }
 
 void UIBattlePanel::SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown,
