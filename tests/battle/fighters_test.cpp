@@ -1,4 +1,6 @@
 #include "battle/battle_fixture.hpp"
+#include "battle/entities/buff_system.hpp"
+#include "battle/skills/projectile.hpp"
 #include "battle/skills/skill_system.hpp"
 
 namespace torvane {
@@ -99,6 +101,46 @@ TEST_F(FightersTest, OnlyTheStrongestSlowActsAndAllCountDown) {
     EXPECT_EQ(unit.GetAnimator().speed, 0);
     unit.Die();
     EXPECT_EQ(unit.GetAnimator().speed, 1);
+}
+
+/// Of a type that has no class of its own; it tells when it is destroyed.
+class RecoverProbe final : public Buff {
+public:
+    explicit RecoverProbe(bool& gone) : _gone(gone) {}
+    RecoverProbe(const RecoverProbe&) = delete;
+    RecoverProbe& operator=(const RecoverProbe&) = delete;
+    ~RecoverProbe() override { _gone = true; }
+
+    BuffType Type() const override { return BuffType::Recover; }
+    bool UpdateTime() override { return false; }
+    void Apply(ThinkingEntity& /*entity*/) const override {}
+    void Exist(ThinkingEntity& /*entity*/) const override {}
+
+private:
+    bool& _gone;
+};
+
+TEST_F(FightersTest, ABuffTypeWithoutAClassIsRefusedAndGetsNoPool) {
+    auto& buffs = Get<BuffSystem>();
+    EXPECT_THROW(static_cast<void>(buffs.GetBuff(BuffType::Recover)), std::invalid_argument);
+    bool gone = false;
+    buffs.ReleaseBuff(std::make_unique<RecoverProbe>(gone));
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(FightersTest, AnEffectPastItsLastHitTimeNeverHitsAgain) {
+    const auto skill = Blow();
+    skill->hurtTrigger = {0.19f, 0.59f};
+    auto& effect = engine::SceneObject::Create("effect").AddComponent<ProjectileEffect>();
+    effect.Init(skill, 10, Faction::Player);
+    std::vector<int> hits;
+    // Well past the last time, so that the spent effect is asked again and again.
+    for (int frame = 1; frame <= 120; ++frame) {
+        Tick();
+        if (effect.Trigger()) hits.push_back(frame);
+    }
+    EXPECT_THAT(hits, ElementsAre(12, 36));
+    EXPECT_TRUE(effect.IsOver());
 }
 
 TEST_F(FightersTest, AKnockBackSlidesInShrinkingStepsUnlessTheBlowFaints) {

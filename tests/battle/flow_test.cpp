@@ -209,15 +209,19 @@ TEST_F(BattleFlowTest, ACardFadesAsItLeavesTheRowAndStaysGoneFarAboveIt) {
     EXPECT_TRUE(UnitsOf(Faction::Player).empty());
 }
 
-TEST_F(BattleFlowTest, OnAWideScreenTheCardsStandApartAndEachShowsItsLevel) {
+class BattleOnAWideScreenTest : public BattleFlowTest, public testing::WithParamInterface<engine::Vec2i> {};
+
+TEST_P(BattleOnAWideScreenTest, TheCardsStandApartAndEachShowsItsLevel) {
     const engine::Vec2i size = engine::Screen().Size();
-    engine::Screen().SetSize({720, 960});
+    const engine::Vec2i wide = GetParam();
+    engine::Screen().SetSize(wide);
     Tick();
     EnterEmptyField();
     ASSERT_GT(CustomCameraController::Instance()->mainCam->Aspect(), 0.7f);
     auto hand = Hand();
     std::erase_if(hand, [](const UIBattleCard* card) { return !card->Owner().ActiveInHierarchy(); });
     ASSERT_EQ(hand.size(), 4U);
+    EXPECT_EQ(hand.front()->Owner().Parent()->Require<engine::HorizontalLayout>().Spacing(), -500);
     const auto rectOf = [](const engine::SceneObject& object) {
         return engine::ScreenRectOf(object.Require<engine::UiRect>());
     };
@@ -225,6 +229,8 @@ TEST_F(BattleFlowTest, OnAWideScreenTheCardsStandApartAndEachShowsItsLevel) {
     for (std::size_t i = 0; i < hand.size(); ++i) {
         SCOPED_TRACE(i);
         const engine::Rect card = rectOf(hand[i]->Owner());
+        EXPECT_GE(card.Min().x, 0);
+        EXPECT_LE(card.Max().x, static_cast<float>(wide.x));
         const engine::SceneObject* lvText = hand[i]->Owner().Find("aniNode/lvText");
         ASSERT_TRUE(lvText);
         const engine::Rect level = rectOf(*lvText);
@@ -240,6 +246,11 @@ TEST_F(BattleFlowTest, OnAWideScreenTheCardsStandApartAndEachShowsItsLevel) {
     engine::Screen().SetSize(size);
     Tick();
 }
+
+// Just past the aspect that draws the cards together, where they have the least room, and a square screen.
+INSTANTIATE_TEST_SUITE_P(Screens, BattleOnAWideScreenTest,
+                         testing::Values(engine::Vec2i{708, 1000}, engine::Vec2i{1000, 1000}),
+                         [](const auto& screen) { return fmt::format("{}x{}", screen.param.x, screen.param.y); });
 
 TEST_F(BattleFlowTest, ACardGoesOnlyWhereItsRoleMayStandAndPlacesOnlyItsOwnModel) {
     Torvane::Interface().GetModel<CharacterModel>()->Owned(Otter).setZone = 1;

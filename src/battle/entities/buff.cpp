@@ -11,11 +11,13 @@ void SetPace(ThinkingEntity& entity, float share) {
     entity.GetAnimator().speed = share;
 }
 
-bool CompareSlowBuff(const Buff& first, const Buff& second) {
-    return first.comparerAndUseValue > second.comparerAndUseValue;
-}
-
 }  // namespace
+
+int CompareSlowBuff(const Buff* first, const Buff* second) {
+    if (first == nullptr || second == nullptr) return 0;
+    if (first->comparerAndUseValue > second->comparerAndUseValue) return -1;
+    return first->comparerAndUseValue < second->comparerAndUseValue ? 1 : 0;
+}
 
 void Buff::InitBuff(float seconds, float value) {
     duringTime = seconds;

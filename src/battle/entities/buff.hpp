@@ -9,8 +9,8 @@ enum class BuffType { None, Slow, Recover };
 /// An effect that an entity is under for a while.
 class Buff {
 public:
-    /// Whether the first goes before the second.
-    using Comparer = bool (*)(const Buff&, const Buff&);
+    /// Below 0 when the first goes before the second, above 0 when after, and 0 when either may go first.
+    using Comparer = int (*)(const Buff* first, const Buff* second);
 
     virtual ~Buff() = default;
 
@@ -29,6 +29,9 @@ public:
     /// Its strength.
     float comparerAndUseValue = 0;
 };
+
+/// The stronger first; a missing buff ties with anything.
+int CompareSlowBuff(const Buff* first, const Buff* second);
 
 /// Takes a share off the pace of both walking and animation, and so delays blows too.
 class SlowBuff final : public Buff {

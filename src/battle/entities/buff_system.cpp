@@ -10,10 +10,16 @@ std::unique_ptr<Buff> BuffSystem::CreateBuff(BuffType buffType) {
 }
 
 std::unique_ptr<Buff> BuffSystem::GetBuff(BuffType buffType) {
-    auto& spares = _buffPool[buffType];
-    if (spares.empty()) return CreateBuff(buffType);
-    std::unique_ptr<Buff> buff = std::move(spares.front());
-    spares.pop_front();
+    if (const auto pooled = _buffPool.find(buffType); pooled != _buffPool.end()) {
+        auto& spares = pooled->second;
+        if (spares.empty()) return CreateBuff(buffType);
+        std::unique_ptr<Buff> buff = std::move(spares.front());
+        spares.pop_front();
+        return buff;
+    }
+    // A type without a class throws here, before it gets a pool.
+    std::unique_ptr<Buff> buff = CreateBuff(buffType);
+    _buffPool.try_emplace(buffType);
     return buff;
 }
 

@@ -12,7 +12,9 @@ void EntityBuffController::AddBuff(BuffType buffType, float duringTime, float va
 
     const std::string_view type = engine::EnumName(buffType);
     if (held.size() > 1) {
-        std::ranges::stable_sort(held, held.front()->GetComparer(), [](const auto& buff) -> Buff& { return *buff; });
+        const Buff::Comparer compare = held.front()->GetComparer();
+        std::ranges::stable_sort(
+            held, [compare](const auto& first, const auto& second) { return compare(first.get(), second.get()) < 0; });
         for (const auto& buff : held) Log(fmt::format("排序后得 {}  OrderValue {}", type, buff->comparerAndUseValue));
     }
     Log(fmt::format(" {} 加入了新Buff {} 总数 {}  DuringTime{}  OtherValue {} ", _entity.Owner().Name(), type,

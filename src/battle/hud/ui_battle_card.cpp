@@ -96,7 +96,7 @@ void UIBattleCard::OnPointerUp(const engine::PointerEvent& event) {
 void UIBattleCard::SetOriginPos() {
     TakeParts();
     _originPos = _rectTrans->AnchoredPosition();
-    _originScale = GetTransform().LocalScale();
+    _originScale = engine::Vec2(GetTransform().LocalScale());
     _originAniPos = aniNode->AnchoredPosition();
     _siblingIndex = Owner().SiblingIndex();
     _firstSetPos = true;
@@ -105,7 +105,7 @@ void UIBattleCard::SetOriginPos() {
 void UIBattleCard::BackPosition() {
     Owner().SetSiblingIndex(_siblingIndex);
     _rectTrans->SetAnchoredPosition(_originPos);
-    GetTransform().SetLocalScale(_originScale);
+    GetTransform().SetLocalScale(Vec3(_originScale, 1));
     StopFaceTweens();
     aniNode->SetAnchoredPosition(_originAniPos);
     aniNode->GetTransform().SetLocalScale(Vec3(1));

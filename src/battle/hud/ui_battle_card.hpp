@@ -56,7 +56,7 @@ private:
     engine::Ref<engine::UiRect> _rectTrans;
     /// Where the card rests in the hand, and where it goes back to when it is let go.
     engine::Vec2 _originPos{0};
-    engine::Vec3 _originScale{1};
+    engine::Vec2 _originScale{0};
     engine::Vec2 _originAniPos{0};
     int _siblingIndex = 0;
     /// The rest place has been taken.

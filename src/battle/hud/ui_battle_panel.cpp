@@ -26,6 +26,8 @@ constexpr float ShortestCooldown = 0.5f;
 constexpr int AuthoredMarkers = 3;
 constexpr float MarkerOverlap = 2;
 constexpr float WideAspect = 0.7f;
+/// On a wide screen the row stretches, and this draws its cards back together.
+constexpr float WideSpacing = -500;
 constexpr float SmallestNotch = 30;
 constexpr float TitleMargin = 20;
 
@@ -40,7 +42,6 @@ void UIBattlePanel::Describe(engine::Fields<UIBattlePanel>& fields) {
     fields.Add("powerSlider", &Self::powerSlider).Add("powerGrid", &Self::powerGrid);
     fields.Add("settleMent", &Self::settleMent).Add("marker", &Self::marker).Add("btnBack", &Self::btnBack);
     fields.Add("cdTime", &Self::cdTime).Add("cardInterval", &Self::cardInterval).Add("maxSize", &Self::maxSize);
-    fields.Add("wideSpacing", &Self::wideSpacing);
     fields.Add("startPower", &Self::startPower).Add("maxPower", &Self::maxPower);
     fields.Add("powerRefreshTime", &Self::powerRefreshTime).Handler("OnClickBack", &Self::OnClickBack);
 }
@@ -65,7 +66,7 @@ void UIBattlePanel::OnInit(const std::any& data) {
     BuildEnergyBar();
     SetPowerAdd(startPower);
     _layoutGroup = cardContain->Owner().Require<engine::HorizontalLayout>();
-    if (CustomCameraController::Instance()->mainCam->Aspect() > WideAspect) _layoutGroup->SetSpacing(wideSpacing);
+    if (CustomCameraController::Instance()->mainCam->Aspect() > WideAspect) _layoutGroup->SetSpacing(WideSpacing);
     SendCommand(TaskActiveSetCmd(GG::TaskType::Fight, 1));
 }
 
@@ -111,9 +112,9 @@ void UIBattlePanel::BuildEnergyBar() {
         AnchorPosX(copy, x += pitch - MarkerOverlap);
         (i < maxPower ? _powderGrids : _powderExraGrids).emplace_back(copy);
     }
-    for (const Markers* row : {&_powderGrids, &_powderExraGrids}) {
-        if (!row->empty()) row->back()->Owner().Child(0).SetActive(false);
-    }
+    // The last copy of each row ends the bar, so it shows no divider; a bar of one marker has no copy to end it.
+    if (_powderGrids.size() > 1) _powderGrids.back()->Owner().Child(0).SetActive(false);
+    if (!_powderExraGrids.empty()) _powderExraGrids.back()->Owner().Child(0).SetActive(false);
 }
 
 void UIBattlePanel::SetCardDragEvent(const UIBattleCard::Action& onDrag, const UIBattleCard::Action& onDown,

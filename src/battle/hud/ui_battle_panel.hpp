@@ -72,8 +72,6 @@ private:
 
     float cdTime = 5;
     float cardInterval = 5;
-    /// The layout's spacing on a wide screen, where a row that stretches would pull the cards far apart.
-    float wideSpacing = -500;
     /// Of the hand.
     int maxSize = 4;
     int startPower = 5;
