@@ -7,6 +7,7 @@ ScopedGlobalTexture::ScopedGlobalTexture(engine::ShaderId id, std::shared_ptr<en
     engine::GlobalProperties().SetTexture(id, std::move(texture));
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the constructor made the slot, so this only assigns or erases it.
 ScopedGlobalTexture::~ScopedGlobalTexture() {
     if (held) {
         engine::GlobalProperties().SetTexture(id, std::move(before));

@@ -13,6 +13,7 @@ namespace torvane {
 class ScopedGlobalTexture {
 public:
     ScopedGlobalTexture(engine::ShaderId id, std::shared_ptr<engine::Texture> texture);
+    // NOLINTNEXTLINE(bugprone-exception-escape): see the definition.
     ~ScopedGlobalTexture();
     ScopedGlobalTexture(const ScopedGlobalTexture&) = delete;
     ScopedGlobalTexture& operator=(const ScopedGlobalTexture&) = delete;
