@@ -31,6 +31,8 @@ TEST_F(ScatteringKernel, KeepsAllTheLightAtEveryCountAndFalloff) {
         EXPECT_LT(glm::distance(sum, Vec3(1)), 1e-5f) << asked;
     }
     EXPECT_EQ(CalculateKernel(4, Vec3(1), Vec3(0)).front().r, 1);
+    // Every call fills the one list.
+    EXPECT_EQ(&CalculateKernel(30, Vec3(1), Vec3(1)), &KernelCalculator::kernel);
 }
 
 }  // namespace

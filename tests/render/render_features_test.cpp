@@ -126,7 +126,7 @@ TEST_F(Features, TheScanBandTravelsOverOpaquesButNotLayerOne) {
 
     scan.mat = Material::Create("RenderFeature/ScanLine");
     scan.Create();
-    ScaningLineRender::Instance()->TriggerShot({-4, 0, 0});
+    ScaningLineRender::instance->TriggerShot({-4, 0, 0});
     for (const auto& [extent, lit, dark] : {std::array{2.3f, -2.0f, 2.0f}, {6.3f, 2.0f, -2.0f}}) {
         scan.TriggerScan(extent);
         EXPECT_GT(Seen({lit, 0.1f, 0}).g, 200);
@@ -134,7 +134,7 @@ TEST_F(Features, TheScanBandTravelsOverOpaquesButNotLayerOne) {
         EXPECT_EQ(Seen({lit, -0.1f, 0}), Red);
     }
     camera->renderer.reset();
-    EXPECT_EQ(ScaningLineRender::Instance(), nullptr);
+    EXPECT_EQ(ScaningLineRender::instance, nullptr);
 }
 
 TEST_F(Features, TheGrabHoldsOpaquesAndTheDepthOfChosenLayers) {
@@ -257,6 +257,19 @@ TEST_F(Features, BothScatteringsBlurOnlyInsideTheirMasks) {
         Use(idle);
         EXPECT_EQ(CaptureScreen(), sharp) << idle;
     }
+}
+
+TEST_F(Features, TheSourceOfAFullScreenPassReachesNoLaterDraw) {
+    // A see-through sprite without a texture of its own, drawn after the reflections and the scattering.
+    Place("[pane 2 2 green glow]", {2, 2, 0}, "Sprite");
+    Place("[pane 4 3 red glow at -2 0 0]").Owner().SetLayer(6);
+    const Color32 plain = Seen({2, 2, 0});
+    ASSERT_EQ(plain, Green);
+    UseReflections("depthTexture: true");
+    EXPECT_EQ(Seen({2, 2, 0}), plain);
+    Use("type: SeparableSubsurfaceScattering, layerMask: [6], scaler: 1, strength: [1, 0, 0], falloff: [1, 1, 1]");
+    EXPECT_EQ(Seen({2, 2, 0}), plain);
+    EXPECT_EQ(GlobalProperties().Find("_MainTex"), nullptr);
 }
 
 TEST_F(Features, AMissingShaderSkipsItsPassAndTexturesGoBackToThePool) {

@@ -55,6 +55,8 @@ TEST_F(SpriteSheetTest, FindsFiltersAndClampsItsEntries) {
     EXPECT_EQ(sheet->GetListOfSprites().get(), &sheet->spriteInfos);
     sheet->Remove(*sheet->GetListOfSprites(""));
     EXPECT_EQ(sheet->SpriteCount(), 0);
+    EXPECT_THROW(sheet->Add("iconNone", {0, 0, 8, 8}, nullptr), std::invalid_argument);
+    EXPECT_EQ(sheet->SpriteCount(), 0);
 }
 
 TEST_F(SpriteSheetTest, AnEntryThatToolsMarkedDirtyIsBuiltAfresh) {
@@ -115,7 +117,8 @@ TEST_F(SpriteSheetTest, AWholeTextureViewTakesASheetWithoutEntriesOrPixelsPerUni
 
 TEST_F(SpriteSheetTest, AnAtlasSizesItsImageAndNeverMovesIt) {
     sheet->offset = {10, 0};
-    const SpriteInfo& second = Add("second", {0, 0, 8, 8});
+    SpriteInfo& second = Add("second", {0, 0, 8, 8});
+    second.pivot = {0, 1};
     auto& holder = Hold("{name: ui, UiRect: {}, Image: {}}", EOffsetMode::Simple);
     holder.isAutoNativeSize = true;
     holder.SetSpriteName("second");
@@ -123,8 +126,14 @@ TEST_F(SpriteSheetTest, AnAtlasSizesItsImageAndNeverMovesIt) {
     EXPECT_EQ(holder.Owner().Require<engine::UiRect>().Size(), Vec2(64, 32));
     EXPECT_EQ(holder.GetTransform().LocalPosition(), Vec3(0));
 
+    EXPECT_EQ(holder.Rect(), (Rect{0, 0, 8, 8}));
+
+    // The entry found last stays until the rectangle is asked for again.
     holder.SetDynamicTextureAsset(std::make_shared<DynamicTexture>());
     EXPECT_EQ(holder.SpriteName(), "");
+    EXPECT_EQ(holder.Pivot(), Vec2(0, 1));
+    EXPECT_EQ(holder.Rect(), Rect());
+    EXPECT_EQ(holder.Pivot(), Vec2(0.5f));
 }
 
 }  // namespace

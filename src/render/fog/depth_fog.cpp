@@ -40,6 +40,7 @@ void FogPass::Setup(engine::Color fogColor, float fogDensity, float fogStart, fl
     _areaBoxSizes.assign(areaBoxSizes.begin(), areaBoxSizes.end());
     _noiseScale = noiseScale;
     _windDirection = windDirection;
+    order = engine::PassOrder::AfterTransparents;
     CreateMaterial();
 }
 

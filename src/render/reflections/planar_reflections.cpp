@@ -1,6 +1,7 @@
 #include "render/reflections/planar_reflections.hpp"
 
 #include "engine/resources/asset_type.hpp"
+#include "render/reflections/reflection_passes.hpp"
 
 namespace torvane {
 namespace {
@@ -13,10 +14,13 @@ bool ScreenSpacePlanarReflections::CanSupportSSPR(const engine::RenderContext& c
            device.type != engine::DeviceType::OpenGLES3;
 }
 
+ScreenSpacePlanarReflections::ScreenSpacePlanarReflections() = default;
+ScreenSpacePlanarReflections::~ScreenSpacePlanarReflections() = default;
+
 void ScreenSpacePlanarReflections::Create() {
-    m_StencilPass.emplace(settings);
-    m_ReflectionsPass.emplace(settings);
-    m_DrawReflectivePass.emplace(settings);
+    m_StencilPass = std::make_unique<StencilRenderPass>(settings);
+    m_ReflectionsPass = std::make_unique<ReflectionsRenderPass>(settings);
+    m_DrawReflectivePass = std::make_unique<DrawReflectiveLayerRenderPass>(settings);
 }
 
 void ScreenSpacePlanarReflections::AddRenderPasses(engine::RenderContext& context) {

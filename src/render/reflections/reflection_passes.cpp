@@ -1,5 +1,7 @@
 #include "render/reflections/reflection_passes.hpp"
 
+#include "render/common/scoped_global_texture.hpp"
+
 namespace torvane {
 namespace {
 
@@ -12,6 +14,8 @@ constexpr ShaderId BufferRangeId = "_SSPRBufferRange";
 constexpr ShaderId BufferStrideId = "_SSPRBufferStride";
 constexpr ShaderId m_Temp = "_SSPRTempA";
 constexpr ShaderId ResultId = "Result";
+/// What the resolve and the blur read, as a global texture.
+constexpr ShaderId MainTexId = "_MainTex";
 
 constexpr std::array StencilTags = {engine::PassTag::DepthOnly};
 constexpr std::array SurfaceTags = {engine::PassTag::Forward, engine::PassTag::LegacyForward, engine::PassTag::Unlit};
@@ -33,8 +37,10 @@ engine::Vec2i CountOf(int side, engine::Vec2i size) {
 
 }  // namespace
 
-void ScreenSpacePlanarReflectionsSettings::Describe(engine::Fields<ScreenSpacePlanarReflectionsSettings>& fields) {
-    using Self = ScreenSpacePlanarReflectionsSettings;
+using Settings = ScreenSpacePlanarReflections::ScreenSpacePlanarReflectionsSettings;
+
+void Settings::Describe(engine::Fields<Settings>& fields) {
+    using Self = Settings;
     fields.Add("reflectionCS", &Self::reflectionCS).Add("reflectionShader", &Self::reflectionShader);
     fields.Add("PlaneRotation", &Self::PlaneRotation).Add("PlaneLocation", &Self::PlaneLocation);
     fields.Add("ApplyEdgeStretch", &Self::ApplyEdgeStretch).Add("StretchThreshold", &Self::StretchThreshold);
@@ -44,7 +50,7 @@ void ScreenSpacePlanarReflectionsSettings::Describe(engine::Fields<ScreenSpacePl
     fields.Add("StencilOptimization", &Self::StencilOptimization).Add("StencilValue", &Self::StencilValue);
 }
 
-engine::Vec3 ScreenSpacePlanarReflectionsSettings::PlaneNormal() const {
+engine::Vec3 Settings::PlaneNormal() const {
     const engine::Quat up = PlaneRotation * engine::Quat(0, engine::UpAxis) * glm::conjugate(PlaneRotation);
     return engine::Normalized({up.x, up.y, up.z});
 }
@@ -73,6 +79,21 @@ void StencilRenderPass::Execute(engine::RenderContext& context) {
                            .state = {engine::DepthState{false, engine::Compare::Always}, settings.StencilValue}});
 }
 
+ReflectionsRenderPass::ReflectionsRenderPass(const Settings& settings)
+    : RenderPass(engine::PassOrder::AfterSkybox),
+      settings(settings),
+      m_ReflectionShaderCS(settings.reflectionCS),
+      m_ReflectionShader(settings.reflectionShader) {
+    if (m_ReflectionShaderCS) FindKernels();
+    if (m_ReflectionShader) m_ReflectionMaterial.emplace(m_ReflectionShader);
+}
+
+void ReflectionsRenderPass::FindKernels() {
+    m_ClearKernal = m_ReflectionShaderCS->FindKernel("CSClear");
+    m_RenderKernal = m_ReflectionShaderCS->FindKernel("CSMain");
+    m_RenderStretchKernal = m_ReflectionShaderCS->FindKernel("CSMain_Stretch");
+}
+
 void ReflectionsRenderPass::Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) {
     m_Size = resultDescription.size = bufferDescription.size = cameraTarget.size;
     context.GetTemporary(m_ScreenSpacePlanarReflection, resultDescription);
@@ -91,10 +112,9 @@ void ReflectionsRenderPass::Configure(engine::RenderContext& context, const engi
 }
 
 void ReflectionsRenderPass::AdoptShaders() {
+    // Another compute shader may lack a kernel that the last one had, so its own are looked for.
     if (std::exchange(m_ReflectionShaderCS, settings.reflectionCS) != settings.reflectionCS && m_ReflectionShaderCS) {
-        m_ClearKernal = m_ReflectionShaderCS->FindKernel("CSClear");
-        m_RenderKernal = m_ReflectionShaderCS->FindKernel("CSMain");
-        m_RenderStretchKernal = m_ReflectionShaderCS->FindKernel("CSMain_Stretch");
+        FindKernels();
     }
     if (std::exchange(m_ReflectionShader, settings.reflectionShader) != settings.reflectionShader &&
         m_ReflectionShader) {
@@ -125,10 +145,11 @@ void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
         engine::GlobalProperties().SetBuffer(m_ScreenSpacePlanarReflectionBuffer, m_MetalBuffer);
         engine::GlobalProperties().SetInt(BufferStrideId, m_BufferStride);
     }
-    const engine::RenderTexture& reflection = *context.Temporary(m_ScreenSpacePlanarReflection);
-    const engine::RenderTexture& resolved = settings.ApplyBlur ? *context.Temporary(m_Temp) : reflection;
-    Cover(context, commands, *m_CameraColorTarget, resolved, ResolvePass);
-    if (settings.ApplyBlur) Cover(context, commands, resolved, reflection, BlurPass);
+    const std::shared_ptr<engine::RenderTexture>& reflection = context.Temporary(m_ScreenSpacePlanarReflection);
+    const std::shared_ptr<engine::RenderTexture>& resolved =
+        settings.ApplyBlur ? context.Temporary(m_Temp) : reflection;
+    Cover(context, commands, m_CameraColorTarget, *resolved, ResolvePass);
+    if (settings.ApplyBlur) Cover(context, commands, resolved, *reflection, BlurPass);
     commands.SetRenderTarget({m_CameraColorTarget.get(), m_CameraDepthTarget.get()});
 }
 
@@ -162,12 +183,14 @@ void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::Comm
 }
 
 void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::CommandList& commands,
-                                  const engine::Texture& source, const engine::RenderTexture& destination, int pass) {
+                                  const std::shared_ptr<engine::Texture>& source,
+                                  const engine::RenderTexture& destination, int pass) {
     const bool masked = settings.EnqueuedStencilPass;
     if (masked) m_ReflectionMaterial->SetInt("_StencilRef", settings.StencilValue);
     commands.SetRenderTarget({&destination, masked ? context.Temporary(engine::CameraDepthTextureId).get() : nullptr});
     commands.ClearColor(engine::Colors::Black);
-    commands.DrawFullScreen(*m_ReflectionMaterial, masked ? pass + WithStencil : pass, &source);
+    const ScopedGlobalTexture picture(MainTexId, source);
+    commands.DrawFullScreen(*m_ReflectionMaterial, masked ? pass + WithStencil : pass);
 }
 
 void ReflectionsRenderPass::Cleanup(engine::RenderContext& context, engine::CommandList* cmd) {

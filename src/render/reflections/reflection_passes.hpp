@@ -3,39 +3,14 @@
 #include <array>
 #include <memory>
 
-#include "engine/graphics/render_context.hpp"
+#include "render/reflections/planar_reflections.hpp"
 
 namespace torvane {
-
-/// Shared by the planar reflections' feature, which owns it, and its passes.
-struct ScreenSpacePlanarReflectionsSettings {
-    static void Describe(engine::Fields<ScreenSpacePlanarReflectionsSettings>& fields);
-
-    bool NeedsStencilPass() const { return StencilOptimization && !ReflectiveSurfaceLayer.IsEmpty(); }
-    bool NeedsRenderReflective() const { return RenderReflectiveLayer && !ReflectiveSurfaceLayer.IsEmpty(); }
-    /// Zero for the default rotation, which is all zeros; then nothing is reflected.
-    engine::Vec3 PlaneNormal() const;
-
-    std::shared_ptr<engine::ComputeShader> reflectionCS;
-    std::shared_ptr<engine::Shader> reflectionShader;
-    engine::Quat PlaneRotation{0, 0, 0, 0};
-    engine::Vec3 PlaneLocation{0};
-    bool ApplyEdgeStretch = true;
-    float StretchThreshold = 0.95f;
-    float StretchIntensity = 1;
-    bool ApplyBlur = true;
-    bool RenderReflectiveLayer = true;
-    engine::LayerMask ReflectiveSurfaceLayer;
-    bool StencilOptimization = true;
-    int StencilValue = 255;
-    /// For the camera that is being drawn.
-    bool EnqueuedStencilPass = false;
-};
 
 /// Marks the reflective surfaces in the stencil of the camera's depth texture.
 class StencilRenderPass final : public engine::RenderPass {
 public:
-    explicit StencilRenderPass(const ScreenSpacePlanarReflectionsSettings& settings)
+    explicit StencilRenderPass(const ScreenSpacePlanarReflections::ScreenSpacePlanarReflectionsSettings& settings)
         : RenderPass(engine::PassOrder::BeforeOpaques), settings(settings) {}
 
     /// Chooses its order for this camera; false when the camera has no depth texture.
@@ -45,14 +20,14 @@ public:
     void Execute(engine::RenderContext& context) override;
 
 private:
-    const ScreenSpacePlanarReflectionsSettings& settings;
+    const ScreenSpacePlanarReflections::ScreenSpacePlanarReflectionsSettings& settings;
 };
 
 /// Throws every visible pixel across the plane, and gathers what lands in "_ScreenSpacePlanarReflectionTexture".
 class ReflectionsRenderPass final : public engine::RenderPass {
 public:
-    explicit ReflectionsRenderPass(const ScreenSpacePlanarReflectionsSettings& settings)
-        : RenderPass(engine::PassOrder::AfterSkybox), settings(settings) {}
+    /// Finds its kernels in the settings' compute shader, and makes its material of their shader.
+    explicit ReflectionsRenderPass(const ScreenSpacePlanarReflections::ScreenSpacePlanarReflectionsSettings& settings);
 
     void Configure(engine::RenderContext& context, const engine::TextureDescription& cameraTarget) override;
     void Execute(engine::RenderContext& context) override;
@@ -64,13 +39,14 @@ public:
     void SetTargets(const engine::RenderContext& context);
 
 private:
+    void FindKernels();
     void AdoptShaders();
     void Project(engine::RenderContext& context, engine::CommandList& commands);
     /// `pass` is the one without the stencil.
-    void Cover(engine::RenderContext& context, engine::CommandList& commands, const engine::Texture& source,
-               const engine::RenderTexture& destination, int pass);
+    void Cover(engine::RenderContext& context, engine::CommandList& commands,
+               const std::shared_ptr<engine::Texture>& source, const engine::RenderTexture& destination, int pass);
 
-    const ScreenSpacePlanarReflectionsSettings& settings;
+    const ScreenSpacePlanarReflections::ScreenSpacePlanarReflectionsSettings& settings;
     /// Of the result and of the blur's source; sized to the camera every frame.
     engine::TextureDescription resultDescription{.size = engine::Vec2i(512)};
     /// Of the integer buffer that the kernels write.
@@ -98,13 +74,14 @@ private:
 /// Draws the reflective surfaces again, now that there is a reflection for them to show.
 class DrawReflectiveLayerRenderPass final : public engine::RenderPass {
 public:
-    explicit DrawReflectiveLayerRenderPass(const ScreenSpacePlanarReflectionsSettings& settings)
+    explicit DrawReflectiveLayerRenderPass(
+        const ScreenSpacePlanarReflections::ScreenSpacePlanarReflectionsSettings& settings)
         : RenderPass(engine::PassOrder::AfterSkybox), settings(settings) {}
 
     void Execute(engine::RenderContext& context) override;
 
 private:
-    const ScreenSpacePlanarReflectionsSettings& settings;
+    const ScreenSpacePlanarReflections::ScreenSpacePlanarReflectionsSettings& settings;
 };
 
 }  // namespace torvane

@@ -1,6 +1,5 @@
 #include "render/scan_line/scaning_line_render.hpp"
 
-#include "engine/core/global.hpp"
 #include "engine/graphics/render_context.hpp"
 #include "engine/resources/asset_type.hpp"
 
@@ -12,24 +11,14 @@ const engine::RegisterAssets<ScaningLineRender> registration;
 constexpr std::array Tags = {engine::PassTag::Forward};
 constexpr int UnscannedLayer = 1;
 
-/// The scan line feature created last, which `Instance` answers.
-struct Latest {
-    ScaningLineRender* feature = nullptr;
-};
-
 }  // namespace
 
-ScaningLineRender* ScaningLineRender::Instance() {
-    return engine::Global<Latest>().feature;
-}
-
 ScaningLineRender::~ScaningLineRender() {
-    auto* latest = engine::ExistingGlobal<Latest>();
-    if (latest && latest->feature == this) latest->feature = nullptr;
+    if (instance == this) instance = nullptr;
 }
 
 void ScaningLineRender::Create() {
-    engine::Global<Latest>().feature = this;
+    instance = this;
     pass.material = mat;
 }
 

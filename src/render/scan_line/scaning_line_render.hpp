@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/global.hpp"
 #include "engine/graphics/render_feature.hpp"
 
 namespace torvane {
@@ -10,8 +11,9 @@ namespace torvane {
 class ScaningLineRender final : public engine::RenderFeature {
 public:
     static void Describe(engine::Fields<ScaningLineRender>& fields) { fields.Add("mat", &ScaningLineRender::mat); }
-    /// The one created last; null once that has gone.
-    static ScaningLineRender* Instance();
+
+    /// The one created last, which callers trigger; null once that has gone.
+    static inline ScaningLineRender* instance = nullptr;
 
     ~ScaningLineRender() override;
 
@@ -34,6 +36,7 @@ private:
     };
 
     ScaningLineRenderPass pass;
+    [[maybe_unused]] static inline const bool instanceReset = engine::ResetsWithGlobals(instance);
 };
 
 }  // namespace torvane

@@ -1,7 +1,5 @@
 #include "render/scattering/kernel_calculator.hpp"
 
-#include "engine/core/global.hpp"
-
 namespace torvane::KernelCalculator {
 namespace {
 
@@ -10,15 +8,11 @@ using engine::Vec4;
 
 constexpr float TwoPi = 6.2831855f;
 
-/// The kernel last worked out, reused so as not to allocate on each pass.
-struct Kernel : std::vector<Vec4> {};
-
 }  // namespace
 
 const std::vector<Vec4>& CalculateKernel(int nSamples, Vec3 strength, Vec3 falloff) {
     const int count = std::clamp(nSamples, 2, MostSamples);
     const float range = count > 20 ? 3 : 2;
-    Kernel& kernel = engine::Global<Kernel>();
     kernel.clear();
     for (int i = 0; i < count; ++i) {
         const float even = 2 * range / (count - 1) * i - range;

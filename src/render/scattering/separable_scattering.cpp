@@ -1,6 +1,7 @@
 #include "render/scattering/separable_scattering.hpp"
 
 #include "engine/resources/asset_type.hpp"
+#include "render/common/scoped_global_texture.hpp"
 #include "render/scattering/kernel_calculator.hpp"
 #include "render/scattering/scattering_mask.hpp"
 
@@ -52,11 +53,11 @@ void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Execute(e
     if (!scatterMat) return;
     engine::CommandList commands(m_ProfilerTag);
     DrawScatteringMask(context, commands, _parameters.layerMask, *scatterMat, MaskPass);
-    const engine::RenderTexture& picture = *context.CameraTarget();
-    const engine::RenderTexture& halfFiltered = *context.Temporary(SceneID);
-    BlitStencil(commands, picture, halfFiltered, &picture, *scatterMat, AcrossPass);
-    BlitSRT(commands, halfFiltered, picture, *scatterMat, UpPass);
-    commands.SetRenderTarget({&picture, &picture});
+    const std::shared_ptr<engine::RenderTexture>& picture = context.CameraTarget();
+    const std::shared_ptr<engine::RenderTexture>& halfFiltered = context.Temporary(SceneID);
+    BlitStencil(commands, picture, *halfFiltered, picture.get(), *scatterMat, AcrossPass);
+    BlitSRT(commands, halfFiltered, *picture, *scatterMat, UpPass);
+    commands.SetRenderTarget({picture.get(), picture.get()});
     ExecuteBuffer(commands, context);
 }
 
@@ -64,17 +65,17 @@ void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::ExecuteBu
                                                                                      engine::RenderContext&) {}
 
 void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitStencil(
-    engine::CommandList& buffer, const engine::Texture& colorSrc, const engine::RenderTexture& colorBuffer,
-    const engine::RenderTexture* depthStencilBuffer, const engine::Material& material, int pass) {
+    engine::CommandList& buffer, const std::shared_ptr<engine::Texture>& colorSrc,
+    const engine::RenderTexture& colorBuffer, const engine::RenderTexture* depthStencilBuffer,
+    const engine::Material& material, int pass) {
+    const ScopedGlobalTexture source(MainTexID, colorSrc);
     buffer.SetRenderTarget({&colorBuffer, depthStencilBuffer});
-    buffer.DrawFullScreen(material, pass, &colorSrc);
+    buffer.DrawFullScreen(material, pass);
 }
 
-void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitSRT(engine::CommandList& buffer,
-                                                                               const engine::Texture& source,
-                                                                               const engine::RenderTexture& destination,
-                                                                               const engine::Material& material,
-                                                                               int pass) {
+void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::BlitSRT(
+    engine::CommandList& buffer, const std::shared_ptr<engine::Texture>& source,
+    const engine::RenderTexture& destination, const engine::Material& material, int pass) {
     BlitStencil(buffer, source, destination, nullptr, material, pass);
 }
 

@@ -50,15 +50,14 @@ private:
         static constexpr engine::ShaderId SSSScaler = "_SSSScaler";
         static constexpr engine::ShaderId SSSKernel = "_Kernel";
         static constexpr engine::ShaderId SSSSamples = "_Samples";
-        /// The picture that each blit filters. The full-screen draw binds its source under this name.
+        /// The global texture that each blit filters.
         static constexpr engine::ShaderId MainTexID = "_MainTex";
-        static_assert(MainTexID == engine::MainTextureId);
 
-        static void BlitStencil(engine::CommandList& buffer, const engine::Texture& colorSrc,
+        static void BlitStencil(engine::CommandList& buffer, const std::shared_ptr<engine::Texture>& colorSrc,
                                 const engine::RenderTexture& colorBuffer,
                                 const engine::RenderTexture* depthStencilBuffer, const engine::Material& material,
                                 int pass);
-        static void BlitSRT(engine::CommandList& buffer, const engine::Texture& source,
+        static void BlitSRT(engine::CommandList& buffer, const std::shared_ptr<engine::Texture>& source,
                             const engine::RenderTexture& destination, const engine::Material& material, int pass);
         /// Nothing: a command list runs each command as it is given.
         static void ExecuteBuffer(engine::CommandList& cmd, engine::RenderContext& context);

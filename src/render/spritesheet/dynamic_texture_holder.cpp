@@ -36,17 +36,12 @@ void Holder::NormalChildOffsetInfo::Describe(engine::Fields<NormalChildOffsetInf
         .Add("isOriginalPositionSetOnce", &NormalChildOffsetInfo::isOriginalPositionSetOnce);
 }
 
-Holder::Loader& Holder::SetByGivenAssetOnAwake() {
-    return engine::Global<Loader>();
-}
-
 Holder::DynamicTextureHolder() = default;
 Holder::~DynamicTextureHolder() = default;
 
 void Holder::OnObjectCreated() {
     if (DynamicTextureSettings::Instance().enableSetByGivenAssetOnAwake && !ignoreSetByGivenAssetOnAwake) {
-        const Loader& load = SetByGivenAssetOnAwake();
-        SetContent(load ? load(dynAssetPath, *this) : nullptr, _spriteName);
+        SetContent(setByGivenAssetOnAwake ? setByGivenAssetOnAwake(dynAssetPath, *this) : nullptr, _spriteName);
     }
     if (!HoldsSinglePicture()) return;
     if (offsetMode == EOffsetMode::Complex) {
@@ -59,10 +54,7 @@ void Holder::OnObjectCreated() {
 }
 
 void Holder::SetDynamicTextureAsset(std::shared_ptr<DynamicTexture> sheet) {
-    if (sheet != dynamicTexture) {
-        _spriteName.clear();
-        spriteInfo = nullptr;
-    }
+    if (sheet != dynamicTexture) _spriteName.clear();
     dynamicTexture = std::move(sheet);
     if (dynamicTexture && CurrentAdapter() && MainTexture()) _adapter->SetTexture(MainTexture(), isAutoNativeSize);
 }

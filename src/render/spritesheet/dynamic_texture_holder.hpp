@@ -25,8 +25,9 @@ public:
     using Loader = std::function<std::shared_ptr<DynamicTexture>(const std::string& path, DynamicTextureHolder&)>;
 
     static void Describe(engine::Fields<DynamicTextureHolder>& fields);
-    /// Gives each new holder its sheet, when the settings say so.
-    static Loader& SetByGivenAssetOnAwake();
+
+    /// Gives each new holder its sheet, when the settings say so. The game installs none.
+    static inline Loader setByGivenAssetOnAwake;
 
     DynamicTextureHolder();
     ~DynamicTextureHolder() override;
@@ -110,6 +111,7 @@ private:
     static inline std::vector<NormalChildOffsetInfo> invalidNormalChildOffsetInfos;
     [[maybe_unused]] static inline const bool invalidInfosReset =
         engine::ResetsWithGlobals(invalidNormalChildOffsetInfos);
+    [[maybe_unused]] static inline const bool loaderReset = engine::ResetsWithGlobals(setByGivenAssetOnAwake);
 };
 
 }  // namespace OVLibraryDynamicTexture
