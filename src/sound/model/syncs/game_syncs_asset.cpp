@@ -91,14 +91,14 @@ bool GameSyncsAsset::TryGetXAxisByUniqueID(std::string_view id, std::shared_ptr<
 }
 
 bool GameSyncsAsset::TryGetXAxisByName(std::string_view name, std::shared_ptr<RTPCXAxis>& axis) const {
-    const auto parameter = FindShared(gameParameterElements, name, &TreeElement::name);
+    const auto parameter = FindShared(gameParameterElements, name, &TreeElement::m_Name);
     axis = parameter ? parameter->xAxis : nullptr;
     return parameter != nullptr;
 }
 
 bool GameSyncsAsset::TryGetAxisNameByUniqueID(std::string_view id, std::string& name) const {
     const auto parameter = GetGameParameterElementByGuid(id);
-    name = parameter ? parameter->name : "";
+    name = parameter ? parameter->m_Name : "";
     return parameter != nullptr;
 }
 

@@ -31,7 +31,7 @@ public:
 
     template <class T>
     static std::shared_ptr<T> GetElementByName(const NodeList<T>& list, std::string_view name) {
-        if (!name.empty()) return FindShared(list, name, &TreeElement::name);
+        if (!name.empty()) return FindShared(list, name, &TreeElement::m_Name);
         SoundLog::LogWarning("Element Name Cannot be Null", LogTag::SystemLog);
         return nullptr;
     }

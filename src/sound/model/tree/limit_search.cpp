@@ -17,8 +17,8 @@ std::vector<ContainerNode> GetLimitNodes(ContainerNode element, std::vector<Cont
 
 bool CheckMatch(const ContainerTreeElement& node, ContainerNode soundElement) {
     while (soundElement) {
-        if (soundElement->name == node.name) return true;
-        if (soundElement->depth < node.depth) return false;
+        if (soundElement->m_Name == node.m_Name) return true;
+        if (soundElement->m_Depth < node.m_Depth) return false;
         // A folder has no container, so no limit to pass on.
         const AudioLimitBox* box = soundElement->GetAudioLimitBox();
         if (!box || box->ignoreParent) return false;

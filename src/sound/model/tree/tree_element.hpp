@@ -32,7 +32,7 @@ public:
     static void Describe(engine::Fields<TreeElement>& fields);
 
     TreeElement() = default;
-    TreeElement(std::string name, int depth) : name(std::move(name)), depth(depth) {}
+    TreeElement(std::string name, int depth) : m_Name(std::move(name)), m_Depth(depth) {}
     ~TreeElement() override = default;
 
     /// Tells nodes apart within one run; drawn when it is first asked for.
@@ -66,8 +66,8 @@ public:
     int SearchChildCount() const { return _searchChildCount; }
     void SetSearchChildCount(int value) { _searchChildCount = value; }
 
-    std::string name;
-    int depth = 0;
+    std::string m_Name;
+    int m_Depth = 0;
     std::string mIconName;
     /// The authoring tool's search state of its tree view.
     int _searchChildCount = 0;
@@ -83,7 +83,7 @@ protected:
         copy->searchData = original.searchData;
         copy->_searchChildCount = original._searchChildCount;
         // A hidden root's clone has no id of its own; any other shares its original's, drawn now if need be.
-        copy->_tempTreeTreeTempID = original.depth == HiddenRootDepth ? 0 : original.TreeTempID();
+        copy->_tempTreeTreeTempID = original.m_Depth == HiddenRootDepth ? 0 : original.TreeTempID();
         return copy;
     }
 

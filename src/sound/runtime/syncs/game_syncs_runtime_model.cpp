@@ -36,7 +36,7 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::str
     const auto [place, isFirst] = _stateData.try_emplace(group.UniqueID());
     CurrentStateGroupData& state = place->second;
     if (!isFirst && state.CurrentUid == stateUid) {
-        return SoundLog::LogWarning(fmt::format("当前{} 的state已经是目标state了,不需要重复设置", group.name),
+        return SoundLog::LogWarning(fmt::format("当前{} 的state已经是目标state了,不需要重复设置", group.m_Name),
                                     LogTag::SystemLog);
     }
     const std::string previousUid = std::exchange(state.CurrentUid, stateUid);
@@ -54,7 +54,7 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::str
         state.Percent = 1;
     }
     if (previousUid == stateUid) return;
-    SoundLog::Log(fmt::format("{} 更改当前的state为 {}", group.name, stateName), LogTag::SystemLog, nullptr);
+    SoundLog::Log(fmt::format("{} 更改当前的state为 {}", group.m_Name, stateName), LogTag::SystemLog, nullptr);
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
 }
 
@@ -65,12 +65,12 @@ const CurrentState* GameSyncsRuntimeModel::GetGroupTargetState(std::string_view 
 
 std::string GameSyncsRuntimeModel::GetStateName(std::string_view uid) {
     const auto state = uid.empty() ? nullptr : GameSyncs().GetStateElementByGuid(uid);
-    return state ? state->name : std::string(NoState);
+    return state ? state->m_Name : std::string(NoState);
 }
 
 void GameSyncsRuntimeModel::ChangeGroupSwitch(const SwitchElement& group, const std::string& switchUid) {
     if (std::exchange(_switchData[group.UniqueID()], switchUid) == switchUid) return;
-    SoundLog::Log(fmt::format("{} 更改当前的switch", group.name), LogTag::SystemLog, nullptr);
+    SoundLog::Log(fmt::format("{} 更改当前的switch", group.m_Name), LogTag::SystemLog, nullptr);
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
 }
 
