@@ -1,5 +1,3 @@
-#include "assets/loading/addressable_helper.hpp"
-#include "assets/loading/asset_bundle_utility.hpp"
 #include "engine/resources/resources.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/authoring/edit_commands.hpp"
@@ -489,10 +487,7 @@ TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstRea
 
 TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherListsServe) {
     // The project's bundle gives way to one that holds only game syncs, whose states skip a level.
-    namespace Addressable = ORVIK::Addressable;
-    const auto catalogue = Addressable::AddressableHelper::MainManifest();
-    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
-    const engine::Value fields = support::Yaml(R"(
+    ReplaceSoundBundleWithGameSyncs(support::Yaml(R"(
         stateElements:
           - {name: Root, depth: -1, elementType: Root}
           - {name: Mood, depth: 0, elementType: Group}
@@ -501,16 +496,7 @@ TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherLists
           - {name: Root, depth: -1, elementType: Root}
           - {name: Ground, depth: 0, elementType: Group}
           - {name: Grass, depth: 1, elementType: MinUnit, uniqueID: grass}
-    )");
-    const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
-    ASSERT_NE(loaded, nullptr);
-    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
-    Addressable::AssetBundleUtility::AddToMemory(
-        std::make_shared<engine::AssetBundle>(
-            group.name,
-            std::vector{engine::AssetRecord{
-                "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
-        group.crc);
+    )"));
     OVSoundResources::ResetOvSoundResources();
     SoundGlobalSetting::Instance().audioLog = true;
     log.Take();

@@ -64,6 +64,21 @@ std::string SoundTest::Heard() {
     return clips;
 }
 
+void SoundTest::ReplaceSoundBundleWithGameSyncs(const engine::Value& fields) {
+    namespace Addressable = ORVIK::Addressable;
+    const auto catalogue = Addressable::AddressableHelper::MainManifest();
+    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
+    const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
+    ASSERT_NE(loaded, nullptr);
+    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
+    Addressable::AssetBundleUtility::AddToMemory(
+        std::make_shared<engine::AssetBundle>(
+            group.name,
+            std::vector{engine::AssetRecord{
+                "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
+        group.crc);
+}
+
 namespace {
 
 class SoundRuntime : public SoundTest {
@@ -77,8 +92,6 @@ TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
     // The project's bundle gives way to one whose game syncs are others, and the data is read anew: at the launch's
     // end, or by a reset of the resources alone, which the runtime doesn't hear of.
     namespace Addressable = ORVIK::Addressable;
-    const auto catalogue = Addressable::AddressableHelper::MainManifest();
-    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
     const std::tuple<std::string, std::function<void()>> cases[] = {
         {"Weather", [this] { MySendEvent(Addressable::LaunchEvents::SucceedEvent{}); }},
         {"Sky", [] { OVSoundResources::ResetOvSoundResources(); }},
@@ -96,17 +109,7 @@ TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
         )";
         for (std::size_t at = yaml.find('@'); at != std::string::npos; at = yaml.find('@', at))
             yaml.replace(at, 1, name);
-        const engine::Value fields = support::Yaml(yaml);
-        const Addressable::AssetBundleInfo* loaded =
-            Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
-        ASSERT_NE(loaded, nullptr);
-        Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
-        Addressable::AssetBundleUtility::AddToMemory(
-            std::make_shared<engine::AssetBundle>(
-                group.name,
-                std::vector{engine::AssetRecord{
-                    "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
-            group.crc);
+        ReplaceSoundBundleWithGameSyncs(support::Yaml(yaml));
         readAnew();
 
         SoundManager::ModifyStateChange(name, "Rain");

@@ -28,6 +28,10 @@ protected:
     engine::Vec2 Level() { return Record(0.07f).back(); }
     /// Which of the clips a, b and c play, one after another, until all is quiet.
     std::string Heard();
+
+    /// The project's sound bundle gives way, in memory, to one that holds only game syncs of these fields. Nothing is
+    /// read anew until the caller says so.
+    static void ReplaceSoundBundleWithGameSyncs(const engine::Value& fields);
 };
 
 }  // namespace OVLibrarySound
