@@ -64,19 +64,20 @@ std::string SoundTest::Heard() {
     return clips;
 }
 
-void SoundTest::ReplaceSoundBundleWithGameSyncs(const engine::Value& fields) {
+void SoundTest::ReplaceSoundBundleWithGameSyncs(const std::optional<engine::Value>& fields) {
     namespace Addressable = ORVIK::Addressable;
     const auto catalogue = Addressable::AddressableHelper::MainManifest();
     const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
     const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
     ASSERT_NE(loaded, nullptr);
     Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
-    Addressable::AssetBundleUtility::AddToMemory(
-        std::make_shared<engine::AssetBundle>(
-            group.name,
-            std::vector{engine::AssetRecord{
-                "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
-        group.crc);
+    std::vector<engine::AssetRecord> records;
+    if (fields) {
+        records.push_back(engine::AssetRecord{
+            "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", *fields, {}, GameSyncsAsset::GetAssetPath()});
+    }
+    Addressable::AssetBundleUtility::AddToMemory(std::make_shared<engine::AssetBundle>(group.name, std::move(records)),
+                                                 group.crc);
 }
 
 namespace {
@@ -90,13 +91,22 @@ protected:
 
 TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
     // The project's bundle gives way to one whose game syncs are others, and the data is read anew: at the launch's
-    // end, or by a reset of the resources alone, which the runtime doesn't hear of.
+    // end, or by a reset of the resources alone, which the runtime doesn't hear of. Before the last, the runtime has
+    // served for a while with a project that had no game syncs at all.
     namespace Addressable = ORVIK::Addressable;
-    const std::tuple<std::string, std::function<void()>> cases[] = {
-        {"Weather", [this] { MySendEvent(Addressable::LaunchEvents::SucceedEvent{}); }},
-        {"Sky", [] { OVSoundResources::ResetOvSoundResources(); }},
+    const auto reset = [] { OVSoundResources::ResetOvSoundResources(); };
+    const std::tuple<std::string, std::function<void()>, bool> cases[] = {
+        {"Weather", [this] { MySendEvent(Addressable::LaunchEvents::SucceedEvent{}); }, false},
+        {"Sky", reset, false},
+        {"Cloud", reset, true},
     };
-    for (const auto& [name, readAnew] : cases) {
+    for (const auto& [name, readAnew, hadNone] : cases) {
+        if (hadNone) {
+            ReplaceSoundBundleWithGameSyncs(std::nullopt);
+            readAnew();
+            SoundManager::ModifyStateChange(name, "Rain");
+            ASSERT_EQ(MyGetModel<GameSyncsRuntimeModel>()->GetGroupTargetState(name), nullptr);
+        }
         std::string yaml = R"(
             stateElements:
               - {name: Root, depth: -1, elementType: Root}

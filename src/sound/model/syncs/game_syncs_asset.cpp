@@ -30,8 +30,8 @@ std::shared_ptr<GameSyncsAsset> GameSyncsAsset::_instance;
 
 namespace {
 
-/// What serves while the project has no game syncs.
-std::optional<GameSyncsAsset> empty;
+/// What serves while the project has no game syncs; let go with the asset, so that it is looked for again.
+std::shared_ptr<GameSyncsAsset> empty;
 [[maybe_unused]] const bool resets =
     engine::ResetsWithGlobals(GameSyncsAsset::_instance) && engine::ResetsWithGlobals(empty);
 
@@ -51,9 +51,14 @@ const GameSyncsAsset& GameSyncsAsset::Instance() {
     }
     if (!empty) {
         engine::LogWarning("The sound project has no game syncs at " + GetAssetPath());
-        empty.emplace();
+        empty = std::make_shared<GameSyncsAsset>();
     }
     return *empty;
+}
+
+std::weak_ptr<const GameSyncsAsset> GameSyncsAsset::HandedOut() {
+    if (_instance) return _instance;
+    return empty;
 }
 
 std::string GameSyncsAsset::GetAssetPath() {
@@ -62,6 +67,7 @@ std::string GameSyncsAsset::GetAssetPath() {
 
 void GameSyncsAsset::ReleaseInstance() {
     _instance = nullptr;
+    empty = nullptr;
 }
 
 void GameSyncsAsset::LinkTrees() {

@@ -6,8 +6,7 @@ namespace OVLibrarySound {
 
 void HeldGameSyncs::Take() {
     asset = &GameSyncsAsset::Instance();
-    source = GameSyncsAsset::_instance;
-    isFromBundles = GameSyncsAsset::_instance != nullptr;
+    source = GameSyncsAsset::HandedOut();
 }
 
 const GameSyncsAsset& HeldGameSyncs::Get() {
@@ -16,9 +15,8 @@ const GameSyncsAsset& HeldGameSyncs::Get() {
 }
 
 bool HeldGameSyncs::IsLetGo() const {
-    if (!isFromBundles) return false;
     const std::shared_ptr<const GameSyncsAsset> held = source.lock();
-    return !held || held != GameSyncsAsset::_instance;
+    return !held || held != GameSyncsAsset::HandedOut().lock();
 }
 
 void GameSyncsRuntimeModel::OnInit() {
