@@ -316,7 +316,10 @@ float OVSoundFade::Pitch() const {
 }
 
 void OVSoundFade::Volume(float volume) {
-    if (engine::AudioSource* source = mAudioEmitter()) source->settings.volume = volume;
+    engine::AudioSource* source = mAudioEmitter();
+    if (!source) return;
+    source->settings.volume = volume;
+    SetOtherAudioEmitterVolume(volume);
 }
 
 void OVSoundFade::SetOtherAudioEmitterVolume(float volume) {
