@@ -473,16 +473,16 @@ TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstRea
     OVSoundResources::ResetOvSoundResources();
     OVSoundResources& project = *OVSoundResources::instance();
     MixerListAsset& mixers = *project.mixerListAsset();
-    EXPECT_EQ(mixers.elements.at(1)->Parent(), nullptr);
+    EXPECT_EQ(mixers.elements.at(1)->parent(), nullptr);
     ASSERT_TRUE(project.GetSoundEventByName("Long"));
 
     mixers.elements.back()->m_Depth = 9;
     EXPECT_THROW(project.eventListAsset(), std::invalid_argument);
     EXPECT_NO_THROW(project.treeAsset());
-    EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
+    EXPECT_EQ(project.treeAsset()->elements.at(1)->parent(), nullptr);
     mixers.elements.back()->m_Depth = 2;
     project.UpdateSerialize();
-    EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
+    EXPECT_EQ(project.treeAsset()->elements.at(1)->parent(), nullptr);
 }
 
 TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherListsServe) {
@@ -505,7 +505,7 @@ TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherLists
     ASSERT_NO_THROW(syncs = &GameSyncsAsset::Instance());
     EXPECT_EQ(log.Count("stateElements"), 1);
     EXPECT_FALSE(syncs->GetElementByName(syncs->stateElements, "Mood")->HasChildren());
-    EXPECT_EQ(syncs->GetSwitchElementByGuid("grass")->Parent()->m_Name, "Ground");
+    EXPECT_EQ(syncs->GetSwitchElementByGuid("grass")->parent()->m_Name, "Ground");
     ASSERT_NO_THROW(EXPECT_EQ(&GameSyncsAsset::Instance(), syncs));
     EXPECT_EQ(log.Count("stateElements"), 1);
     log.Take();

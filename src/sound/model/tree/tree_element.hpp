@@ -39,7 +39,14 @@ public:
     int TreeTempID() const;
     void ReSetTempID() { _tempTreeTreeTempID = IDHelper::TreeElementTempID(); }
 
-    std::shared_ptr<TreeElement> Parent() const { return m_Parent.lock(); }
+    const std::string& name() const { return m_Name; }
+    void SetName(std::string value) { m_Name = std::move(value); }
+    int depth() const { return m_Depth; }
+    void SetDepth(int value) { m_Depth = value; }
+    std::shared_ptr<TreeElement> parent() const { return m_Parent.lock(); }
+    void SetParent(const std::shared_ptr<TreeElement>& value) { m_Parent = value; }
+    const NodeList<TreeElement>& children() const { return m_Children; }
+    void SetChildren(NodeList<TreeElement> value) { m_Children = std::move(value); }
     bool HasChildren() const { return !m_Children.empty(); }
     /// Also becomes the child's parent.
     void AddChild(std::shared_ptr<TreeElement> child, bool orderByName = false);

@@ -61,7 +61,7 @@ void TreeToList(std::shared_ptr<T> root, NodeList<T>& result) {
 /// Whether one of its ancestors is among the elements.
 template <class T>
 bool IsChildOf(const TreeElement& child, const NodeList<T>& elements) {
-    const auto parent = child.Parent();
+    const auto parent = child.parent();
     return parent && (std::ranges::count(elements, parent) > 0 || IsChildOf(*parent, elements));
 }
 
@@ -134,7 +134,7 @@ template <class T>
 void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement* targetParent,
                  bool orderByName) {
     if (!moveElement || !targetParent) return;
-    const auto parent = moveElement->Parent();
+    const auto parent = moveElement->parent();
     if (!parent || std::ranges::count(parent->m_Children, moveElement) == 0) return;
     const bool isIntoItself =
         moveElement.get() == targetParent || TreeElementUtility::IsChildOf(*targetParent, NodeList<T>{moveElement});
