@@ -1,5 +1,3 @@
-#include "assets/loading/addressable_helper.hpp"
-#include "assets/loading/asset_bundle_utility.hpp"
 #include "engine/resources/resources.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/authoring/edit_commands.hpp"
@@ -168,9 +166,9 @@ struct PlayingSounds {
     std::vector<std::pair<std::string, std::shared_ptr<Players>>> GetTruePlayContainer() const {
         std::vector<std::pair<std::string, std::shared_ptr<Players>>> byName;
         for (const auto& sound : playing) {
-            auto named = std::ranges::find(byName, sound->node->name, [](const auto& entry) { return entry.first; });
+            auto named = std::ranges::find(byName, sound->node->m_Name, [](const auto& entry) { return entry.first; });
             if (named == byName.end())
-                named = byName.insert(byName.end(), {sound->node->name, std::make_shared<Players>()});
+                named = byName.insert(byName.end(), {sound->node->m_Name, std::make_shared<Players>()});
             named->second->push_back(sound);
         }
         return byName;
@@ -227,12 +225,12 @@ TEST_F(SoundModel, TheLimitSearchCountsOnlyTheSoundsWithinEachLimit) {
 TEST_F(SoundModel, ALimitedSoundBelowANodeWhoseContainerIsLostCountsOnlyTheLimitsUpToThere) {
     // A node of the tree whose container asset can't be loaded, with a limited sound of its own below it.
     const ContainerNode crowd = Node("Crowd");
-    auto lost = std::make_shared<ContainerTreeElement>("Lost", crowd->depth + 1, ContainerType::ActorMixer);
+    auto lost = std::make_shared<ContainerTreeElement>("Lost", crowd->m_Depth + 1, ContainerType::ActorMixer);
     crowd->AddChild(lost);
     auto container = std::make_shared<SoundSfxContainer>();
     container->SetName("Stray");
     container->mSoundSourceConfig.mAudioLimitBox.limitSound = true;
-    auto stray = std::make_shared<ContainerTreeElement>(container, "Stray", lost->depth + 1, ContainerType::SoundSFX);
+    auto stray = std::make_shared<ContainerTreeElement>(container, "Stray", lost->m_Depth + 1, ContainerType::SoundSFX);
     lost->AddChild(stray);
     ASSERT_FALSE(lost->referenceContainer());
 
@@ -243,7 +241,7 @@ TEST_F(SoundModel, ADisplayCopyShowsEachSoundWithItsClipsBelowIt) {
     const NodeList<ContainerTreeElement> copy = Tree().GetSubTreeByElement(*Node("Crowd"));
     std::vector<std::string> shown;
     for (const ContainerNode& node : copy) {
-        shown.push_back(fmt::format("{} {} {}", node->name, node->depth, engine::EnumName(node->containerType)));
+        shown.push_back(fmt::format("{} {} {}", node->m_Name, node->m_Depth, engine::EnumName(node->containerType)));
     }
     EXPECT_THAT(shown,
                 ElementsAre("root -1 Root", "CrowdA 0 SoundSFX", "CrowdA 1 AudioClipContainer", "CrowdB 0 SoundSFX",
@@ -260,16 +258,16 @@ TEST(TreeElement, ChildrenOrderedByNameIgnoreCaseUntilItIsAllThatDiffers) {
         parent.AddChild(std::make_shared<TreeElement>(name, 1), true);
     }
     std::vector<std::string> names;
-    for (const auto& child : parent.m_Children) names.push_back(child->name);
+    for (const auto& child : parent.m_Children) names.push_back(child->m_Name);
     EXPECT_THAT(names, ElementsAre("alpha", "Alpha", "ALPHA", "alpha2", "beta", "Beta"));
 }
 
 TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     const std::size_t count = Tree().elements.size();
     TreeElementExtension::MoveElement(Tree().elements, Node("Queue"), Node("RefusedC").get(), false);
-    EXPECT_EQ(Node("Queue")->depth, 1);
+    EXPECT_EQ(Node("Queue")->m_Depth, 1);
     TreeElementExtension::MoveElement(Tree().elements, Node("Refused"), Node("Long").get(), false);
-    EXPECT_EQ(Node("RefusedC")->depth, 4);
+    EXPECT_EQ(Node("RefusedC")->m_Depth, 4);
     const auto before = Tree().elements;
     TreeElementExtension::MoveElement(Tree().elements, ContainerNode(), Node("Long").get(), false);
     TreeElementExtension::MoveElement(Tree().elements, Node("Tone"), nullptr, false);
@@ -281,11 +279,11 @@ TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
 
     std::vector<std::string> below;
     for (const auto& clone : TreeElementExtension::GetChildren(*Node("Crowd"), Tree().elements))
-        below.push_back(clone->name + (clone == Node(clone->name) ? " itself" : ""));
+        below.push_back(clone->m_Name + (clone == Node(clone->m_Name) ? " itself" : ""));
     EXPECT_THAT(below, ElementsAre("CrowdA", "CrowdB", "CrowdC", "Crowded", "Hidden"));
-    Node("Crowd")->depth = 5;
+    Node("Crowd")->m_Depth = 5;
     TreeElementExtension::RefreshChildrenDepth(*Node("Crowd"));
-    EXPECT_EQ(Node("Hidden")->depth, 7);
+    EXPECT_EQ(Node("Hidden")->m_Depth, 7);
     EXPECT_EQ(TreeElementExtension::GetChildrenCount(*Node("Parent"), Tree().elements), 5);
     EXPECT_EQ(Tree().elements.size(), count);
 
@@ -305,7 +303,7 @@ TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     OVSoundArchitecture::Interface().SendCommand(DeleteContainerCommand({Tree().GetRootItem(), Node("Parent")}));
     EXPECT_EQ(Tree().elements.size(), count - 6);
 
-    Tree().elements.back()->depth = 9;
+    Tree().elements.back()->m_Depth = 9;
     EXPECT_THROW(Tree().ListToTree(), std::invalid_argument);
 }
 
@@ -475,24 +473,21 @@ TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstRea
     OVSoundResources::ResetOvSoundResources();
     OVSoundResources& project = *OVSoundResources::instance();
     MixerListAsset& mixers = *project.mixerListAsset();
-    EXPECT_EQ(mixers.elements.at(1)->Parent(), nullptr);
+    EXPECT_EQ(mixers.elements.at(1)->parent(), nullptr);
     ASSERT_TRUE(project.GetSoundEventByName("Long"));
 
-    mixers.elements.back()->depth = 9;
+    mixers.elements.back()->m_Depth = 9;
     EXPECT_THROW(project.eventListAsset(), std::invalid_argument);
     EXPECT_NO_THROW(project.treeAsset());
-    EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
-    mixers.elements.back()->depth = 2;
+    EXPECT_EQ(project.treeAsset()->elements.at(1)->parent(), nullptr);
+    mixers.elements.back()->m_Depth = 2;
     project.UpdateSerialize();
-    EXPECT_EQ(project.treeAsset()->elements.at(1)->Parent(), nullptr);
+    EXPECT_EQ(project.treeAsset()->elements.at(1)->parent(), nullptr);
 }
 
 TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherListsServe) {
     // The project's bundle gives way to one that holds only game syncs, whose states skip a level.
-    namespace Addressable = ORVIK::Addressable;
-    const auto catalogue = Addressable::AddressableHelper::MainManifest();
-    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
-    const engine::Value fields = support::Yaml(R"(
+    ReplaceSoundBundleWithGameSyncs(support::Yaml(R"(
         stateElements:
           - {name: Root, depth: -1, elementType: Root}
           - {name: Mood, depth: 0, elementType: Group}
@@ -501,16 +496,7 @@ TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherLists
           - {name: Root, depth: -1, elementType: Root}
           - {name: Ground, depth: 0, elementType: Group}
           - {name: Grass, depth: 1, elementType: MinUnit, uniqueID: grass}
-    )");
-    const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
-    ASSERT_NE(loaded, nullptr);
-    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
-    Addressable::AssetBundleUtility::AddToMemory(
-        std::make_shared<engine::AssetBundle>(
-            group.name,
-            std::vector{engine::AssetRecord{
-                "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
-        group.crc);
+    )"));
     OVSoundResources::ResetOvSoundResources();
     SoundGlobalSetting::Instance().audioLog = true;
     log.Take();
@@ -519,7 +505,7 @@ TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherLists
     ASSERT_NO_THROW(syncs = &GameSyncsAsset::Instance());
     EXPECT_EQ(log.Count("stateElements"), 1);
     EXPECT_FALSE(syncs->GetElementByName(syncs->stateElements, "Mood")->HasChildren());
-    EXPECT_EQ(syncs->GetSwitchElementByGuid("grass")->Parent()->name, "Ground");
+    EXPECT_EQ(syncs->GetSwitchElementByGuid("grass")->parent()->m_Name, "Ground");
     ASSERT_NO_THROW(EXPECT_EQ(&GameSyncsAsset::Instance(), syncs));
     EXPECT_EQ(log.Count("stateElements"), 1);
     log.Take();

@@ -64,6 +64,22 @@ std::string SoundTest::Heard() {
     return clips;
 }
 
+void SoundTest::ReplaceSoundBundleWithGameSyncs(const std::optional<engine::Value>& fields) {
+    namespace Addressable = ORVIK::Addressable;
+    const auto catalogue = Addressable::AddressableHelper::MainManifest();
+    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
+    const Addressable::AssetBundleInfo* loaded = Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
+    ASSERT_NE(loaded, nullptr);
+    Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
+    std::vector<engine::AssetRecord> records;
+    if (fields) {
+        records.push_back(engine::AssetRecord{
+            "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", *fields, {}, GameSyncsAsset::GetAssetPath()});
+    }
+    Addressable::AssetBundleUtility::AddToMemory(std::make_shared<engine::AssetBundle>(group.name, std::move(records)),
+                                                 group.crc);
+}
+
 namespace {
 
 class SoundRuntime : public SoundTest {
@@ -75,15 +91,22 @@ protected:
 
 TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
     // The project's bundle gives way to one whose game syncs are others, and the data is read anew: at the launch's
-    // end, or by a reset of the resources alone, which the runtime doesn't hear of.
+    // end, or by a reset of the resources alone, which the runtime doesn't hear of. Before the last, the runtime has
+    // served for a while with a project that had no game syncs at all.
     namespace Addressable = ORVIK::Addressable;
-    const auto catalogue = Addressable::AddressableHelper::MainManifest();
-    const Addressable::GroupManifest& group = *catalogue->TryGetManifestByName("sound_assets");
-    const std::tuple<std::string, std::function<void()>> cases[] = {
-        {"Weather", [this] { MySendEvent(Addressable::LaunchEvents::SucceedEvent{}); }},
-        {"Sky", [] { OVSoundResources::ResetOvSoundResources(); }},
+    const auto reset = [] { OVSoundResources::ResetOvSoundResources(); };
+    const std::tuple<std::string, std::function<void()>, bool> cases[] = {
+        {"Weather", [this] { MySendEvent(Addressable::LaunchEvents::SucceedEvent{}); }, false},
+        {"Sky", reset, false},
+        {"Cloud", reset, true},
     };
-    for (const auto& [name, readAnew] : cases) {
+    for (const auto& [name, readAnew, hadNone] : cases) {
+        if (hadNone) {
+            ReplaceSoundBundleWithGameSyncs(std::nullopt);
+            readAnew();
+            SoundManager::ModifyStateChange(name, "Rain");
+            ASSERT_EQ(MyGetModel<GameSyncsRuntimeModel>()->GetGroupTargetState(name), nullptr);
+        }
         std::string yaml = R"(
             stateElements:
               - {name: Root, depth: -1, elementType: Root}
@@ -96,17 +119,7 @@ TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
         )";
         for (std::size_t at = yaml.find('@'); at != std::string::npos; at = yaml.find('@', at))
             yaml.replace(at, 1, name);
-        const engine::Value fields = support::Yaml(yaml);
-        const Addressable::AssetBundleInfo* loaded =
-            Addressable::AssetBundleUtility::TryGetInfoByNameInMemory(group.name);
-        ASSERT_NE(loaded, nullptr);
-        Addressable::AssetBundleUtility::RemoveInvalidFromMemory(*catalogue, group, *loaded);
-        Addressable::AssetBundleUtility::AddToMemory(
-            std::make_shared<engine::AssetBundle>(
-                group.name,
-                std::vector{engine::AssetRecord{
-                    "OVSound/GameSyncs/GameSyncsAsset", "GameSyncsAsset", fields, {}, GameSyncsAsset::GetAssetPath()}}),
-            group.crc);
+        ReplaceSoundBundleWithGameSyncs(support::Yaml(yaml));
         readAnew();
 
         SoundManager::ModifyStateChange(name, "Rain");

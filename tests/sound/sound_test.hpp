@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ protected:
     engine::Vec2 Level() { return Record(0.07f).back(); }
     /// Which of the clips a, b and c play, one after another, until all is quiet.
     std::string Heard();
+
+    /// The project's sound bundle gives way, in memory, to one that holds only game syncs of these fields, or nothing
+    /// at all. Nothing is read anew until the caller says so.
+    static void ReplaceSoundBundleWithGameSyncs(const std::optional<engine::Value>& fields);
 };
 
 }  // namespace OVLibrarySound

@@ -1,11 +1,14 @@
 #include "base/settings/setting_asset.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/scene/application.hpp"
 #include "engine/scene/destruction.hpp"
 #include "engine/scene/scenes.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
+#include "sound/runtime/play_container_cache_model.hpp"
+#include "sound/runtime/players/container_player.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 #include "sound_test.hpp"
 
@@ -212,14 +215,45 @@ TEST_F(Voices, APitchChangeAfterADelayKeepsAllThatIsLeft) {
 }
 
 TEST_F(Voices, ASoundHeldAtAPitchOfNothingGoesOnWhereItStood) {
-    // Held still for a third of a second, a fifth of a second in, the sound plays all the rest of its clip, and a
-    // loop the passes after it too, straight after each other, also when the game pauses meanwhile. Nothing is heard
-    // twice and nothing is lost.
-    const std::tuple<const char*, int, bool> cases[] = {{"Slope", 1, false}, {"Thrice", 3, false}, {"Thrice", 3, true}};
-    for (const auto& [event, passes, isPaused] : cases) {
+    // Held still for a third of a second, the sound plays all the rest of its clip, and a loop the passes after it too,
+    // straight after each other, also when the game pauses meanwhile. Nothing is heard twice and nothing is lost. It
+    // may be held a fifth of a second in, in its delay, before it begins, or at the very moment that a loop's next
+    // pass has begun on its source, before its voice has noticed.
+    enum class Held { FifthIn, InTheDelay, BeforeItBegins, AsTheNextPassBegins };
+    using enum Held;
+    const std::tuple<const char*, int, Held, bool> cases[] = {
+        {"Slope", 1, FifthIn, false},         {"Thrice", 3, FifthIn, false},
+        {"Thrice", 3, FifthIn, true},         {"Delayed", 1, InTheDelay, false},
+        {"Thrice", 3, BeforeItBegins, false}, {"Thrice", 2, AsTheNextPassBegins, false},
+    };
+    for (const auto& [event, passes, held, isPaused] : cases) {
+        const auto fade = [] {
+            OVSoundFade* found = nullptr;
+            MyGetModel<PlayContainerCacheModel>()->ForeachPlayContainerList([&](const auto& list) {
+                for (const auto& record : list) {
+                    if (const auto voice = record->containerPlayerBase->GetAudioObject()) found = voice->GetSoundFade();
+                }
+            });
+            return found;
+        };
+        if (held == BeforeItBegins) Do("Halt");
         Do(event);
-        TickFor(0.2f);
-        Do("Halt");
+        if (held == FifthIn || held == InTheDelay) {
+            TickFor(held == FifthIn ? 0.2f : 0.1f);
+            Do("Halt");
+        } else if (held == AsTheNextPassBegins) {
+            // Between the start of the frame, where the clock moves on, and the voice's update.
+            bool isHeld = false;
+            const engine::Connection early = engine::App().Phase(engine::FramePhase::Input).Add([&] {
+                OVSoundFade* timeline = fade();
+                if (isHeld || !timeline || !timeline->HasNextPassBegun()) return;
+                isHeld = true;
+                Do("Halt");
+                timeline->SetPitch(0);
+            });
+            ASSERT_TRUE(TickUntil([&] { return isHeld; }, 1)) << event;
+            early.Disconnect();
+        }
         if (isPaused) {
             TickFor(0.2f);
             Do("PauseAll");
@@ -228,13 +262,15 @@ TEST_F(Voices, ASoundHeldAtAPitchOfNothingGoesOnWhereItStood) {
         }
         engine::Audio().TakeRecording();
         TickFor(0.33f);
-        // Where the clip stands, from the level it holds.
-        const double stood = -std::log(engine::Audio().TakeRecording().back().x / 0.9) * SlopeFrames;
+        // Where the clip stands, from the level it holds, which goes on until the voice takes the pitch back.
+        const engine::Vec2 level = engine::Audio().TakeRecording().back();
+        const double stood = -std::log(level.x / 0.9) * SlopeFrames;
         Do("Unhalt");
         const auto rest = Record(2);
         EXPECT_FALSE(IsPlaying()) << event;
-        const auto sounding = Sounding(rest);
-        EXPECT_NEAR(static_cast<double>(sounding.size()), passes * SlopeFrames - stood, OutputRate / 60) << event;
+        const auto played = std::ranges::find_if(rest, [&](engine::Vec2 frame) { return frame != level; });
+        const auto sounding = Sounding({played, rest.end()});
+        EXPECT_NEAR(static_cast<double>(sounding.size()), passes * SlopeFrames - stood, 2) << event;
         EXPECT_EQ(std::ranges::count(sounding, engine::Vec2(0)), 0) << event;
     }
 }

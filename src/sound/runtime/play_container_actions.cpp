@@ -71,7 +71,7 @@ void PlayContainerSystem::SetProperty(const ContainerNode& target, SoundProperty
 
 void PlayContainerSystem::VisitSubtree(const TreeElement& node, int id,
                                        const std::function<void(const std::string&, int)>& call) {
-    call(node.name, id);
+    call(node.m_Name, id);
     for (const auto& child : node.m_Children) VisitSubtree(*child, AllInstances, call);
 }
 
@@ -84,10 +84,10 @@ void PlayContainerSystem::VisitUnlessIgnored(const TreeElement& node, int id, co
                                              const std::function<void(const std::string&)>& call) {
     if (action.TraverseAllElementCheckIsIgnore(node)) {
         const bool isStop = action.executeSoundType == ExecuteSoundType::Stop;
-        return SoundLog::Log(fmt::format("{} {}", node.name, isStop ? "被停止事件忽略" : "被暂停事件忽略"),
+        return SoundLog::Log(fmt::format("{} {}", node.m_Name, isStop ? "被停止事件忽略" : "被暂停事件忽略"),
                              LogTag::EventLog, nullptr);
     }
-    call(node.name);
+    call(node.m_Name);
     if (id != AllInstances) return;
     for (const auto& child : node.m_Children) VisitUnlessIgnored(*child, id, action, call);
 }

@@ -62,12 +62,13 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(co
 int PlayContainerSystem::GetTempID(const SubSoundEvent& action, ReturnData& result, const ReturnData* earlier,
                                    int targetId) {
     const ContainerNode target = action.GetContainerTreeElement();
-    if (!target || target->name.empty()) return AllInstances;
-    if (action.executeSoundType != ExecuteSoundType::Play) return earlier ? earlier->GetID(target->name) : AllInstances;
+    if (!target || target->m_Name.empty()) return AllInstances;
+    if (action.executeSoundType != ExecuteSoundType::Play)
+        return earlier ? earlier->GetID(target->m_Name) : AllInstances;
 
     const auto isInUse = [this](int id) { return _cacheModel->HasInstance(id); };
     const int id = targetId == AllInstances ? instanceIds.GetTempID(isInUse) : targetId;
-    result.AddItem(target->name, id);
+    result.AddItem(target->m_Name, id);
     return id;
 }
 
@@ -89,7 +90,7 @@ void PlayContainerSystem::ExecuteSubSoundEvent(const ExecutionTag& chainArg, con
     // turns null if its object goes before then.
     const auto run = [system = engine::Ref<PlayContainerSystem>(this), chainArg, arg, action, id,
                       parentObject = engine::Ref<engine::SceneObject>(parent), isEvent, delay,
-                      shownTarget = needsTarget ? "(" + target->name + ")" : ""] {
+                      shownTarget = needsTarget ? "(" + target->m_Name + ")" : ""] {
         if (delay > 0) MySendEditorEvent(DelayStateChange{false, id});
         SoundLog::Log(fmt::format("{}{}子事件正式触发", engine::EnumName(action.executeSoundType), shownTarget),
                       LogTag::SubEventLog, nullptr);

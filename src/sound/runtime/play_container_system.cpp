@@ -77,7 +77,7 @@ void PlayContainerSystem::ExecutePlaySound(const ExecutionTag& chainArg, const S
         _isRandomContainer = target->containerType == ContainerType::RandomContainer;
         if (isEvent && HasMutex(action)) {
             if (!_isRandomContainer)
-                SoundLog::Log(fmt::format("{} 被互斥掉了", target->name), LogTag::EventLog, nullptr);
+                SoundLog::Log(fmt::format("{} 被互斥掉了", target->m_Name), LogTag::EventLog, nullptr);
             return false;
         }
         return true;
@@ -117,7 +117,7 @@ bool PlayContainerSystem::HasLimit(const ExecutionTag& chainArg, int /*id*/, con
         };
         return false;
     }
-    SoundLog::Log(fmt::format("播放数量超过上限,将停止最新播放的容器{}", element->name), LogTag::SoundLog, nullptr);
+    SoundLog::Log(fmt::format("播放数量超过上限,将停止最新播放的容器{}", element->m_Name), LogTag::SoundLog, nullptr);
     CaptureLogUtility::SendNotification(chainArg, CaptureDescription::PlayFailedDueToPlaybackLimit, element, false, "");
     return true;
 }
@@ -137,9 +137,9 @@ bool PlayContainerSystem::IsBlocking(const ContainerTreeElement& node, float mut
     if (auto* reference = node.GetAudioClipItemInfo()) {
         const AudioClipInfo& timing = reference->GetAudioClipInfo();
         const bool blocks =
-            _cacheModel->HasMutex(node.name, std::min(timing.ClipLength(), mutexLength) + timing.endBlankLength);
+            _cacheModel->HasMutex(node.m_Name, std::min(timing.ClipLength(), mutexLength) + timing.endBlankLength);
         if (blocks && _isRandomContainer)
-            SoundLog::Log(fmt::format("随机容器中的子容器 {} 被互斥掉了", node.name), LogTag::EventLog, nullptr);
+            SoundLog::Log(fmt::format("随机容器中的子容器 {} 被互斥掉了", node.m_Name), LogTag::EventLog, nullptr);
         return blocks;
     }
     return std::ranges::any_of(std::views::reverse(node.m_Children), [&](const auto& child) {

@@ -22,7 +22,7 @@ void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, const Cap
     if (!Runtime().isMonitored) return;
     const auto type = inDelay ? CaptureLogType::ActionDelayed : CaptureLogType::Notification;
     if (!element) return SendEvent(chainArg, type, description, CaptureLogObjectType::None, "", addition);
-    SendEvent(chainArg, type, description, element->containerType, element->name, addition);
+    SendEvent(chainArg, type, description, element->containerType, element->m_Name, addition);
 }
 
 void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, const CaptureDescription& description,
@@ -34,7 +34,7 @@ void CaptureLogUtility::SendNotification(const ExecutionTag& chainArg, const Cap
         return SendEvent(chainArg, CaptureLogType::Notification, description,
                          CaptureLogObjectType::ConvertCaptureLogObjectType(soundType), soundEventName, addition);
     }
-    SendEvent(chainArg, CaptureLogType::Notification, description, element->containerType, element->name, addition);
+    SendEvent(chainArg, CaptureLogType::Notification, description, element->containerType, element->m_Name, addition);
 }
 
 void CaptureLogModel::AddItemData(const CaptureLogItem& item) {
@@ -75,7 +75,7 @@ void CaptureLogModel::PlayingEvent(const ExecutionTag& chainArg, const Container
     if (!CheckContains(chainArg) || !element) return;
     CaptureLogData& data = _captureLogData.at(chainArg);
     // Each announcement as continuing stands for one report as playing.
-    if (const auto named = std::ranges::find(data.ContinueElementName, element->name);
+    if (const auto named = std::ranges::find(data.ContinueElementName, element->m_Name);
         named != data.ContinueElementName.end()) {
         data.ContinueElementName.erase(named);
         return;
@@ -90,7 +90,7 @@ void CaptureLogModel::ContinueEvent(const SendCaptureLogContinueEvent& event) {
     if (event.IsContinue && event.Element->HasChildren()) {
         data.NeedSendContinueEvent = true;
     } else if (event.IsContinue || std::exchange(data.NeedSendContinueEvent, false)) {
-        data.ContinueElementName.push_back(event.Element->name);
+        data.ContinueElementName.push_back(event.Element->m_Name);
         data.LastPlayElement = event.Element;
         CaptureLogUtility::SendNotification(event.ChainArg, CaptureDescription::PlayContinue, event.Element, false, "");
     }

@@ -19,7 +19,8 @@ void ReferenceContainerBox::Describe(engine::Fields<ReferenceContainerBox>& fiel
 }
 
 ReferenceContainerBox ReferenceContainerBox::To(const ContainerNode& node) {
-    return node ? ReferenceContainerBox{node->GetUniqueID(), node->name, node->containerType} : ReferenceContainerBox{};
+    return node ? ReferenceContainerBox{node->GetUniqueID(), node->m_Name, node->containerType}
+                : ReferenceContainerBox{};
 }
 
 ContainerNode ReferenceContainerBox::GetContainerTreeElement() const {

@@ -26,7 +26,7 @@ void ReplaceAt(std::vector<Entry>& list, int index, Entry entry) {
 }
 
 bool HoldsName(const TreeElement& top, std::string_view name) {
-    return top.name == name ||
+    return top.m_Name == name ||
            std::ranges::any_of(top.m_Children, [&](const auto& child) { return HoldsName(*child, name); });
 }
 
@@ -55,7 +55,7 @@ bool SubSoundEvent::TraverseAllElementCheckIsIgnore(const TreeElement& node) con
     return std::ranges::any_of(mIgnoreList, [&](const IgnoreContainerElement& entry) {
         const ContainerNode ignored = entry.referenceContainerBox.GetContainerTreeElement();
         if (!ignored) SoundLog::LogWarning("忽略列表中添加了忽略元素,但没有为其选择要忽略的容器", LogTag::EventLog);
-        return ignored && HoldsName(*ignored, node.name);
+        return ignored && HoldsName(*ignored, node.m_Name);
     });
 }
 

@@ -20,13 +20,13 @@ public:
 
     NodePtr GetRootItem() const { return elements.empty() ? nullptr : elements.front(); }
     NodePtr GetElementByID(int elementID) const { return FindShared(elements, elementID, &TreeElement::TreeTempID); }
-    NodePtr GetElementByName(std::string_view name) const { return FindShared(elements, name, &TreeElement::name); }
-    static int GetChildDepth(const TreeElement* parent) { return parent ? parent->depth + 1 : 0; }
+    NodePtr GetElementByName(std::string_view name) const { return FindShared(elements, name, &TreeElement::m_Name); }
+    static int GetChildDepth(const TreeElement* parent) { return parent ? parent->m_Depth + 1 : 0; }
 
     /// Whatever the case.
     virtual bool IsRepeatName(std::string_view name) const {
         return std::ranges::any_of(
-            elements, [&](const NodePtr& node) { return StringExtension::LowerIsEqual(node->name, name); });
+            elements, [&](const NodePtr& node) { return StringExtension::LowerIsEqual(node->m_Name, name); });
     }
 
     /// For display: clones of the nodes below it, under a hidden root.
@@ -59,8 +59,8 @@ public:
 protected:
     static NodePtr NewHiddenRoot(std::string_view name) {
         auto root = std::make_shared<Node>();
-        root->name = name;
-        root->depth = TreeElement::HiddenRootDepth;
+        root->m_Name = name;
+        root->m_Depth = TreeElement::HiddenRootDepth;
         return root;
     }
 

@@ -18,8 +18,8 @@ int MixerListAsset::GetMasterID() const {
         return -1;
     }
     const MixerTreeElement& master = *elements[1];
-    if (master.depth == 1 && master.name == SoundFileUtil::DefaultMixerMasterName) return master.TreeTempID();
-    SoundLog::LogError(fmt::format("Master的名字或者depth不正确 name:{}  depth:{}", master.name, master.depth),
+    if (master.m_Depth == 1 && master.m_Name == SoundFileUtil::DefaultMixerMasterName) return master.TreeTempID();
+    SoundLog::LogError(fmt::format("Master的名字或者depth不正确 name:{}  depth:{}", master.m_Name, master.m_Depth),
                        LogTag::SystemLog);
     return -1;
 }

@@ -58,7 +58,7 @@ void TreeAsset::AddRecursionContainer(NodeList<ContainerTreeElement>& list, cons
     for (const auto& child : element.m_Children) {
         const auto& container = static_cast<const ContainerTreeElement&>(*child);
         list.push_back(TreeElementExtension::GetCloneTreeElement(container));
-        list.back()->depth = depth + 1;
+        list.back()->m_Depth = depth + 1;
         AddRecursionContainerAndAudioClip(list, container, depth + 1, tempID);
     }
 }
@@ -77,7 +77,7 @@ void TreeAsset::AddSubContainerTreeAudioClipContainer(NodeList<ContainerTreeElem
 NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<ContainerTreeElement>& list,
                                                                const ContainerTreeElement& element, int& id) {
     list.push_back(TreeElementExtension::GetCloneTreeElement(element));
-    list.back()->depth = 0;
+    list.back()->m_Depth = 0;
     TreeElementExtension::AddRecursion(list, element, 0);
     id += static_cast<int>(element.m_Children.size());
     return list;
@@ -123,7 +123,7 @@ ContainerNode TreeAsset::AddContainerInRoot(ContainerType type, std::string_view
 }
 
 void TreeAsset::DeleteContainer(TreeElement& container) {
-    if (container.depth <= 0) return SoundLog::LogError("不能删除容器的根节点", LogTag::SystemLog);
+    if (container.m_Depth <= 0) return SoundLog::LogError("不能删除容器的根节点", LogTag::SystemLog);
     container.LeaveParent();
     RecursionDeleteNode(container, false);
     RefreshModel();
@@ -131,7 +131,7 @@ void TreeAsset::DeleteContainer(TreeElement& container) {
 
 void TreeAsset::DeleteContainers(const NodeList<TreeElement>& containers, bool isDeleteAsset) {
     for (const auto& container : containers) {
-        if (container->depth > 0) {
+        if (container->m_Depth > 0) {
             container->LeaveParent();
             RecursionDeleteNode(*container, isDeleteAsset);
         } else {
@@ -142,7 +142,7 @@ void TreeAsset::DeleteContainers(const NodeList<TreeElement>& containers, bool i
 }
 
 void TreeAsset::DeleteElement(const TreeElement& element) {
-    if (const ContainerNode node = GetElementByName(element.name)) DeleteContainer(*node);
+    if (const ContainerNode node = GetElementByName(element.m_Name)) DeleteContainer(*node);
 }
 
 void TreeAsset::RecursionDeleteNode(const TreeElement& container, bool isDeleteAsset) {

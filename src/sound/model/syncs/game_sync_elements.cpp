@@ -50,7 +50,7 @@ void StateElement::Describe(engine::Fields<StateElement>& fields) {
 
 std::string_view StateElement::GetIconName() const {
     const std::string_view icon = IconOfKind(IconUtils::StateGroupIcon, IconUtils::StateIcon);
-    if (icon.empty()) SoundLog::LogError(fmt::format("StatesElement {}的StateType类型错误", name), LogTag::SystemLog);
+    if (icon.empty()) SoundLog::LogError(fmt::format("StatesElement {}的StateType类型错误", m_Name), LogTag::SystemLog);
     return icon;
 }
 
@@ -68,7 +68,8 @@ void SwitchElement::Describe(engine::Fields<SwitchElement>& fields) {
 
 std::string_view SwitchElement::GetIconName() const {
     const std::string_view icon = IconOfKind(IconUtils::SwitchGroupIcon, IconUtils::SwitchUnitIcon);
-    if (icon.empty()) SoundLog::LogError(fmt::format("SwitchElement {}的SwitchType类型错误", name), LogTag::SystemLog);
+    if (icon.empty())
+        SoundLog::LogError(fmt::format("SwitchElement {}的SwitchType类型错误", m_Name), LogTag::SystemLog);
     return icon;
 }
 
@@ -79,7 +80,8 @@ void GameParameterElement::Describe(engine::Fields<GameParameterElement>& fields
 std::string_view GameParameterElement::GetIconName() const {
     const std::string_view icon = IconOfKind(IconUtils::RTPCs_Icon, "");
     if (icon.empty())
-        SoundLog::LogError(fmt::format("GameParameterElement {}的GameParameterType类型错误", name), LogTag::SystemLog);
+        SoundLog::LogError(fmt::format("GameParameterElement {}的GameParameterType类型错误", m_Name),
+                           LogTag::SystemLog);
     return icon;
 }
 

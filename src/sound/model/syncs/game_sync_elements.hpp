@@ -117,7 +117,7 @@ public:
     using GameSyncsTreeElement::GameSyncsTreeElement;
 
     std::string_view GetIconName() const;
-    const std::string& Name() const { return name; }
+    const std::string& Name() const { return m_Name; }
     bool IsSame(std::string_view id) const { return UniqueID() == id; }
     /// The clone's axis has the defaults.
     std::shared_ptr<TreeElement> Clone() const override;

@@ -30,8 +30,8 @@ std::shared_ptr<GameSyncsAsset> GameSyncsAsset::_instance;
 
 namespace {
 
-/// What serves while the project has no game syncs.
-std::optional<GameSyncsAsset> empty;
+/// What serves while the project has no game syncs; let go with the asset, so that it is looked for again.
+std::shared_ptr<GameSyncsAsset> empty;
 [[maybe_unused]] const bool resets =
     engine::ResetsWithGlobals(GameSyncsAsset::_instance) && engine::ResetsWithGlobals(empty);
 
@@ -51,9 +51,14 @@ const GameSyncsAsset& GameSyncsAsset::Instance() {
     }
     if (!empty) {
         engine::LogWarning("The sound project has no game syncs at " + GetAssetPath());
-        empty.emplace();
+        empty = std::make_shared<GameSyncsAsset>();
     }
     return *empty;
+}
+
+std::weak_ptr<const GameSyncsAsset> GameSyncsAsset::HandedOut() {
+    if (_instance) return _instance;
+    return empty;
 }
 
 std::string GameSyncsAsset::GetAssetPath() {
@@ -62,6 +67,7 @@ std::string GameSyncsAsset::GetAssetPath() {
 
 void GameSyncsAsset::ReleaseInstance() {
     _instance = nullptr;
+    empty = nullptr;
 }
 
 void GameSyncsAsset::LinkTrees() {
@@ -91,14 +97,14 @@ bool GameSyncsAsset::TryGetXAxisByUniqueID(std::string_view id, std::shared_ptr<
 }
 
 bool GameSyncsAsset::TryGetXAxisByName(std::string_view name, std::shared_ptr<RTPCXAxis>& axis) const {
-    const auto parameter = FindShared(gameParameterElements, name, &TreeElement::name);
+    const auto parameter = FindShared(gameParameterElements, name, &TreeElement::m_Name);
     axis = parameter ? parameter->xAxis : nullptr;
     return parameter != nullptr;
 }
 
 bool GameSyncsAsset::TryGetAxisNameByUniqueID(std::string_view id, std::string& name) const {
     const auto parameter = GetGameParameterElementByGuid(id);
-    name = parameter ? parameter->name : "";
+    name = parameter ? parameter->m_Name : "";
     return parameter != nullptr;
 }
 

@@ -20,7 +20,10 @@ public:
     static const GameSyncsAsset& Instance();
     /// The asset as loaded; null until then, and again after the project is reset or a new game.
     static std::shared_ptr<GameSyncsAsset> _instance;
-    /// Forgets the held asset, so that the next `Instance` loads it again from the bundles there are then.
+    /// What `Instance` last handed out, the empty one included; it expires once that is let go.
+    static std::weak_ptr<const GameSyncsAsset> HandedOut();
+    /// Forgets the held asset, or the empty one, so that the next `Instance` loads it again from the bundles there are
+    /// then.
     static void ReleaseInstance();
     static std::string GetAssetPath();
     /// A new asset's lists are already empty.
@@ -31,7 +34,7 @@ public:
 
     template <class T>
     static std::shared_ptr<T> GetElementByName(const NodeList<T>& list, std::string_view name) {
-        if (!name.empty()) return FindShared(list, name, &TreeElement::name);
+        if (!name.empty()) return FindShared(list, name, &TreeElement::m_Name);
         SoundLog::LogWarning("Element Name Cannot be Null", LogTag::SystemLog);
         return nullptr;
     }

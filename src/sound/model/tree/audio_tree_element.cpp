@@ -11,7 +11,7 @@ void MixerTreeElement::Describe(engine::Fields<MixerTreeElement>& fields) {
 
 std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::audioMixer() const {
     if (fullPath.empty()) RefreshFullPath();
-    return SoundLoaders::MixerGroup(m_AudioGroup, fullPath, name);
+    return SoundLoaders::MixerGroup(m_AudioGroup, fullPath, m_Name);
 }
 
 void MixerTreeElement::RefreshFullPath() const {

@@ -69,7 +69,7 @@ bool ContainerTreeElement::IsNormalContainer(ContainerType type) {
 }
 
 const std::shared_ptr<ContainerBase>& ContainerTreeElement::referenceContainer() const {
-    if (HasAsset() && (!m_ReferenceContainer || m_ReferenceContainer->Name() != name)) {
+    if (HasAsset() && (!m_ReferenceContainer || m_ReferenceContainer->Name() != m_Name)) {
         RefreshFullPath();
         m_ReferenceContainer = SoundLoaders::LoadAsset<ContainerBase>(fullPath);
         if (!m_ReferenceContainer)
@@ -82,17 +82,17 @@ const std::shared_ptr<ContainerBase>& ContainerTreeElement::referenceContainer()
 bool ContainerTreeElement::ContainerIsNull() const {
     if (containerType != ContainerType::VirtualFolder) return HasAsset() && !m_ReferenceContainer;
     const TreeAsset* tree = OVSoundResources::Tree();
-    return !tree || !tree->GetContainerTreeElementByName(name);
+    return !tree || !tree->GetContainerTreeElementByName(m_Name);
 }
 
 void ContainerTreeElement::RefreshFullPath() const {
     fullPath = containerType == ContainerType::Root
                    ? ""
-                   : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, name);
+                   : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, m_Name);
 }
 
 ContainerNode ContainerTreeElement::ParentContainer() const {
-    auto above = std::dynamic_pointer_cast<ContainerTreeElement>(Parent());
+    auto above = std::dynamic_pointer_cast<ContainerTreeElement>(parent());
     return above && above->HasAsset() ? above : nullptr;
 }
 

@@ -11,7 +11,7 @@ void EventElement::Describe(engine::Fields<EventElement>& fields) {
 }
 
 const std::shared_ptr<SoundEvent>& EventElement::referenceEvent() const {
-    if (soundEventType == SoundEventType::SoundEvent && (!m_ReferenceEvent || m_ReferenceEvent->Name() != name)) {
+    if (soundEventType == SoundEventType::SoundEvent && (!m_ReferenceEvent || m_ReferenceEvent->Name() != m_Name)) {
         RefreshFullPath();
         m_ReferenceEvent = SoundLoaders::LoadAsset<SoundEvent>(fullPath);
         if (!m_ReferenceEvent)
@@ -23,7 +23,7 @@ const std::shared_ptr<SoundEvent>& EventElement::referenceEvent() const {
 
 void EventElement::RefreshFullPath() const {
     fullPath = soundEventType == SoundEventType::SoundEvent
-                   ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, name)
+                   ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, m_Name)
                    : "";
 }
 

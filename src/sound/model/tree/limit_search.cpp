@@ -17,12 +17,12 @@ std::vector<ContainerNode> GetLimitNodes(ContainerNode element, std::vector<Cont
 
 bool CheckMatch(const ContainerTreeElement& node, ContainerNode soundElement) {
     while (soundElement) {
-        if (soundElement->name == node.name) return true;
-        if (soundElement->depth < node.depth) return false;
+        if (soundElement->m_Name == node.m_Name) return true;
+        if (soundElement->m_Depth < node.m_Depth) return false;
         // A folder has no container, so no limit to pass on.
         const AudioLimitBox* box = soundElement->GetAudioLimitBox();
         if (!box || box->ignoreParent) return false;
-        soundElement = std::dynamic_pointer_cast<ContainerTreeElement>(soundElement->Parent());
+        soundElement = std::dynamic_pointer_cast<ContainerTreeElement>(soundElement->parent());
         if (!soundElement || soundElement->containerType == ContainerType::Root) return false;
     }
     return false;

@@ -5,11 +5,13 @@
 namespace OVLibrarySound {
 
 void TreeElement::Describe(engine::Fields<TreeElement>& fields) {
-    fields.Add("name", &TreeElement::name).Add("depth", &TreeElement::depth).Add("iconName", &TreeElement::mIconName);
+    fields.Add("name", &TreeElement::m_Name)
+        .Add("depth", &TreeElement::m_Depth)
+        .Add("iconName", &TreeElement::mIconName);
 }
 
 int TreeElement::TreeTempID() const {
-    if (depth == HiddenRootDepth) return 0;
+    if (m_Depth == HiddenRootDepth) return 0;
     if (_tempTreeTreeTempID <= 0) _tempTreeTreeTempID = IDHelper::TreeElementTempID();
     return _tempTreeTreeTempID;
 }
@@ -24,9 +26,9 @@ void TreeElement::ChildrenOrderByName() {
     // Letter case decides only between names that are otherwise the same, and then lower case comes first. Within the
     // ASCII letters a lower-case one has the greater code, hence the reversed comparison.
     std::ranges::stable_sort(m_Children, [](const auto& a, const auto& b) {
-        const std::string left = engine::ToLower(a->name);
-        const std::string right = engine::ToLower(b->name);
-        return left != right ? left < right : a->name > b->name;
+        const std::string left = engine::ToLower(a->m_Name);
+        const std::string right = engine::ToLower(b->m_Name);
+        return left != right ? left < right : a->m_Name > b->m_Name;
     });
 }
 

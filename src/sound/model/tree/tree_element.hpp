@@ -32,14 +32,21 @@ public:
     static void Describe(engine::Fields<TreeElement>& fields);
 
     TreeElement() = default;
-    TreeElement(std::string name, int depth) : name(std::move(name)), depth(depth) {}
+    TreeElement(std::string name, int depth) : m_Name(std::move(name)), m_Depth(depth) {}
     ~TreeElement() override = default;
 
     /// Tells nodes apart within one run; drawn when it is first asked for.
     int TreeTempID() const;
     void ReSetTempID() { _tempTreeTreeTempID = IDHelper::TreeElementTempID(); }
 
-    std::shared_ptr<TreeElement> Parent() const { return m_Parent.lock(); }
+    const std::string& name() const { return m_Name; }
+    void SetName(std::string value) { m_Name = std::move(value); }
+    int depth() const { return m_Depth; }
+    void SetDepth(int value) { m_Depth = value; }
+    std::shared_ptr<TreeElement> parent() const { return m_Parent.lock(); }
+    void SetParent(const std::shared_ptr<TreeElement>& value) { m_Parent = value; }
+    const NodeList<TreeElement>& children() const { return m_Children; }
+    void SetChildren(NodeList<TreeElement> value) { m_Children = std::move(value); }
     bool HasChildren() const { return !m_Children.empty(); }
     /// Also becomes the child's parent.
     void AddChild(std::shared_ptr<TreeElement> child, bool orderByName = false);
@@ -66,8 +73,8 @@ public:
     int SearchChildCount() const { return _searchChildCount; }
     void SetSearchChildCount(int value) { _searchChildCount = value; }
 
-    std::string name;
-    int depth = 0;
+    std::string m_Name;
+    int m_Depth = 0;
     std::string mIconName;
     /// The authoring tool's search state of its tree view.
     int _searchChildCount = 0;
@@ -83,7 +90,7 @@ protected:
         copy->searchData = original.searchData;
         copy->_searchChildCount = original._searchChildCount;
         // A hidden root's clone has no id of its own; any other shares its original's, drawn now if need be.
-        copy->_tempTreeTreeTempID = original.depth == HiddenRootDepth ? 0 : original.TreeTempID();
+        copy->_tempTreeTreeTempID = original.m_Depth == HiddenRootDepth ? 0 : original.TreeTempID();
         return copy;
     }
 

@@ -8,28 +8,29 @@ using TreeElementUtility::Nodes;
 void Validate(Nodes list, bool isWholeTree) {
     if (list.empty())
         throw std::invalid_argument("list should have items, count is 0, check before calling ValidateDepthValues");
-    if (isWholeTree && list.front()->depth != TreeElement::HiddenRootDepth) {
+    if (isWholeTree && list.front()->m_Depth != TreeElement::HiddenRootDepth) {
         throw std::invalid_argument(
             fmt::format("list item at index 0 should have a depth of -1 (since this should be the hidden root of the "
                         "tree). Depth is: {}",
-                        list.front()->depth));
+                        list.front()->m_Depth));
     }
     for (std::size_t i = 1; i < list.size(); ++i) {
         const TreeElement& above = *list[i - 1];
         const TreeElement& node = *list[i];
-        if (node.depth <= above.depth + 1LL) continue;
+        if (node.m_Depth <= above.m_Depth + 1LL) continue;
         if (isWholeTree)
-            engine::LogError(fmt::format("depth异常 : {} {} -- {} {}", above.name, above.depth, node.name, node.depth));
+            engine::LogError(
+                fmt::format("depth异常 : {} {} -- {} {}", above.m_Name, above.m_Depth, node.m_Name, node.m_Depth));
         throw std::invalid_argument(
             fmt::format("Invalid depth info in input list. Depth cannot increase more than 1 per row. Index {} has "
                         "depth {} while index {} has depth {}",
-                        i - 1, above.depth, i, node.depth));
+                        i - 1, above.m_Depth, i, node.m_Depth));
     }
     for (std::size_t i = 1; i < list.size(); ++i) {
-        if (list[i]->depth >= 0) continue;
+        if (list[i]->m_Depth >= 0) continue;
         throw std::invalid_argument(fmt::format(
             "Invalid depth value for item at index {}. Only the first item (the root) should have depth below 0.{}", i,
-            isWholeTree ? fmt::format("{}  {}", list[i]->name, list[i]->TreeTempID()) : ""));
+            isWholeTree ? fmt::format("{}  {}", list[i]->m_Name, list[i]->TreeTempID()) : ""));
     }
 }
 
@@ -48,7 +49,7 @@ void TreeElementUtility::Link(Nodes list) {
     for (const auto& node : list) {
         node->m_Parent.reset();
         node->m_Children.clear();
-        while (!ancestors.empty() && ancestors.back()->depth >= node->depth) ancestors.pop_back();
+        while (!ancestors.empty() && ancestors.back()->m_Depth >= node->m_Depth) ancestors.pop_back();
         if (!ancestors.empty()) ancestors.back()->AddChild(node);
         ancestors.push_back(node.get());
     }
@@ -56,7 +57,7 @@ void TreeElementUtility::Link(Nodes list) {
 
 void TreeElementUtility::UpdateDepthValues(TreeElement& root) {
     for (const auto& child : root.m_Children) {
-        child->depth = root.depth + 1;
+        child->m_Depth = root.m_Depth + 1;
         UpdateDepthValues(*child);
     }
 }

@@ -61,7 +61,7 @@ void TreeToList(std::shared_ptr<T> root, NodeList<T>& result) {
 /// Whether one of its ancestors is among the elements.
 template <class T>
 bool IsChildOf(const TreeElement& child, const NodeList<T>& elements) {
-    const auto parent = child.Parent();
+    const auto parent = child.parent();
     return parent && (std::ranges::count(elements, parent) > 0 || IsChildOf(*parent, elements));
 }
 
@@ -86,7 +86,7 @@ int RecursionChildren(const TreeElement& element);
 template <class T>
 int GetChildrenCount(const T& element, const NodeList<T>& elementList) {
     const auto after = elementList | std::views::drop(PositionOf(elementList, element) + 1);
-    const auto end = std::ranges::find_if(after, [&](const auto& node) { return node->depth <= element.depth; });
+    const auto end = std::ranges::find_if(after, [&](const auto& node) { return node->m_Depth <= element.m_Depth; });
     return static_cast<int>(end - after.begin());
 }
 
@@ -124,7 +124,7 @@ template <class T>
 void AddRecursion(NodeList<T>& list, const TreeElement& element, int depth) {
     RuntimeUtils::GetAllChild(element, [&](const auto& node) {
         list.push_back(std::static_pointer_cast<T>(node->Clone()));
-        list.back()->depth = node->depth - element.depth + depth;
+        list.back()->m_Depth = node->m_Depth - element.m_Depth + depth;
     });
 }
 
@@ -134,7 +134,7 @@ template <class T>
 void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement* targetParent,
                  bool orderByName) {
     if (!moveElement || !targetParent) return;
-    const auto parent = moveElement->Parent();
+    const auto parent = moveElement->parent();
     if (!parent || std::ranges::count(parent->m_Children, moveElement) == 0) return;
     const bool isIntoItself =
         moveElement.get() == targetParent || TreeElementUtility::IsChildOf(*targetParent, NodeList<T>{moveElement});
@@ -147,13 +147,13 @@ void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeE
 
 /// Gives the node the depth below `depth`, and its descendants theirs below it.
 inline void RecursionDepth(int depth, TreeElement& element) {
-    element.depth = depth + 1;
-    for (const auto& child : element.m_Children) RecursionDepth(element.depth, *child);
+    element.m_Depth = depth + 1;
+    for (const auto& child : element.m_Children) RecursionDepth(element.m_Depth, *child);
 }
 
 /// Numbers the depths below the node again, from its own.
 inline void RefreshChildrenDepth(TreeElement& element) {
-    for (const auto& child : element.m_Children) RecursionDepth(element.depth, *child);
+    for (const auto& child : element.m_Children) RecursionDepth(element.m_Depth, *child);
 }
 
 }  // namespace TreeElementExtension

@@ -37,7 +37,7 @@ inline float GetTheLimitValue(float value, float min, float max) {
     return value < min ? min : std::min(value, max);
 }
 
-inline double GetNewClipLengthByPitch(double clipLength, float pitch) {
+inline float GetNewClipLengthByPitch(float clipLength, float pitch) {
     return pitch <= 0 ? clipLength : clipLength / pitch;
 }
 

@@ -17,7 +17,7 @@ void ContainerPlayerBase::Initialize(ExecutionTag chainArg, const SubEventDataAr
     mSubEventDataInArg = arg;
     playerChildrenList.clear();
     mElement = std::move(element);
-    containerName = mElement->name;
+    containerName = mElement->m_Name;
     containerPlayerCallBackArgs = std::move(callBackArgs);
     mGameSaveCache = gameSaveCache;
     m_ParentTrans = parentTrans;
@@ -107,9 +107,9 @@ bool ContainerPlayerBase::HasClip(const ContainerTreeElement& element, OVSoundCo
     // One that gives no clip information isn't refused here; its voice tells of it.
     auto* clipInfo = dynamic_cast<ICanGetClipInfo*>(&container);
     if (!clipInfo || !RuntimeUtils::IsNullOrEmpty(clipInfo->GetClipName()) ||
-        (mayUseEnglish && RuntimeUtils::HasEnglishVoice(element.name, container)))
+        (mayUseEnglish && RuntimeUtils::HasEnglishVoice(element.m_Name, container)))
         return true;
-    SoundLog::LogError(fmt::format("要播放的容器 {} 不存在音效资源", element.name), LogTag::SoundLog);
+    SoundLog::LogError(fmt::format("要播放的容器 {} 不存在音效资源", element.m_Name), LogTag::SoundLog);
     return false;
 }
 

@@ -74,7 +74,7 @@ void AudioTweenData::UnMuteState(const SubEventDataArg& arg, const ExecutionTag&
     const auto complete = [this, set, chainArg] {
         set(1);
         CaptureLogUtility::SendEvent(chainArg, CaptureLogType::ParameterChanged, CaptureDescription::UnMuted,
-                                     _targetElement->containerType, _targetElement->name, "");
+                                     _targetElement->containerType, _targetElement->m_Name, "");
     };
     PlayAudioState(set, complete, SoundTweenMute, fade, UnMuteName);
 }
@@ -110,7 +110,7 @@ void AudioStateCacheModel::AddMuteState(const ContainerNode& element, const SubE
 void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProperty property,
                                          const SubEventDataArg& arg) {
     if (element) {
-        if (AudioTweenData* data = GetAudioTweenData(element->name)) data->ResetState(property, arg);
+        if (AudioTweenData* data = GetAudioTweenData(element->m_Name)) data->ResetState(property, arg);
         return;
     }
     for (auto& [name, data] : _audioTweenCaches) data.ResetState(property, arg);
@@ -119,7 +119,7 @@ void AudioStateCacheModel::AddResetState(const ContainerNode& element, SoundProp
 void AudioStateCacheModel::AddUnMuteState(const ContainerNode& element, const SubEventDataArg& arg,
                                           const ExecutionTag& chainArg) {
     if (element) {
-        if (AudioTweenData* data = GetAudioTweenData(element->name)) data->UnMuteState(arg, chainArg);
+        if (AudioTweenData* data = GetAudioTweenData(element->m_Name)) data->UnMuteState(arg, chainArg);
         return;
     }
     for (auto& [name, data] : _audioTweenCaches) data.UnMuteState(arg, chainArg);
@@ -132,7 +132,7 @@ void AudioStateCacheModel::OnUpdate() {
 void AudioStateCacheModel::RegisterCache(const ContainerNode& element,
                                          const std::function<void(AudioTweenData&)>& call) {
     if (!element || !element->referenceContainer()) return;
-    AudioTweenData& data = _audioTweenCaches.try_emplace(element->name, element, _gameSaveCache).first->second;
+    AudioTweenData& data = _audioTweenCaches.try_emplace(element->m_Name, element, _gameSaveCache).first->second;
     // A record found by name may have been made for the node of an earlier load of the project.
     data._targetElement = element;
     call(data);

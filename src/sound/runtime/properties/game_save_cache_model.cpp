@@ -119,10 +119,10 @@ void GameSaveCacheModel::PassFilterData::InitPassFilter(const ContainerTreeEleme
 }
 
 GameSaveCacheModel::PassFilterData& GameSaveCacheModel::FiltersOf(const ContainerTreeElement& element) {
-    const auto found = _passFilterDic.find(element.name);
+    const auto found = _passFilterDic.find(element.m_Name);
     return found != _passFilterDic.end()
                ? found->second
-               : _passFilterDic.emplace(element.name, CreatePassFilterData(element)).first->second;
+               : _passFilterDic.emplace(element.m_Name, CreatePassFilterData(element)).first->second;
 }
 
 GameSaveCacheModel::PassFilterData GameSaveCacheModel::CreatePassFilterData(const ContainerTreeElement& element) {

@@ -16,7 +16,7 @@ void SubEventStateModel::AddSpecialState(const TreeElement* element, std::string
     if (key != ControlAllKey) {
         ChangeState(std::string(key), record, true);
         if (element) {
-            RuntimeUtils::GetAllChild(*element, [&](const auto& node) { ChangeState(node->name, record, false); });
+            RuntimeUtils::GetAllChild(*element, [&](const auto& node) { ChangeState(node->m_Name, record, false); });
         }
     } else if (record.State != EventSpecialState::Normal) {
         const auto shared = record.Clone();
@@ -44,7 +44,7 @@ void SubEventStateModel::RemoveSpecialState(std::string_view key) {
 void SubEventStateModel::RemovePauseState(const TreeElement& element, std::string_view key) {
     if (const auto found = _specialStates.find(key); found != _specialStates.end()) LiftPause(*found->second);
     RuntimeUtils::GetAllChild(element, [&](const auto& node) {
-        if (const auto found = _specialStates.find(node->name); found != _specialStates.end())
+        if (const auto found = _specialStates.find(node->m_Name); found != _specialStates.end())
             LiftPause(*found->second);
     });
 }

@@ -16,7 +16,7 @@ SubEventUnit::SubEventUnit(AddSubEventUnit given, int triggerIndex, std::functio
     _subEventContainer.TargetElement =
         RuntimeUtils::IsExecuteAllSound(_subEventUnit.SoundType) ? nullptr : _subEventUnit.Element;
     _subEventContainer.ElementName =
-        _subEventContainer.TargetElement ? _subEventContainer.TargetElement->name : std::string(ControlAllKey);
+        _subEventContainer.TargetElement ? _subEventContainer.TargetElement->m_Name : std::string(ControlAllKey);
     if (_subEventContainer.TargetElement) _showNameForLog = "(" + _subEventContainer.ElementName + ")";
 }
 

@@ -6,8 +6,7 @@ namespace OVLibrarySound {
 
 void HeldGameSyncs::Take() {
     asset = &GameSyncsAsset::Instance();
-    source = GameSyncsAsset::_instance;
-    isFromBundles = GameSyncsAsset::_instance != nullptr;
+    source = GameSyncsAsset::HandedOut();
 }
 
 const GameSyncsAsset& HeldGameSyncs::Get() {
@@ -16,9 +15,8 @@ const GameSyncsAsset& HeldGameSyncs::Get() {
 }
 
 bool HeldGameSyncs::IsLetGo() const {
-    if (!isFromBundles) return false;
     const std::shared_ptr<const GameSyncsAsset> held = source.lock();
-    return !held || held != GameSyncsAsset::_instance;
+    return !held || held != GameSyncsAsset::HandedOut().lock();
 }
 
 void GameSyncsRuntimeModel::OnInit() {
@@ -36,7 +34,7 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::str
     const auto [place, isFirst] = _stateData.try_emplace(group.UniqueID());
     CurrentStateGroupData& state = place->second;
     if (!isFirst && state.CurrentUid == stateUid) {
-        return SoundLog::LogWarning(fmt::format("当前{} 的state已经是目标state了,不需要重复设置", group.name),
+        return SoundLog::LogWarning(fmt::format("当前{} 的state已经是目标state了,不需要重复设置", group.m_Name),
                                     LogTag::SystemLog);
     }
     const std::string previousUid = std::exchange(state.CurrentUid, stateUid);
@@ -54,7 +52,7 @@ void GameSyncsRuntimeModel::ChangeGroupState(const StateElement& group, std::str
         state.Percent = 1;
     }
     if (previousUid == stateUid) return;
-    SoundLog::Log(fmt::format("{} 更改当前的state为 {}", group.name, stateName), LogTag::SystemLog, nullptr);
+    SoundLog::Log(fmt::format("{} 更改当前的state为 {}", group.m_Name, stateName), LogTag::SystemLog, nullptr);
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
 }
 
@@ -65,12 +63,12 @@ const CurrentState* GameSyncsRuntimeModel::GetGroupTargetState(std::string_view 
 
 std::string GameSyncsRuntimeModel::GetStateName(std::string_view uid) {
     const auto state = uid.empty() ? nullptr : GameSyncs().GetStateElementByGuid(uid);
-    return state ? state->name : std::string(NoState);
+    return state ? state->m_Name : std::string(NoState);
 }
 
 void GameSyncsRuntimeModel::ChangeGroupSwitch(const SwitchElement& group, const std::string& switchUid) {
     if (std::exchange(_switchData[group.UniqueID()], switchUid) == switchUid) return;
-    SoundLog::Log(fmt::format("{} 更改当前的switch", group.name), LogTag::SystemLog, nullptr);
+    SoundLog::Log(fmt::format("{} 更改当前的switch", group.m_Name), LogTag::SystemLog, nullptr);
     SendEvent(StateOrSwitchHasChange{group.UniqueID()});
 }
 

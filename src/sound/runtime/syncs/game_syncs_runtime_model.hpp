@@ -22,9 +22,8 @@ private:
     bool IsLetGo() const;
 
     const GameSyncsAsset* asset = nullptr;
-    /// What the project's data held when they were taken; nothing while it had no game syncs.
+    /// What the project's data held when they were taken: the asset, or the empty one that served while it had none.
     std::weak_ptr<const GameSyncsAsset> source;
-    bool isFromBundles = false;
 };
 
 /// The current state of every state group, with its transition, the current switch of every switch group, and the value

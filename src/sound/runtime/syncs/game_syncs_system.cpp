@@ -4,7 +4,7 @@ namespace OVLibrarySound {
 namespace {
 
 const GameSyncsTreeElement* FindUnit(const TreeElement& group, std::string_view name) {
-    return dynamic_cast<const GameSyncsTreeElement*>(FindShared(group.m_Children, name, &TreeElement::name).get());
+    return dynamic_cast<const GameSyncsTreeElement*>(FindShared(group.m_Children, name, &TreeElement::m_Name).get());
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void GameSyncsSystem::OnChangeGroupState(const ChangeGroupState& event) {
                                   LogTag::SystemLog);
     }
     if (!state) return _gameSyncsRuntimeModel->ChangeGroupState(*group, GameSyncsRuntimeModel::NoState, "");
-    _gameSyncsRuntimeModel->ChangeGroupState(*group, state->name, state->UniqueID());
+    _gameSyncsRuntimeModel->ChangeGroupState(*group, state->m_Name, state->UniqueID());
 }
 
 void GameSyncsSystem::OnChangeGroupSwitch(const ChangeGroupSwitch& event) {

@@ -372,15 +372,15 @@ float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const en
         if (MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr)
             _mixerList = mixers->mixerList();
     }
-    return GetAllParentVolume(*mixer, FindShared(_mixerList, group->Name(), &TreeElement::name), volume);
+    return GetAllParentVolume(*mixer, FindShared(_mixerList, group->Name(), &TreeElement::m_Name), volume);
 }
 
 float AudioObject::GetAllParentVolume(const engine::AudioMixer& mixer, std::shared_ptr<MixerTreeElement> node,
                                       float volume) const {
     while (node && node->audioMixerType == AudioMixerType::Group) {
-        auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->Parent());
+        auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->parent());
         if (!parentNode) break;
-        if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(&mixer, parentNode->name))
+        if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(&mixer, parentNode->m_Name))
             volume += parentGroup->volume;
         node = std::move(parentNode);
     }

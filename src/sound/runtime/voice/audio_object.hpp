@@ -81,6 +81,8 @@ public:
     engine::AudioSource* GetTargetAudioEmitter() const {
         return mOVSoundFade ? mOVSoundFade->mAudioEmitter() : nullptr;
     }
+    /// The timeline of its play; null while it has had none.
+    OVSoundFade* GetSoundFade() const { return mOVSoundFade.get(); }
     /// The source on its own object; a loop's second one is the timeline's.
     engine::AudioSource* GetAudioEmitter() const { return mAudioEmitter.Get(); }
     engine::AudioLowPassFilter* GetLowPassFilter() const { return lowPassFilter.Get(); }

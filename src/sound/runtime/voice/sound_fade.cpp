@@ -174,6 +174,14 @@ void OVSoundFade::PlayFunc() {
             other->PlayScheduled(passEnd);
         }
     }
+    // A pass that begins at a pitch of 0, set in the delay or in force from the pass before, stands at its start until
+    // the pitch moves, as one that comes to 0 while it plays does; its length was taken as at a pitch of 1.
+    if (Pitch() == 0 && !_isStalled) {
+        _prePitchValue = 1;
+        _remainTime = mDelayTimeLength + mClipTrueLenght - mTimer;
+        _preTime = mTimer;
+        BeginStall();
+    }
     PlayToFadeEnter();
     AdjustNormalNodeAndFadeEnterLength();
     Volume(m_FadeEnterLength > 0 ? 0 : GetSaveVolume());
@@ -308,7 +316,10 @@ float OVSoundFade::Pitch() const {
 }
 
 void OVSoundFade::Volume(float volume) {
-    if (engine::AudioSource* source = mAudioEmitter()) source->settings.volume = volume;
+    engine::AudioSource* source = mAudioEmitter();
+    if (!source) return;
+    source->settings.volume = volume;
+    SetOtherAudioEmitterVolume(volume);
 }
 
 void OVSoundFade::SetOtherAudioEmitterVolume(float volume) {
@@ -331,6 +342,9 @@ void OVSoundFade::ChangeOtherAudioEmitterStartTime(float delta) {
 }
 
 void OVSoundFade::SetPitch(float pitch) {
+    // A loop's next pass may have begun on its source since the last update: the change is to that pass, not to the
+    // one that has ended.
+    if (HasNextPassBegun()) OnUpdate();
     engine::AudioSource* source = mAudioEmitter();
     if (!source) return;
     _prePitchValue = Pitch();

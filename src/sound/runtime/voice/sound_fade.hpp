@@ -56,7 +56,8 @@ public:
 
     /// The volume is the first of these times the lesser of the other two, the factors of a pause and of a stop.
     float GetSaveVolume() const { return VolumeSaveValue * std::min(ResumePercent, PlayPercent); }
-    /// Of the current source; nothing once that is gone.
+    /// Of the current source, and of a loop's other one; nothing once the current one is gone. The update then gives
+    /// the other source the volume that its pass begins with.
     void Volume(float volume);
     void SetOtherAudioEmitterVolume(float volume);
     void SetOtherAudioEmitterMute(bool mute);
