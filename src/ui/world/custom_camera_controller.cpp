@@ -32,8 +32,7 @@ void CustomCameraController::FocusCameraToRoom(int roomId) {
 }
 
 void CustomCameraController::UnFocusCameraFromRoom() {
-    // On the spot where it stands: only the zoom changes.
-    cameraFocus->FocusOn(cameraFocus->GetTransform().Position(), _lastCamZoom);
+    cameraFocus->FocusOn(cameraFocus->Focus(), _lastCamZoom);
     touchCamera->dragEnabled = true;
 }
 
