@@ -39,6 +39,10 @@ TEST_F(MenusTest, AGlowIsOneMoreMaterialOnTheMeshAndGoesWithItsSwitch) {
     EXPECT_EQ(mesh.SharedMaterials().back()->GetColor(OutGlowEffect::Color1), engine::Colors::Green);
     engine::DestroyImmediate(glow);
     EXPECT_EQ(mesh.SharedMaterials(), engine::Renderer::Materials{own});
+
+    // At once, before its first frame.
+    box.AddComponent<OutGlowEffect>().SetGlow(engine::Colors::Green);
+    EXPECT_EQ(mesh.SharedMaterials().size(), 2);
 }
 
 TEST_F(MenusTest, CheatsActOnTheChosenCurrencyAndGemsSaturate) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/widget.hpp"
+#include "game/common/game_util.hpp"
 #include "game/shop/item_commands.hpp"
 #include "game/tasks/task_system.hpp"
 #include "ui/main/ui_main_panel.hpp"
@@ -21,7 +22,7 @@ namespace {
 constexpr int FishStall = 101;
 
 /// Every screen of the first map in one language, with balances as wide as a long game makes them: not one text hangs
-/// over its rectangle, and no tap target is less than 96 units across.
+/// over its rectangle or shows a key in place of its words, and no tap target is less than 96 units across.
 class ScreensFitTest : public ScreenTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
@@ -33,6 +34,8 @@ protected:
         engine::SceneObject& root = UIMgr::Instance().UIRoot();
         for (engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
             EXPECT_TRUE(text->Fits()) << screen << ": " << text->Owner().FullPath() << " \"" << text->GetText() << '"';
+            EXPECT_THAT(text->GetText(), testing::Not(testing::HasSubstr(GameUtil::StringTemplateLostKey)))
+                << screen << ": " << text->Owner().FullPath() << " shows a key that the string table lacks";
         }
         for (const engine::Widget* widget : root.GetComponentsInChildren<engine::Widget>()) {
             const engine::SceneObject& target = widget->Owner();

@@ -4,6 +4,9 @@
 #include "engine/scene/destruction.hpp"
 #include "ui/core/object_pool_manager.hpp"
 #include "ui/game_test.hpp"
+#include "ui/main/ui_main_bottom_panel.hpp"
+#include "ui/main/ui_main_panel.hpp"
+#include "ui/overlays/ui_follow_panel.hpp"
 #include "ui/rooms/ui_build_room_panel.hpp"
 
 namespace torvane {
@@ -64,6 +67,50 @@ TEST_F(UIMgrTest, APanelThatCantBeSetUpGoesAgainAndGivesItsOrderBack) {
     }
     EXPECT_FALSE(IsTouchLocked());
     EXPECT_EQ(Ui().Open<UIBuildRoomPanel>(101)->sortingLayer, order);
+}
+
+TEST_F(UIMgrTest, ACallbackThatThrowsLeavesTheScreenTouchable) {
+    const auto fail = [](std::string what) { return [what] { throw std::runtime_error(what); }; };
+    // The build screen opens with an animation, and the overlay at once.
+    const auto room = Ui().Open<UIBuildRoomPanel>(101, fail("opened late"));
+    TickFor(1);
+    EXPECT_FALSE(IsTouchLocked());
+    Ui().Open<UIWaitPanel>({}, fail("opened at once"));
+    EXPECT_FALSE(IsTouchLocked());
+    room->CloseSelfWithCallBack(fail("closed"));
+    TickFor(1);
+    EXPECT_FALSE(IsTouchLocked());
+    EXPECT_FALSE(room);
+    for (const char* what : {"opened late", "opened at once", "closed"}) EXPECT_EQ(log.Count(what), 1) << what;
+    log.Take();
+}
+
+TEST_F(UIMgrTest, ClosingTheNormalPanelsSparesTheFirstAndTheOtherLayers) {
+    const engine::Ref first = Ui().GetPanel<UIMainPanel>();
+    ASSERT_TRUE(first);
+    const auto room = Ui().Open<UIBuildRoomPanel>(101);
+    const auto overlay = Ui().Open<UIWaitPanel>();
+    TickFor(1);
+    Ui().CloseAllNormalPanel();
+    TickFor(1);
+    EXPECT_FALSE(room);
+    EXPECT_FALSE(Ui().GetPanel<UIMainBottomPanel>());
+    EXPECT_EQ(Ui().GetPanel<UIMainPanel>(), first);
+    EXPECT_TRUE(overlay);
+    EXPECT_TRUE(Ui().GetPanel<UIFollowPanel>());
+}
+
+TEST_F(UIMgrTest, ACurtainThatIsNotThereIsLoggedAndNothingElseHappens) {
+    bool finished = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        // The second time, without the root that it would stand under.
+        if (pass == 1) engine::DestroyImmediate(Ui().UIRoot());
+        Ui().LoadingPanelAni(true, 0, [&] { finished = true; });
+        TickFor(1.5f);
+    }
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(log.Count("LoadingAni  null "), 2);
+    log.Take();
 }
 
 TEST_F(UIMgrTest, TheWaitingOverlayCountsItsRequests) {

@@ -25,7 +25,7 @@ void MyText::ReloadText() {
 }
 
 void MyText::OnStart() {
-    if (AutoUseSTKey) ReloadText();
+    if (AutoUseSTKey) SetText(GameUtil::GetLanguage(_stringTemplateKey));
 }
 
 }  // namespace torvane

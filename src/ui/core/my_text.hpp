@@ -18,7 +18,7 @@ private:
     void OnStart() override;
 
     std::string _stringTemplateKey;
-    /// Shows the authored key's text in the first frame.
+    /// Shows the key's text in the first frame: off for a text that the code writes.
     bool AutoUseSTKey = true;
 };
 

@@ -15,8 +15,8 @@ void OutGlowEffect::OnStart() {
 }
 
 void OutGlowEffect::SetGlow(engine::Color color) {
+    // Called before the first frame, it hasn't taken the mesh yet.
     if (!_renderer) OnStart();
-    if (!_renderer) return;
     if (auto glow = AddGlowMaterial(*_renderer, color, Color1)) _material = std::move(glow);
 }
 

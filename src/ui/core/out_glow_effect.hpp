@@ -14,7 +14,7 @@ public:
     /// The glow's colour in its material.
     static constexpr engine::ShaderId Color1 = "_Color";
 
-    /// Each call adds another material, and only the last is taken off again. Nothing without a mesh renderer.
+    /// Each call adds another material, and only the last is taken off again. Throws without a mesh renderer.
     void SetGlow(engine::Color color);
 
 private:

@@ -79,6 +79,8 @@ BasePanel* UIMgr::LoadPanelAndInit(const std::type_info& type, const std::any& d
     SceneObject* object = LoadUiTemplate(engine::ShortTypeName(type), _uiRoot.Get());
     if (!object) return nullptr;
     BasePanel* panel = object->GetComponent<BasePanel>();
+    // A template without a panel has nothing to set up, and one with a panel of another class would be listed under
+    // that class, where neither a look-up nor the close of this one would find it.
     try {
         if (!panel) throw std::logic_error(object->Name() + " holds no panel");
         if (typeid(*panel) != type) throw std::logic_error(object->Name() + " holds a panel of another class");
@@ -179,12 +181,14 @@ void UIMgr::StackUIReOpen(const StackUIData& entry, const PanelCallback& callbac
 
 PanelCallback UIMgr::ThenUnlock(PanelCallback first) {
     return [self = engine::Ref(this), first = std::move(first)] {
+        // What a callback throws is logged: had it gone on, the blocker would have stayed up, and every touch with it.
         if (first) engine::Guarded(first);
         if (self) self->UnlockTouch();
     };
 }
 
 void UIMgr::CloseAllNormalPanel() {
+    if (_panelCurrentLayerSort.at(static_cast<std::size_t>(UILayer::Normal)).size() <= 1) return;
     for (const auto open = _allPanel; const auto& panel : open | std::views::drop(1) | std::views::reverse) {
         if (panel && panel->panelLayer == UILayer::Normal) panel->CloseSelf();
     }
@@ -240,11 +244,12 @@ void UIMgr::CreateLoadingPanel(bool hide) {
     auto& canvas = curtain->GetOrAddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortOrder(GetSortLayer(UILayer::Top));
-    curtain->GetOrAddComponent<engine::CanvasGroup>().SetAlpha(hide ? 0 : 1);
+    auto& group = curtain->GetOrAddComponent<engine::CanvasGroup>();
+    if (hide) group.SetAlpha(0);
 }
 
 void UIMgr::LoadingPanelAni(bool open, float delay, PanelCallback onClose) {
-    const engine::Ref<SceneObject> curtain = _uiRoot->Find(LoadingAniName);
+    const engine::Ref<SceneObject> curtain = _uiRoot ? _uiRoot->Find(LoadingAniName) : nullptr;
     if (!curtain) return engine::LogError("LoadingAni  null ");
     const auto finish = [curtain, open, onClose = std::move(onClose)] {
         if (open) engine::Destroy(*curtain);
@@ -273,9 +278,17 @@ void UIMgr::LoadingPanelAni(bool open, float delay, PanelCallback onClose) {
 }
 
 void UIMgr::EnableWaiting(bool enable) {
-    _waitCount = std::max(0, _waitCount + (enable ? 1 : -1));
-    if (enable && !_waitPanel) _waitPanel = Open<UIWaitPanel>();
-    if (_waitPanel) _waitPanel->Owner().SetActive(_waitCount > 0);
+    if (enable) {
+        ++_waitCount;
+        if (!_waitPanel) {
+            _waitPanel = Open<UIWaitPanel>();
+        } else if (!_waitPanel->Owner().ActiveSelf()) {
+            _waitPanel->Owner().SetActive(true);
+        }
+    } else {
+        _waitCount = std::max(_waitCount - 1, 0);
+        if (_waitPanel && _waitCount == 0) _waitPanel->Owner().SetActive(false);
+    }
     engine::LogInfo(fmt::format("<color=yellow>Login Mask = {}</color> {}", enable ? "True" : "False", _waitCount));
 }
 

@@ -69,7 +69,7 @@ void UIMainBottomPanel::OnClickShopBtn(Tab btn) {
 void UIMainBottomPanel::CloseLast() {
     // Two fingers on a full-screen panel would zoom the map behind it.
     engine::Input().SetMultiTouchEnabled(false);
-    if (IsLastPanelShown()) _lastPanel->CloseSelf();
+    if (_lastPanel) _lastPanel->CloseSelf();
 }
 
 void UIMainBottomPanel::PlayAnim(Tab btn) {
@@ -78,7 +78,6 @@ void UIMainBottomPanel::PlayAnim(Tab btn) {
     lastSelectBtn = btn;
     engine::Vec3 under = btnAnimTrans->GetTransform().Position();
     under.x = btn->GetTransform().Position().x;
-    engine::KillTweensOf(*btnAnimTrans);
     engine::TweenMove(*btnAnimTrans, under, SlideSeconds);
 }
 

@@ -156,8 +156,7 @@ void UIMainPanel::GetAllIncome() {
 }
 
 void UIMainPanel::OnClickMapBtn() {
-    const std::string& developerId = ORVIK::SettingReader::AssetObject().developerDeviceId;
-    if (developerId.empty() || ORVIK::OVNative::Instance().GetDeviceUID() != developerId) return;
+    if (ORVIK::OVNative::Instance().GetDeviceUID() != ORVIK::SettingReader::AssetObject().developerDeviceId) return;
     UIMgr::Instance().Open<UITaskMapPanel>();
 }
 

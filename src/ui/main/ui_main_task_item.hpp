@@ -44,13 +44,16 @@ private:
     Velmora::IUnRegister registerProgress;
 };
 
-/// Marks the parent of the task rows, which the main screen fills.
+/// Marks the parent of the task rows, which the main screen fills: its own list of them stays empty.
 class UIMainTaskList final : public GameBehaviour {
 public:
-    void InitTask() { taskSystem = GetSystem<TaskSystem>(); }
+    void InitTask() { _taskSystem = GetSystem<TaskSystem>(); }
 
 private:
-    engine::Ref<TaskSystem> taskSystem;
+    void OnStart() override { InitTask(); }
+
+    engine::Ref<TaskSystem> _taskSystem;
+    std::vector<engine::Ref<UIMainTaskItem>> _taskItems;
 };
 
 }  // namespace torvane

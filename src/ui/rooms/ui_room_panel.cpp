@@ -40,10 +40,10 @@ void UIRoomPanel::Describe(engine::Fields<UIRoomPanel>& fields) {
 void UIRoomPanel::OnInit(const std::any& data) {
     BasePanel::OnInit(data);
     _roomId = std::any_cast<int>(data);
+    SendCommand(EnableRoomPanelCmd(_roomId, true));
     _roomTemplate = RowOf<RoomTemplate>(_roomId);
     _roomData = GetSystem<RoomSystem>()->RoomDataDic.at(_roomId);
     _chunkSize = GetSystem<RoomSystem>()->ChunkSize;
-    SendCommand(EnableRoomPanelCmd(_roomId, true));
     InitInfo();
     SetLastSelect();
 }

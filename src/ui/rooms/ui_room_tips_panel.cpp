@@ -67,6 +67,7 @@ void UIRoomTipsPanel::InitItem() {
         engine::SceneObject::Instantiate(*item, root.Get()).SetActive(true);
     }
     PlayInAnim();
+    _delayTask.UnRegister();
     _delayTask = GetSystem<Velmora::TimerSystem>()->AddDelayTask(ShownSeconds, [this] { PlayOutAnim(); });
     _delayTask.UnRegisterWhenObjectDestroyed(*this);
 }
