@@ -34,7 +34,7 @@ std::string CountryCode() {
 }
 
 std::string AlbumFolder() {
-    return ORVIK::NativeFiles::GetWritableFolderPath("album");
+    return ORVIK::PersistentFiles::GetWritableFolderPath("album");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/preferences.hpp"
 #include "engine/core/scope_exit.hpp"
 #include "native/native_action.hpp"
+#include "native/purchases/iap_model.hpp"
 #include "native/purchases/product_catalogue.hpp"
 #include "native/services/native_files.hpp"
 
@@ -60,7 +61,7 @@ void WriteCatalogueCopy(const std::vector<SkuInfo>& products) {
     std::uint32_t length = 0;
     plist_to_xml(list, &xml, &length);
     try {
-        ORVIK::NativeFiles::WriteFileString(ORVIK::ProductCatalogueFile, {xml, length});
+        ORVIK::PersistentFiles::WriteFileString(ORVIK::ProductCatalogueFile, {xml, length});
     } catch (const std::filesystem::filesystem_error& error) {
         engine::LogError(error.what());
     }
@@ -76,8 +77,9 @@ void SimulatedStore::syncIabInfo() {
         if (IsOwned(product)) owned.push_back(product.identifier);
     }
     if (owned.empty()) owned.push_back(ORVIK::NoEntitlement);
-    messages->Post(ORVIK::PurchaseTarget, {Field(IapMessage::SyncFinished),
-                                           fmt::to_string(fmt::join(owned, ORVIK::OWNED_ENTITLEMENT_SEPARATOR))});
+    messages->Post(ORVIK::PurchaseTarget,
+                   {Field(IapMessage::SyncFinished),
+                    fmt::to_string(fmt::join(owned, ORVIK::IAPModel::OWNED_ENTITLEMENT_SEPARATOR))});
 }
 
 void SimulatedStore::purchaseItem(std::string_view productId) {

@@ -89,7 +89,7 @@ TEST_F(Desktop, TheBackKeyAsksBeforeQuittingAndTheDialogTakesEveryTap) {
 
 TEST_F(Desktop, AnswersWaitForTheirTargetAndKeepTheirOrder) {
     std::vector<std::string> heard;
-    Native().handleMessageExtra.Add([&](int, const std::string& message) { heard.push_back(message); });
+    Native().handleMessageExtra = [&](int, const std::string& message) { heard.push_back(message); };
     Native().ShowMessageBoxYesNo("Title", "First?", 4, nullptr);
     Native().ShowMessageBox("Second, without a title");
     Answer("btnNo");
