@@ -98,6 +98,21 @@ void SimulatedStore::purchaseItem(std::string_view productId) {
     ask(*product, engine::FormatText(texts.purchaseQuestion, product->fullPrice), IapResult::Success);
 }
 
+void SimulatedStore::PurchaseThroughBridge(int tag, std::string_view productId) {
+    using namespace ORVIK::OVNativeAction;
+    const HostTexts& texts = HostSettings::Instance().Texts();
+    const std::vector<SkuInfo> products = OfferedProducts();
+    const auto product = std::ranges::find(products, productId, &SkuInfo::identifier);
+    const bool isOffered = product != products.end();
+    const auto onAnswer = [messages = messages, tag, id = std::string(productId), isOffered](bool yes) {
+        messages->PostUp(
+            yes && isOffered ? ACTION_VOID_CALLBACK_INAPP_PURCHASE : ACTION_VOID_CALLBACK_INAPP_PURCHASE_FAIL, tag, id);
+    };
+    std::string question =
+        isOffered ? engine::FormatText(texts.purchaseQuestion, product->fullPrice) : texts.unknownProduct;
+    dialogs->Ask({texts.purchaseTitle, std::move(question), isOffered, onAnswer});
+}
+
 void SimulatedStore::Finish(const SkuInfo& product, IapResult result) {
     if (result == IapResult::Success && product.skuType == ORVIK::SkuType::NonConsumable) {
         // It may have been bought through a dialog that was queued before this one.
