@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/settings/language.hpp"
+#include "engine/core/bytes.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/value.hpp"
@@ -30,8 +31,6 @@ enum class InterstitialLocation { Default, Startup, HomeScreen, LevelComplete };
 enum class ReviewStatus { Uninitialized = -1, NotInReview, InReview };
 
 enum class GDPRConsentStatus { SDK_NOT_INITIALIZED, HAS_USER_CONSENT, NO_USER_CONSENT };
-
-enum class RegionVerdict { Unknown, Allowed, Blocked };
 
 /// Everything that the game may ask of the bridge to its host, whichever back end carries it. `OVNative` is the one
 /// that does.
@@ -115,8 +114,6 @@ public:
     virtual void TryGetNativeAdInfo() = 0;
     virtual void ReportNativeAdClick(std::string_view nativeAdId) = 0;
     virtual void ReportNativeAdShow(std::string_view nativeAdId) = 0;
-    virtual bool CanClick(std::string_view key, float t) = 0;
-    virtual bool CanClick(float t) = 0;
 
     // More games, the game centre and the partners' portals.
     virtual void ShowMoreGameButton(int x, int y, int w, int h, std::string_view thisAppId, std::string_view defUrl,
@@ -208,10 +205,19 @@ public:
                               bool bgTouchAble, bool bgFullscreen, NativeCallback callback, bool cameraFrame,
                               std::string_view otherParams) = 0;
 
+    // Files of the persistent folder.
+    virtual std::string GetWritableFolderPath(std::string_view folder, bool useDefault) = 0;
+    virtual std::string GetCachesFolderPath(std::string_view folder) = 0;
+    virtual bool CreatePath(std::string_view path, bool useDefault) = 0;
+    virtual bool IsPathExist(std::string_view path, bool useDefault) = 0;
+    virtual bool WriteFile(std::string_view path, engine::ByteSpan bytes, bool useDefault) = 0;
+    virtual bool WriteFileString(std::string_view path, std::string_view text) = 0;
+    virtual std::optional<engine::Bytes> ReadFile(std::string_view path, int length, bool useDefault) = 0;
+    virtual std::optional<std::string> ReadFileString(std::string_view path) = 0;
+    virtual void DeleteFile(std::string_view path) = 0;
+
     // The region check of the store build.
     virtual engine::Routine CheckMainlandIP4GooglePlay(engine::Ref<RZApplication> application) = 0;
-    virtual RegionVerdict IsMainlandIPChecked() const = 0;
-    virtual int MainlandIPCheckTimes() const = 0;
 
     // Up-messages from the host.
     virtual void Native_Callback(const std::string& message) = 0;

@@ -16,9 +16,6 @@ inline constexpr std::string_view ACTION_RESULT_OK = "O";
 inline constexpr std::string_view ACTION_RESULT_IAP_RESTORE_SUCCESS = "R";
 
 enum Code : int {
-    /// In an up-message: for the callback that was given last, whatever its code.
-    LATEST_CALLBACK = -1,
-
     // Dialogs, the application and permissions
     ACTION_VOID_OPENURL = 1,
     ACTION_VOID_CALLBACK_DIALOG_YESNO = 3,

@@ -18,7 +18,6 @@ template <class Notice>
 using Route = std::pair<int, Notice NativeEvents::*>;
 
 constexpr Route<NativeEvents::Notice> PlainRoutes[] = {
-    {ACTION_VOID_CALLBACK_GIFT_CODE_SUCCESS, &NativeEvents::OnHuaWeiGiftCodeSuccessed},
     {ACTION_VOID_CALLBACK_SHOW_GDPR_DIALOG, &NativeEvents::OnShowGDPRDialog},
     {ACTION_VOID_CALLBACK_FEEDLIST_SHOW, &NativeEvents::OnFeedListShow},
     {ACTION_VOID_CALLBACK_FEEDLIST_HIDE, &NativeEvents::OnFeedListHide},
@@ -33,6 +32,9 @@ constexpr Route<NativeEvents::TextNotice> TextRoutes[] = {
     {ACTION_VOID_CALLBACK_INAPP_PURCHASE_FAIL, &NativeEvents::OnIapFail},
     {ACTION_VOID_CALLBACK_BANNER_START, &NativeEvents::OnBannerShow},
     {ACTION_VOID_CALLBACK_BANNER_STOP, &NativeEvents::OnBannerHide},
+};
+
+constexpr Route<NativeEvents::TextHook> TextHookRoutes[] = {
     {ACTION_VOID_CALLBACK_BANNER_LOADED, &NativeEvents::OnBannerLoaded},
     {ACTION_VOID_CALLBACK_BANNER_LOAD_FAIL, &NativeEvents::OnBannerLoadFail},
     {ACTION_VOID_CALLBACK_INTERSTITIAL_LOADED, &NativeEvents::OnInterstitialLoaded},
@@ -44,7 +46,11 @@ constexpr Route<NativeEvents::TextNotice> TextRoutes[] = {
     {ACTION_VOID_TRIM_MEMORY, &NativeEvents::onTrimMemory},
 };
 
-constexpr Route<NativeEvents::RewardedVideoCallbackDelegate> RewardedVideoRoutes[] = {
+constexpr Route<NativeEvents::HuaWeiGiftCodeDelegate> HookRoutes[] = {
+    {ACTION_VOID_CALLBACK_GIFT_CODE_SUCCESS, &NativeEvents::OnHuaWeiGiftCodeSuccessed},
+};
+
+constexpr Route<NativeEvents::RewardedVideoNotice> RewardedVideoRoutes[] = {
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_REWARD, &NativeEvents::OnRewardedVideoReward},
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_START, &NativeEvents::OnRewardedVideoStart},
     {ACTION_VOID_CALLBACK_REWARDEDVIDEO_STOP, &NativeEvents::OnRewardedVideoClose},
@@ -54,7 +60,12 @@ template <class Routes, class... Args>
 bool Raise(const NativeEvents& events, const Routes& routes, int action, const Args&... args) {
     const auto route = std::ranges::find(routes, action, [](const auto& entry) { return entry.first; });
     if (route == std::end(routes)) return false;
-    (events.*route->second).Send(args...);
+    const auto& target = events.*route->second;
+    if constexpr (requires { target.Send(args...); }) {
+        target.Send(args...);
+    } else if (target) {
+        target(args...);
+    }
     return true;
 }
 
@@ -97,15 +108,16 @@ void OVNative::Native_Callback(const std::string& message) {
     if (const auto pending = callbackDelegateDict.extract(*action); pending && pending.mapped()) {
         pending.mapped()(*tag, value);
     }
-    handleMessageExtra.Send(*action, message);
-    if (action == LATEST_CALLBACK && lastCallbackDelegate)
-        std::invoke(NativeCallback(lastCallbackDelegate), *tag, value);
+    if (handleMessageExtra) handleMessageExtra(*action, message);
+    // Action -1 is for the callback that was given last, whatever its code.
+    if (action == -1 && lastCallbackDelegate) std::invoke(NativeCallback(lastCallbackDelegate), *tag, value);
 }
 
 bool OVNative::HandleActionCallback(int tag, const std::string& value, int action) {
     const std::string lockKey = GetLastRewardedVideoLockKey();
     if (action == ACTION_VOID_CALLBACK_REWARDEDVIDEO_REWARD) SetRewardItemUnlocked(lockKey, true);
-    if (Raise(*this, PlainRoutes, action) || Raise(*this, TextRoutes, action, value) ||
+    if (Raise(*this, PlainRoutes, action) || Raise(*this, HookRoutes, action) ||
+        Raise(*this, TextRoutes, action, value) || Raise(*this, TextHookRoutes, action, value) ||
         Raise(*this, RewardedVideoRoutes, action, lockKey, tag, value)) {
         return true;
     }
@@ -113,7 +125,7 @@ bool OVNative::HandleActionCallback(int tag, const std::string& value, int actio
     switch (action) {
         case ACTION_VOID_CALLBACK_INAPP_PURCHASE: return HandlePurchase(value);
         case ACTION_VOID_CONFIRM_QUIT:
-            OnUserConfirmQuit.SendGuarded();
+            if (OnUserConfirmQuit) OnUserConfirmQuit();
             QuitApplication();
             return true;
         case ACTION_VOID_CALLBACK_MOREGAME_SHOW: TellMoreGameEvent(MoreGameEvent::Show); return true;

@@ -9,6 +9,7 @@
 #include "native/services/native_ads.hpp"
 #include "native/services/native_community.hpp"
 #include "native/services/native_dialogs.hpp"
+#include "native/services/native_files.hpp"
 #include "native/services/native_notifications.hpp"
 #include "native/services/native_purchases.hpp"
 #include "native/services/native_sharing.hpp"
@@ -22,6 +23,7 @@ namespace ORVIK {
 class OVNative : public NativeAds,
                  public NativeCommunity,
                  public NativeDialogs,
+                 public NativeFiles,
                  public NativeNotifications,
                  public NativePurchases,
                  public NativeSharing,

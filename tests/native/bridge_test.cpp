@@ -20,6 +20,12 @@ protected:
         notice.Add([=, this](const Args&... args) { heard.push_back((name + ... + fmt::format(" {}", args))); });
     }
 
+    /// A hook holds one callback: this one replaces what it held.
+    template <class... Args>
+    void Listen(std::function<void(Args...)>& hook, const std::string& name) {
+        hook = [=, this](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); };
+    }
+
     std::vector<std::string> heard;
 };
 
@@ -66,6 +72,7 @@ TEST_F(Bridge, UpMessagesRaiseTheirNotices) {
     Listen(Native().handleMessageExtra, "extra");
     Listen(Native().OnAdsClick, "click");
     Listen(Native().OnAdRevenue, "revenue");
+    Listen(Native().OnRewardedVideoLoadFail, "replaced");
     Listen(Native().OnRewardedVideoLoadFail, "fail");
     Listen(Native().OnFeedListHide, "hide");
     RZApplication::AppInstance()->onMoreGameEventCallback.Add(
@@ -131,20 +138,20 @@ TEST_F(Bridge, ASecondCallbackObjectDestroysItself) {
 
 TEST_F(Bridge, FilesLiveInThePersistentFolderAndFailuresAreRaised) {
     const std::string root = engine::AppFolders().persistent;
-    EXPECT_EQ(OVNative::GetWritableFolderPath(), root + "/");
-    EXPECT_EQ(OVNative::GetWritableFolderPath("a"), root + "/a/");
-    EXPECT_TRUE(OVNative::CreatePath("b/c"));
+    EXPECT_EQ(Native().GetWritableFolderPath("", false), root + "/");
+    EXPECT_EQ(Native().GetCachesFolderPath("a"), root + "/a/");
+    EXPECT_TRUE(Native().CreatePath("b/c", false));
     EXPECT_TRUE(engine::FolderExists(root + "/b/c"));
 
-    EXPECT_TRUE(OVNative::WriteFileString("d/note", "text"));
-    EXPECT_EQ(OVNative::ReadFileString(root + "/d/note"), "text");
-    EXPECT_TRUE(OVNative::IsPathExist("d//note"));
-    EXPECT_ANY_THROW(OVNative::WriteFileString("d/note/below", "text"));
+    EXPECT_TRUE(Native().WriteFileString("d/note", "text"));
+    EXPECT_EQ(Native().ReadFileString(root + "/d/note"), "text");
+    EXPECT_TRUE(Native().IsPathExist("d//note", true));
+    EXPECT_ANY_THROW(Native().WriteFileString("d/note/below", "text"));
     // A file stands there already, so there is nothing to create.
-    EXPECT_TRUE(OVNative::CreatePath("d/note"));
-    EXPECT_ANY_THROW(OVNative::CreatePath("d/note/below"));
-    OVNative::DeleteFile("d/note");
-    EXPECT_EQ(OVNative::ReadFile("d/note"), std::nullopt);
+    EXPECT_TRUE(Native().CreatePath("d/note", false));
+    EXPECT_ANY_THROW(Native().CreatePath("d/note/below", false));
+    Native().DeleteFile("d/note");
+    EXPECT_EQ(Native().ReadFile("d/note", 0, false), std::nullopt);
     EXPECT_TRUE(log.Contains("FILE NOT EXIST:" + root + "/d/note"));
 }
 

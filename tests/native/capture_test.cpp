@@ -1,3 +1,5 @@
+#include "engine/graphics/display.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/scene/destruction.hpp"
 #include "native/capture/capture_helper.hpp"
 #include "scripted_host.hpp"
@@ -78,6 +80,15 @@ TEST_F(Capture, AScreenSizedScreenshotTakesTheNextCapturesPixels) {
     SetCaptureScreenParm(false, {64, 64});
     const Screenshot part = CaptureScreen(false, -1);
     EXPECT_NE(CaptureScreen(false, -1), part);
+}
+
+TEST_F(Capture, ACameraThatDrawsIntoATextureOfItsOwnKeepsIt) {
+    const auto own = std::make_shared<engine::RenderTexture>(engine::Screen().Size(), 24);
+    camera->targetTexture = own;
+    ASSERT_TRUE(CaptureScreen(false, -1));
+    EXPECT_EQ(camera->targetTexture, own);
+    engine::RenderCamera(*camera);
+    EXPECT_THAT(own->ReadPixels().At(64, 120), IsAbout(Red));
 }
 
 TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {

@@ -1,4 +1,3 @@
-#include "base/net/service_addresses.hpp"
 #include "engine/scene/application.hpp"
 #include "scripted_host.hpp"
 #include "support/loopback/loopback_server.hpp"
@@ -11,7 +10,7 @@ using support::LoopbackServer;
 class Region : public NativeTest {
 protected:
     Region() {
-        ServiceAddresses::Instance().mainlandIPCheckUrl = server.Url("/cn");
+        Native().MAINLAND_IP_CHECK_URL = server.Url("/cn");
         host->answers[126] = "GOOGLE_PLAY";
     }
 
@@ -28,7 +27,7 @@ TEST_F(Region, OnlyTheMainChannelAsksAndOnlyUntilItIsAnswered) {
     Check();
     Check();
     EXPECT_EQ(server.Requests().size(), 1);
-    EXPECT_EQ(Native().IsMainlandIPChecked(), RegionVerdict::Allowed);
+    EXPECT_EQ(Native().IsMainlandIPChecked, 1);
 }
 
 TEST_F(Region, FailuresAreRetriedAfterDoublingWaitsAndABlockedRegionQuits) {
@@ -43,11 +42,11 @@ TEST_F(Region, FailuresAreRetriedAfterDoublingWaitsAndABlockedRegionQuits) {
         EXPECT_THAT(host->Take(), testing::Contains("text 126"));
     };
     expectAttemptAfter(60);
-    ASSERT_TRUE(WaitUntil([] { return Native().MainlandIPCheckTimes() == 2; }));
+    ASSERT_TRUE(WaitUntil([] { return Native().MainlandIPCheckTimes == 2; }));
     server.SetHandler(LoopbackServer::Always("2"));
     expectAttemptAfter(120);
 
-    ASSERT_TRUE(WaitUntil([] { return Native().IsMainlandIPChecked() == RegionVerdict::Blocked; }));
+    ASSERT_TRUE(WaitUntil([] { return Native().IsMainlandIPChecked == 2; }));
     EXPECT_TRUE(log.Contains("CallAction_Void_Callback 7 -1 错误|本应用暂不支持在中国大陆地区使用"));
     EXPECT_FALSE(engine::App().HasQuit());
     Up("0#$#O#$#7");

@@ -107,7 +107,7 @@ TEST_F(Services, ThePlayButtonShowsOneInterstitialARunButNotAtTheFirstPress) {
 
 TEST_F(Services, ARewardGoesToTheLatestVideoThatWasStarted) {
     std::vector<int> refusals;
-    Native().OnRewardedVideoNotReady.Add([&](int reason) { refusals.push_back(reason); });
+    Native().OnRewardedVideoNotReady = [&](int reason) { refusals.push_back(reason); };
     engine::SystemInfo().SetReachability(engine::NetworkReachability::NotReachable);
     Native().ShowRewardedVideo("gems", true);
     engine::SystemInfo().SetReachability(engine::NetworkReachability::ViaCarrier);

@@ -42,10 +42,10 @@ TEST_F(BackKeyTest, ATapClicksUnlessSoundsAreSwitchedOff) {
 
 TEST_F(BackKeyTest, QuittingFinishesTheSaveOfItsFrame) {
     const engine::Path save = options.dataFolder / "game/s_user.dat";
-    ORVIK::OVNative::Instance().OnUserConfirmQuit.Add([&] {
+    ORVIK::OVNative::Instance().OnUserConfirmQuit = [&] {
         std::filesystem::remove(save);
         SaveManager::Instance().Save<UserModel>();
-    });
+    };
     AnswerTheBackKey("btnYes");
     EXPECT_FALSE(engine::App().HasQuit());
     Tick();

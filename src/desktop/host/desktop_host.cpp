@@ -1,5 +1,7 @@
 #include "desktop/host/desktop_host.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "base/settings/setting_asset.hpp"
 #include "desktop/host/host_settings.hpp"
 #include "engine/core/guid.hpp"
@@ -34,7 +36,7 @@ std::string CountryCode() {
 }
 
 std::string AlbumFolder() {
-    return ORVIK::NativeFiles::GetWritableFolderPath("album");
+    return ORVIK::PersistentFiles::GetWritableFolderPath("album");
 }
 
 }  // namespace
@@ -44,14 +46,39 @@ void DesktopHost::android_callaction_void(int action, std::string_view /*param*/
 }
 
 void DesktopHost::android_callaction_void_callback(int action, int tag, std::string_view param) {
+    switch (action) {
+        case ACTION_VOID_CALLBACK_DIALOG_YESNO:
+        case ACTION_VOID_CALLBACK_DIALOG_OK: return AskDialog(action, tag, param);
+        case ACTION_VOID_CALLBACK_DIALOG_CUSTOM_YES: return AskCustomYes(tag, param);
+        case ACTION_VOID_CALLBACK_INAPP_PURCHASE: return store->PurchaseThroughBridge(tag, param);
+        // What the bridge buys is recorded by the game alone, so a restore has nothing to bring back.
+        case ACTION_VOID_CALLBACK_INAPP_RESTORE: return messages.PostUp(action, tag, ACTION_RESULT_IAP_RESTORE_SUCCESS);
+        // There is no camera here.
+        case ACTION_VOID_CALLBACK_ARCAMERA: return messages.PostUp(action, tag, ACTION_RESULT_NO);
+        default: return;
+    }
+}
+
+void DesktopHost::AskDialog(int action, int tag, std::string_view param) {
     const bool canDecline = action == ACTION_VOID_CALLBACK_DIALOG_YESNO;
-    if (!canDecline && action != ACTION_VOID_CALLBACK_DIALOG_OK) return;
     const auto bar = param.find('|');
     const std::string_view title = bar == std::string_view::npos ? "" : param.substr(0, bar);
     const auto onAnswer = [=, this](bool yes) {
         messages.PostUp(action, tag, !canDecline ? ACTION_RESULT_OK : yes ? ACTION_RESULT_YES : ACTION_RESULT_NO);
     };
     dialogs.Ask({std::string(title), std::string(param.substr(bar + 1)), canDecline, onAnswer});
+}
+
+void DesktopHost::AskCustomYes(int tag, std::string_view json) {
+    const nlohmann::json layout = nlohmann::json::parse(json, nullptr, false);
+    const auto text = [&](const char* name) {
+        return layout.is_object() && layout.contains(name) && layout[name].is_string() ? layout[name].get<std::string>()
+                                                                                       : std::string();
+    };
+    const auto onAnswer = [this, tag](bool) {
+        messages.PostUp(ACTION_VOID_CALLBACK_DIALOG_CUSTOM_YES, tag, ACTION_RESULT_YES);
+    };
+    dialogs.Ask({text("title"), text("message"), false, onAnswer});
 }
 
 std::string DesktopHost::android_callaction_retstring(int action, std::string_view /*param*/) {

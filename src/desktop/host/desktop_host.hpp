@@ -4,8 +4,9 @@
 
 namespace torvane {
 
-/// Stands in for the application that hosts the game on a phone. It has dialogs and a simulated store, but no ads and
-/// no notifications; requests for what it lacks are accepted and dropped. Nothing that it is sent leaves the process.
+/// Stands in for the application that hosts the game on a phone. It has dialogs and a simulated store, but no ads, no
+/// notifications and no camera; requests for what it lacks are accepted and dropped, or answered with a no. Nothing
+/// that it is sent leaves the process.
 class DesktopHost final : public ORVIK::HostApplication {
 public:
     void android_callaction_void(int action, std::string_view param) override;
@@ -16,6 +17,9 @@ public:
     std::shared_ptr<ORVIK::IabHelper> getIabHelper() override { return store; }
 
 private:
+    void AskDialog(int action, int tag, std::string_view param);
+    /// The layout is {"title": …, "message": …}, and the one button answers yes.
+    void AskCustomYes(int tag, std::string_view json);
     void OnBackKey();
 
     HostMessages messages;

@@ -7,6 +7,7 @@
 #include "engine/core/preferences.hpp"
 #include "engine/core/scope_exit.hpp"
 #include "native/native_action.hpp"
+#include "native/purchases/iap_model.hpp"
 #include "native/purchases/product_catalogue.hpp"
 #include "native/services/native_files.hpp"
 
@@ -60,7 +61,7 @@ void WriteCatalogueCopy(const std::vector<SkuInfo>& products) {
     std::uint32_t length = 0;
     plist_to_xml(list, &xml, &length);
     try {
-        ORVIK::NativeFiles::WriteFileString(ORVIK::ProductCatalogueFile, {xml, length});
+        ORVIK::PersistentFiles::WriteFileString(ORVIK::ProductCatalogueFile, {xml, length});
     } catch (const std::filesystem::filesystem_error& error) {
         engine::LogError(error.what());
     }
@@ -76,8 +77,9 @@ void SimulatedStore::syncIabInfo() {
         if (IsOwned(product)) owned.push_back(product.identifier);
     }
     if (owned.empty()) owned.push_back(ORVIK::NoEntitlement);
-    messages->Post(ORVIK::PurchaseTarget, {Field(IapMessage::SyncFinished),
-                                           fmt::to_string(fmt::join(owned, ORVIK::OWNED_ENTITLEMENT_SEPARATOR))});
+    messages->Post(ORVIK::PurchaseTarget,
+                   {Field(IapMessage::SyncFinished),
+                    fmt::to_string(fmt::join(owned, ORVIK::IAPModel::OWNED_ENTITLEMENT_SEPARATOR))});
 }
 
 void SimulatedStore::purchaseItem(std::string_view productId) {
@@ -94,6 +96,21 @@ void SimulatedStore::purchaseItem(std::string_view productId) {
     if (product == products.end()) return ask({std::string(productId)}, texts.unknownProduct, IapResult::InvalidSku);
     if (IsOwned(*product)) return ask(*product, texts.alreadyOwned, IapResult::RepeatedPurchase);
     ask(*product, engine::FormatText(texts.purchaseQuestion, product->fullPrice), IapResult::Success);
+}
+
+void SimulatedStore::PurchaseThroughBridge(int tag, std::string_view productId) {
+    using namespace ORVIK::OVNativeAction;
+    const HostTexts& texts = HostSettings::Instance().Texts();
+    const std::vector<SkuInfo> products = OfferedProducts();
+    const auto product = std::ranges::find(products, productId, &SkuInfo::identifier);
+    const bool isOffered = product != products.end();
+    const auto onAnswer = [messages = messages, tag, id = std::string(productId), isOffered](bool yes) {
+        messages->PostUp(
+            yes && isOffered ? ACTION_VOID_CALLBACK_INAPP_PURCHASE : ACTION_VOID_CALLBACK_INAPP_PURCHASE_FAIL, tag, id);
+    };
+    std::string question =
+        isOffered ? engine::FormatText(texts.purchaseQuestion, product->fullPrice) : texts.unknownProduct;
+    dialogs->Ask({texts.purchaseTitle, std::move(question), isOffered, onAnswer});
 }
 
 void SimulatedStore::Finish(const SkuInfo& product, IapResult result) {

@@ -19,6 +19,9 @@ public:
     /// Nothing is left open here, since no money moves.
     void finishTransaction(std::string_view /*productId*/) override {}
 
+    /// The bridge's own way of buying: after a yes, the product's id goes up with the tag; otherwise a failure.
+    void PurchaseThroughBridge(int tag, std::string_view productId);
+
 private:
     void Finish(const ORVIK::SkuInfo& product, ORVIK::IapResult result);
 

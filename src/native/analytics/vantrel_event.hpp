@@ -66,12 +66,12 @@ public:
     static std::string GetNetworkType();
     static std::string GetDefaultConfVersion();
 
-    static VantrelProviders& CustomPropsSetter() { return VantrelEventPropsCustomDelegate::Instance().CustomDelegates; }
-
     VantrelValues Properties;
     tsl::ordered_map<std::string, std::string> Parameters;
     VantrelValues ExtraProperties;
     VantrelValues Props;
+    /// The providers of the event-property registry, for a derived event's `InitProps`: the registry's own map.
+    VantrelProviders& CustomPropsSetter = VantrelEventPropsCustomDelegate::Instance().CustomDelegates;
     EnumEventPriority Priority = EnumEventPriority::Normal;
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/global.hpp"
+#include "engine/core/listeners.hpp"
 #include "native/backends/phone_native.hpp"
 
 namespace ORVIK {
@@ -26,6 +28,8 @@ public:
 
     bool CheckPermission(std::string_view permission) override;
     void RequestCameraPermission() override;
+    /// Whether the camera may be used. The host's answer is not heard yet, so nothing raises it.
+    static inline engine::Listeners<bool> OnRequestCameraPermissionCallback;
 
     void SaveTextureToSystemAlbum(const engine::Texture& texture, std::string_view folderName) override;
     void SaveLastScreenshotToSystemAlbum(std::string_view folderName) override;
@@ -34,7 +38,10 @@ private:
     std::string NewAlbumFile(std::string_view folderName);
     void AnnounceAlbumFile(std::string_view file);
 
-    std::optional<std::string> s_storeName;
+    /// The store's name once read, for every back end of the process.
+    static inline std::optional<std::string> s_storeName;
+    static inline const bool storeNameResets = engine::ResetsWithGlobals(s_storeName);
+    static inline const bool cameraPermissionResets = engine::ResetsWithGlobals(OnRequestCameraPermissionCallback);
 };
 
 }  // namespace ORVIK

@@ -26,7 +26,7 @@ void PhoneNative::StartBanner() {
 }
 
 void PhoneNative::ShowBanner(std::string_view adsId, char adSize, int x, int y) {
-    onCallShowBanner.Send();
+    if (onCallShowBanner) onCallShowBanner();
     if (RequireStarted()) RequestBanner(adsId, adSize, x, y);
 }
 
@@ -35,7 +35,7 @@ void PhoneNative::ShowInterstitialOnPlayButton() {
 }
 
 void PhoneNative::ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) {
-    onCallShowRewardedVideo.Send();
+    if (onCallShowRewardedVideo) onCallShowRewardedVideo();
     OVNative::ShowRewardedVideo(rvLockKey, resetItemLocked);
 }
 

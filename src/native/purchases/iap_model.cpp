@@ -2,8 +2,8 @@
 
 #include "engine/core/preferences.hpp"
 #include "engine/scene/field_codecs.hpp"
+#include "native/ov_native.hpp"
 #include "native/purchases/product_catalogue.hpp"
-#include "native/services/native_files.hpp"
 
 namespace ORVIK {
 namespace {
@@ -21,7 +21,7 @@ SkuInfo WithStoreData(SkuInfo product, const engine::Value& entry) {
 }  // namespace
 
 void IAPModel::OnInit() {
-    remoteIapFile = engine::Path(NativeFiles::GetCachesFolderPath()) / ProductCatalogueFile;
+    remoteIapFile = engine::Path(OVNative::Instance().GetCachesFolderPath("")) / ProductCatalogueFile;
 }
 
 void IAPModel::ReadLocalIapInfo() {

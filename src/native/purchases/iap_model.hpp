@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view localIapFile = ProductCatalogueFile;
     /// Before a product's id, in the preference that says the player owns it.
     static constexpr std::string_view iapKeyPrefix = "iap_";
+    /// A sync reports the owned one-time products joined by this.
+    static constexpr std::string_view OWNED_ENTITLEMENT_SEPARATOR = "|||";
 
     /// Starts afresh from the shipped file. A faulty one is logged, and the products before the fault stay.
     void ReadLocalIapInfo();

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "engine/core/global.hpp"
 #include "framework/core/command.hpp"
 #include "framework/core/controller.hpp"
 #include "framework/core/members.hpp"
@@ -55,7 +56,9 @@ private:
 
     engine::Ref<IAPModel> model;
     engine::Ref<IapSystemScript> iapScript;
-    std::shared_ptr<IabHelper> iabHelperJO;
+    /// The host's store, found once for the whole process.
+    static inline std::shared_ptr<IabHelper> iabHelperJO;
+    static inline const bool storeResets = engine::ResetsWithGlobals(iabHelperJO);
 };
 
 class InAppPurchaseCommand final : public Velmora::AbstractCommand<> {

@@ -9,8 +9,7 @@ namespace ORVIK {
 /// The first field of a message from the host's store.
 enum class IapMessage { SyncFinished = 12100, PurchaseFinished = 12110, RestoreFinished = 12900 };
 
-/// A sync reports the owned one-time products joined by this, or the word for none.
-inline constexpr std::string_view OWNED_ENTITLEMENT_SEPARATOR = "|||";
+/// What a sync reports when the player owns no one-time product.
 inline constexpr std::string_view NoEntitlement = "NoEntitlement";
 
 enum class IapResult {
@@ -24,8 +23,8 @@ enum class IapResult {
     Other = 400,
 };
 
-/// `Unknown` is the kind of a product that only the store lists.
-enum class SkuType { Unknown = 0, Consumable = 100, NonConsumable = 200, Subscription = 300 };
+/// A product that only the store lists is of none of these kinds, and holds 0.
+enum class SkuType { Consumable = 100, NonConsumable = 200, Subscription = 300 };
 
 enum class PurchaseProcess { Purchase, Recover, Restore };
 
@@ -34,7 +33,7 @@ struct SkuInfo {
     std::string identifier;
     /// After a sync, only what the store has listed is on offer.
     bool valid = true;
-    SkuType skuType = SkuType::Unknown;
+    SkuType skuType{};
     std::string numericPrice;
     std::string currency;
     /// As the player reads it.

@@ -35,7 +35,7 @@ void NativeAds::RequestBanner(std::string_view adsId, char adSize, int x, int y)
 }
 
 void NativeAds::HideBanner() {
-    onCallHideBanner.Send();
+    if (onCallHideBanner) onCallHideBanner();
     CallAction_Void(ACTION_VOID_HIDE_BANNER);
 }
 
@@ -66,7 +66,7 @@ bool NativeAds::IsInterstitialReady() {
 }
 
 void NativeAds::ShowInterstitial(InterstitialLocation location) {
-    onCallShowInterstitial.Send();
+    if (onCallShowInterstitial) onCallShowInterstitial();
     CallAction_Void(ACTION_VOID_INTERSTITIAL, fmt::to_string(static_cast<int>(location)));
 }
 
@@ -100,9 +100,9 @@ bool NativeAds::IsRewardedVideoReady(bool removeRewardedVideoByAdsRemoved, std::
 }
 
 void NativeAds::ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) {
-    if (CachedChannelName() != AuditChannel && OnRewardedVideoNotReady.Count() > 0) {
-        if (!IsNetworkAvailable()) return OnRewardedVideoNotReady.Send(NoNetwork);
-        if (!IsRewardedVideoReady(false, "")) return OnRewardedVideoNotReady.Send(NoVideo);
+    if (CachedChannelName() != AuditChannel && OnRewardedVideoNotReady) {
+        if (!IsNetworkAvailable()) return OnRewardedVideoNotReady(NoNetwork);
+        if (!IsRewardedVideoReady(false, "")) return OnRewardedVideoNotReady(NoVideo);
     }
     s_lastRewardedVideoKey = rvLockKey;
     if (resetItemLocked) SetRewardItemUnlocked(rvLockKey, false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/global.hpp"
 #include "engine/core/math.hpp"
 #include "native/services/native_device.hpp"
 #include "native/util/click_throttle.hpp"
@@ -55,8 +56,9 @@ public:
     void ReportNativeAdClick(std::string_view nativeAdId) override;
     void ReportNativeAdShow(std::string_view nativeAdId) override;
 
-    bool CanClick(std::string_view key, float t) override { return s_canClickLastTimeMap.CanClick(key, t); }
-    bool CanClick(float t) override { return CanClick(ClickThrottle::DefaultKey, t); }
+    /// True when more than `t` seconds of real time passed since the last accepted click of that key.
+    static bool CanClick(std::string_view key, float t) { return s_canClickLastTimeMap.CanClick(key, t); }
+    static bool CanClick(float t) { return CanClick(ClickThrottle::DefaultKey, t); }
 
 protected:
     static constexpr std::string_view PlayClickKey = "playClick";
@@ -70,7 +72,10 @@ protected:
     bool s_adIsVisible = false;
 
 private:
-    ClickThrottle s_canClickLastTimeMap;
+    /// Shared by every facade; a new game starts without a click.
+    static inline ClickThrottle s_canClickLastTimeMap;
+    static inline const bool canClickResets = engine::ResetsWithGlobals(s_canClickLastTimeMap);
+
     std::string s_lastRewardedVideoKey;
     engine::StringMap<bool> s_rewardItemUnlockedMap;
     bool mIsShowChartboostOnPlayButtonPlayed = false;

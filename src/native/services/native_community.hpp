@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/global.hpp"
 #include "native/services/native_core.hpp"
 
 namespace ORVIK {
@@ -52,8 +53,13 @@ public:
     void InstallShortcut(std::string_view /*param*/) override {}
     void CheckShortcutInstalled() override {}
 
-    std::function<bool()> IsMoreGameEnabledDelegate;
-    std::function<bool()> IsPromoteInterstitialReadyDelegate;
+    /// Set by a promotion library, for every facade of the process.
+    static inline std::function<bool()> IsMoreGameEnabledDelegate;
+    static inline std::function<bool()> IsPromoteInterstitialReadyDelegate;
+
+private:
+    static inline const bool delegatesReset = engine::ResetsWithGlobals(IsMoreGameEnabledDelegate) &&
+                                              engine::ResetsWithGlobals(IsPromoteInterstitialReadyDelegate);
 };
 
 }  // namespace ORVIK

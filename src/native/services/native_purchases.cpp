@@ -8,8 +8,7 @@ namespace {
 
 using namespace OVNativeAction;
 
-engine::Path FindCatalogue() {
-    const engine::Path caches = NativeFiles::GetCachesFolderPath();
+engine::Path FindCatalogue(const engine::Path& caches) {
     for (const engine::Path& folder : {caches / "Data/Raw", caches}) {
         if (engine::FileExists(folder / ProductCatalogueFile)) return folder / ProductCatalogueFile;
     }
@@ -40,7 +39,7 @@ bool NativePurchases::IsInAppPurchased(std::string_view iapId, std::optional<std
 }
 
 const std::vector<engine::Value>& NativePurchases::GetProductInfoList() {
-    if (!sProductInfoListCache) sProductInfoListCache = ReadProductList(FindCatalogue());
+    if (!sProductInfoListCache) sProductInfoListCache = ReadProductList(FindCatalogue(GetCachesFolderPath("")));
     return *sProductInfoListCache;
 }
 

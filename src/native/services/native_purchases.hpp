@@ -6,13 +6,12 @@
 
 #include "engine/core/value.hpp"
 #include "native/services/native_core.hpp"
-#include "native/services/native_files.hpp"
 
 namespace ORVIK {
 
 /// The bridge's own small way of buying, which records each product as a preference of its id. The game's shop goes
 /// through `IAPSystem` instead.
-class NativePurchases : public virtual NativeCore, public NativeFiles {
+class NativePurchases : public virtual NativeCore {
 public:
     void InAppPurchase(int callbackTag, std::string_view iapId, NativeCallback callback) override;
     void InAppRestore(int callbackTag, NativeCallback callback) override;

@@ -14,17 +14,18 @@ namespace {
 constexpr std::string_view CheckedChannel = "GOOGLE_PLAY";
 constexpr std::string_view BlockedAnswer = "2";
 constexpr float RetryUnitSeconds = 30;
+constexpr int NotAnswered = 0;
+constexpr int Allowed = 1;
+constexpr int Blocked = 2;
 
 }  // namespace
 
-const std::string& RegionCheck::MAINLAND_IP_CHECK_URL() {
-    return ServiceAddresses::Instance().mainlandIPCheckUrl;
-}
+RegionCheck::RegionCheck() : MAINLAND_IP_CHECK_URL(ServiceAddresses::Instance().mainlandIPCheckUrl) {}
 
 engine::Routine RegionCheck::CheckMainlandIP4GooglePlay(engine::Ref<RZApplication> application) {
-    if (GetChannelName() != CheckedChannel || verdict != RegionVerdict::Unknown) co_return;
+    if (GetChannelName() != CheckedChannel || IsMainlandIPChecked != NotAnswered) co_return;
 
-    engine::WebRequest request(MAINLAND_IP_CHECK_URL());
+    engine::WebRequest request(MAINLAND_IP_CHECK_URL);
     while (!request.IsDone()) co_await engine::NextFrame();
     if (!request.Succeeded()) {
         const std::string error = request.Error();
@@ -34,8 +35,8 @@ engine::Routine RegionCheck::CheckMainlandIP4GooglePlay(engine::Ref<RZApplicatio
     }
 
     engine::LogInfo(fmt::format("Mainland IP Checker Success : {}", request.Text()));
-    verdict = request.Text() == BlockedAnswer ? RegionVerdict::Blocked : RegionVerdict::Allowed;
-    if (verdict == RegionVerdict::Blocked) {
+    IsMainlandIPChecked = request.Text() == BlockedAnswer ? Blocked : Allowed;
+    if (IsMainlandIPChecked == Blocked) {
         CallAction_Void_Callback(OVNativeAction::ACTION_VOID_CALLBACK_DIALOG_OK, -1,
                                  "错误|本应用暂不支持在中国大陆地区使用",
                                  [this](int, const std::string&) { QuitApplication(); });
@@ -43,8 +44,8 @@ engine::Routine RegionCheck::CheckMainlandIP4GooglePlay(engine::Ref<RZApplicatio
 }
 
 engine::Routine RegionCheck::Retry(engine::Ref<RZApplication> application) {
-    ++retryCount;
-    co_await engine::Seconds(std::ldexp(RetryUnitSeconds, retryCount));
+    ++MainlandIPCheckTimes;
+    co_await engine::Seconds(std::ldexp(RetryUnitSeconds, MainlandIPCheckTimes));
     co_await CheckMainlandIP4GooglePlay(application);
 }
 

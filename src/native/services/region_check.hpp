@@ -16,17 +16,18 @@ public:
     /// Retries run on the application, after 60 s of game time and then ever twice as long; without one there are none.
     engine::Routine CheckMainlandIP4GooglePlay(engine::Ref<RZApplication> application) override;
 
-    /// The maker's region service, which is a setting.
-    static const std::string& MAINLAND_IP_CHECK_URL();
+    /// The maker's region service, taken from the settings when the facade is made.
+    std::string MAINLAND_IP_CHECK_URL;
+    /// 0 while no answer came, 1 for an answer that lets the game run, 2 for the blocked region.
+    int IsMainlandIPChecked = 0;
+    /// The retries scheduled so far in this run.
+    int MainlandIPCheckTimes = 0;
 
-    RegionVerdict IsMainlandIPChecked() const override { return verdict; }
-    int MainlandIPCheckTimes() const override { return retryCount; }
+protected:
+    RegionCheck();
 
 private:
     engine::Routine Retry(engine::Ref<RZApplication> application);
-
-    RegionVerdict verdict = RegionVerdict::Unknown;
-    int retryCount = 0;
 };
 
 }  // namespace ORVIK

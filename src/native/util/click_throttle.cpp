@@ -5,7 +5,7 @@
 namespace ORVIK {
 
 bool ClickThrottle::CanClick(std::string_view key, float gapSeconds) {
-    const double now = engine::Time::RealTime();
+    const auto now = static_cast<float>(engine::Time::RealTime());
     const auto [entry, isFirst] = lastAccepted.try_emplace(std::string(key), now);
     if (!isFirst && now - entry->second <= gapSeconds) return false;
     entry->second = now;

@@ -14,7 +14,8 @@ public:
     bool CanClick(std::string_view key, float gapSeconds);
 
 private:
-    engine::StringMap<double> lastAccepted;
+    /// Seconds of real time since start-up, of the last accepted click of each key.
+    engine::StringMap<float> lastAccepted;
 };
 
 }  // namespace ORVIK

@@ -2,6 +2,7 @@
 
 #include "base/settings/setting_asset.hpp"
 #include "engine/canvas/button.hpp"
+#include "engine/canvas/text.hpp"
 #include "engine/platform/system_info.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/application.hpp"
@@ -89,7 +90,7 @@ TEST_F(Desktop, TheBackKeyAsksBeforeQuittingAndTheDialogTakesEveryTap) {
 
 TEST_F(Desktop, AnswersWaitForTheirTargetAndKeepTheirOrder) {
     std::vector<std::string> heard;
-    Native().handleMessageExtra.Add([&](int, const std::string& message) { heard.push_back(message); });
+    Native().handleMessageExtra = [&](int, const std::string& message) { heard.push_back(message); };
     Native().ShowMessageBoxYesNo("Title", "First?", 4, nullptr);
     Native().ShowMessageBox("Second, without a title");
     Answer("btnNo");
@@ -98,6 +99,31 @@ TEST_F(Desktop, AnswersWaitForTheirTargetAndKeepTheirOrder) {
     EXPECT_TRUE(heard.empty());
     Tick();
     EXPECT_THAT(heard, ElementsAre("4#$#N#$#3", "-1#$#O#$#7"));
+}
+
+TEST_F(Desktop, TheBridgesOwnRequestsAreAnsweredWithTheirTags) {
+    OpenShop();
+    std::vector<std::string> heard;
+    const auto recorder = [&](int tag, const std::string& value) { heard.push_back(fmt::format("{} {}", tag, value)); };
+    Native().OnIapFail.Add([&](const std::string& id) { heard.push_back("fail " + id); });
+
+    Native().ShowMessageBoxCustomYes(R"({"title": "News", "message": "A new hall opened."})", 5, recorder);
+    Tick();
+    ASSERT_TRUE(Dialog());
+    std::vector<std::string> shown;
+    for (const auto* text : Dialog()->Owner().GetComponentsInChildren<engine::Text>()) shown.push_back(text->GetText());
+    EXPECT_THAT(shown, testing::IsSupersetOf({"News", "A new hall opened."}));
+    Answer("btnYes");
+    Native().InAppRestore(6, recorder);
+    Native().ShowARCamera(7, "top.png", true, true, false, false, recorder, false, "");
+    Tick();
+    Native().InAppPurchase(8, "gems", recorder);
+    Answer("btnNo");
+    Native().InAppPurchase(9, "gems", recorder);
+    Answer("btnYes");
+    Tick();
+    EXPECT_THAT(heard, ElementsAre("5 Y", "6 R", "7 N", "fail gems", "9 gems"));
+    EXPECT_TRUE(Native().IsInAppPurchased("gems"));
 }
 
 TEST_F(Desktop, EveryPurchaseEndsInOneResultAndOnlyOneProductRemovesAds) {

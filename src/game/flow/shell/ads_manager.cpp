@@ -30,8 +30,8 @@ void AdsManager::Init() {
     native.OnInterstitialClose.Add(&AdsManager::OnInterstitialClose);
     native.OnRewardedVideoStart.Add(&AdsManager::OnRewardedVideoStart);
     native.OnRewardedVideoClose.Add(&AdsManager::OnRewardedVideoClose);
-    native.OnRewardedVideoLoaded.Add(&AdsManager::OnRewardedVideoLoaded);
-    native.OnRewardedVideoLoadFail.Add(&AdsManager::OnRewardedVideoLoadFail);
+    native.OnRewardedVideoLoaded = &AdsManager::OnRewardedVideoLoaded;
+    native.OnRewardedVideoLoadFail = &AdsManager::OnRewardedVideoLoadFail;
     native.OnAdsClick.Add(&AdsManager::OnAdsClick);
     if (!Common::IsAdsRemoved()) native.StartBanner();
 }
