@@ -178,7 +178,9 @@ std::string GetDownloadSpeed() {
 }
 
 std::string GetPackResourceVersion() {
-    return Constants::Setting()->lastEditorBuildVersion;
+    // A game without settings names no packed version: its launch has failed, and what it reports still asks.
+    const AddressableSettings* settings = Constants::Setting();
+    return settings ? settings->lastEditorBuildVersion : "";
 }
 
 std::string GetLastValidResourceVersion() {

@@ -8,7 +8,17 @@ namespace PathAttribute {
 
 namespace Constants = ORVIK::Addressable::Constants;
 
-PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(Constants::Setting()->prefixPath) {}
+namespace {
+
+/// Empty without settings.
+std::string SettingsPrefix() {
+    const ORVIK::Addressable::AddressableSettings* settings = Constants::Setting();
+    return settings ? settings->prefixPath : "";
+}
+
+}  // namespace
+
+PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(SettingsPrefix()) {}
 
 PathToObjectAttribute::PathToObjectAttribute(std::string prefix) : prefixStr(std::move(prefix)) {
     PathAttributeTools::VerifyPrefixStr(prefixStr);
