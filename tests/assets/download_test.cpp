@@ -146,12 +146,12 @@ TEST_F(DownloadTest, MovesOnFromADeadDomainAndFromA416) {
     ASSERT_EQ(Launch(), None);
     LeavePartial(std::string::npos);
     std::vector<std::int64_t> actions;
-    AddressableHelper::GetHooks().track = [&](auto, const auto& values) { actions.push_back(std::get<0>(values[0])); };
+    AddressableHelper::track = [&](auto, const auto& values) { actions.push_back(std::get<0>(values[0])); };
 
     EXPECT_EQ(Confirm({"big"}), None);
     EXPECT_EQ(Ranges().back(), "bytes=0-");
     EXPECT_THAT(actions, ElementsAre(6, 1, 3, 1, 3, 1, 2));
-    AddressableHelper::GetHooks().track = {};
+    AddressableHelper::track = {};
 }
 
 TEST_F(DownloadTest, GivesUpASilentDomainBeforeTheWatchdogCancelsEverything) {
