@@ -204,6 +204,10 @@ TEST_F(CatalogueTest, SplitsReferences) {
         {"&" + guid + "&a.png", true, guid, "a.png"},
         {"&" + guid.substr(1) + "&a.png", true, "-", "&" + guid.substr(1) + "&a.png"},
         {guid, true, guid, "-"},
+        {"{0x0123abcd,0x1,0xFFFF,{0x1,0x2,0x3,0x4,0x5,0x6,0x7,0x8}}", true,
+         "{0x0123abcd,0x1,0xFFFF,{0x1,0x2,0x3,0x4,0x5,0x6,0x7,0x8}}", "-"},
+        {"{0x0123abcd,0x1,0xFFFF,{0x1,0x2,0x3,0x4,0x5,0x6,0x7}}", false,
+         "{0x0123abcd,0x1,0xFFFF,{0x1,0x2,0x3,0x4,0x5,0x6,0x7}}", "-"},
         {"Icon", false, "Icon", "-"},
         {"", false, "", ""},
     };
@@ -228,6 +232,8 @@ TEST_F(CatalogueTest, SplitsReferences) {
     EXPECT_EQ(PathAttribute::PathToObjectAttribute("Assets/Game").prefixStr, "Assets/Game/");
     EXPECT_EQ(Extensions::GetFileNameWithoutExtension("x.y/a.b.c"), "a");
     EXPECT_EQ(Extensions::GetAssetPath((Constants::PackFolderPath()).string()), "read-only/AddressableAssetBundles");
+    // Only a path below the root has a place in the project.
+    EXPECT_EQ(Extensions::GetAssetPath("/mnt" + Constants::PackFolderPath().string()), "");
 }
 
 TEST(BinaryFileEncryptHelper, UnscramblesOnlyWhatIsMarked) {
