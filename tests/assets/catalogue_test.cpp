@@ -1,8 +1,8 @@
 #include "assets/asset_library_test.hpp"
-#include "base/io/io_error.hpp"
 #include "assets/util/binary_file_encrypt_helper.hpp"
 #include "assets/util/extensions.hpp"
 #include "assets/util/path_attribute.hpp"
+#include "base/io/io_error.hpp"
 
 namespace ORVIK::Addressable {
 namespace {

@@ -78,8 +78,7 @@ TEST_F(LaunchTest, EachFaultEndsInItsCode) {
     const std::tuple<const char*, std::function<void()>, EErrorCode> cases[] = {
         {"a full disk", [&] { disk->freeMegabytes = 300; }, DiskFull},
         {"no room for a bundle",
-         [] { AddressableHelper::requireSpace = [](std::int64_t bytes) { return bytes > Constants::MB; }; },
-         DiskFull},
+         [] { AddressableHelper::requireSpace = [](std::int64_t bytes) { return bytes > Constants::MB; }; }, DiskFull},
         {"no settings", [] { SetBuiltIn({}); }, FileCorrupt},
         {"another version", replaceManifest(package.Manifest("0.1")), FileCorrupt},
         {"a cut tree", replaceManifest(manifest.substr(0, manifest.size() - 9)), FileCorrupt},
