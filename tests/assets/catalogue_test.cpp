@@ -2,12 +2,14 @@
 #include "assets/util/binary_file_encrypt_helper.hpp"
 #include "assets/util/extensions.hpp"
 #include "assets/util/path_attribute.hpp"
+#include "base/io/io_error.hpp"
 
 namespace ORVIK::Addressable {
 namespace {
 
 using namespace VirtualTree;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using CatalogueTest = AssetLibraryTest;
 
 engine::Bytes BytesOf(const BundleFileTree& tree) {
@@ -86,6 +88,31 @@ TEST_F(CatalogueTest, RefusesUnsafeNamesEndlessDepthAndAFileThatHoldsFiles) {
     const std::string folder(engine::AsText(BytesOf(nested)));
     const std::string file = engine::ReplaceAll(folder, "\1b\1", "\1b\2");
     ASSERT_NE(file, folder);
+    for (const std::int64_t size : {std::int64_t{-1}, std::int64_t{1} << 32}) {
+        BundleFileTree tree;
+        tree.manifests = {{.size = size, .name = "g"}};
+        cases.emplace_back("size " + std::to_string(size), BytesOf(tree));
+    }
+    // The group count of a tree named "T", and its root's type.
+    constexpr std::size_t CountAt = 6, RootTypeAt = 12;
+    BundleFileTree plain;
+    plain.treeName = "T";
+    AddFile(plain, "A/B");
+    const auto spoiled = [&](std::size_t at, std::string_view bytes) {
+        engine::Bytes spoilt = BytesOf(plain);
+        std::ranges::copy(bytes, spoilt.begin() + static_cast<std::ptrdiff_t>(at));
+        return spoilt;
+    };
+    cases.emplace_back("a negative count", spoiled(CountAt, "\xFF\xFF\xFF\xFF"));
+    cases.emplace_back("more groups than bytes", spoiled(CountAt, "\x40\0\0\0"sv));
+    cases.emplace_back("no type at the root", spoiled(RootTypeAt, "\4"));
+    BundleFileTree lone;
+    lone.treeName = "T";
+    lone.SetNodeName("a");
+    lone.data = NodeData{{{0, {"a", "g"}}}};
+    engine::Bytes loneScene = BytesOf(lone);
+    loneScene.at(RootTypeAt) = 3;
+    cases.emplace_back("a scene at the root", loneScene);
     cases.emplace_back("a file with a child", engine::ToBytes(engine::AsBytes(file)));
 
     for (const auto& [name, bytes] : cases) {
@@ -97,6 +124,44 @@ TEST_F(CatalogueTest, RefusesUnsafeNamesEndlessDepthAndAFileThatHoldsFiles) {
     } catch (const InvalidOperationError& error) {
         EXPECT_STREQ(error.what(), "b(FileNode) Adding c is Invalid");
     }
+    // A folder's or a file's record may be the root; a file there can hold nothing.
+    EXPECT_EQ(BundleFileTree::FromBytes(spoiled(RootTypeAt, "\1"))->FindNodeByName("b")->GetFullPath(), "a/b");
+    EXPECT_THROW(BundleFileTree::FromBytes(spoiled(RootTypeAt, "\2")), InvalidOperationError);
+    engine::Bytes loneFile = BytesOf(lone);
+    loneFile.at(RootTypeAt) = 2;
+    const auto read = BundleFileTree::FromBytes(loneFile);
+    EXPECT_EQ(read->NodeName(), "a");
+    EXPECT_EQ(read->TryGetVariantResult(0)->manifestName, "g");
+}
+
+TEST_F(CatalogueTest, ASaveThatFailsMidwayLeavesTheEarlierManifestWhole) {
+    Boot();
+    package.Add("ui", "panel");
+    MainManifest::FromBytes(engine::AsBytes(package.Manifest()))->SaveToPersistentData();
+    package.version = "200";
+    const auto newer = MainManifest::FromBytes(engine::AsBytes(package.Manifest()));
+    ASSERT_TRUE(newer->IsTreeManifestValid());
+
+    disk->failing = "groups.manifest";
+    EXPECT_THROW(newer->SaveToPersistentData(), IO::IOError);
+    disk->failing = "-";
+    const auto kept = MainManifest::LoadFromPersistentData();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->resourceVersion, "100");
+    EXPECT_TRUE(kept->ContainsManifest("ui_assets"));
+}
+
+TEST_F(CatalogueTest, ANewTreeBringsItsOwnGroups) {
+    package.Add("ui", "panel");
+    const auto manifest = MainManifest::FromBytes(engine::AsBytes(package.Manifest()));
+    ASSERT_TRUE(manifest->ContainsManifest("ui_assets"));
+
+    auto tree = std::make_unique<BundleFileTree>();
+    tree->manifests = {{.name = "zone_assets"}};
+    manifest->SetManifestTree(std::move(tree));
+    EXPECT_FALSE(manifest->ContainsManifest("ui_assets"));
+    ASSERT_TRUE(manifest->TryGetManifestByName("zone_assets"));
+    EXPECT_EQ(manifest->TryGetManifestByName("zone_assets")->name, "zone_assets");
 }
 
 TEST_F(CatalogueTest, SurvivesDamageToAnyByte) {
@@ -139,6 +204,10 @@ TEST_F(CatalogueTest, SplitsReferences) {
         {"&" + guid + "&a.png", true, guid, "a.png"},
         {"&" + guid.substr(1) + "&a.png", true, "-", "&" + guid.substr(1) + "&a.png"},
         {guid, true, guid, "-"},
+        {"{0x0123abcd,0x1,0xFFFF,{0x1,0x2,0x3,0x4,0x5,0x6,0x7,0x8}}", true,
+         "{0x0123abcd,0x1,0xFFFF,{0x1,0x2,0x3,0x4,0x5,0x6,0x7,0x8}}", "-"},
+        {"{0x0123abcd,0x1,0xFFFF,{0x1,0x2,0x3,0x4,0x5,0x6,0x7}}", false,
+         "{0x0123abcd,0x1,0xFFFF,{0x1,0x2,0x3,0x4,0x5,0x6,0x7}}", "-"},
         {"Icon", false, "Icon", "-"},
         {"", false, "", ""},
     };
@@ -163,6 +232,8 @@ TEST_F(CatalogueTest, SplitsReferences) {
     EXPECT_EQ(PathAttribute::PathToObjectAttribute("Assets/Game").prefixStr, "Assets/Game/");
     EXPECT_EQ(Extensions::GetFileNameWithoutExtension("x.y/a.b.c"), "a");
     EXPECT_EQ(Extensions::GetAssetPath((Constants::PackFolderPath()).string()), "read-only/AddressableAssetBundles");
+    // Only a path below the root has a place in the project.
+    EXPECT_EQ(Extensions::GetAssetPath("/mnt" + Constants::PackFolderPath().string()), "");
 }
 
 TEST(BinaryFileEncryptHelper, UnscramblesOnlyWhatIsMarked) {

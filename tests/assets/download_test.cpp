@@ -146,12 +146,12 @@ TEST_F(DownloadTest, MovesOnFromADeadDomainAndFromA416) {
     ASSERT_EQ(Launch(), None);
     LeavePartial(std::string::npos);
     std::vector<std::int64_t> actions;
-    AddressableHelper::GetHooks().track = [&](auto, const auto& values) { actions.push_back(std::get<0>(values[0])); };
+    AddressableHelper::track = [&](auto, const auto& values) { actions.push_back(std::get<0>(values[0])); };
 
     EXPECT_EQ(Confirm({"big"}), None);
     EXPECT_EQ(Ranges().back(), "bytes=0-");
     EXPECT_THAT(actions, ElementsAre(6, 1, 3, 1, 3, 1, 2));
-    AddressableHelper::GetHooks().track = {};
+    AddressableHelper::track = {};
 }
 
 TEST_F(DownloadTest, GivesUpASilentDomainBeforeTheWatchdogCancelsEverything) {
@@ -203,6 +203,31 @@ TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
     EXPECT_EQ(Confirm({"big"}), None);
     EXPECT_TRUE(Text("big") == bigText);
     EXPECT_EQ(files.Requests().size(), 1u);
+}
+
+TEST_F(DownloadTest, AnotherAttemptAtAFileWaitsUntilTheCancelledOneHasLetGoOfIt) {
+    ASSERT_EQ(Launch(), None);
+    const auto flushing = std::make_shared<std::atomic<bool>>(false);
+    const auto flushed = std::make_shared<std::atomic<bool>>(false);
+    disk->onFlush = [flushing, flushed](const engine::Path& file) {
+        if (file.extension() != ".ov" || flushing->exchange(true)) return;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        *flushed = true;
+    };
+    Begin({"big"});
+    ASSERT_TRUE(WaitUntil([&] { return flushing->load(); }));
+    AddressableSystem::Instance()->downloaderSystem.Cancel(NetProblem, "test");
+    Tick();
+    ASSERT_EQ(pending, NetProblem);
+
+    // The partial file is still the cancelled attempt's, so the next one asks for nothing yet.
+    pending.reset();
+    Begin({"big"});
+    EXPECT_FALSE(WaitUntil([&] { return files.Requests().size() > 1; }, 0.5f));
+    EXPECT_FALSE(*flushed);
+    ASSERT_TRUE(WaitUntil([&] { return pending.has_value(); }));
+    EXPECT_EQ(pending, None);
+    EXPECT_TRUE(Text("big") == bigText);
 }
 
 TEST_F(DownloadTest, ARequestQueuedTwiceIsTransferredOnce) {

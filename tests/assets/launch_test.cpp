@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "assets/asset_library_test.hpp"
+#include "assets/util/path_attribute.hpp"
 #include "engine/scene/application.hpp"
 #include "support/project_folders.hpp"
 
@@ -77,8 +78,7 @@ TEST_F(LaunchTest, EachFaultEndsInItsCode) {
     const std::tuple<const char*, std::function<void()>, EErrorCode> cases[] = {
         {"a full disk", [&] { disk->freeMegabytes = 300; }, DiskFull},
         {"no room for a bundle",
-         [] { AddressableHelper::GetHooks().requireSpace = [](std::int64_t bytes) { return bytes > Constants::MB; }; },
-         DiskFull},
+         [] { AddressableHelper::requireSpace = [](std::int64_t bytes) { return bytes > Constants::MB; }; }, DiskFull},
         {"no settings", [] { SetBuiltIn({}); }, FileCorrupt},
         {"another version", replaceManifest(package.Manifest("0.1")), FileCorrupt},
         {"a cut tree", replaceManifest(manifest.substr(0, manifest.size() - 9)), FileCorrupt},
@@ -97,6 +97,23 @@ TEST_F(LaunchTest, EachFaultEndsInItsCode) {
         EXPECT_EQ(Launch(), code) << name;
         EXPECT_FALSE(failure && failure->retryable) << name;
     }
+}
+
+TEST_F(LaunchTest, AGameWithoutSettingsFailsToLaunchAndStillAnswersWhatItsReportsAsk) {
+    Boot();
+    SetBuiltIn({});
+    EXPECT_EQ(Launch(), FileCorrupt);
+    // Every report after the failed launch names the resource version.
+    EXPECT_EQ(AddressableHelper::GetLastValidResourceVersion(), "");
+    EXPECT_EQ(LaunchSystem::Instance()->ResourceVersion(), "");
+    EXPECT_EQ(Constants::FolderAddress(), "");
+    EXPECT_EQ(PathAttribute::PathToObjectAttribute().prefixStr, "");
+    EXPECT_TRUE(log.Contains("没有加载到AddressableSettings"));
+
+    // Settings that come later are taken up.
+    Boot();
+    EXPECT_EQ(AddressableHelper::GetPackResourceVersion(), "100");
+    EXPECT_EQ(Constants::FolderAddress(), "b/p/c/Default");
 }
 
 TEST_F(LaunchTest, AnInterruptedCopyDoesNotCountAsPresent) {

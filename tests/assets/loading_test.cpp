@@ -36,6 +36,7 @@ protected:
         AddScene("lost_scenes", "Lost", "objects: []").embedded = false;
         AddScene("flipped_scenes", "Flipped", "objects: []");
         package.Add("odd #1 100%", "kept");
+        package.Add("twice_assets", "doubled");
         package.WritePackage();
         Boot();
         Launch();
@@ -90,6 +91,25 @@ TEST_F(LoadingTest, LoadsAcrossBundlesOnceTheGroupIsConfirmed) {
 
     UnloadAssetFromAssetBundle(sheet.get());
     EXPECT_NE(LoadAssetAtPath<Sheet>("Zone/Sheet"), sheet);
+}
+
+TEST_F(LoadingTest, AGroupIsKnownByItsNameOrByTheNameWithEitherEnding) {
+    for (const char* name : {"Zone", "zone_assets", "ZONE_SCENES", "Twice_Assets", "twice_assets_assets"}) {
+        EXPECT_TRUE(ContainsManifest(name)) << name;
+    }
+    for (const char* name : {"twice", "zone_", "nothing"}) EXPECT_FALSE(ContainsManifest(name)) << name;
+}
+
+TEST_F(LoadingTest, WithoutAManifestNothingIsAskedForOrReported) {
+    Restart();
+    Boot();
+    ASSERT_FALSE(AddressableHelper::MainManifest());
+    EXPECT_FALSE(ContainsManifest("Zone"));
+    bool reported = false;
+    const FinishedCallback report = [&](EErrorCode) { reported = true; };
+    Run(ConfirmAssetBundles({"Zone"}, report));
+    Run(ConfirmAssetBundles(true, {package.groups.front()}, report));
+    EXPECT_FALSE(reported);
 }
 
 TEST_F(LoadingTest, ASceneLoadReportsWhatWentWrong) {

@@ -2,6 +2,7 @@
 
 #include "assets/settings/constants.hpp"
 #include "base/io/io_error.hpp"
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 
 namespace VirtualTree {
@@ -34,9 +35,7 @@ std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(engine::ByteReader& re
     tree->treeName = reader.ReadString();
     tree->activeVariant = reader.Read<std::uint32_t>();
     for (auto left = ReadCount(reader); left > 0; --left) tree->manifests.push_back(GroupManifest::FromBytes(reader));
-    tree->SetNodeName(reader.ReadString());
-    if (reader.Read<NodeType>() > NodeType::Directory) throw engine::FormatError("Error Bytes Parsing");
-    tree->ReadContent(reader, DeepestPath);
+    tree->CopyFrom(std::move(*ReadFromBytes(reader, *tree, nullptr, DeepestPath)));
     return tree;
 }
 
@@ -60,9 +59,7 @@ void BundleFileTree::ToBytes(engine::ByteWriter& writer) const {
 void BundleFileTree::SaveToPath(const engine::Path& path) const {
     engine::ByteWriter writer;
     ToBytes(writer);
-    if (const std::error_code error = engine::WriteFileAtomically(path, writer.Data())) {
-        engine::LogError(error.message() + ": " + path.string());
-    }
+    if (const std::error_code error = engine::Files().Write(path, writer.Data())) engine::LogError(error.message());
 }
 
 const FileNode* BundleFileTree::TryGetNode(std::string_view path) const {

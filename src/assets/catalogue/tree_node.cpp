@@ -50,18 +50,10 @@ const std::string& TreeNode::GetFullPath() const {
 }
 
 TreeNode& TreeNode::AddChild(std::unique_ptr<TreeNode> child) {
+    child->_root = _root;
     child->parentNode = this;
-    const auto join = [this](TreeNode& node) {
-        node._root = _root;
-        if (_root) _root->AddToAll(node);
-        return false;
-    };
-    if (child->childrenNodes.empty()) {
-        join(*child);
-    } else {
-        child->WalkNodes(join);
-    }
     hasChildList = true;
+    if (_root) _root->AddToAll(*child);
     return *childrenNodes.emplace_back(std::move(child));
 }
 
@@ -92,8 +84,11 @@ void TreeNode::WalkNodes(const std::function<bool(TreeNode&)>& stop) {
 void TreeNode::CopyFrom(TreeNode&& other) {
     _nodeName = std::move(other._nodeName);
     data = std::move(other.data);
+    childrenNodes = std::exchange(other.childrenNodes, {});
     hasChildList = other.hasChildList;
-    for (auto& child : std::exchange(other.childrenNodes, {})) AddChild(std::move(child));
+    parentNode = other.parentNode;
+    _root = other._root;
+    for (const auto& child : childrenNodes) child->parentNode = this;
 }
 
 void TreeNode::ToBytes(engine::ByteWriter& writer) const {
@@ -113,14 +108,20 @@ void TreeNode::ReadContent(engine::ByteReader& reader, int depthLeft) {
     if (!ReadMarker(reader, ChildrenMarker)) return;
 
     // A file whose record announces children fails as its first child is added.
-    for (auto left = ReadCount(reader); left > 0; --left) ReadFromBytes(reader, *_root, *this, depthLeft - 1);
+    for (auto left = ReadCount(reader); left > 0; --left) AddChild(ReadFromBytes(reader, *_root, this, depthLeft - 1));
 }
 
-TreeNode& TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& root, TreeNode& parent, int depthLeft) {
+std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& root, TreeNode* parent,
+                                                  int depthLeft) {
     std::string name = reader.ReadString();
-    TreeNode& node = parent.AddChild(Create(reader.Read<NodeType>(), std::move(name)));
-    if (auto* scene = dynamic_cast<SceneNode*>(&node)) root.AddSceneNode(*scene);
-    node.ReadContent(reader, depthLeft);
+    const auto type = reader.Read<NodeType>();
+    // The root's record is copied into the tree and then dropped, so a scene there would leave its entry behind.
+    if (!parent && type == NodeType::Scene) FailParsing();
+    std::unique_ptr<TreeNode> node = Create(type, std::move(name));
+    node->_root = &root;
+    node->parentNode = parent;
+    if (auto* scene = dynamic_cast<SceneNode*>(node.get())) root.AddSceneNode(*scene);
+    node->ReadContent(reader, depthLeft);
     return node;
 }
 
@@ -128,20 +129,20 @@ TreeNode& FileNode::AddChild(std::unique_ptr<TreeNode> child) {
     throw InvalidOperationError(fmt::format("{}(FileNode) Adding {} is Invalid", NodeName(), child->NodeName()));
 }
 
-const std::string& FileNode::FileExtension() const {
+const std::string& FileNode::fileExtension() const {
     if (!_fileExtension) _fileExtension = NodeName().substr(NodeName().rfind(DOT) + 1);
     return *_fileExtension;
 }
 
-const std::string& FileNode::FileNameWithOutExtension() const {
+const std::string& FileNode::fileNameWithOutExtension() const {
     if (!_fileNameWithOutExtension) {
-        _fileNameWithOutExtension = engine::ReplaceAll(NodeName(), DOT + FileExtension(), "");
+        _fileNameWithOutExtension = engine::ReplaceAll(NodeName(), DOT + fileExtension(), "");
     }
     return *_fileNameWithOutExtension;
 }
 
 bool FileNode::IsMatchFileName(std::string_view fileName) const {
-    return fileName == NodeName() || fmt::format("{}.{}", fileName, FileExtension()) == NodeName();
+    return fileName == NodeName() || fmt::format("{}.{}", fileName, fileExtension()) == NodeName();
 }
 
 }  // namespace VirtualTree

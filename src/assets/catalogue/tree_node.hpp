@@ -50,7 +50,7 @@ public:
     /// Worked out once, when it is first asked for; a node's place doesn't change once it is in a tree.
     virtual const std::string& GetFullPath() const;
 
-    /// Also enters the child in the tree's index.
+    /// Also enters the child, not what lies below it, in the tree's index.
     virtual TreeNode& AddChild(std::unique_ptr<TreeNode> child);
     /// A node read as a leaf has no list of children; this gives it an empty one.
     std::size_t Count() {
@@ -66,7 +66,8 @@ public:
     /// Depth first from this node, the last child first, until `stop` gives true.
     virtual void WalkNodes(const std::function<bool(TreeNode&)>& stop);
 
-    /// Takes over the other's name, data and children.
+    /// Takes over the other's name, data, children, parent and root. The children it takes now name this node as their
+    /// parent, since the other one no longer holds them.
     void CopyFrom(TreeNode&& other);
 
     const VariantValue* TryGetVariantResult(std::uint32_t variant) const {
@@ -77,9 +78,10 @@ public:
 
     std::optional<NodeData> data;
 
-    /// Reads a node's record, and its children's, below the parent, which is already in the tree. Throws
-    /// `engine::FormatError`, also when the nodes lie deeper than `depthLeft`.
-    static TreeNode& ReadFromBytes(engine::ByteReader& reader, BundleFileTree& root, TreeNode& parent, int depthLeft);
+    /// Reads a node's record, and its children's, for the parent to add; the root's record has no parent. Throws
+    /// `engine::FormatError`, also when the nodes lie deeper than `depthLeft` or a scene stands at the root.
+    static std::unique_ptr<TreeNode> ReadFromBytes(engine::ByteReader& reader, BundleFileTree& root, TreeNode* parent,
+                                                   int depthLeft);
 
 protected:
     /// Reads what follows the name and the type in this node's record.
@@ -112,8 +114,8 @@ public:
     TreeNode& AddChild(std::unique_ptr<TreeNode> child) override;
 
     /// After the last dot; the whole name when it has none. This and the next are worked out once.
-    const std::string& FileExtension() const;
-    const std::string& FileNameWithOutExtension() const;
+    const std::string& fileExtension() const;
+    const std::string& fileNameWithOutExtension() const;
     /// With or without the extension.
     bool IsMatchFileName(std::string_view fileName) const;
 
@@ -127,7 +129,7 @@ public:
     using FileNode::FileNode;
 
     NodeType Type() const override { return NodeType::Scene; }
-    std::string SceneName() const { return FileNameWithOutExtension(); }
+    std::string SceneName() const { return fileNameWithOutExtension(); }
 };
 
 }  // namespace VirtualTree

@@ -8,6 +8,7 @@
 #include "assets/settings/constants.hpp"
 #include "assets/util/extensions.hpp"
 #include "engine/core/enum_name.hpp"
+#include "engine/core/global.hpp"
 #include "engine/scene/application.hpp"
 
 namespace ORVIK::Addressable::AddressableHelper {
@@ -71,8 +72,13 @@ bool ContainsScene(std::string_view sceneName) {
 }
 
 bool ContainsManifest(std::string_view manifestName) {
-    return TryGetManifestByName(manifestName) ||
-           (MainManifest() && MainManifest()->ContainsManifest(ToLower(manifestName)));
+    if (!IsUsingAssetBundle()) return true;
+    const auto manifest = MainManifest();
+    if (!manifest) return false;
+    const std::string name = ToLower(manifestName);
+    return manifest->ContainsManifest(name) ||
+           manifest->ContainsManifest(name + std::string(Constants::ASSET_ASSETBUNDLE_NAME_SUFFIX)) ||
+           manifest->ContainsManifest(name + std::string(Constants::SCENE_ASSETBUNDLE_NAME_SUFFIX));
 }
 
 std::optional<GroupPair> TryGetManifestByName(std::string_view manifestName) {
@@ -178,7 +184,9 @@ std::string GetDownloadSpeed() {
 }
 
 std::string GetPackResourceVersion() {
-    return Constants::Setting()->lastEditorBuildVersion;
+    // A game without settings names no packed version: its launch has failed, and what it reports still asks.
+    const AddressableSettings* settings = Constants::Setting();
+    return settings ? settings->lastEditorBuildVersion : "";
 }
 
 std::string GetLastValidResourceVersion() {
@@ -186,22 +194,22 @@ std::string GetLastValidResourceVersion() {
     return version.empty() ? GetPackResourceVersion() : version;
 }
 
-Hooks& GetHooks() {
-    return engine::Global<Hooks>();
-}
+std::function<bool(std::int64_t byteCount)> requireSpace;
+std::function<void(std::string_view eventName, const std::vector<TrackedValue>& values)> track;
+[[maybe_unused]] const bool hooksReset = engine::ResetsWithGlobals(requireSpace) && engine::ResetsWithGlobals(track);
 
 bool RequireSpace(std::int64_t byteCount) {
-    return !GetHooks().requireSpace || GetHooks().requireSpace(byteCount);
+    return !requireSpace || requireSpace(byteCount);
 }
 
 void Track(EHotUpdateAction action) {
-    if (GetHooks().track) GetHooks().track(Constants::EVENT_NAME, {static_cast<std::int64_t>(action)});
+    if (track) track(Constants::EVENT_NAME, {static_cast<std::int64_t>(action)});
 }
 
 void Track(EHotUpdateAction action, std::string fileName, std::string failedReason, std::int64_t downloadedByteCount) {
-    if (!GetHooks().track) return;
-    GetHooks().track(Constants::EVENT_NAME, {static_cast<std::int64_t>(action), std::move(fileName),
-                                             std::move(failedReason), downloadedByteCount});
+    if (!track) return;
+    track(Constants::EVENT_NAME,
+          {static_cast<std::int64_t>(action), std::move(fileName), std::move(failedReason), downloadedByteCount});
 }
 
 }  // namespace ORVIK::Addressable::AddressableHelper

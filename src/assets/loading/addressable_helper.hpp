@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,14 +86,11 @@ std::string GetLastValidResourceVersion();
 
 using TrackedValue = std::variant<std::int64_t, std::string>;
 
-/// What the game may set.
-struct Hooks {
-    /// Whether that many bytes may be written. Without it, they may.
-    std::function<bool(std::int64_t byteCount)> requireSpace;
-    std::function<void(std::string_view eventName, const std::vector<TrackedValue>& values)> track;
-};
+/// Whether that many bytes may be written; the launch controller sets it. Without it, they may.
+extern std::function<bool(std::int64_t byteCount)> requireSpace;
+/// The analytics tracker, which nothing sets in this game.
+extern std::function<void(std::string_view eventName, const std::vector<TrackedValue>& values)> track;
 
-Hooks& GetHooks();
 bool RequireSpace(std::int64_t byteCount);
 void Track(EHotUpdateAction action);
 void Track(EHotUpdateAction action, std::string fileName, std::string failedReason, std::int64_t downloadedByteCount);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "assets/pipeline/downloader_system.hpp"
@@ -104,27 +105,31 @@ public:
 
 private:
     void Receive(const std::stop_token& stop) {
+        // Opened before the request goes, at the resume point, which is its end.
+        const bool resumed = byteCount > 0;
+        std::optional<engine::StreamedFile> file(std::in_place, partial, resumed);
         engine::HttpStream stream({.url = url, .rangeStart = byteCount, .secureOnly = true}, silenceSeconds, stop);
         CheckAnswer(stream.Response());
+        // A server that sends the whole file in place of the rest has it written from the start.
+        if (resumed && byteCount == 0) file.emplace(partial, false);
         // The check is made as the bytes come, so that a finished transfer needn't read its file again.
         crc = expectedCrc && byteCount > 0 ? CrcOfKept() : 0;
 
-        engine::StreamedFile file(partial, byteCount > 0);
         SpeedSampler sampler(byteCount, speedSamples);
         sampler.Start();
         for (engine::ByteSpan piece; !(piece = stream.Read(READ_BUFFER_COUNT)).empty();) {
             if (expectedSize > 0 && byteCount + std::ssize(piece) > expectedSize) {
-                file.Close();
+                file->Close();
                 engine::Files().Remove(partial);
                 throw std::runtime_error(fmt::format("the server's file is longer than {} bytes", expectedSize));
             }
             KeepToCap(piece.size(), stop);
-            if (file.Write(piece)) break;
+            if (file->Write(piece)) break;
             if (expectedCrc) crc = engine::Crc32(piece, crc);
             byteCount += std::ssize(piece);
         }
         sampler.Stop();
-        IO::ThrowIfFailed(file.Close(), partial);
+        IO::ThrowIfFailed(file->Close(), partial);
     }
 
     std::uint32_t CrcOfKept() const {

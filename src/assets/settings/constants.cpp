@@ -109,10 +109,11 @@ void SetRemoteDomains(std::string_view serverUrl) {
 
 const std::string& FolderAddress() {
     std::string& address = Current().folderAddress;
-    if (address.empty()) {
-        const AddressableSettings& settings = *Setting();
+    // Without settings the address stays empty, and the next read tries again.
+    const AddressableSettings* settings = address.empty() ? Setting() : nullptr;
+    if (settings) {
         address =
-            fmt::format("{}/{}/{}/{}", settings.bundleId, settings.platform, settings.channel, settings.customId());
+            fmt::format("{}/{}/{}/{}", settings->bundleId, settings->platform, settings->channel, settings->customId());
     }
     return address;
 }

@@ -1,5 +1,7 @@
 #include "assets/util/path_attribute.hpp"
 
+#include <algorithm>
+
 #include "assets/settings/constants.hpp"
 #include "engine/core/guid.hpp"
 #include "engine/core/log.hpp"
@@ -8,7 +10,42 @@ namespace PathAttribute {
 
 namespace Constants = ORVIK::Addressable::Constants;
 
-PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(Constants::Setting()->prefixPath) {}
+namespace {
+
+/// The hexadecimal groups form, "{0x00000000,0x0000,0x0000,{0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00}}", in which each
+/// number may also have fewer digits.
+bool IsHexGroupsGuid(std::string_view text) {
+    const auto take = [&text](std::string_view expected) {
+        if (!text.starts_with(expected)) return false;
+        text.remove_prefix(expected.size());
+        return true;
+    };
+    const auto number = [&](std::size_t maxDigits) {
+        if (!take("0x") && !take("0X")) return false;
+        const std::size_t digits = std::min(text.find_first_not_of("0123456789abcdefABCDEF"), text.size());
+        text.remove_prefix(digits);
+        return digits > 0 && digits <= maxDigits;
+    };
+    if (!take("{") || !number(8) || !take(",") || !number(4) || !take(",") || !number(4) || !take(",{")) return false;
+    for (int i = 0; i < 8; ++i) {
+        if ((i > 0 && !take(",")) || !number(2)) return false;
+    }
+    return text == "}}";
+}
+
+bool IsGuid(std::string_view text) {
+    return engine::Guid::Parse(text).has_value() || IsHexGroupsGuid(text);
+}
+
+/// Empty without settings.
+std::string SettingsPrefix() {
+    const ORVIK::Addressable::AddressableSettings* settings = Constants::Setting();
+    return settings ? settings->prefixPath : "";
+}
+
+}  // namespace
+
+PathToObjectAttribute::PathToObjectAttribute() : PathToObjectAttribute(SettingsPrefix()) {}
 
 PathToObjectAttribute::PathToObjectAttribute(std::string prefix) : prefixStr(std::move(prefix)) {
     PathAttributeTools::VerifyPrefixStr(prefixStr);
@@ -34,9 +71,9 @@ bool SplitContent(const std::string& contentStr, std::string& guid, std::string&
         path = contentStr.substr(Digits + 2);
         return true;
     }
-    if (engine::Guid::Parse(contentStr) || !IsAssetFilePath(contentStr)) {
+    if (IsGuid(contentStr) || !IsAssetFilePath(contentStr)) {
         guid = contentStr;
-        return engine::Guid::Parse(contentStr).has_value();
+        return IsGuid(contentStr);
     }
     path = contentStr;
     return true;

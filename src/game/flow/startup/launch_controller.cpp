@@ -35,7 +35,7 @@ engine::Routine LaunchController::Start() {
 
     Log("This Architecture is " + engine::ShortTypeName(typeid(architecture)));
     _launchSystem = GetSystem<LaunchSystem>();
-    AddressableHelper::GetHooks().requireSpace = [disk = GetUtility<ORVIK::IO::DiskUtility>()](std::int64_t byteCount) {
+    AddressableHelper::requireSpace = [disk = GetUtility<ORVIK::IO::DiskUtility>()](std::int64_t byteCount) {
         return disk->IsDiskEnough(byteCount);
     };
     RegisterEvent<LaunchEvents::ProgressEvent>({this, &LaunchController::OnLaunchProgress});
