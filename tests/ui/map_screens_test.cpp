@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/canvas/canvas_scaler.hpp"
 #include "engine/platform/screen.hpp"
 #include "game/economy/room_system.hpp"
@@ -287,6 +288,23 @@ TEST_F(MapScreensTest, EachShopCellShowsThePictureOfItsOwnGood) {
         pictures.insert(icon.GetSprite().get());
     }
     EXPECT_EQ(pictures.size(), 3);
+}
+
+TEST_F(MapScreensTest, AShopCellStillClicksWhenPressedAfterARedraw) {
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    shop->GoodsArray = {101, 102, 103};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    // Shown again, the shop draws every cell anew.
+    Tap(Get<UIMainBottomPanel>(), "btnStreet");
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    TickFor(1);
+    for (const auto* button : {"btnBuy", "Item_102"}) {
+        const std::size_t before = engine::Audio().ChannelCount();
+        Tap(engine::Scenes().FindObject("Item_102")->Require<engine::UiRect>(), button);
+        EXPECT_GT(engine::Audio().ChannelCount(), before) << button;
+        TickFor(1);
+    }
 }
 
 TEST_F(MapScreensTest, AGamePriceReadsAsAnAmountBesideTheCurrencysPicture) {
