@@ -3,6 +3,7 @@
 #include "battle/battle_fixture.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/destruction.hpp"
+#include "game/common/game_util.hpp"
 #include "game/economy/room_system.hpp"
 #include "ui/core/object_pool_manager.hpp"
 #include "ui/core/ui_mgr.hpp"
@@ -154,6 +155,14 @@ TEST_F(BattleFlowTest, HealthBarsThatThePoolCopiesAfterAZoomShowTheirBarsInTheAu
     FollowUIHealthbar& first = *take(1).front();
     const auto atAuthoredZoom = content(first);
     first.UpdateHealthBar(0);
+    // The bar is drawn for a zoom of 28, and the battle's camera grows it by 28 over its own size: also the first
+    // copies, which the pool makes of the battle's own bar.
+    engine::SceneObject& drawn = *GameUtil::LoadTemplate("UI/Prefab/FollowUIHealthbar");
+    const engine::Vec2 drawnPlace = drawn.Find("Offset")->Require<engine::UiRect>().AnchoredPosition();
+    engine::Destroy(drawn);
+    const float grown = 28 / authored;
+    EXPECT_NEAR(atAuthoredZoom.first.y, drawnPlace.y * grown, 1e-3f);
+    EXPECT_FLOAT_EQ(atAuthoredZoom.second, grown);
 
     // Every bar goes back to the pool zoomed in, so the pool's next copies are made of zoomed bars.
     camera.orthographicSize = authored / 2;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/canvas/canvas_scaler.hpp"
 #include "engine/platform/screen.hpp"
 #include "game/economy/room_system.hpp"
@@ -8,6 +9,7 @@
 #include "game/shop/goods_inventory_model.hpp"
 #include "game/shop/shop_model.hpp"
 #include "game/tasks/task_system.hpp"
+#include "ui/core/my_text.hpp"
 #include "ui/core/screen_fitting.hpp"
 #include "ui/main/ui_main_bottom_panel.hpp"
 #include "ui/main/ui_main_panel.hpp"
@@ -202,26 +204,46 @@ TEST_F(MapScreensTest, ABarWithNothingToReachStaysEmpty) {
 TEST_F(MapScreensTest, AShopGroupShowsACellForEachGoodThatARedrawGives) {
     const auto shops = Torvane::Interface().GetModel<ShopModel>();
     std::shared_ptr<ShopDataT> shop;
+    std::string title;
     for (const auto& row : RowsOf<ShopTemplate>()) {
-        if ((shop = shops->GetOneDateT(NumberIn(row->key))) && shop->GoodsArray.size() >= 2) break;
+        if ((shop = shops->GetOneDateT(NumberIn(row->key))) && shop->GoodsArray.size() >= 2) {
+            title = std::to_string(row->name);
+            break;
+        }
     }
     ASSERT_TRUE(shop);
     const std::vector<int> offered = shop->GoodsArray;
-    const auto cellsShown = [&] {
-        int shown = 0;
-        Get<UIShopPanel>().Owner().Search(engine::Inactive::Skip, [&](engine::SceneObject& object) {
-            for (const int good : offered) shown += object.Name() == fmt::format("Item_{}", good);
-            return false;
+    const auto nameOf = [](int good) {
+        const auto item = FindRow<ItemTemplate>(RowOf<ShopItemTemplate>(good)->itemId);
+        return item ? item->name : std::string("unknown");
+    };
+    // The group is found by its title, and its cells by their place in its grid, whatever their names.
+    const auto shownGoods = [&] {
+        engine::SceneObject* grid = nullptr;
+        Get<UIShopPanel>().Owner().Search(engine::Inactive::Include, [&](engine::SceneObject& object) {
+            const auto* text = object.Name() == "TitleTxt" ? object.GetComponent<MyText>() : nullptr;
+            if (text && text->StringTemplateKey() == title) grid = object.Parent()->Find("Content");
+            return grid != nullptr;
         });
+        std::vector<std::string> shown;
+        for (engine::SceneObject* cell : engine::Ref(grid)->Children()) {
+            if (cell->ActiveSelf()) shown.push_back(cell->Find("titleTxt")->Require<MyText>().StringTemplateKey());
+        }
         return shown;
     };
+
+    // Built while it offers nothing, the group shows no cell, not the blank one that its cells are made of.
+    shop->GoodsArray.clear();
     Tap(Get<UIMainBottomPanel>(), "btnShop");
-    const int before = cellsShown();
-    for (const std::size_t count : {offered.size() - 1, offered.size() + 1}) {
+    EXPECT_THAT(shownGoods(), testing::IsEmpty());
+    for (const std::size_t count : {offered.size(), offered.size() - 1, offered.size() + 2, std::size_t{0}}) {
         Tap(Get<UIMainBottomPanel>(), "btnStreet");
-        shop->GoodsArray.assign(count, offered.front());
+        shop->GoodsArray.clear();
+        for (std::size_t i = 0; i < count; ++i) shop->GoodsArray.push_back(offered[(i + count) % offered.size()]);
+        std::vector<std::string> names;
+        for (const int good : shop->GoodsArray) names.push_back(nameOf(good));
         Tap(Get<UIMainBottomPanel>(), "btnShop");
-        EXPECT_EQ(cellsShown(), before - static_cast<int>(offered.size()) + static_cast<int>(count)) << count;
+        EXPECT_EQ(shownGoods(), names) << count;
     }
 }
 
@@ -266,6 +288,23 @@ TEST_F(MapScreensTest, EachShopCellShowsThePictureOfItsOwnGood) {
         pictures.insert(icon.GetSprite().get());
     }
     EXPECT_EQ(pictures.size(), 3);
+}
+
+TEST_F(MapScreensTest, AShopCellStillClicksWhenPressedAfterARedraw) {
+    const auto shop = Torvane::Interface().GetModel<ShopModel>()->GetOneDateT(1);
+    ASSERT_TRUE(shop);
+    shop->GoodsArray = {101, 102, 103};
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    // Shown again, the shop draws every cell anew.
+    Tap(Get<UIMainBottomPanel>(), "btnStreet");
+    Tap(Get<UIMainBottomPanel>(), "btnShop");
+    TickFor(1);
+    for (const auto* button : {"btnBuy", "Item_102"}) {
+        const std::size_t before = engine::Audio().ChannelCount();
+        Tap(engine::Scenes().FindObject("Item_102")->Require<engine::UiRect>(), button);
+        EXPECT_GT(engine::Audio().ChannelCount(), before) << button;
+        TickFor(1);
+    }
 }
 
 TEST_F(MapScreensTest, AGamePriceReadsAsAnAmountBesideTheCurrencysPicture) {

@@ -12,6 +12,8 @@ public:
 
     float Spacing() const { return spacing; }
     void SetSpacing(float value) { SetForLayout(spacing, value); }
+    /// Whether every child counts as flexible in height, and so takes a share of the spare room.
+    void SetExpandHeight(bool value) { SetForLayout(expandHeight, value); }
 
     bool ControlsSize(Axis axis) const override { return axis == AxisX ? controlWidth : controlHeight; }
     LayoutSizes Measure(Axis axis) override;

@@ -18,7 +18,7 @@ void FollowUIBase::Describe(engine::Fields<FollowUIBase>& fields) {
 void FollowUIBase::OnStart() {
     if (!Camera) Camera = CustomCameraController::Instance()->mainCam;
     if (const auto* child = Owner().Find("Offset"); child && !Offset) Offset = child->GetComponent<engine::UiRect>();
-    if (Offset) BaseOffset = Offset->AnchoredPosition();
+    if (Offset) BaseOffset = Vec3(Offset->AnchoredPosition(), 0);
     SetScale();
 }
 
@@ -51,13 +51,13 @@ void FollowUIBase::SetScale() {
 
 float FollowUIBase::PlaceOffset() {
     Scale = Camera->orthographicSize;
-    Offset->SetAnchoredPosition(BaseOffset * baseScale / Scale);
+    Offset->SetAnchoredPosition(Vec2(BaseOffset) * baseScale / Scale);
     return baseScale / Scale;
 }
 
 void FollowUIBase::ForgetScale() {
     if (std::exchange(Scale, -1.0f) == -1) return;
-    Offset->SetAnchoredPosition(BaseOffset);
+    Offset->SetAnchoredPosition(Vec2(BaseOffset));
     Offset->GetTransform().SetLocalScale(Vec3(1));
 }
 

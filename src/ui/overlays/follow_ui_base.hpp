@@ -43,7 +43,8 @@ private:
 
     engine::Ref<engine::SceneObject> MFollowObject;
     bool isInit = false;
-    engine::Vec2 BaseOffset{0};
+    /// Where the content was authored, with z 0.
+    engine::Vec3 BaseOffset{0};
     /// The zoom at which the content has its authored place and size.
     float baseScale = 28;
     /// Where a widget waits, far off the screen.

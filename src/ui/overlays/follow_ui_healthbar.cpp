@@ -1,5 +1,6 @@
 #include "ui/overlays/follow_ui_healthbar.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/core/clock.hpp"
@@ -64,9 +65,15 @@ void FollowUIHealthbar::UpdateHealthBar(float progress) {
 }
 
 void FollowUIHealthbar::ShowDamageText(int damage) {
-    if (_allTextDamage.empty()) GenerateText(1);
-    Text& number = *_allTextDamage.front();
-    _allTextDamage.erase(_allTextDamage.begin());
+    const auto idle = std::ranges::find_if(_allTextDamage, [](const auto& text) { return !text->Enabled(); });
+    engine::Ref<Text> taken;
+    if (idle != _allTextDamage.end()) {
+        taken = *idle;
+        _allTextDamage.erase(idle);
+    } else {
+        taken = engine::SceneObject::Instantiate(textDamage->Owner(), textDamage->Owner().Parent()).Require<Text>();
+    }
+    Text& number = *taken;
 
     number.SetEnabled(true);
     number.SetText(std::to_string(damage));

@@ -146,7 +146,9 @@ void UIRoleDetailPanel::Browse(int step) {
 
 void UIRoleDetailPanel::EnableMainTopPanel(bool enable) const {
     const auto main = UIMgr::Instance().GetPanel<UIMainPanel>();
-    if (main) main->SortPanelToTop(enable, sortingLayer + GG::UISortInitialValue::SortInterval);
+    if (!main) return;
+    if (enable) return main->SortPanelToTop(true, sortingLayer + GG::UISortInitialValue::SortInterval);
+    main->SortPanelToTop(false, GG::UISortInitialValue::GroundStartSort);
 }
 
 }  // namespace torvane

@@ -45,7 +45,6 @@ UIShopPanel::ItemCell::ItemCell(SceneObject& rectTrans)
 void UIShopPanel::ItemCell::UpdateUI(int shopItemIdp) {
     shopItemId = shopItemIdp;
     _shopItem = RowOf<ShopItemTemplate>(shopItemId);
-    if (engine::App().IsDevelopment()) selfRect->Owner().SetName(fmt::format("Item_{}", shopItemId));
     const auto item = FindRow<ItemTemplate>(_shopItem->itemId);
     titleTxt->SetStringTemplateKey(item ? item->name : "unknown");
     introduction = item ? GameUtil::GetLanguage(item->name) : "";
@@ -61,8 +60,8 @@ void UIShopPanel::ItemCell::UpdateUI(int shopItemIdp) {
         priceTxt->SetText(sku ? sku->fullPrice : "USD_NULL");
     } else {
         const int currencyId = GG::CurrencyID.at(_shopItem->currency - FirstGameCurrency);
-        // The icon beside it names the currency.
-        priceTxt->SetText(GiantNum::FromInteger(_shopItem->currencyNum).NumText());
+        // The icon beside it names the currency; the amount is the one that the purchase pays.
+        priceTxt->SetText(GiantNum(std::to_string(_shopItem->currencyNum)).NumText());
         LoadItemIcon(priceIcon, currencyId);
     }
     UpdateBought();
@@ -114,7 +113,7 @@ UIShopPanel::ShopGroup::ShopGroup(SceneObject& rectTrans, const ShopTemplate& sh
       _showIntroduce(std::move(showIntroduce)) {
     titleTxt->SetStringTemplateKey(std::to_string(shopTemplate.name));
     cellTemplate->SetActive(!_shopData->GoodsArray.empty());
-    AddCells(_shopData->GoodsArray.size());
+    AddCells(_shopData->GoodsArray);
     refreshTimeTxt->Owner().SetActive(shopTemplate.refreshTimes > 0);
     refreshBtn->onClick.Add({this, &ShopGroup::OnClickRefresh});
     UpdateView();
@@ -122,7 +121,7 @@ UIShopPanel::ShopGroup::ShopGroup(SceneObject& rectTrans, const ShopTemplate& sh
 
 void UIShopPanel::ShopGroup::UpdateView() {
     const std::vector<int>& goods = _shopData->GoodsArray;
-    AddCells(goods.size());
+    AddCells(goods);
     for (std::size_t i = 0; i < itemCells.size(); ++i) {
         itemCells[i]->Owner().SetActive(i < goods.size());
         if (i < goods.size()) itemCells[i]->UpdateUI(goods[i]);
@@ -132,23 +131,23 @@ void UIShopPanel::ShopGroup::UpdateView() {
     if (std::exchange(shownCells, goods.size()) != goods.size() && groupResized) groupResized();
 }
 
-void UIShopPanel::ShopGroup::AddCells(std::size_t count) {
-    while (itemCells.size() < count) {
-        if (itemCells.empty()) {
-            itemCells.push_back(std::make_unique<ItemCell>(*cellTemplate));
-            itemCells.back()->ShowIntroduce = _showIntroduce;
-            continue;
+void UIShopPanel::ShopGroup::AddCells(const std::vector<int>& goods) {
+    while (itemCells.size() < goods.size()) {
+        SceneObject* cell = cellTemplate.Get();
+        if (!itemCells.empty()) {
+            // The first cell may be sold out, and the copy's good is not. The marker is found by its place, since
+            // the screen lets go of the marker's template whenever it is hidden.
+            const engine::Ref<SceneObject> marker = itemCells.front()->SellOutMarker();
+            cell = &SceneObject::Instantiate(*cellTemplate, content.Get());
+            if (marker) {
+                SceneObject& copied = cell->Child(marker->SiblingIndex());
+                copied.SetActive(false);
+                engine::Destroy(copied);
+            }
         }
-        // The first cell may be sold out, and the copy's good is not. The marker is found by its place, since the
-        // screen lets go of the marker's template whenever it is hidden.
-        const engine::Ref<SceneObject> marker = itemCells.front()->SellOutMarker();
-        SceneObject& copy = SceneObject::Instantiate(*cellTemplate, content.Get());
-        if (marker) {
-            SceneObject& copied = copy.Child(marker->SiblingIndex());
-            copied.SetActive(false);
-            engine::Destroy(copied);
-        }
-        itemCells.push_back(std::make_unique<ItemCell>(copy));
+        // Named once, after the good it is made for; a later redraw leaves the name.
+        if (engine::App().IsDevelopment()) cell->SetName(fmt::format("Item_{}", goods[itemCells.size()]));
+        itemCells.push_back(std::make_unique<ItemCell>(*cell));
         itemCells.back()->ShowIntroduce = _showIntroduce;
     }
 }

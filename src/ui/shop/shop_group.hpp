@@ -72,8 +72,8 @@ public:
 
 private:
     void OnClickRefresh();
-    /// Up to that many, from the first.
-    void AddCells(std::size_t count);
+    /// A cell for each of the goods that has none yet, from the first.
+    void AddCells(const std::vector<int>& goods);
 
     int shopId = 0;
     std::shared_ptr<ShopDataT> _shopData;

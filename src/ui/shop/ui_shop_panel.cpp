@@ -177,6 +177,7 @@ void UIShopPanel::RefreshAllGroupHeight() {
         // Switched off by an earlier run: the groups below one that changed must move.
         layout.SetEnabled(true);
         // The children keep the heights just given to them.
+        layout.SetExpandHeight(false);
         engine::RebuildLayoutNow(content);
         layout.SetEnabled(false);
         content.Require<engine::LayoutElement>().SetEnabled(false);
