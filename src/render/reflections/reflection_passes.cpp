@@ -169,6 +169,7 @@ void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::Comm
     kernelProperties.SetMatrix("ViewProjection", m_VP);
     kernelProperties.SetMatrix("InverseViewProjection", m_InvVP);
     kernelProperties.SetVectorArray("ReflectionData", m_ReflectionData);
+    kernelProperties.SetTexture(engine::CameraDepthTextureId, context.Temporary(engine::CameraDepthTextureId));
     if (IsMetal()) {
         kernelProperties.SetBuffer(ResultId, m_MetalBuffer);
         kernelProperties.SetInt(BufferStrideId, m_BufferStride);
@@ -179,7 +180,9 @@ void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::Comm
     commands.Dispatch(*m_ReflectionShaderCS, settings.ApplyEdgeStretch ? *m_RenderStretchKernal : *m_RenderKernal,
                       kernelProperties, m_ThreadSize);
     commands.WaitForKernels();
+    // The kernels hold no pooled texture beyond their frame.
     kernelProperties.Remove(ResultId);
+    kernelProperties.Remove(engine::CameraDepthTextureId);
 }
 
 void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::CommandList& commands,
