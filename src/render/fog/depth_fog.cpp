@@ -83,6 +83,7 @@ void FogPass::Execute(engine::RenderContext& context) {
     engine::PropertyBlock& globals = engine::GlobalProperties();
     globals.SetMatrix("_ClipToWorldMatrix", camera.CameraToWorld() * glm::inverse(camera.Projection()));
     globals.SetVector("_CameraWorldPos", Vec4(camera.GetTransform().Position(), 0));
+    m_BlitMaterial->SetMainTexture(_fogMap);
     engine::CommandList(m_ProfilerTag).DrawFullScreen(*m_BlitMaterial, engine::CommandList::AllPasses);
 }
 
