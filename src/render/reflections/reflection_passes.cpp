@@ -13,6 +13,7 @@ constexpr ShaderId m_ScreenSpacePlanarReflectionBuffer = "_ScreenSpacePlanarRefl
 constexpr ShaderId BufferRangeId = "_SSPRBufferRange";
 constexpr ShaderId BufferStrideId = "_SSPRBufferStride";
 constexpr ShaderId m_Temp = "_SSPRTempA";
+constexpr ShaderId m_DepthTexture = engine::CameraDepthTextureId;
 constexpr ShaderId ResultId = "Result";
 /// What the resolve and the blur read, as a global texture.
 constexpr ShaderId MainTexId = "_MainTex";
@@ -72,7 +73,7 @@ bool StencilRenderPass::CanCopyDepth(const engine::RenderContext& context) {
 
 void StencilRenderPass::Execute(engine::RenderContext& context) {
     engine::CommandList commands("ReflectionsFeature_Stencil");
-    commands.SetRenderTarget(*context.Temporary(engine::CameraDepthTextureId));
+    commands.SetRenderTarget(*context.Temporary(m_DepthTexture));
     context.DrawRenderers({.tags = StencilTags,
                            .queues = engine::QueueRange::Opaque(),
                            .layers = settings.ReflectiveSurfaceLayer,
@@ -144,12 +145,17 @@ void ReflectionsRenderPass::Execute(engine::RenderContext& context) {
     if (IsMetal()) {
         engine::GlobalProperties().SetBuffer(m_ScreenSpacePlanarReflectionBuffer, m_MetalBuffer);
         engine::GlobalProperties().SetInt(BufferStrideId, m_BufferStride);
+    } else {
+        engine::GlobalProperties().SetTexture(m_ScreenSpacePlanarReflectionBuffer,
+                                              context.Temporary(m_ScreenSpacePlanarReflectionBuffer));
     }
     const std::shared_ptr<engine::RenderTexture>& reflection = context.Temporary(m_ScreenSpacePlanarReflection);
     const std::shared_ptr<engine::RenderTexture>& resolved =
         settings.ApplyBlur ? context.Temporary(m_Temp) : reflection;
     Cover(context, commands, m_CameraColorTarget, *resolved, ResolvePass);
     if (settings.ApplyBlur) Cover(context, commands, resolved, *reflection, BlurPass);
+    // Releasing the temporaries at cleanup takes these globals away again.
+    engine::GlobalProperties().SetTexture(m_ScreenSpacePlanarReflection, reflection);
     commands.SetRenderTarget({m_CameraColorTarget.get(), m_CameraDepthTarget.get()});
 }
 
@@ -169,7 +175,7 @@ void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::Comm
     kernelProperties.SetMatrix("ViewProjection", m_VP);
     kernelProperties.SetMatrix("InverseViewProjection", m_InvVP);
     kernelProperties.SetVectorArray("ReflectionData", m_ReflectionData);
-    kernelProperties.SetTexture(engine::CameraDepthTextureId, context.Temporary(engine::CameraDepthTextureId));
+    kernelProperties.SetTexture(m_DepthTexture, context.Temporary(m_DepthTexture));
     if (IsMetal()) {
         kernelProperties.SetBuffer(ResultId, m_MetalBuffer);
         kernelProperties.SetInt(BufferStrideId, m_BufferStride);
@@ -182,7 +188,7 @@ void ReflectionsRenderPass::Project(engine::RenderContext& context, engine::Comm
     commands.WaitForKernels();
     // The kernels hold no pooled texture beyond their frame.
     kernelProperties.Remove(ResultId);
-    kernelProperties.Remove(engine::CameraDepthTextureId);
+    kernelProperties.Remove(m_DepthTexture);
 }
 
 void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::CommandList& commands,
@@ -190,7 +196,7 @@ void ReflectionsRenderPass::Cover(engine::RenderContext& context, engine::Comman
                                   const engine::RenderTexture& destination, int pass) {
     const bool masked = settings.EnqueuedStencilPass;
     if (masked) m_ReflectionMaterial->SetInt("_StencilRef", settings.StencilValue);
-    commands.SetRenderTarget({&destination, masked ? context.Temporary(engine::CameraDepthTextureId).get() : nullptr});
+    commands.SetRenderTarget({&destination, masked ? context.Temporary(m_DepthTexture).get() : nullptr});
     commands.ClearColor(engine::Colors::Black);
     const ScopedGlobalTexture picture(MainTexId, source);
     commands.DrawFullScreen(*m_ReflectionMaterial, masked ? pass + WithStencil : pass);
@@ -203,6 +209,7 @@ void ReflectionsRenderPass::Cleanup(engine::RenderContext& context, engine::Comm
     if (settings.ApplyBlur) context.ReleaseTemporary(m_Temp);
     engine::GlobalProperties().Remove(BufferRangeId);
     m_CameraColorTarget = nullptr;
+    m_CameraDepthTarget = nullptr;
 }
 
 void DrawReflectiveLayerRenderPass::Execute(engine::RenderContext& context) {
