@@ -24,4 +24,8 @@ void DrawScatteringMask(engine::RenderContext& context, engine::CommandList& com
                            .overridePass = pass});
 }
 
+void BindScatteringMask(engine::RenderContext& context) {
+    engine::GlobalProperties().SetTexture(_maskTextureID, context.Temporary(_maskTextureID));
+}
+
 }  // namespace torvane

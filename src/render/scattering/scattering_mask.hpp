@@ -11,4 +11,7 @@ void ConfigureScatteringMask(engine::RenderContext& context);
 void DrawScatteringMask(engine::RenderContext& context, engine::CommandList& commands, engine::LayerMask layers,
                         const engine::Material& material, int pass);
 
+/// Shows the mask to every later draw of this camera as the global "_MaskTex"; the camera's end takes it away.
+void BindScatteringMask(engine::RenderContext& context);
+
 }  // namespace torvane

@@ -61,6 +61,7 @@ void ScreenSpaceSubsurfaceScattering::ScreenSpaceSubsurfaceScatteringPass::Execu
         commands.Blit(*halfBlurred, blurred.get(), *_material, BlurUpPass);
     }
 
+    BindScatteringMask(context);
     _material->SetTexture(BlurTextureId, blurred);
     _material->SetFloat("_ScatteringStrength", _parameters.scatteringStrength);
     _material->SetColor("_SSSColor", _parameters.sssColor);

@@ -53,6 +53,7 @@ void SeparableSubsurfaceScattering::SeparableSubsurfaceScatteringPass::Execute(e
     if (!scatterMat) return;
     engine::CommandList commands(m_ProfilerTag);
     DrawScatteringMask(context, commands, _parameters.layerMask, *scatterMat, MaskPass);
+    BindScatteringMask(context);
     const std::shared_ptr<engine::RenderTexture>& picture = context.CameraTarget();
     const std::shared_ptr<engine::RenderTexture>& halfFiltered = context.Temporary(SceneID);
     BlitStencil(commands, picture, *halfFiltered, picture.get(), *scatterMat, AcrossPass);
