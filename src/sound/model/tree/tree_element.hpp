@@ -41,7 +41,7 @@ public:
 
     std::shared_ptr<TreeElement> Parent() const { return m_Parent.lock(); }
     bool HasChildren() const { return !m_Children.empty(); }
-    /// Also becomes the child's parent.
+    /// The caller makes this node the child's parent.
     void AddChild(std::shared_ptr<TreeElement> child, bool orderByName = false);
     void ChildrenOrderByName();
     void LeaveParent();

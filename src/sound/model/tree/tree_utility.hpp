@@ -140,6 +140,7 @@ void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeE
         moveElement.get() == targetParent || TreeElementUtility::IsChildOf(*targetParent, NodeList<T>{moveElement});
     if (isIntoItself) return;
     moveElement->LeaveParent();
+    moveElement->m_Parent = targetParent->weak_from_this();
     targetParent->AddChild(std::move(moveElement), orderByName);
     TreeElementUtility::UpdateDepthValues(*scrElements.front());
     TreeElementUtility::TreeToList(scrElements.front(), scrElements);
