@@ -94,10 +94,20 @@ TEST(RTPCBox, TheAuthoringToolEditsCurvesByPosition) {
     EXPECT_THAT(pasted, ElementsAre(4, 5));
     EXPECT_EQ(box.curveDataList[4].xAxisUniqueID, "3");
 
-    box.RemoveItems({2, 0, 2, 8});
+    std::vector<int> removed{2, 0, 2, 8};
+    box.RemoveItems(removed);
+    EXPECT_THAT(removed, ElementsAre(0, 2, 2, 8));
     std::vector<std::string> left;
     for (const RTPCItem& each : box.curveDataList) left.push_back(each.xAxisUniqueID);
     EXPECT_THAT(left, ElementsAre("1", "3", "0"));
+
+    // A colour stored outside the table is read as the nearest one of it.
+    const std::pair<int, int> colours[] = {{0, 0}, {2, 2}, {3, 2}, {-1, 0}, {1000000, 2}};
+    for (const auto& [stored, shown] : colours) {
+        RTPCItem coloured;
+        coloured.colorIndex = stored;
+        EXPECT_EQ(coloured.Color(), RTPCBox::colorArray[shown]) << stored;
+    }
 
     // A point is found again by its place after the first; the same point twice is found where it was first.
     RTPCItem& curve = box.curveDataList.front();
@@ -408,6 +418,16 @@ TEST_F(SoundModel, AxesGlideByFrames) {
     EXPECT_EQ(axis.CurValue(), 79);
     Tick(4);
     EXPECT_EQ(axis.CurValue(), 76);
+    // A value set at once leaves a glide that is running to go on from there.
+    axis.ModifyCurValue(60);
+    EXPECT_EQ(axis.CurValue(), 72);
+    axis.interpolationMode = InterpolationMode::None;
+    axis.ModifyCurValue(90);
+    EXPECT_EQ(axis.CurValue(), 90);
+    Tick(1, 1);
+    EXPECT_EQ(axis.CurValue(), 86);
+    Tick(8);
+    EXPECT_EQ(axis.CurValue(), 60);
     axis.minValue = axis.maxValue;
     EXPECT_EQ(axis.CurValueRatio(), 0);
 
@@ -657,6 +677,20 @@ TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
     const auto groupClone = std::dynamic_pointer_cast<StateElement>(group.Clone());
     EXPECT_EQ(&groupClone->TransitionData(), &group.TransitionData());
     EXPECT_EQ(groupClone->TransitionData().transitionList.size(), 1);
+
+    // A switch group's clone is chosen by the same parameter; any other switch element's by none.
+    for (const auto kind : {GameSyncsElementType::Group, GameSyncsElementType::MinUnit}) {
+        SwitchElement element("Ground", 0, kind);
+        element.useGameParameter = true;
+        element.selectGameParameter = "speed";
+        element.useGameParameterData.push_back({"grass", {{0, 1}}});
+        const auto copy = std::static_pointer_cast<SwitchElement>(element.Clone());
+        const bool isGroup = kind == GameSyncsElementType::Group;
+        EXPECT_EQ(copy->useGameParameter, isGroup);
+        EXPECT_EQ(copy->selectGameParameter, isGroup ? "speed" : "");
+        EXPECT_EQ(copy->UseGameParameterData().size(), isGroup ? 1 : 0);
+        EXPECT_NE(copy->UniqueID(), element.UniqueID());
+    }
 }
 
 TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {

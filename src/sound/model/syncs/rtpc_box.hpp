@@ -161,8 +161,8 @@ public:
     RTPCItem* GetDataItemByIndex(int index);
     /// The position just past the end makes a new one; false, and null, outside the list and past that.
     bool TryGetOrCreateItem(int index, RTPCItem*& item);
-    /// From the highest position to the lowest.
-    void RemoveItems(std::vector<int> indexes);
+    /// Sorts the positions given, lowest first, and removes from the highest to the lowest.
+    void RemoveItems(std::vector<int>& indexes);
     /// Appends copies, and gives their positions; whether there was any.
     bool TryPasteItems(std::span<const int> indexes, std::vector<int>& result);
 
