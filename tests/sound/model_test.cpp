@@ -499,27 +499,27 @@ TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstRea
     OVSoundResources::ResetOvSoundResources();
     OVSoundResources& project = *OVSoundResources::instance();
     MixerListAsset& mixers = *project.mixerListAsset();
-    EXPECT_EQ(mixers.mixerList.at(1)->Parent(), nullptr);
+    EXPECT_EQ(mixers.mixerList.at(1)->parent(), nullptr);
     ASSERT_TRUE(project.GetSoundEventByName("Long"));
 
     mixers.mixerList.back()->m_Depth = 9;
     EXPECT_THROW(project.eventListAsset(), std::invalid_argument);
     EXPECT_NO_THROW(project.treeAsset());
-    EXPECT_EQ(project.treeAsset()->treeElements.at(1)->Parent(), nullptr);
+    EXPECT_EQ(project.treeAsset()->treeElements.at(1)->parent(), nullptr);
     mixers.mixerList.back()->m_Depth = 2;
     project.UpdateSerialize();
-    EXPECT_EQ(project.treeAsset()->treeElements.at(1)->Parent(), nullptr);
+    EXPECT_EQ(project.treeAsset()->treeElements.at(1)->parent(), nullptr);
 }
 
 TEST_F(SoundModel, EachListIsLinkedBelowAHiddenRootOfItsOwnWhichStaysWhileTheProjectDoes) {
     OVSoundResources& project = *OVSoundResources::instance();
-    const auto audioRoot = std::dynamic_pointer_cast<AudioTreeElement>(Tree().GetRootItem()->Parent());
+    const auto audioRoot = std::dynamic_pointer_cast<AudioTreeElement>(Tree().GetRootItem()->parent());
     ASSERT_NE(audioRoot, nullptr);
     EXPECT_EQ(audioRoot->m_Name, "Root");
     EXPECT_EQ(audioRoot->m_Depth, -1);
     EXPECT_EQ(audioRoot->audioTreeType, AudioTreeType::Root);
-    EXPECT_EQ(project.mixerListAsset()->GetRootItem()->Parent(), audioRoot);
-    const auto eventRoot = std::dynamic_pointer_cast<EventElement>(OVSoundResources::Events()->GetRootItem()->Parent());
+    EXPECT_EQ(project.mixerListAsset()->GetRootItem()->parent(), audioRoot);
+    const auto eventRoot = std::dynamic_pointer_cast<EventElement>(OVSoundResources::Events()->GetRootItem()->parent());
     ASSERT_NE(eventRoot, nullptr);
     EXPECT_EQ(eventRoot->soundEventType, SoundEventType::Root);
     // Every list that is asked for has a root of its own.
@@ -552,7 +552,7 @@ TEST_F(SoundModel, AContainerJoinsItsParentAndATreeWithoutARootGetsOneFirst) {
     EXPECT_EQ(root->containerType, ContainerType::Root);
     EXPECT_EQ(root->audioTreeType, AudioTreeType::Containers);
     EXPECT_TRUE(root->searchData.isShowAllChildren);
-    EXPECT_EQ(made->Parent(), root);
+    EXPECT_EQ(made->parent(), root);
     EXPECT_EQ(made->m_Depth, 1);
     EXPECT_EQ(tree.treeElements.back(), made);
 }
@@ -577,7 +577,7 @@ TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherLists
     ASSERT_NO_THROW(syncs = &GameSyncsAsset::Instance());
     EXPECT_EQ(log.Count("stateElements"), 1);
     EXPECT_FALSE(syncs->GetElementByName(syncs->stateElements, "Mood")->HasChildren());
-    EXPECT_EQ(syncs->GetSwitchElementByGuid("grass")->Parent()->m_Name, "Ground");
+    EXPECT_EQ(syncs->GetSwitchElementByGuid("grass")->parent()->m_Name, "Ground");
     ASSERT_NO_THROW(EXPECT_EQ(&GameSyncsAsset::Instance(), syncs));
     EXPECT_EQ(log.Count("stateElements"), 1);
     log.Take();

@@ -18,7 +18,7 @@ void DeleteContainerCommand::OnExecute() {
     TreeAsset* tree = OVSoundResources::Tree();
     if (!tree) return;
     for (const auto& element : elements) {
-        if (const auto parent = element->Parent()) parent->OnChildRemove(*element);
+        if (const auto parent = element->parent()) parent->OnChildRemove(*element);
     }
     CodeEventManager::Instance().ExecuteCodeEvent(CodeEventType::DeleteContainer, {elements});
     tree->DeleteContainers(elements, true);

@@ -134,7 +134,7 @@ std::vector<int> SequencePlayListBox::CloneChildIndexList() const {
     for (int i = 0; i < Count(); ++i) {
         const auto node = GetItemByIndex(i);
         int position = -1;
-        if (!node || !node->Parent() || !node->Parent()->TryGetChildIndex(*node, position))
+        if (!node || !node->parent() || !node->parent()->TryGetChildIndex(*node, position))
             throw std::runtime_error("没有找到对应的child的index");
         positions.push_back(position);
     }

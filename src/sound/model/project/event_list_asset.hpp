@@ -29,7 +29,7 @@ public:
     }
     /// Clones of the nodes below `element`, in order, each one level deeper than its parent.
     static void AddChildNode(NodeList<EventElement>& list, const TreeElement& element, int depth) {
-        TreeElementExtension::AddRecursion(list, element, depth);
+        AddRecursion(list, element, depth);
     }
 
     NodePtr AddSoundEvent(EventElement& parent, std::string_view nameDefault = {});

@@ -47,6 +47,15 @@ public:
     /// Saving is the authoring tool's; the game never writes the project.
     void SaveAssetIfDirty() const {}
 
+    /// Appends a clone of each child, one level below `depth`, each followed by those of its own children.
+    static void AddRecursion(NodeList<Node>& list, const TreeElement& element, int depth) {
+        for (const auto& child : element.m_Children) {
+            list.push_back(std::static_pointer_cast<Node>(child->Clone()));
+            list.back()->m_Depth = depth + 1;
+            AddRecursion(list, *child, depth + 1);
+        }
+    }
+
     /// After the linked tree has been edited.
     void RefreshModel() {
         TreeToList();

@@ -22,7 +22,7 @@ public:
     }
     /// Clones of the nodes below `element`, in order, each one level deeper than its parent.
     static void AddRecursionContainer(NodeList<MixerTreeElement>& list, const TreeElement& element, int depth) {
-        TreeElementExtension::AddRecursion(list, element, depth);
+        AddRecursion(list, element, depth);
     }
 
     /// -1, with an error, when the master group isn't in its place.

@@ -45,7 +45,7 @@ void OVSoundResources::ResetOvSoundResources() {
     // The game syncs come from the same bundles, so they too are read again, on their next use.
     GameSyncsAsset::ReleaseInstance();
     mInstance = nullptr;
-    instance();
+    if (instance()) mInstance->Init();
 }
 
 void OVSoundResources::InitDefault(std::shared_ptr<TreeAsset> p_TreeAsset,

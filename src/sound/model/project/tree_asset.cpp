@@ -84,7 +84,7 @@ NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<Containe
                                                                const ContainerTreeElement& element, int& id) {
     list.push_back(TreeElementExtension::GetCloneTreeElement(element));
     list.back()->m_Depth = 0;
-    TreeElementExtension::AddRecursion(list, element, 0);
+    AddRecursion(list, element, 0);
     id += static_cast<int>(element.m_Children.size());
     return list;
 }

@@ -90,8 +90,8 @@ public:
     const engine::Curve& GetAnimationCurve() const { return animationCurve; }
     const std::string& NoteUniqueID() const { return notesUniqueID; }
     void SetNoteUniqueID(std::string id) { notesUniqueID = std::move(id); }
-    bool IsCheck() const { return _isCheck; }
-    void SetIsCheck(bool check) { _isCheck = check; }
+    bool IsCheck() const { return _isCheck != 0; }
+    void SetIsCheck(bool check) { _isCheck = check ? 1 : 0; }
     float Evaluate(float time) const { return animationCurve.Evaluate(time); }
     float EvaluateByCurXAxis() const;
 
@@ -122,7 +122,8 @@ public:
     std::string notesUniqueID;
     engine::Curve animationCurve;
     int colorIndex = 0;
-    bool _isCheck = false;
+    /// 1 while the authoring tool has it selected, else 0.
+    int _isCheck = 0;
 
 private:
     void SetKeys(std::vector<engine::Keyframe> keys);

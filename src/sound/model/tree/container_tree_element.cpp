@@ -92,7 +92,7 @@ void ContainerTreeElement::RefreshFullPath() const {
 }
 
 ContainerNode ContainerTreeElement::ParentContainer() const {
-    auto above = std::dynamic_pointer_cast<ContainerTreeElement>(Parent());
+    auto above = std::dynamic_pointer_cast<ContainerTreeElement>(parent());
     return above && above->HasAsset() ? above : nullptr;
 }
 

@@ -22,7 +22,7 @@ bool CheckMatch(const ContainerTreeElement& node, ContainerNode soundElement) {
         // A folder has no container, so no limit to pass on.
         const AudioLimitBox* box = soundElement->GetAudioLimitBox();
         if (!box || box->ignoreParent) return false;
-        soundElement = std::dynamic_pointer_cast<ContainerTreeElement>(soundElement->Parent());
+        soundElement = std::dynamic_pointer_cast<ContainerTreeElement>(soundElement->parent());
         if (!soundElement || soundElement->containerType == ContainerType::Root) return false;
     }
     return false;

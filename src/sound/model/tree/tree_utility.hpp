@@ -61,7 +61,7 @@ void TreeToList(std::shared_ptr<T> root, NodeList<T>& result) {
 /// Whether one of its ancestors is among the elements.
 template <class T>
 bool IsChildOf(const TreeElement& child, const NodeList<T>& elements) {
-    const auto parent = child.Parent();
+    const auto parent = child.parent();
     return parent && (std::ranges::count(elements, parent) > 0 || IsChildOf(*parent, elements));
 }
 
@@ -119,22 +119,13 @@ NodeList<T> GetChildren(const T& element, const NodeList<T>& elementList) {
     return clones;
 }
 
-/// Appends clones of the nodes below it, as if its own depth were `depth`.
-template <class T>
-void AddRecursion(NodeList<T>& list, const TreeElement& element, int depth) {
-    RuntimeUtils::GetAllChild(element, [&](const auto& node) {
-        list.push_back(std::static_pointer_cast<T>(node->Clone()));
-        list.back()->m_Depth = node->m_Depth - element.m_Depth + depth;
-    });
-}
-
 /// Gives the node another parent and rewrites the list. Nothing moves without a node and a parent to take it, nor a
 /// node that no parent holds among its children, nor a node to below itself.
 template <class T>
 void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeElement* targetParent,
                  bool orderByName) {
     if (!moveElement || !targetParent) return;
-    const auto parent = moveElement->Parent();
+    const auto parent = moveElement->parent();
     if (!parent || std::ranges::count(parent->m_Children, moveElement) == 0) return;
     const bool isIntoItself =
         moveElement.get() == targetParent || TreeElementUtility::IsChildOf(*targetParent, NodeList<T>{moveElement});

@@ -378,7 +378,7 @@ float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const en
 float AudioObject::GetAllParentVolume(const engine::AudioMixer& mixer, std::shared_ptr<MixerTreeElement> node,
                                       float volume) const {
     while (node && node->audioMixerType == AudioMixerType::Group) {
-        auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->Parent());
+        auto parentNode = std::dynamic_pointer_cast<MixerTreeElement>(node->parent());
         if (!parentNode) break;
         if (const auto parentGroup = AudioMixerExtension::GetAudioMixerGroupByName(&mixer, parentNode->m_Name))
             volume += parentGroup->volume;
