@@ -344,9 +344,11 @@ TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
 
     SequencePlayListBox pasted;
     EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(nullptr));
-    pasted.cloneChildIndexList = {0, 1};
-    EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(Node("Lonely").get()));
-    EXPECT_FALSE(pasted.HasPlayList());
+    for (const std::vector<int>& positions : {std::vector{0, 1}, std::vector{-1}}) {
+        pasted.cloneChildIndexList = positions;
+        EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(Node("Lonely").get()));
+        EXPECT_FALSE(pasted.HasPlayList());
+    }
     pasted.cloneChildIndexList = {0};
     EXPECT_TRUE(pasted.TryParseCloneIndexToPlayList(Node("Lonely").get()));
     EXPECT_THAT(pasted.PlayList(), ElementsAre(Node("LonelyA")->GetUniqueID()));
