@@ -51,8 +51,10 @@ TEST(SequencePlayIndexInfo, StepsRoundOrBackAndForthAndMarksTheEndOfACycle) {
     EXPECT_EQ(walk(false, 3, -1), "-1012|012|01");
     EXPECT_EQ(walk(true, 3, 0), "01210|1210|");
     EXPECT_EQ(walk(true, 1, 0), "0|0|0|0|0|0|0|0|0|");
-    // A step stored before the list's start walks into it; one stored past its end turns back at the end.
-    EXPECT_EQ(walk(false, 3, -3), "-3-2-1012|012|");
+    // A step stored before the list's start goes to the first entry, or walks into the list when going back and
+    // forth; one stored past its end turns back at the end.
+    EXPECT_EQ(walk(false, 3, -3), "-3012|012|01");
+    EXPECT_EQ(walk(true, 3, -3), "-3-2-101210|1");
     EXPECT_EQ(walk(true, 3, 5), "510|1210|12");
 }
 
@@ -92,10 +94,20 @@ TEST(RTPCBox, TheAuthoringToolEditsCurvesByPosition) {
     EXPECT_THAT(pasted, ElementsAre(4, 5));
     EXPECT_EQ(box.curveDataList[4].xAxisUniqueID, "3");
 
-    box.RemoveItems({2, 0, 2, 8});
+    std::vector<int> removed{2, 0, 2, 8};
+    box.RemoveItems(removed);
+    EXPECT_THAT(removed, ElementsAre(0, 2, 2, 8));
     std::vector<std::string> left;
     for (const RTPCItem& each : box.curveDataList) left.push_back(each.xAxisUniqueID);
     EXPECT_THAT(left, ElementsAre("1", "3", "0"));
+
+    // A colour stored outside the table is read as the nearest one of it.
+    const std::pair<int, int> colours[] = {{0, 0}, {2, 2}, {3, 2}, {-1, 0}, {1000000, 2}};
+    for (const auto& [stored, shown] : colours) {
+        RTPCItem coloured;
+        coloured.colorIndex = stored;
+        EXPECT_EQ(coloured.Color(), RTPCBox::colorArray[shown]) << stored;
+    }
 
     // A point is found again by its place after the first; the same point twice is found where it was first.
     RTPCItem& curve = box.curveDataList.front();
@@ -226,11 +238,13 @@ TEST_F(SoundModel, ALimitedSoundBelowANodeWhoseContainerIsLostCountsOnlyTheLimit
     // A node of the tree whose container asset can't be loaded, with a limited sound of its own below it.
     const ContainerNode crowd = Node("Crowd");
     auto lost = std::make_shared<ContainerTreeElement>("Lost", crowd->m_Depth + 1, ContainerType::ActorMixer);
+    lost->m_Parent = crowd;
     crowd->AddChild(lost);
     auto container = std::make_shared<SoundSfxContainer>();
     container->SetName("Stray");
     container->mSoundSourceConfig.mAudioLimitBox.limitSound = true;
     auto stray = std::make_shared<ContainerTreeElement>(container, "Stray", lost->m_Depth + 1, ContainerType::SoundSFX);
+    stray->m_Parent = lost;
     lost->AddChild(stray);
     ASSERT_FALSE(lost->referenceContainer());
 
@@ -263,29 +277,29 @@ TEST(TreeElement, ChildrenOrderedByNameIgnoreCaseUntilItIsAllThatDiffers) {
 }
 
 TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
-    const std::size_t count = Tree().elements.size();
-    TreeElementExtension::MoveElement(Tree().elements, Node("Queue"), Node("RefusedC").get(), false);
+    const std::size_t count = Tree().treeElements.size();
+    TreeElementExtension::MoveElement(Tree().treeElements, Node("Queue"), Node("RefusedC").get(), false);
     EXPECT_EQ(Node("Queue")->m_Depth, 1);
-    TreeElementExtension::MoveElement(Tree().elements, Node("Refused"), Node("Long").get(), false);
+    TreeElementExtension::MoveElement(Tree().treeElements, Node("Refused"), Node("Long").get(), false);
     EXPECT_EQ(Node("RefusedC")->m_Depth, 4);
-    const auto before = Tree().elements;
-    TreeElementExtension::MoveElement(Tree().elements, ContainerNode(), Node("Long").get(), false);
-    TreeElementExtension::MoveElement(Tree().elements, Node("Tone"), nullptr, false);
+    const auto before = Tree().treeElements;
+    TreeElementExtension::MoveElement(Tree().treeElements, ContainerNode(), Node("Long").get(), false);
+    TreeElementExtension::MoveElement(Tree().treeElements, Node("Tone"), nullptr, false);
     const auto stray = std::make_shared<ContainerTreeElement>();
     stray->m_Parent = Node("Crowd");
-    TreeElementExtension::MoveElement(Tree().elements, stray, Node("Long").get(), false);
-    EXPECT_EQ(Tree().elements, before);
+    TreeElementExtension::MoveElement(Tree().treeElements, stray, Node("Long").get(), false);
+    EXPECT_EQ(Tree().treeElements, before);
     EXPECT_EQ(Node("Long")->m_Children.size(), 1);
 
     std::vector<std::string> below;
-    for (const auto& clone : TreeElementExtension::GetChildren(*Node("Crowd"), Tree().elements))
+    for (const auto& clone : TreeElementExtension::GetChildren(*Node("Crowd"), Tree().treeElements))
         below.push_back(clone->m_Name + (clone == Node(clone->m_Name) ? " itself" : ""));
     EXPECT_THAT(below, ElementsAre("CrowdA", "CrowdB", "CrowdC", "Crowded", "Hidden"));
     Node("Crowd")->m_Depth = 5;
     TreeElementExtension::RefreshChildrenDepth(*Node("Crowd"));
     EXPECT_EQ(Node("Hidden")->m_Depth, 7);
-    EXPECT_EQ(TreeElementExtension::GetChildrenCount(*Node("Parent"), Tree().elements), 5);
-    EXPECT_EQ(Tree().elements.size(), count);
+    EXPECT_EQ(TreeElementExtension::GetChildrenCount(*Node("Parent"), Tree().treeElements), 5);
+    EXPECT_EQ(Tree().treeElements.size(), count);
 
     std::string calls;
     for (const char name : {'1', '2'})
@@ -301,9 +315,9 @@ TEST_F(SoundModel, TheTreeCanBeEditedButStaysATree) {
     EditorPerfSave::SetHasAssetDontSave(true);
     EXPECT_TRUE(EditorPerfSave::GetHasAssetDontSave());
     OVSoundArchitecture::Interface().SendCommand(DeleteContainerCommand({Tree().GetRootItem(), Node("Parent")}));
-    EXPECT_EQ(Tree().elements.size(), count - 6);
+    EXPECT_EQ(Tree().treeElements.size(), count - 6);
 
-    Tree().elements.back()->m_Depth = 9;
+    Tree().treeElements.back()->m_Depth = 9;
     EXPECT_THROW(Tree().ListToTree(), std::invalid_argument);
 }
 
@@ -321,16 +335,20 @@ TEST_F(SoundModel, PlayListsMoveTheirEntriesAndSurviveAPaste) {
     for (const auto& [at, order] : inserts) {
         SequencePlayListBox list;
         for (const char* entry : {"A", "B"}) list.Add(entry);
+        ASSERT_TRUE(list.TryChangePlayIndex(1));
         const std::string added = "X";
         list.InsertRange({&added, 1}, at);
         EXPECT_EQ(fmt::to_string(fmt::join(list.PlayList(), "")), order) << at;
+        EXPECT_EQ(list.PlayStepIndex(), 0) << at;
     }
 
     SequencePlayListBox pasted;
     EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(nullptr));
-    pasted.cloneChildIndexList = {0, 1};
-    EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(Node("Lonely").get()));
-    EXPECT_FALSE(pasted.HasPlayList());
+    for (const std::vector<int>& positions : {std::vector{0, 1}, std::vector{-1}}) {
+        pasted.cloneChildIndexList = positions;
+        EXPECT_FALSE(pasted.TryParseCloneIndexToPlayList(Node("Lonely").get()));
+        EXPECT_FALSE(pasted.HasPlayList());
+    }
     pasted.cloneChildIndexList = {0};
     EXPECT_TRUE(pasted.TryParseCloneIndexToPlayList(Node("Lonely").get()));
     EXPECT_THAT(pasted.PlayList(), ElementsAre(Node("LonelyA")->GetUniqueID()));
@@ -402,6 +420,16 @@ TEST_F(SoundModel, AxesGlideByFrames) {
     EXPECT_EQ(axis.CurValue(), 79);
     Tick(4);
     EXPECT_EQ(axis.CurValue(), 76);
+    // A value set at once leaves a glide that is running to go on from there.
+    axis.ModifyCurValue(60);
+    EXPECT_EQ(axis.CurValue(), 72);
+    axis.interpolationMode = InterpolationMode::None;
+    axis.ModifyCurValue(90);
+    EXPECT_EQ(axis.CurValue(), 90);
+    Tick(1, 1);
+    EXPECT_EQ(axis.CurValue(), 86);
+    Tick(8);
+    EXPECT_EQ(axis.CurValue(), 60);
     axis.minValue = axis.maxValue;
     EXPECT_EQ(axis.CurValueRatio(), 0);
 
@@ -473,16 +501,62 @@ TEST_F(SoundModel, TheTreesAreLinkedWhenFirstReadAndABadListFailsOnlyItsFirstRea
     OVSoundResources::ResetOvSoundResources();
     OVSoundResources& project = *OVSoundResources::instance();
     MixerListAsset& mixers = *project.mixerListAsset();
-    EXPECT_EQ(mixers.elements.at(1)->parent(), nullptr);
+    EXPECT_EQ(mixers.mixerList.at(1)->parent(), nullptr);
     ASSERT_TRUE(project.GetSoundEventByName("Long"));
 
-    mixers.elements.back()->m_Depth = 9;
+    mixers.mixerList.back()->m_Depth = 9;
     EXPECT_THROW(project.eventListAsset(), std::invalid_argument);
     EXPECT_NO_THROW(project.treeAsset());
-    EXPECT_EQ(project.treeAsset()->elements.at(1)->parent(), nullptr);
-    mixers.elements.back()->m_Depth = 2;
+    EXPECT_EQ(project.treeAsset()->treeElements.at(1)->parent(), nullptr);
+    mixers.mixerList.back()->m_Depth = 2;
     project.UpdateSerialize();
-    EXPECT_EQ(project.treeAsset()->elements.at(1)->parent(), nullptr);
+    EXPECT_EQ(project.treeAsset()->treeElements.at(1)->parent(), nullptr);
+}
+
+TEST_F(SoundModel, EachListIsLinkedBelowAHiddenRootOfItsOwnWhichStaysWhileTheProjectDoes) {
+    OVSoundResources& project = *OVSoundResources::instance();
+    const auto audioRoot = std::dynamic_pointer_cast<AudioTreeElement>(Tree().GetRootItem()->parent());
+    ASSERT_NE(audioRoot, nullptr);
+    EXPECT_EQ(audioRoot->m_Name, "Root");
+    EXPECT_EQ(audioRoot->m_Depth, -1);
+    EXPECT_EQ(audioRoot->audioTreeType, AudioTreeType::Root);
+    EXPECT_EQ(project.mixerListAsset()->GetRootItem()->parent(), audioRoot);
+    const auto eventRoot = std::dynamic_pointer_cast<EventElement>(OVSoundResources::Events()->GetRootItem()->parent());
+    ASSERT_NE(eventRoot, nullptr);
+    EXPECT_EQ(eventRoot->soundEventType, SoundEventType::Root);
+    // Every list that is asked for has a root of its own.
+    EXPECT_NE(project.GetAudioFullTreeData().front(), audioRoot);
+    EXPECT_NE(project.GetEventFullData().front(), eventRoot);
+    EXPECT_NE(project.GetAudioFullTreeData().front(), project.GetAudioFullTreeData().front());
+}
+
+TEST_F(SoundModel, ANodesAssetIsLookedForBelowTheAudioRootAsItStands) {
+    // With no audio root, the path begins with the project's own folders.
+    SoundGlobalSetting::Instance().audioLog = true;
+    SoundGlobalSetting::Instance().rootPath.clear();
+    const ContainerTreeElement sound(nullptr, "Stray", 1, ContainerType::SoundSFX);
+    EventElement event(nullptr, SoundEventType::SoundEvent, "Astray", 1);
+    EXPECT_EQ(sound.referenceContainer(), nullptr);
+    EXPECT_EQ(event.referenceEvent(), nullptr);
+    EXPECT_TRUE(log.Contains("容器根据路径OVSound/Containers/Stray.asset未加载到"));
+    EXPECT_TRUE(log.Contains("事件根据路径OVSound/Events/Astray.asset未加载到"));
+    EXPECT_FALSE(log.Contains("没有获取到音效模块有效根路径"));
+    log.Take();
+}
+
+TEST_F(SoundModel, AContainerJoinsItsParentAndATreeWithoutARootGetsOneFirst) {
+    TreeAsset tree;
+    const ContainerNode made = tree.AddContainerInRoot(ContainerType::SoundSFX, "Fresh");
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(tree.treeElements.size(), 2);
+    const ContainerNode root = tree.RootItem();
+    EXPECT_EQ(root->m_Name, "Audio_Mixer");
+    EXPECT_EQ(root->containerType, ContainerType::Root);
+    EXPECT_EQ(root->audioTreeType, AudioTreeType::Containers);
+    EXPECT_TRUE(root->searchData.isShowAllChildren);
+    EXPECT_EQ(made->parent(), root);
+    EXPECT_EQ(made->m_Depth, 1);
+    EXPECT_EQ(tree.treeElements.back(), made);
 }
 
 TEST_F(SoundModel, GameSyncsWhoseDepthsMakeNoTreeAreReportedOnceAndTheOtherListsServe) {
@@ -585,12 +659,40 @@ TEST_F(SoundModel, NodesCloneByKindAndFindAChildWithoutDrawingIds) {
     EXPECT_EQ(clone->GetUniqueID(), child->GetUniqueID());
     EXPECT_EQ(clone->TreeTempID(), child->TreeTempID());
 
+    // Which tree a node is of is stored with it, and its clone keeps that; a mixer group's clone can be selected.
+    ContainerTreeElement loose("Loose", 1, ContainerType::SoundSFX);
+    EXPECT_EQ(loose.audioTreeType, AudioTreeType::Root);
+    EXPECT_EQ(std::static_pointer_cast<AudioTreeElement>(loose.Clone())->audioTreeType, AudioTreeType::Root);
+    engine::FieldTableOf<ContainerTreeElement>().Read(&loose, support::Yaml("{audioTreeType: Mixers}"), {});
+    EXPECT_EQ(std::static_pointer_cast<AudioTreeElement>(loose.Clone())->audioTreeType, AudioTreeType::Mixers);
+    EXPECT_EQ(clone->audioTreeType, AudioTreeType::Containers);
+    MixerTreeElement bus("Bus", 2, AudioMixerType::Group);
+    bus.CanSelect = false;
+    const auto busClone = std::static_pointer_cast<MixerTreeElement>(bus.Clone());
+    EXPECT_EQ(busClone->audioTreeType, AudioTreeType::Mixers);
+    EXPECT_EQ(busClone->audioMixerType, AudioMixerType::Group);
+    EXPECT_TRUE(busClone->CanSelect);
+
     // A copied state group edits the transitions of the group it was copied from.
     StateElement group("Mood", 0, GameSyncsElementType::Group);
     group.TransitionData().transitionList.push_back({});
     const auto groupClone = std::dynamic_pointer_cast<StateElement>(group.Clone());
     EXPECT_EQ(&groupClone->TransitionData(), &group.TransitionData());
     EXPECT_EQ(groupClone->TransitionData().transitionList.size(), 1);
+
+    // A switch group's clone is chosen by the same parameter; any other switch element's by none.
+    for (const auto kind : {GameSyncsElementType::Group, GameSyncsElementType::MinUnit}) {
+        SwitchElement element("Ground", 0, kind);
+        element.useGameParameter = true;
+        element.selectGameParameter = "speed";
+        element.useGameParameterData.push_back({"grass", {{0, 1}}});
+        const auto copy = std::static_pointer_cast<SwitchElement>(element.Clone());
+        const bool isGroup = kind == GameSyncsElementType::Group;
+        EXPECT_EQ(copy->useGameParameter, isGroup);
+        EXPECT_EQ(copy->selectGameParameter, isGroup ? "speed" : "");
+        EXPECT_EQ(copy->UseGameParameterData().size(), isGroup ? 1 : 0);
+        EXPECT_NE(copy->UniqueID(), element.UniqueID());
+    }
 }
 
 TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {

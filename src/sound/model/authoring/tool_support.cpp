@@ -16,7 +16,7 @@ void ContainerAudioClipModel::InitAudioData() {
     if (!tree) return;
     // Over a copy from the pool, so that a node that comes or goes meanwhile doesn't disturb the walk.
     std::vector<ContainerNode> nodes = Velmora::ListPool<ContainerNode>::Get();
-    nodes.assign(tree->elements.begin(), tree->elements.end());
+    nodes.assign(tree->treeElements.begin(), tree->treeElements.end());
     for (const ContainerNode& node : nodes) {
         const auto addBox = [&](const ReferenceAudioClipBox& box) {
             for (const auto& reference : box.clipInfoList) {

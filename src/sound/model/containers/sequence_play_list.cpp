@@ -17,16 +17,27 @@ void SequencePlayIndexInfo::Init(std::shared_ptr<SequenceContainer> container) {
 
 bool SequencePlayIndexInfo::Advance(SequenceMode mode, int count) {
     if (mode == SequenceMode::Restart || count < 2) {
-        const bool isLast = playContinueIndex >= count - 1;
-        playContinueIndex = isLast ? 0 : playContinueIndex + 1;
-        return isLast;
+        const int next = playContinueIndex + 1;
+        const bool isRound = next >= count;
+        playContinueIndex = isRound || next < 0 ? 0 : next;
+        return isRound;
     }
-    // A stored step past the end would never meet the end to turn at, and the walk would run off the list for good.
-    playContinueIndex = std::min(playContinueIndex, count - 1);
-    const bool isBackAtStart = isRevering && playContinueIndex <= 0;
-    if (isBackAtStart || playContinueIndex == count - 1) isRevering = !isBackAtStart;
-    playContinueIndex += isRevering ? -1 : 1;
-    return isBackAtStart;
+    if (!isRevering) {
+        if (playContinueIndex + 1 < count) {
+            ++playContinueIndex;
+        } else {
+            isRevering = true;
+            playContinueIndex = count - 2;
+        }
+        return false;
+    }
+    if (playContinueIndex - 1 >= 0) {
+        --playContinueIndex;
+        return false;
+    }
+    isRevering = false;
+    playContinueIndex = 1;
+    return true;
 }
 
 void SequencePlayListBox::Describe(engine::Fields<SequencePlayListBox>& fields) {
@@ -80,8 +91,9 @@ int SequencePlayListBox::ReverseIndex() {
 }
 
 void SequencePlayListBox::InsertRange(std::span<const std::string> uniqueIDList, int insertIndex) {
-    if (insertIndex < -1) return;
     playStepIndex = 0;
+    // There is no place before the first entry to insert at.
+    if (insertIndex < -1) return;
     const auto place = HasIndex(playList, insertIndex) ? playList.begin() + insertIndex : playList.end();
     playList.insert(place, uniqueIDList.begin(), uniqueIDList.end());
 }

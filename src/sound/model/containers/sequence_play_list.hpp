@@ -73,7 +73,8 @@ public:
     int ReverseIndex();
 
     void Add(const std::string& uniqueID) { InsertRange({&uniqueID, 1}, -1); }
-    /// Appends for -1 and for a position past the end; refuses any other position before the start.
+    /// Appends for -1 and for a position past the end. The step goes back to the first entry, also when the entries
+    /// are refused for a position before the start.
     void InsertRange(std::span<const std::string> uniqueIDList, int insertIndex);
     void Remove(std::string_view uniqueID) { std::erase(playList, uniqueID); }
     void Remove(int index);

@@ -12,11 +12,11 @@ const engine::RegisterAssets<EventListAsset> registration;
 }  // namespace
 
 void EventListAsset::Describe(engine::Fields<EventListAsset>& fields) {
-    fields.Inherit<ListAsset>().Add("noEnterTreeList", &EventListAsset::noEnterTreeList);
+    fields.Add("elements", &EventListAsset::soundEventList).Add("noEnterTreeList", &EventListAsset::noEnterTreeList);
 }
 
 void EventListAsset::Init() {
-    elements = {
+    soundEventList = {
         std::make_shared<EventElement>(nullptr, SoundEventType::Root, std::string(SoundFileUtil::EventRootName), 0)};
 }
 
@@ -30,10 +30,11 @@ std::shared_ptr<SoundEvent> EventListAsset::GetSoundEventByName(std::string_view
 }
 
 EventListAsset::NodePtr EventListAsset::GetElementBySoundEvent(const SoundEvent& soundEvent) const {
-    return FindShared(elements, &soundEvent, [](const NodePtr& node) { return node->referenceEvent().get(); });
+    return FindShared(soundEventList, &soundEvent, [](const NodePtr& node) { return node->referenceEvent().get(); });
 }
 
 EventListAsset::NodePtr EventListAsset::AddSoundEvent(EventElement& parent, std::string_view nameDefault) {
+    parent.searchData.isShowAllChildren = true;
     const SoundFileUtil::PathAndName place = SoundFileUtil::GetSoundEventPath(nameDefault, SoundEventType::SoundEvent);
     if (place.path.empty()) {
         SoundLog::Log("路径解析错误!", LogTag::SystemLog, nullptr);

@@ -7,21 +7,21 @@
 namespace OVLibrarySound {
 
 /// The project's events, in folders, and beside them the default ones that mute and unmute the buses.
-class EventListAsset final : public ListAsset<EventElement, CodeEventType::OnDataChange_EventListAsset> {
+class EventListAsset final
+    : public ListAsset<EventListAsset, EventElement, CodeEventType::OnDataChange_EventListAsset> {
 public:
     static void Describe(engine::Fields<EventListAsset>& fields);
 
     /// Leaves only a root.
     void Init();
 
-    NodeList<EventElement>& soundEventList() { return elements; }
     static int GetEventsDepth(const TreeElement* parent) { return GetChildDepth(parent); }
 
     std::shared_ptr<SoundEvent> GetDefaultSoundEventByName(std::string_view eventName) const;
     /// Among those of the tree.
     std::shared_ptr<SoundEvent> GetSoundEventByName(std::string_view eventName) const;
     NodePtr GetElementBySoundEvent(const SoundEvent& soundEvent) const;
-    NodeList<EventElement> GetEventListClone() const { return TreeElementExtension::GetCloneList(elements); }
+    NodeList<EventElement> GetEventListClone() const { return TreeElementExtension::GetCloneList(soundEventList); }
     NodeList<EventElement> GetSubTreeByElement(const EventElement& element) const override {
         NodeList<EventElement> list{NewHiddenRoot("Root")};
         AddChildNode(list, element, TreeElement::HiddenRootDepth);
@@ -29,7 +29,7 @@ public:
     }
     /// Clones of the nodes below `element`, in order, each one level deeper than its parent.
     static void AddChildNode(NodeList<EventElement>& list, const TreeElement& element, int depth) {
-        TreeElementExtension::AddRecursion(list, element, depth);
+        AddRecursion(list, element, depth);
     }
 
     NodePtr AddSoundEvent(EventElement& parent, std::string_view nameDefault = {});
@@ -38,7 +38,10 @@ public:
     /// An event's asset is the authoring tool's to remove; the loaded project keeps its assets.
     void DeleteElement(const EventElement& /*eventElement*/) const {}
 
+    /// Depth first, from the root.
+    NodeList<EventElement> soundEventList;
     std::vector<std::shared_ptr<SoundEvent>> noEnterTreeList;
+    static constexpr auto StoredList = &EventListAsset::soundEventList;
 };
 
 namespace SoundFileUtil {

@@ -12,12 +12,17 @@ const engine::RegisterAssets<MixerListAsset> registration;
 
 }  // namespace
 
+void MixerListAsset::Describe(engine::Fields<MixerListAsset>& fields) {
+    // Stored under the one key that all three lists share.
+    fields.Add("elements", &MixerListAsset::mixerList);
+}
+
 int MixerListAsset::GetMasterID() const {
-    if (elements.size() < 2) {
+    if (mixerList.size() < 2) {
         SoundLog::LogError("获取Master的id失败!", LogTag::SystemLog);
         return -1;
     }
-    const MixerTreeElement& master = *elements[1];
+    const MixerTreeElement& master = *mixerList[1];
     if (master.m_Depth == 1 && master.m_Name == SoundFileUtil::DefaultMixerMasterName) return master.TreeTempID();
     SoundLog::LogError(fmt::format("Master的名字或者depth不正确 name:{}  depth:{}", master.m_Name, master.m_Depth),
                        LogTag::SystemLog);

@@ -45,7 +45,7 @@ void OVSoundResources::ResetOvSoundResources() {
     // The game syncs come from the same bundles, so they too are read again, on their next use.
     GameSyncsAsset::ReleaseInstance();
     mInstance = nullptr;
-    instance();
+    if (instance()) mInstance->Init();
 }
 
 void OVSoundResources::InitDefault(std::shared_ptr<TreeAsset> p_TreeAsset,
@@ -69,8 +69,11 @@ const std::shared_ptr<EventListAsset>& OVSoundResources::eventListAsset() {
 void OVSoundResources::UpdateSerialize() {
     // Cleared first, so that a list that makes no tree is reported once and then read as it is.
     if (!std::exchange(isNeedSerialize, false)) return;
+    linkedRoots.clear();
     for (const auto& list : {GetAudioFullTreeData(), GetEventFullData()}) {
-        if (!list.empty()) TreeElementUtility::ListToTree(list);
+        if (list.empty()) continue;
+        linkedRoots.push_back(list.front());
+        TreeElementUtility::ListToTree(list);
     }
 }
 
@@ -83,16 +86,17 @@ std::shared_ptr<SoundEvent> OVSoundResources::GetSoundEventByName(std::string_vi
 
 NodeList<TreeElement> OVSoundResources::GetAudioFullTreeData() const {
     if (!mMixerListAsset || !mTreeAsset) return {};
-    NodeList<TreeElement> list{audioRoot};
-    std::ranges::copy(mMixerListAsset->elements, std::back_inserter(list));
-    std::ranges::copy(mTreeAsset->elements, std::back_inserter(list));
+    NodeList<TreeElement> list{std::make_shared<AudioTreeElement>("Root", TreeElement::HiddenRootDepth)};
+    std::ranges::copy(mMixerListAsset->mixerList, std::back_inserter(list));
+    std::ranges::copy(mTreeAsset->treeElements, std::back_inserter(list));
     return list;
 }
 
 NodeList<TreeElement> OVSoundResources::GetEventFullData() const {
     if (!mEventListAsset) return {};
-    NodeList<TreeElement> list{eventRoot};
-    std::ranges::copy(mEventListAsset->elements, std::back_inserter(list));
+    NodeList<TreeElement> list{
+        std::make_shared<EventElement>(nullptr, SoundEventType::Root, "Root", TreeElement::HiddenRootDepth)};
+    std::ranges::copy(mEventListAsset->soundEventList, std::back_inserter(list));
     return list;
 }
 

@@ -47,7 +47,7 @@ public:
     /// A default event goes before one of the tree.
     std::shared_ptr<SoundEvent> GetSoundEventByName(std::string_view eventName) const;
 
-    /// The lists under a hidden root; empty when one of them is missing.
+    /// The lists under a hidden root of their own; empty when one of them is missing.
     NodeList<TreeElement> GetAudioFullTreeData() const;
     NodeList<TreeElement> GetEventFullData() const;
 
@@ -60,9 +60,9 @@ private:
     std::shared_ptr<MixerListAsset> mMixerListAsset;
     /// Set by every load: the trees are still to be linked.
     bool isNeedSerialize = false;
-    std::shared_ptr<TreeElement> audioRoot = std::make_shared<AudioTreeElement>("Root", TreeElement::HiddenRootDepth);
-    std::shared_ptr<TreeElement> eventRoot =
-        std::make_shared<EventElement>(nullptr, SoundEventType::Root, "Root", TreeElement::HiddenRootDepth);
+    /// The hidden roots of the lists last linked. A node holds its parent only weakly, so without these the lists'
+    /// topmost nodes would lose theirs as soon as the linking was done.
+    NodeList<TreeElement> linkedRoots;
 };
 
 }  // namespace OVLibrarySound

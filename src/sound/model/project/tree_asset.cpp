@@ -14,25 +14,31 @@ const engine::RegisterAssets<TreeAsset> registration;
 
 }  // namespace
 
+void TreeAsset::Describe(engine::Fields<TreeAsset>& fields) {
+    // Stored under the one key that all three lists share.
+    fields.Add("elements", &TreeAsset::treeElements);
+}
+
 void TreeAsset::Init() {
-    elements = {std::make_shared<ContainerTreeElement>(nullptr, std::string(SoundFileUtil::ContainerRootName), 0,
-                                                       ContainerType::Root)};
+    treeElements = {std::make_shared<ContainerTreeElement>(nullptr, std::string(SoundFileUtil::ContainerRootName), 0,
+                                                           ContainerType::Root)};
 }
 
 ContainerNode TreeAsset::GetElementByUniqueID(std::string_view uniqueID) const {
-    ContainerNode node = FindShared(elements, uniqueID, &ContainerTreeElement::GetUniqueID);
+    ContainerNode node = FindShared(treeElements, uniqueID, &ContainerTreeElement::GetUniqueID);
     if (!node)
         SoundLog::LogWarning(fmt::format("根据id:{} 查找Element失败,该容器可能已被删除", uniqueID), LogTag::SystemLog);
     return node;
 }
 
 ContainerNode TreeAsset::GetContainerTreeElementByContainer(const ContainerBase& container) const {
-    return FindShared(elements, &container, [](const ContainerNode& node) { return node->referenceContainer().get(); });
+    return FindShared(treeElements, &container,
+                      [](const ContainerNode& node) { return node->referenceContainer().get(); });
 }
 
 int TreeAsset::GetCurMaxID() const {
     int largest = std::numeric_limits<int>::min();
-    for (const ContainerNode& node : elements) largest = std::max(largest, node->TreeTempID());
+    for (const ContainerNode& node : treeElements) largest = std::max(largest, node->TreeTempID());
     return largest;
 }
 
@@ -78,7 +84,7 @@ NodeList<ContainerTreeElement>& TreeAsset::AddSubTreeByElement(NodeList<Containe
                                                                const ContainerTreeElement& element, int& id) {
     list.push_back(TreeElementExtension::GetCloneTreeElement(element));
     list.back()->m_Depth = 0;
-    TreeElementExtension::AddRecursion(list, element, 0);
+    AddRecursion(list, element, 0);
     id += static_cast<int>(element.m_Children.size());
     return list;
 }
@@ -103,6 +109,7 @@ std::shared_ptr<ContainerBase> TreeAsset::CreateProjectAsset(ContainerType type,
 }
 
 ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerType type, std::string_view nameStr) {
+    parent.searchData.isShowAllChildren = true;
     const SoundFileUtil::PathAndName place = SoundFileUtil::GetContainerPath(type, nameStr);
     if (place.path.empty()) {
         SoundLog::LogError("需要解析的路径为空", LogTag::SystemLog);
@@ -118,7 +125,8 @@ ContainerNode TreeAsset::AddContainer(ContainerTreeElement& parent, ContainerTyp
 }
 
 ContainerNode TreeAsset::AddContainerInRoot(ContainerType type, std::string_view nameStr) {
-    if (elements.empty()) Init();
+    // A tree without even a root would have nothing to add to: it gets the root that it should have had.
+    if (treeElements.empty()) Init();
     return AddContainer(*GetRootItem(), type, nameStr);
 }
 

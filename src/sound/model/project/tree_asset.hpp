@@ -6,12 +6,13 @@
 namespace OVLibrarySound {
 
 /// The container tree. The running game only looks nodes up; the rest is for authoring.
-class TreeAsset final : public ListAsset<ContainerTreeElement, CodeEventType::OnDataChange_Container> {
+class TreeAsset final : public ListAsset<TreeAsset, ContainerTreeElement, CodeEventType::OnDataChange_Container> {
 public:
+    static void Describe(engine::Fields<TreeAsset>& fields);
+
     /// Leaves only a root.
     void Init();
 
-    NodeList<ContainerTreeElement>& treeElements() { return elements; }
     ContainerNode RootItem() const { return GetRootItem(); }
     static int GetContainerDepth(const TreeElement* parent) { return GetChildDepth(parent); }
     /// Links the stored list, when it holds anything.
@@ -58,6 +59,10 @@ public:
     /// Deletes the node that has the same name.
     void DeleteElement(const TreeElement& element);
     void DeleteAllContainerAssets();
+
+    /// Depth first, from the root.
+    NodeList<ContainerTreeElement> treeElements;
+    static constexpr auto StoredList = &TreeAsset::treeElements;
 };
 
 namespace SoundFileUtil {

@@ -73,6 +73,16 @@ std::string_view SwitchElement::GetIconName() const {
     return icon;
 }
 
+std::shared_ptr<TreeElement> SwitchElement::Clone() const {
+    const auto copy = CloneWithNewId(*this);
+    if (ElementType != GameSyncsElementType::Group) {
+        copy->useGameParameter = false;
+        copy->selectGameParameter.clear();
+        copy->useGameParameterData.clear();
+    }
+    return copy;
+}
+
 void GameParameterElement::Describe(engine::Fields<GameParameterElement>& fields) {
     fields.Inherit<GameSyncsTreeElement>().Add("xAxis", &GameParameterElement::xAxis);
 }

@@ -102,7 +102,8 @@ public:
     using GameSyncsTreeElement::GameSyncsTreeElement;
 
     std::string_view GetIconName() const;
-    std::shared_ptr<TreeElement> Clone() const override { return CloneWithNewId(*this); }
+    /// Only a group's clone takes the parameter that chooses its switch.
+    std::shared_ptr<TreeElement> Clone() const override;
     const std::vector<SwitchUseGameParameterData>& UseGameParameterData() const { return useGameParameterData; }
 
     /// The group's switch follows that parameter, and can't be set by name.

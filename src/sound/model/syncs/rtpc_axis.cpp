@@ -39,12 +39,16 @@ void RTPCXAxis::ModifyCurValue(float value) {
     const float from = CurValue();
     if (FloatExtension::CustomEquals(value, from)) return;
     const float target = Clamp(value);
+    // Set at once, this leaves a glide that is running to go on.
+    if (interpolationMode == InterpolationMode::None || !Runtime().driver) {
+        _curValue = target;
+        return;
+    }
+    _routine.Stop();
     const bool slews = interpolationMode == InterpolationMode::SlewRate;
     const float rate =
         target > from ? (slews ? slewRateAttack : filteringAttack) : (slews ? slewRateRelease : filteringRelease);
-
-    _routine.Stop();
-    if (interpolationMode == InterpolationMode::None || !Runtime().driver || FloatExtension::CustomEquals(rate, 0)) {
+    if (FloatExtension::CustomEquals(rate, 0)) {
         _curValue = target;
         return;
     }

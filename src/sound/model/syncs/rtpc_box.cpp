@@ -1,5 +1,7 @@
 #include "sound/model/syncs/rtpc_box.hpp"
 
+#include <ranges>
+
 #include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_math.hpp"
@@ -199,9 +201,9 @@ bool RTPCBox::TryGetOrCreateItem(int index, RTPCItem*& item) {
     return item != nullptr;
 }
 
-void RTPCBox::RemoveItems(std::vector<int> indexes) {
-    std::ranges::sort(indexes, std::greater());
-    for (const int index : indexes) {
+void RTPCBox::RemoveItems(std::vector<int>& indexes) {
+    std::ranges::sort(indexes);
+    for (const int index : std::views::reverse(indexes)) {
         if (HasIndex(curveDataList, index)) curveDataList.erase(curveDataList.begin() + index);
     }
 }

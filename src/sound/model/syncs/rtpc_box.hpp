@@ -90,8 +90,8 @@ public:
     const engine::Curve& GetAnimationCurve() const { return animationCurve; }
     const std::string& NoteUniqueID() const { return notesUniqueID; }
     void SetNoteUniqueID(std::string id) { notesUniqueID = std::move(id); }
-    bool IsCheck() const { return _isCheck; }
-    void SetIsCheck(bool check) { _isCheck = check; }
+    bool IsCheck() const { return _isCheck != 0; }
+    void SetIsCheck(bool check) { _isCheck = check ? 1 : 0; }
     float Evaluate(float time) const { return animationCurve.Evaluate(time); }
     float EvaluateByCurXAxis() const;
 
@@ -122,7 +122,8 @@ public:
     std::string notesUniqueID;
     engine::Curve animationCurve;
     int colorIndex = 0;
-    bool _isCheck = false;
+    /// 1 while the authoring tool has it selected, else 0.
+    int _isCheck = 0;
 
 private:
     void SetKeys(std::vector<engine::Keyframe> keys);
@@ -161,8 +162,8 @@ public:
     RTPCItem* GetDataItemByIndex(int index);
     /// The position just past the end makes a new one; false, and null, outside the list and past that.
     bool TryGetOrCreateItem(int index, RTPCItem*& item);
-    /// From the highest position to the lowest.
-    void RemoveItems(std::vector<int> indexes);
+    /// Sorts the positions given, lowest first, and removes from the highest to the lowest.
+    void RemoveItems(std::vector<int>& indexes);
     /// Appends copies, and gives their positions; whether there was any.
     bool TryPasteItems(std::span<const int> indexes, std::vector<int>& result);
 

@@ -5,8 +5,12 @@
 
 namespace OVLibrarySound {
 
+void AudioTreeElement::Describe(engine::Fields<AudioTreeElement>& fields) {
+    fields.Inherit<TreeElement>().Add("audioTreeType", &AudioTreeElement::audioTreeType);
+}
+
 void MixerTreeElement::Describe(engine::Fields<MixerTreeElement>& fields) {
-    fields.Inherit<TreeElement>().Add("audioMixerType", &MixerTreeElement::audioMixerType);
+    fields.Inherit<AudioTreeElement>().Add("audioMixerType", &MixerTreeElement::audioMixerType);
 }
 
 std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::audioMixer() const {

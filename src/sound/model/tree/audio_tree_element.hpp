@@ -10,6 +10,8 @@ enum class AudioTreeType { Root, Mixers, Containers };
 /// A node of the tree that joins the mixer's groups and the containers under one hidden root.
 class AudioTreeElement : public TreeElement {
 public:
+    static void Describe(engine::Fields<AudioTreeElement>& fields);
+
     explicit AudioTreeElement(std::string name = {}, int depth = 0, AudioTreeType type = AudioTreeType::Root)
         : TreeElement(std::move(name), depth), audioTreeType(type) {}
 
@@ -43,11 +45,8 @@ public:
     std::shared_ptr<engine::AudioMixerGroup> audioMixer() const;
     bool MixerIsNull() const { return !m_AudioGroup; }
     void RefreshFullPath() const;
-    std::shared_ptr<TreeElement> Clone() const override {
-        auto copy = CloneOf(*this);
-        copy->CanSelect = CanSelect;
-        return copy;
-    }
+    /// The copy can be selected, whatever its original.
+    std::shared_ptr<TreeElement> Clone() const override { return CloneOf(*this); }
 
     AudioMixerType audioMixerType;
 

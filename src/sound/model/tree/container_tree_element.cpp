@@ -52,7 +52,7 @@ float StateBoxProperty::GetBase(SoundProperty property, std::string_view uid) {
 }
 
 void ContainerTreeElement::Describe(engine::Fields<ContainerTreeElement>& fields) {
-    fields.Inherit<TreeElement>();
+    fields.Inherit<AudioTreeElement>();
     fields.Add("containerType", &ContainerTreeElement::containerType)
         .Add("uniqueID", &ContainerTreeElement::uniqueIDBox);
 }
@@ -88,7 +88,7 @@ bool ContainerTreeElement::ContainerIsNull() const {
 void ContainerTreeElement::RefreshFullPath() const {
     fullPath = containerType == ContainerType::Root
                    ? ""
-                   : SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::ContainerFolder, m_Name);
+                   : SoundFileUtil::GetContainerFolder().append(m_Name).append(SoundFileUtil::assetSuffix);
 }
 
 ContainerNode ContainerTreeElement::ParentContainer() const {

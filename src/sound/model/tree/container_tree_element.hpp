@@ -16,6 +16,8 @@ using ContainerNode = std::shared_ptr<ContainerTreeElement>;
 struct UniqueIDBox {
     UniqueIDBox() = default;
     explicit UniqueIDBox(std::string id) : _uniqueID(std::move(id)) {}
+    /// Holds the same id, or none without a box.
+    explicit UniqueIDBox(const UniqueIDBox* box) : _uniqueID(box ? box->_uniqueID : std::string()) {}
 
     const std::string& UniqueID() const { return _uniqueID; }
 

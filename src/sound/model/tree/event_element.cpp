@@ -23,7 +23,7 @@ const std::shared_ptr<SoundEvent>& EventElement::referenceEvent() const {
 
 void EventElement::RefreshFullPath() const {
     fullPath = soundEventType == SoundEventType::SoundEvent
-                   ? SoundFileUtil::AssetPathBelowRoot(SoundFileUtil::EventFolder, m_Name)
+                   ? SoundFileUtil::GetEventFolder().append(m_Name).append(SoundFileUtil::assetSuffix)
                    : "";
 }
 

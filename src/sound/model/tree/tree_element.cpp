@@ -17,7 +17,6 @@ int TreeElement::TreeTempID() const {
 }
 
 void TreeElement::AddChild(std::shared_ptr<TreeElement> child, bool orderByName) {
-    child->m_Parent = weak_from_this();
     m_Children.push_back(std::move(child));
     if (orderByName) ChildrenOrderByName();
 }

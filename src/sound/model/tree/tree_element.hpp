@@ -19,7 +19,6 @@ struct SearchData {
     bool isSearched = false;
     bool isShowAllChildren = false;
     bool isShowSelfNotSearch = false;
-    int childCount = 0;
 };
 
 /// A node of one of the project's trees. They are stored flat, depth first, and linked by their depths after a load.
@@ -39,6 +38,7 @@ public:
     int TreeTempID() const;
     void ReSetTempID() { _tempTreeTreeTempID = IDHelper::TreeElementTempID(); }
 
+    /// The fields as they stand.
     const std::string& name() const { return m_Name; }
     void SetName(std::string value) { m_Name = std::move(value); }
     int depth() const { return m_Depth; }
@@ -48,7 +48,7 @@ public:
     const NodeList<TreeElement>& children() const { return m_Children; }
     void SetChildren(NodeList<TreeElement> value) { m_Children = std::move(value); }
     bool HasChildren() const { return !m_Children.empty(); }
-    /// Also becomes the child's parent.
+    /// The caller makes this node the child's parent.
     void AddChild(std::shared_ptr<TreeElement> child, bool orderByName = false);
     void ChildrenOrderByName();
     void LeaveParent();

@@ -50,7 +50,10 @@ void TreeElementUtility::Link(Nodes list) {
         node->m_Parent.reset();
         node->m_Children.clear();
         while (!ancestors.empty() && ancestors.back()->m_Depth >= node->m_Depth) ancestors.pop_back();
-        if (!ancestors.empty()) ancestors.back()->AddChild(node);
+        if (!ancestors.empty()) {
+            node->m_Parent = ancestors.back()->weak_from_this();
+            ancestors.back()->AddChild(node);
+        }
         ancestors.push_back(node.get());
     }
 }

@@ -119,15 +119,6 @@ NodeList<T> GetChildren(const T& element, const NodeList<T>& elementList) {
     return clones;
 }
 
-/// Appends clones of the nodes below it, as if its own depth were `depth`.
-template <class T>
-void AddRecursion(NodeList<T>& list, const TreeElement& element, int depth) {
-    RuntimeUtils::GetAllChild(element, [&](const auto& node) {
-        list.push_back(std::static_pointer_cast<T>(node->Clone()));
-        list.back()->m_Depth = node->m_Depth - element.m_Depth + depth;
-    });
-}
-
 /// Gives the node another parent and rewrites the list. Nothing moves without a node and a parent to take it, nor a
 /// node that no parent holds among its children, nor a node to below itself.
 template <class T>
@@ -140,6 +131,7 @@ void MoveElement(NodeList<T>& scrElements, std::shared_ptr<T> moveElement, TreeE
         moveElement.get() == targetParent || TreeElementUtility::IsChildOf(*targetParent, NodeList<T>{moveElement});
     if (isIntoItself) return;
     moveElement->LeaveParent();
+    moveElement->m_Parent = targetParent->weak_from_this();
     targetParent->AddChild(std::move(moveElement), orderByName);
     TreeElementUtility::UpdateDepthValues(*scrElements.front());
     TreeElementUtility::TreeToList(scrElements.front(), scrElements);

@@ -370,7 +370,7 @@ float AudioObject::GetMixerVolume(const engine::AudioMixerGroup* group, const en
     if (_mixerList.empty()) {
         const auto project = OVSoundResources::instance();
         if (MixerListAsset* mixers = project ? project->mixerListAsset().get() : nullptr)
-            _mixerList = mixers->mixerList();
+            _mixerList = mixers->mixerList;
     }
     return GetAllParentVolume(*mixer, FindShared(_mixerList, group->Name(), &TreeElement::m_Name), volume);
 }
