@@ -101,6 +101,26 @@ TEST_F(BattleScreensTest, ADamagedBattlefieldSaysSoAndComesAgainFromThePackage) 
     EXPECT_TRUE(engine::Scenes().FindComponent<BattleController>());
 }
 
+TEST_F(BattleScreensTest, WithoutACurtainTheRoadStillLeadsIntoTheBattleAndBack) {
+    const engine::Path manifestFile = Bundles() / "groups.manifest";
+    const auto manifest = MainManifest::FromBytes(engine::ToBytes(engine::AsBytes(support::ReadText(manifestFile))));
+    VirtualTree::TreeNode* curtain = manifest->ManifestTree()->FindNodeByName("loadingpanelani.template");
+    ASSERT_TRUE(curtain);
+    curtain->SetNodeName("elsewhere.template");
+    support::WriteText(manifestFile, engine::AsText(manifest->ToBytes()));
+
+    EnterMap();
+    EXPECT_FALSE(engine::Scenes().FindObject("LoadingPanelAni"));
+    EnterBattle();
+    EXPECT_TRUE(field);
+    TickFor(1.5f);
+    Leave();
+    // Put up and taken away again in the map, into the battle, in the battle, out of it and in the map again.
+    EXPECT_EQ(log.Count("LoadingPanelAni can't be loaded: no curtain covers the screen"), 5);
+    EXPECT_EQ(log.Count("LoadingAni  null "), 5);
+    log.Take();
+}
+
 TEST_F(BattleScreensTest, ACardOnItsWayToTheFieldShowsNoKeyInPlaceOfItsWords) {
     EnterMap();
     EnterEmptyField();

@@ -22,6 +22,7 @@
 #include "ui/shop/ui_shop_panel.hpp"
 #include "ui/tasks/ui_task_detail_panel.hpp"
 #include "ui/world/custom_camera_controller.hpp"
+#include "ui/world/room_list_controller.hpp"
 
 namespace torvane {
 namespace {
@@ -175,6 +176,35 @@ TEST_F(MapScreensTest, GoToFliesToTheRoomAtTheTasksPosition) {
     Tap(Get<UITaskDetailPanel>(), "btnGoto");
     TickFor(1.5f);
     EXPECT_LT(glm::distance(CameraPosition(), overTheRoom), 0.01f);
+}
+
+TEST_F(MapScreensTest, AFocusedRoomStandsInTheMiddleOfTheViewAndTheZoomComesBackAfterwards) {
+    CustomCameraController& cameras = *CustomCameraController::Instance();
+    engine::TouchCamera& touch = *cameras.touchCamera;
+    const auto middleOf = [&](int roomId) {
+        return touch.GroundBehind(RoomListController::Instance()->GetRoomTrans(roomId)->GetTransform().Position());
+    };
+    const float street = touch.Zoom();
+    cameras.FocusCameraToRoom(FishStall);
+    TickFor(1);
+    EXPECT_LT(glm::distance(touch.Center(), middleOf(FishStall)), 0.01f);
+    const float close = touch.Zoom();
+    EXPECT_LT(close, street);
+    EXPECT_FALSE(touch.dragEnabled);
+    cameras.UnFocusCameraFromRoom();
+    TickFor(1);
+    EXPECT_FLOAT_EQ(touch.Zoom(), street);
+    EXPECT_TRUE(touch.dragEnabled);
+
+    // A second focus before the first has been let go remembers the zoom of the first.
+    cameras.FocusCameraToRoom(FishStall);
+    TickFor(1);
+    cameras.FocusCameraToRoom(106);
+    TickFor(1);
+    EXPECT_LT(glm::distance(touch.Center(), middleOf(106)), 0.01f);
+    cameras.UnFocusCameraFromRoom();
+    TickFor(1);
+    EXPECT_FLOAT_EQ(touch.Zoom(), close);
 }
 
 TEST_F(MapScreensTest, ABarWithNothingToReachStaysEmpty) {

@@ -240,7 +240,10 @@ void UIMgr::LoadScene(const std::string& sceneName) {
 
 void UIMgr::CreateLoadingPanel(bool hide) {
     SceneObject* curtain = LoadUiTemplate(LoadingAniName, _uiRoot.Get());
-    if (!curtain) return;
+    _curtainUnloadable = !curtain;
+    // The screens stay uncovered: a change of scene goes ahead without a curtain rather than not at all.
+    if (!curtain)
+        return engine::LogError(fmt::format("{} can't be loaded: no curtain covers the screen", LoadingAniName));
     auto& canvas = curtain->GetOrAddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortOrder(GetSortLayer(UILayer::Top));
@@ -250,7 +253,13 @@ void UIMgr::CreateLoadingPanel(bool hide) {
 
 void UIMgr::LoadingPanelAni(bool open, float delay, PanelCallback onClose) {
     const engine::Ref<SceneObject> curtain = _uiRoot ? _uiRoot->Find(LoadingAniName) : nullptr;
-    if (!curtain) return engine::LogError("LoadingAni  null ");
+    if (!curtain) {
+        engine::LogError("LoadingAni  null ");
+        // Behind a curtain that couldn't be loaded the game would wait for good, in a battle that is over or on a map
+        // that has been finished.
+        if (_curtainUnloadable && onClose) onClose();
+        return;
+    }
     const auto finish = [curtain, open, onClose = std::move(onClose)] {
         if (open) engine::Destroy(*curtain);
         if (onClose) onClose();

@@ -82,9 +82,11 @@ public:
     void LockTouch();
     void UnlockTouch();
 
-    /// Puts up the curtain, closed, and with `hide` unseen until it is animated.
+    /// Puts up the curtain, closed, and with `hide` unseen until it is animated. A curtain that can't be loaded is
+    /// logged, and no curtain stands.
     void CreateLoadingPanel(bool hide) override;
-    /// Opens the curtain and destroys it, or closes it.
+    /// Opens the curtain and destroys it, or closes it. With no curtain it logs and stops, unless the curtain couldn't
+    /// be loaded: then what was to happen behind it happens at once.
     void LoadingPanelAni(bool open, float delay, PanelCallback onClose) override;
 
     void OpenGetItemsPanel(std::vector<int> getItems) override;
@@ -132,6 +134,8 @@ private:
     engine::Ref<engine::SceneObject> _uiMark;
     engine::Ref<UIWaitPanel> _waitPanel;
     int _waitCount = 0;
+    /// The last curtain asked for couldn't be loaded.
+    bool _curtainUnloadable = false;
 };
 
 }  // namespace torvane

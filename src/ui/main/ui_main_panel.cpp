@@ -102,9 +102,9 @@ void UIMainPanel::InitTaskList() {
     const auto& tasks = _taskSystem->ActiveTasks;
     for (const SceneObject* child : taskListRoot->Children()) {
         auto& row = child->Require<UIMainTaskItem>();
-        row.content = this;
-        row.Init(tasks.at(_taskItems.size()));
         _taskItems.emplace_back(row);
+        row.content = this;
+        row.Init(tasks.at(_taskItems.size() - 1));
     }
 }
 

@@ -32,7 +32,8 @@ void CustomCameraController::FocusCameraToRoom(int roomId) {
 }
 
 void CustomCameraController::UnFocusCameraFromRoom() {
-    cameraFocus->FocusOn(cameraFocus->Focus(), _lastCamZoom);
+    // On the spot where it stands: only the zoom changes.
+    cameraFocus->FocusOn(cameraFocus->GetTransform().Position(), _lastCamZoom);
     touchCamera->dragEnabled = true;
 }
 
