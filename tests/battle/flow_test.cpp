@@ -171,6 +171,48 @@ TEST_F(BattleFlowTest, HealthBarsThatThePoolCopiesAfterAZoomShowTheirBarsInTheAu
     for (const FollowUIHealthbar* bar : take(80)) EXPECT_EQ(content(*bar), atAuthoredZoom) << bar->Owner().Name();
 }
 
+TEST_F(BattleFlowTest, DamageNumbersOfBarsThatThePoolCopiesAfterTheirNumbersFlewStartAtTheAuthoredPlace) {
+    EnterEmptyField();
+    UIFollowPanel& panel = *UIMgr::Instance().GetPanel<UIFollowPanel>();
+    engine::SceneObject& castle = CastleOf(Faction::Opponent).Owner();
+    const auto take = [&](int count) {
+        std::vector<FollowUIHealthbar*> bars;
+        for (int i = 0; i < count; ++i) bars.push_back(&panel.CreateHealthbar(castle, 1, Faction::Opponent));
+        return bars;
+    };
+    // The places of the numbers that the bars show right now.
+    const auto shown = [](const std::vector<FollowUIHealthbar*>& bars) {
+        std::set<std::pair<float, float>> places;
+        for (const FollowUIHealthbar* bar : bars) {
+            for (const engine::SceneObject* child : bar->Owner().Find("Offset/content")->Children()) {
+                const auto* text = child->GetComponent<engine::Text>();
+                if (!text || !text->Enabled()) continue;
+                const engine::Vec2 place = child->Require<engine::UiRect>().AnchoredPosition();
+                places.emplace(place.x, place.y);
+            }
+        }
+        return places;
+    };
+    engine::SceneObject& drawn = *GameUtil::LoadTemplate("UI/Prefab/FollowUIHealthbar");
+    const engine::Vec2 authored = drawn.Find("Offset/content/textDamage")->Require<engine::UiRect>().AnchoredPosition();
+    engine::Destroy(drawn);
+    const std::set<std::pair<float, float>> atTheAuthoredPlace{{authored.x, authored.y}};
+
+    // Each bar's numbers fly all the way, and then part of the way before the bar goes back to the pool.
+    const std::vector<FollowUIHealthbar*> flown = take(40);
+    for (FollowUIHealthbar* bar : flown) bar->ShowDamageText(7);
+    EXPECT_EQ(shown(flown), atTheAuthoredPlace);
+    TickFor(1.5f);
+    for (FollowUIHealthbar* bar : flown) bar->ShowDamageText(7);
+    TickFor(0.4f);
+    for (FollowUIHealthbar* bar : flown) bar->UpdateHealthBar(0);
+
+    // Enough bars that the pool hands those out again and tops itself up with copies of them.
+    const std::vector<FollowUIHealthbar*> later = take(200);
+    for (FollowUIHealthbar* bar : later) bar->ShowDamageText(7);
+    EXPECT_EQ(shown(later), atTheAuthoredPlace);
+}
+
 TEST_F(BattleFlowTest, AWinThatIsSettledOnTheMapMovesTheBuildButtonOn) {
     EnterEmptyField();
     Get<BattleSystem>().FromBattleBackMain();

@@ -105,6 +105,8 @@ bool FollowUIHealthbar::Advance(DamageAnimation& animation) {
 
 void FollowUIHealthbar::PutAway(Text& number) {
     number.SetEnabled(false);
+    // Back at the start: the pool tops itself up with copies of a bar, and a copy's first set-up takes the place of
+    // its first number as the place where every bar's numbers start.
     RectOf(number).SetAnchoredPosition(s_TextSpawnPos);
     _allTextDamage.emplace_back(number);
 }
