@@ -6,6 +6,7 @@
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/slider.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/core/global.hpp"
 #include "framework/core/extensions.hpp"
 #include "render/spritesheet/dynamic_texture_holder.hpp"
 #include "ui/overlays/follow_ui_base.hpp"
@@ -53,6 +54,7 @@ private:
 
     /// Where every bar's numbers start: the template number's place, as authored.
     static inline engine::Vec2 s_TextSpawnPos{0};
+    [[maybe_unused]] static inline const bool spawnPosResets = engine::ResetsWithGlobals(s_TextSpawnPos);
     static inline const engine::Color s_TextDamageColor = Velmora::ColorExtension::HtmlStringToColor("#FF00F5");
     /// Idle, and in flight.
     std::vector<engine::Ref<engine::Text>> _allTextDamage;
