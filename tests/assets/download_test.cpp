@@ -323,6 +323,26 @@ TEST_F(DownloadTest, QuittingEndsATransferThatIsHeldByItsCap) {
     EXPECT_FALSE(fs::exists(Local(bigName)));
 }
 
+TEST_F(DownloadTest, ACancelInTheCapsPauseKeepsThePartialFileAsItWas) {
+    ASSERT_EQ(Launch(), None);
+    LeavePartial(6000);
+    // Each read is followed by a pause of more than an hour.
+    Constants::Setting()->maxDownloadBytePerSecond = 1;
+    Begin({"big"});
+    ASSERT_TRUE(WaitUntil([&] { return files.Requests().size() == 1; }));
+    // Time enough for the first piece to arrive, so that the cancel finds the transfer in its pause.
+    EXPECT_FALSE(WaitUntil([&] { return pending.has_value(); }, 0.5f));
+    AddressableSystem::Instance()->downloaderSystem.Cancel(NetProblem, "test");
+    Tick();
+    EXPECT_EQ(pending, NetProblem);
+
+    // The next attempt waits until the cancelled one has let go of the file, and resumes it where it was.
+    Constants::Setting()->maxDownloadBytePerSecond = 0;
+    EXPECT_EQ(Confirm({"big"}), None);
+    EXPECT_THAT(Ranges(), ElementsAre("bytes=6000-", "bytes=6000-"));
+    EXPECT_TRUE(Text("big") == bigText);
+}
+
 TEST_F(DownloadTest, TheLocalServerIsTheBuildsOutputFolder) {
     Connect("LocalServer");
     ASSERT_EQ(Launch(), None);
