@@ -119,6 +119,40 @@ TEST_F(DownloadTest, AnOddAnswerToAResumeNeverLeavesWrongBytes) {
     }
 }
 
+TEST_F(DownloadTest, AResumedManifestArchiveSentFromAnotherPlaceIsNotAppended) {
+    // The archive has neither a size nor a CRC to be checked against: only the range that the server names tells.
+    Store newer("101");
+    newer.Add("sound", "boop").beforeCode = true;
+    newer.Add("ui", "new panel").beforeGame = true;
+    const ZipHelper::MemoryFile manifest{"groups.manifest", engine::ToBytes(engine::AsBytes(newer.Manifest()))};
+    const engine::Bytes zipped = ZipHelper::CreateZip("", {&manifest, 1});
+    const std::string archive(engine::AsText(zipped));
+    newer.files["groups.zip"] = archive;
+    const std::size_t kept = archive.size() / 2;
+    support::WriteText(Local("groups.zip.ov"), archive.substr(0, kept));
+    // The whole archive, for what it is, in answer to the rest.
+    Serve(newer, [&](Reply& reply) {
+        if (!reply.headers["Content-Range"].starts_with(fmt::format("bytes {}-", kept))) return;
+        reply = {archive, 206, {{"Content-Range", fmt::format("bytes 0-{0}/{1}", archive.size() - 1, archive.size())}}};
+    });
+    Announce("101", files.Url());
+    ASSERT_EQ(Launch(true), None);
+    EXPECT_EQ(LaunchSystem::Instance()->ResourceVersion(), "100");
+    EXPECT_EQ(support::ReadText(Local("groups.zip.ov")), archive.substr(0, kept));
+
+    Serve(newer);
+    Connect();
+    ASSERT_EQ(Launch(true), None);
+    std::vector<std::string> archiveRanges;
+    for (const Request& request : files.Requests()) {
+        if (request.path.ends_with("groups.zip")) archiveRanges.push_back(request.Header("Range"));
+    }
+    const std::string rest = fmt::format("bytes={}-", kept);
+    EXPECT_THAT(archiveRanges, ElementsAre(rest, rest));
+    EXPECT_EQ(LaunchSystem::Instance()->ResourceVersion(), "101");
+    EXPECT_EQ(Text("ui"), "new panel");
+}
+
 TEST_F(DownloadTest, ABundleWhoseBytesDifferFromItsCrcIsRefusedAndFetchedAfresh) {
     ASSERT_EQ(Launch(), None);
     const std::string whole = package.files[bigName];
@@ -321,6 +355,26 @@ TEST_F(DownloadTest, QuittingEndsATransferThatIsHeldByItsCap) {
     Restart();
     EXPECT_TRUE(log.Contains("408 (User Aborted)"));
     EXPECT_FALSE(fs::exists(Local(bigName)));
+}
+
+TEST_F(DownloadTest, ACancelInTheCapsPauseKeepsThePartialFileAsItWas) {
+    ASSERT_EQ(Launch(), None);
+    LeavePartial(6000);
+    // Each read is followed by a pause of more than an hour.
+    Constants::Setting()->maxDownloadBytePerSecond = 1;
+    Begin({"big"});
+    ASSERT_TRUE(WaitUntil([&] { return files.Requests().size() == 1; }));
+    // Time enough for the first piece to arrive, so that the cancel finds the transfer in its pause.
+    EXPECT_FALSE(WaitUntil([&] { return pending.has_value(); }, 0.5f));
+    AddressableSystem::Instance()->downloaderSystem.Cancel(NetProblem, "test");
+    Tick();
+    EXPECT_EQ(pending, NetProblem);
+
+    // The next attempt waits until the cancelled one has let go of the file, and resumes it where it was.
+    Constants::Setting()->maxDownloadBytePerSecond = 0;
+    EXPECT_EQ(Confirm({"big"}), None);
+    EXPECT_THAT(Ranges(), ElementsAre("bytes=6000-", "bytes=6000-"));
+    EXPECT_TRUE(Text("big") == bigText);
 }
 
 TEST_F(DownloadTest, TheLocalServerIsTheBuildsOutputFolder) {

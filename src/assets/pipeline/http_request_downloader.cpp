@@ -124,6 +124,10 @@ private:
                 throw std::runtime_error(fmt::format("the server's file is longer than {} bytes", expectedSize));
             }
             KeepToCap(piece.size(), stop);
+            // A stop that came in the pause ends the attempt as one in a read does, and the piece isn't kept.
+            if (stop.stop_requested()) {
+                throw engine::HttpError(engine::HttpError::Kind::Cancelled, "the transfer was cancelled");
+            }
             if (file->Write(piece)) break;
             if (expectedCrc) crc = engine::Crc32(piece, crc);
             byteCount += std::ssize(piece);
@@ -161,6 +165,7 @@ private:
         }
     }
 
+    /// Holds the transfer to its share of the cap; a stop ends the pause at once.
     void KeepToCap(std::size_t received, const std::stop_token& stop) const {
         const std::chrono::milliseconds pause = PauseAfter(received, bytesPerSecond, runningCount->load());
         if (pause.count() == 0) return;
