@@ -1,5 +1,6 @@
 #include "native/services/native_ads.hpp"
 
+#include "engine/core/clock.hpp"
 #include "engine/core/preferences.hpp"
 
 namespace ORVIK {
@@ -23,6 +24,14 @@ void NativeAds::SetAdsRemoved(bool value) {
 
 void NativeAds::SetMaxUserID(std::string_view userID) {
     CallAction_Void(ACTION_VOID_SET_MAX_USERID, userID);
+}
+
+bool NativeAds::CanClick(std::string_view key, float t) {
+    const auto now = static_cast<float>(engine::Time::RealTime());
+    const auto [entry, isFirst] = s_canClickLastTimeMap.try_emplace(std::string(key), now);
+    if (!isFirst && now - entry->second <= t) return false;
+    entry->second = now;
+    return true;
 }
 
 void NativeAds::RequestBanner(std::string_view adsId, char adSize, int x, int y) {

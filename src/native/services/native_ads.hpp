@@ -5,8 +5,8 @@
 
 #include "engine/core/global.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/strings.hpp"
 #include "native/services/native_device.hpp"
-#include "native/util/click_throttle.hpp"
 
 namespace ORVIK {
 
@@ -58,8 +58,8 @@ public:
     void ReportNativeAdShow(std::string_view nativeAdId) override;
 
     /// True when more than `t` seconds of real time passed since the last accepted click of that key.
-    static bool CanClick(std::string_view key, float t) { return s_canClickLastTimeMap.CanClick(key, t); }
-    static bool CanClick(float t) { return CanClick(ClickThrottle::DefaultKey, t); }
+    static bool CanClick(std::string_view key, float t);
+    static bool CanClick(float t) { return CanClick("_default_", t); }
 
 protected:
     static constexpr std::string_view PlayClickKey = "playClick";
@@ -75,7 +75,8 @@ protected:
 
 private:
     /// Shared by every facade; a new game starts without a click.
-    static inline ClickThrottle s_canClickLastTimeMap;
+    /// Seconds of real time since start-up, of the last accepted click of each key.
+    static inline engine::StringMap<float> s_canClickLastTimeMap;
     static inline const bool canClickResets = engine::ResetsWithGlobals(s_canClickLastTimeMap);
 
     engine::StringMap<bool> s_rewardItemUnlockedMap;
