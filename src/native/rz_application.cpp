@@ -38,7 +38,7 @@ void RZApplication::Native_Callback(const std::string& message) {
 }
 
 bool RZApplication::Busy() const {
-    return engine::Time::RealTime() - frameStart > FrameBudget;
+    return engine::Time::RealTime() - RealTimeAtFrameStartSinceStartup > FrameBudget;
 }
 
 void RZApplication::SuperOnAwake() {
@@ -64,7 +64,7 @@ void RZApplication::OnStart() {
 }
 
 void RZApplication::NoteFrameStart() {
-    frameStart = engine::Time::RealTime();
+    RealTimeAtFrameStartSinceStartup = static_cast<float>(engine::Time::RealTime());
 }
 
 }  // namespace ORVIK

@@ -22,13 +22,14 @@ public:
     virtual void ApplicationWillEnterForeground() { onApplicationWillEnterForeground.Send(); }
     virtual void OnMoreGameEvent(MoreGameEvent e) { onMoreGameEventCallback.Send(e); }
 
-    double RealTimeAtFrameStartSinceStartup() const { return frameStart; }
     /// Whether this frame has used up its time.
     bool Busy() const;
 
     engine::Listeners<> onApplicationDidEnterBackground;
     engine::Listeners<> onApplicationWillEnterForeground;
     engine::Listeners<MoreGameEvent> onMoreGameEventCallback;
+    /// Seconds of real time since start-up, as the current frame began.
+    float RealTimeAtFrameStartSinceStartup = 0;
 
 protected:
     /// An override calls this first, and goes on only if it is then the `AppInstance`.
@@ -40,8 +41,6 @@ private:
     void OnObjectCreated() final;
     void OnStart() final;
     void NoteFrameStart();
-
-    double frameStart = 0;
 };
 
 }  // namespace ORVIK

@@ -5,8 +5,10 @@
 #include "scripted_host.hpp"
 #include "support/graphics_test.hpp"
 
-namespace ORVIK::OVCaptureHelper {
+namespace ORVIK {
 namespace {
+
+using Screenshot = OVCaptureHelper::Screenshot;
 
 using support::IsAbout;
 
@@ -27,7 +29,7 @@ protected:
     void RunPass(int frames) {
         for (int i = 0; i < frames; ++i) {
             Tick();
-            LateUpdateAppendWatermark();
+            OVCaptureHelper::LateUpdateAppendWatermark();
         }
     }
 
@@ -39,11 +41,11 @@ protected:
 };
 
 TEST_F(Capture, AWatermarkedCaptureGoesUprightIntoTheAlbum) {
-    EXPECT_THAT(CaptureScreen(false, -1)->ReadPixels().At(8, 8), IsAbout(Black));
-    EXPECT_EQ(GetWatermarkTemplateTexture(watermark.Get())->Name(), "logo");
+    EXPECT_THAT(OVCaptureHelper::CaptureScreen(false, -1)->ReadPixels().At(8, 8), IsAbout(Black));
+    EXPECT_EQ(OVCaptureHelper::GetWatermarkTemplateTexture(watermark.Get())->Name(), "logo");
     int calls = 0;
-    AppendWatermarkTemplate(*watermark, nullptr, 1, 5);
-    AppendWatermarkTemplate(
+    OVCaptureHelper::AppendWatermarkTemplate(*watermark, nullptr, 1, 5);
+    OVCaptureHelper::AppendWatermarkTemplate(
         *watermark, [&](const Screenshot&) { ++calls; }, 0.04f, 7);
     RunPass(3);
     EXPECT_EQ(calls, 0);
@@ -65,37 +67,38 @@ TEST_F(Capture, AWatermarkedCaptureGoesUprightIntoTheAlbum) {
 TEST_F(Capture, AScreenSizedScreenshotTakesTheNextCapturesPixels) {
     // A mask of its own holds for the one capture: without the canvas's layer there is nothing red.
     camera->cullingMask = engine::LayerMask::AllBut(0);
-    EXPECT_THAT(CaptureScreen(false, 1)->ReadPixels().At(64, 120), IsAbout(Red));
+    EXPECT_THAT(OVCaptureHelper::CaptureScreen(false, 1)->ReadPixels().At(64, 120), IsAbout(Red));
     EXPECT_EQ(camera->cullingMask, engine::LayerMask::AllBut(0));
     camera->cullingMask = engine::LayerMask::All();
 
-    const Screenshot first = CaptureScreen(false, -1);
+    const Screenshot first = OVCaptureHelper::CaptureScreen(false, -1);
     const engine::Bitmap before = first->ReadPixels();
     camera->Owner().Find("canvas/sky")->SetActive(false);
     Tick();
-    EXPECT_EQ(CaptureScreen(false, -1), first);
+    EXPECT_EQ(OVCaptureHelper::CaptureScreen(false, -1), first);
     EXPECT_FALSE(std::ranges::equal(first->ReadPixels().Pixels(), before.Pixels()));
 
-    ReleaseLastScreenshot();
-    SetCaptureScreenParm(false, {64, 64});
-    const Screenshot part = CaptureScreen(false, -1);
-    EXPECT_NE(CaptureScreen(false, -1), part);
+    OVCaptureHelper::ReleaseLastScreenshot();
+    OVCaptureHelper::SetCaptureScreenParm(false, {64, 64});
+    const Screenshot part = OVCaptureHelper::CaptureScreen(false, -1);
+    EXPECT_NE(OVCaptureHelper::CaptureScreen(false, -1), part);
 }
 
 TEST_F(Capture, ACameraThatDrawsIntoATextureOfItsOwnKeepsIt) {
     const auto own = std::make_shared<engine::RenderTexture>(engine::Screen().Size(), 24);
     camera->targetTexture = own;
-    ASSERT_TRUE(CaptureScreen(false, -1));
+    ASSERT_TRUE(OVCaptureHelper::CaptureScreen(false, -1));
     EXPECT_EQ(camera->targetTexture, own);
     engine::RenderCamera(*camera);
     EXPECT_THAT(own->ReadPixels().At(64, 120), IsAbout(Red));
 }
 
 TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
-    const std::function<void()> mishaps[] = {ReleaseLastScreenshot, [this] { engine::DestroyImmediate(*camera); }};
+    const std::function<void()> mishaps[] = {OVCaptureHelper::ReleaseLastScreenshot,
+                                             [this] { engine::DestroyImmediate(*camera); }};
     for (const auto& mishap : mishaps) {
-        CaptureScreen(false, -1);
-        AppendWatermarkTemplate(
+        OVCaptureHelper::CaptureScreen(false, -1);
+        OVCaptureHelper::AppendWatermarkTemplate(
             *watermark, [](const Screenshot&) { ADD_FAILURE(); }, 0, 5);
         mishap();
         RunPass(3);
@@ -103,7 +106,7 @@ TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
         EXPECT_TRUE(!camera || camera->depth == 0);
     }
     // With a capture but no camera left, a pass isn't even armed.
-    AppendWatermarkTemplate(
+    OVCaptureHelper::AppendWatermarkTemplate(
         *watermark, [](const Screenshot&) { ADD_FAILURE(); }, 0, 5);
     RunPass(3);
     EXPECT_FALSE(watermark->ActiveSelf());
@@ -111,45 +114,47 @@ TEST_F(Capture, APassIsCalledOffByAReleaseOrALostCamera) {
 }
 
 TEST_F(Capture, CutOutsAreClampedAndEmptySizesRefused) {
-    EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, 8, 8, false));
-    CaptureScreen(false, -1);
-    const Screenshot corner = ClipCaptureScreenTexture(120, 112, std::numeric_limits<int>::max(), 100, false);
+    EXPECT_FALSE(OVCaptureHelper::ClipCaptureScreenTexture(0, 0, 8, 8, false));
+    OVCaptureHelper::CaptureScreen(false, -1);
+    const Screenshot corner =
+        OVCaptureHelper::ClipCaptureScreenTexture(120, 112, std::numeric_limits<int>::max(), 100, false);
     EXPECT_EQ(corner->Size(), engine::Vec2i(8, 16));
     EXPECT_THAT(corner->ReadPixels().At(7, 15), IsAbout(Red));
-    EXPECT_FALSE(ClipCaptureScreenTexture(0, 0, -1, 8, false));
-    EXPECT_EQ(GetLastScreenshotTexture2D(), corner);
+    EXPECT_FALSE(OVCaptureHelper::ClipCaptureScreenTexture(0, 0, -1, 8, false));
+    EXPECT_EQ(OVCaptureHelper::GetLastScreenshotTexture2D(), corner);
 
     // The watermark pass reads into the cut-out as it stands, from the bottom left, where the mark is.
     EXPECT_THAT(corner->ReadPixels().At(0, 0), testing::Not(IsAbout(Blue)));
     Screenshot watermarked;
-    AppendWatermarkTemplate(
+    OVCaptureHelper::AppendWatermarkTemplate(
         *watermark, [&](const Screenshot& picture) { watermarked = picture; }, 0, 5);
     RunPass(2);
     EXPECT_EQ(watermarked, corner);
     EXPECT_EQ(corner->Size(), engine::Vec2i(8, 16));
     EXPECT_THAT(corner->ReadPixels().At(0, 0), IsAbout(Blue));
-    SetCaptureScreenParm(false, {0, 64});
-    EXPECT_FALSE(CaptureScreen(false, -1));
+    OVCaptureHelper::SetCaptureScreenParm(false, {0, 64});
+    EXPECT_FALSE(OVCaptureHelper::CaptureScreen(false, -1));
 }
 
 TEST_F(Capture, ALoadedFileIsSavedAsItIsUntilAnotherIsTaken) {
     // A name that a URL would otherwise read as another file.
-    const std::string original = SaveTextureToDisk(*CaptureScreen(false, -1), folder.Path() / "shot #1 100%.png");
+    const std::string original = OVCaptureHelper::SaveTextureToDisk(*OVCaptureHelper::CaptureScreen(false, -1),
+                                                                    folder.Path() / "shot #1 100%.png");
     support::WriteText(original, support::ReadText(original) + "trailer");
-    ASSERT_TRUE(CaptureScreenFromFile(original));
-    EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), support::ReadText(original));
+    ASSERT_TRUE(OVCaptureHelper::CaptureScreenFromFile(original));
+    EXPECT_EQ(support::ReadText(OVCaptureHelper::SaveLastScreenshot(true).value()), support::ReadText(original));
     // A release forgets the picture but not the file that it came from.
-    ReleaseLastScreenshot();
-    EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), support::ReadText(original));
-    EXPECT_FALSE(CaptureScreenFromFile(original + ".missing"));
-    EXPECT_FALSE(SaveLastScreenshot(true));
+    OVCaptureHelper::ReleaseLastScreenshot();
+    EXPECT_EQ(support::ReadText(OVCaptureHelper::SaveLastScreenshot(true).value()), support::ReadText(original));
+    EXPECT_FALSE(OVCaptureHelper::CaptureScreenFromFile(original + ".missing"));
+    EXPECT_FALSE(OVCaptureHelper::SaveLastScreenshot(true));
 
     // A file that doesn't load as a picture is still the one that is saved.
     const std::string notes = folder.Path() / "notes.png";
     support::WriteText(notes, "no picture");
-    EXPECT_FALSE(CaptureScreenFromFile(notes));
-    EXPECT_EQ(support::ReadText(SaveLastScreenshot(true).value()), "no picture");
+    EXPECT_FALSE(OVCaptureHelper::CaptureScreenFromFile(notes));
+    EXPECT_EQ(support::ReadText(OVCaptureHelper::SaveLastScreenshot(true).value()), "no picture");
 }
 
 }  // namespace
-}  // namespace ORVIK::OVCaptureHelper
+}  // namespace ORVIK

@@ -1,5 +1,7 @@
 #include "native/backends/phone_native.hpp"
 
+#include "engine/core/strings.hpp"
+
 namespace ORVIK {
 
 using namespace OVNativeAction;
@@ -36,11 +38,17 @@ void PhoneNative::ShowInterstitialOnPlayButton() {
 
 void PhoneNative::ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) {
     if (onCallShowRewardedVideo) onCallShowRewardedVideo();
-    OVNative::ShowRewardedVideo(rvLockKey, resetItemLocked);
+    NativeBackEnd::ShowRewardedVideo(rvLockKey, resetItemLocked);
 }
 
 void PhoneNative::CheckIapPurchaseFinish() {
     CallAction_Void(ACTION_VOID_CHECK_IAP_PURCHASE_FINISH);
+}
+
+void PhoneNative::AddLocalNotification(std::string_view notifiText, float waitSecond, bool clearAllNotifi,
+                                       std::string_view soundFileName) {
+    CallAction_Void(ACTION_VOID_LOCAL_NOTIFI_ADD, fmt::format("{}|{}|{}|{}", notifiText, engine::FloatText(waitSecond),
+                                                              Flag(clearAllNotifi), soundFileName));
 }
 
 void PhoneNative::OpenURL(std::string_view url, bool openInApp) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "native/ov_native.hpp"
+#include "native/backends/native_back_end.hpp"
 
 namespace ORVIK {
 
 /// What the back ends of the two kinds of phone do alike.
-class PhoneNative : public OVNative {
+class PhoneNative : public NativeBackEnd {
 public:
     std::string GetDeviceUID() override;
     std::string GetDeviceType() override;
@@ -17,6 +17,8 @@ public:
     void ShowInterstitialOnPlayButton() override;
     void ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) override;
     void CheckIapPurchaseFinish() override;
+    void AddLocalNotification(std::string_view notifiText, float waitSecond, bool clearAllNotifi,
+                              std::string_view soundFileName) override;
 
     void OpenURL(std::string_view url, bool openInApp = false) override;
     void FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) override;

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "native/ov_native.hpp"
+#include "native/backends/native_back_end.hpp"
 
 namespace ORVIK {
 
 /// The back end for web builds. This build has no page to talk to, so nothing is sent and every answer is "unknown";
 /// a port overrides the page's entry points.
-class OVNative_H5 : public OVNative {
+class OVNative_H5 : public NativeBackEnd {
 public:
     OVNative_H5();
 
@@ -26,11 +26,13 @@ public:
     std::string GetDeviceUID() override;
     /// Guessed from the shape of the screen.
     std::string GetDeviceType() override;
+    std::string GetDeviceOSFullname() override { return ""; }
 
     void ShowBanner(std::string_view adsId, char adSize, int x, int y) override;
     void ShowInterstitialOnPlayButton() override;
     void CheckIapPurchaseFinish() override {}
     void AddLocalNotification(std::string_view, float, bool, std::string_view) override {}
+    void FirstTimeRating(std::string_view, std::string_view, std::string_view) override {}
     void SaveTextureToSystemAlbum(const engine::Texture&, std::string_view) override {}
 
     /// These two throw: a page has neither.

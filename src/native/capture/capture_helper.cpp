@@ -9,10 +9,16 @@
 #include "engine/graphics/display.hpp"
 #include "engine/platform/http.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_object.hpp"
 
-namespace ORVIK::OVCaptureHelper {
+namespace ORVIK {
 namespace {
+
+using Screenshot = OVCaptureHelper::Screenshot;
+using EventAppendWatermarkOver = OVCaptureHelper::EventAppendWatermarkOver;
+
+const engine::RegisterComponents<OVCaptureHelper> registration;
 
 constexpr int DepthBits = 24;
 constexpr float LoadSeconds = 3;
@@ -103,12 +109,12 @@ engine::Camera* RequireMainCamera() {
 
 }  // namespace
 
-Screenshot CaptureScreen(bool isTransparent, int cullingMask) {
+Screenshot OVCaptureHelper::CaptureScreen(bool isTransparent, int cullingMask) {
     engine::Camera* camera = RequireMainCamera();
     return camera ? CaptureScreen(*camera, isTransparent, cullingMask) : nullptr;
 }
 
-Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, int cullingMask) {
+Screenshot OVCaptureHelper::CaptureScreen(engine::Camera& camera, bool isTransparent, int cullingMask) {
     const State& state = Captures();
     const engine::Vec2i size = state.isCapFullScreen
                                    ? engine::Screen().Size()
@@ -126,12 +132,12 @@ Screenshot CaptureScreen(engine::Camera& camera, bool isTransparent, int culling
     return Render(camera, isTransparent);
 }
 
-void SetCaptureScreenParm(bool isfullscreen, engine::Vec2 size) {
+void OVCaptureHelper::SetCaptureScreenParm(bool isfullscreen, engine::Vec2 size) {
     Captures().isCapFullScreen = isfullscreen;
     Captures().capSize = size;
 }
 
-Screenshot ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent) {
+Screenshot OVCaptureHelper::ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent) {
     if (!RequireCapture()) return nullptr;
     const glm::i64vec2 limit = Captures().s_lastCSRender->Size();
     const engine::Vec2i from = glm::clamp(glm::i64vec2(x, y), {}, limit);
@@ -143,7 +149,7 @@ Screenshot ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTranspare
     return KeepAsLast(Captures().s_lastCSRender->ReadPixels().Cut(from, to - from), isTransparent);
 }
 
-Screenshot CaptureScreenFromFile(const std::string& fullPath) {
+Screenshot OVCaptureHelper::CaptureScreenFromFile(const std::string& fullPath) {
     ReleaseLastScreenshot();
     Captures().s_lastCSFromFileName = fullPath;
     const bool isUrl = AssetBundleBrowser::FileHelper::IsUrl(fullPath);
@@ -158,17 +164,17 @@ Screenshot CaptureScreenFromFile(const std::string& fullPath) {
     return Captures().s_lastCSTexture;
 }
 
-Screenshot GetLastScreenshotTexture2D() {
+Screenshot OVCaptureHelper::GetLastScreenshotTexture2D() {
     return Captures().s_lastCSTexture;
 }
 
-void ReleaseLastScreenshot() {
+void OVCaptureHelper::ReleaseLastScreenshot() {
     EndWatermarkPass();
     Captures().s_lastCSRender = nullptr;
     Captures().s_lastCSTexture = nullptr;
 }
 
-bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
+bool OVCaptureHelper::SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
     const State& state = Captures();
     if (const auto& from = state.s_lastCSFromFileName) {
         engine::Bytes content;
@@ -184,28 +190,28 @@ bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTranspar
     return true;
 }
 
-std::optional<std::string> SaveLastScreenshot(bool /*isTransparent*/) {
+std::optional<std::string> OVCaptureHelper::SaveLastScreenshot(bool /*isTransparent*/) {
     const std::string path = GetTemporaryFolderPath() + "screenshot.png";
     return SaveLastScreenshot(path, false) ? std::optional(path) : std::nullopt;
 }
 
-std::string GetTemporaryFolderPath() {
+std::string OVCaptureHelper::GetTemporaryFolderPath() {
     const engine::Path& folder = engine::AppFolders().temporary;
     IO::ThrowIfFailed(engine::Files().CreateFolders(folder), folder);
     return folder / "";
 }
 
-std::string SaveTextureToTemporaryFolderPath(const engine::Texture& texture) {
+std::string OVCaptureHelper::SaveTextureToTemporaryFolderPath(const engine::Texture& texture) {
     return SaveTextureToDisk(texture, GetTemporaryFolderPath() + "temptexture.png");
 }
 
-std::string SaveTextureToDisk(const engine::Texture& texture, const std::string& fileNameFullPath) {
+std::string OVCaptureHelper::SaveTextureToDisk(const engine::Texture& texture, const std::string& fileNameFullPath) {
     Write(fileNameFullPath, texture.ReadPixels().ToPng());
     return fileNameFullPath;
 }
 
-void AppendWatermarkTemplate(engine::SceneObject& watermarkTemplate, EventAppendWatermarkOver callback, float waitTime,
-                             float cameraDepth) {
+void OVCaptureHelper::AppendWatermarkTemplate(engine::SceneObject& watermarkTemplate, EventAppendWatermarkOver callback,
+                                              float waitTime, float cameraDepth) {
     EndWatermarkPass();
     AppendWatermarkInfo& pass = Captures().s_watermarkInfo;
     engine::Camera* camera = RequireCapture() ? RequireMainCamera() : nullptr;
@@ -221,7 +227,7 @@ void AppendWatermarkTemplate(engine::SceneObject& watermarkTemplate, EventAppend
     watermarkTemplate.SetActive(true);
 }
 
-void LateUpdateAppendWatermark() {
+void OVCaptureHelper::LateUpdateAppendWatermark() {
     AppendWatermarkInfo& pass = Captures().s_watermarkInfo;
     if (!pass.NeedAppendWatermark) return;
     if (pass.WaitTime >= 0) {
@@ -242,7 +248,7 @@ void LateUpdateAppendWatermark() {
     if (onOver) onOver(picture);
 }
 
-engine::SceneObject* GetWatermarkTemplateTexture(const engine::SceneObject* watermarkTemplate) {
+engine::SceneObject* OVCaptureHelper::GetWatermarkTemplateTexture(const engine::SceneObject* watermarkTemplate) {
     if (!watermarkTemplate) return nullptr;
     for (engine::SceneObject* child : watermarkTemplate->Children()) {
         if (child->GetComponent<engine::Image>() || child->GetComponent<engine::RawImage>()) return child;
@@ -250,4 +256,4 @@ engine::SceneObject* GetWatermarkTemplateTexture(const engine::SceneObject* wate
     return nullptr;
 }
 
-}  // namespace ORVIK::OVCaptureHelper
+}  // namespace ORVIK

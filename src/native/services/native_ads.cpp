@@ -1,7 +1,7 @@
 #include "native/services/native_ads.hpp"
 
+#include "engine/core/clock.hpp"
 #include "engine/core/preferences.hpp"
-#include "native/native_constants.hpp"
 
 namespace ORVIK {
 namespace {
@@ -10,10 +10,6 @@ using namespace OVNativeAction;
 
 constexpr std::string_view AdsRemovedKey = "isRemovedAds";
 constexpr std::string_view FirstPlayKey = "isFirstPlay";
-/// The channel of store reviewers, who must always reach the video.
-constexpr std::string_view AuditChannel = "AUDIT";
-constexpr int NoNetwork = 1;
-constexpr int NoVideo = 2;
 
 }  // namespace
 
@@ -28,6 +24,14 @@ void NativeAds::SetAdsRemoved(bool value) {
 
 void NativeAds::SetMaxUserID(std::string_view userID) {
     CallAction_Void(ACTION_VOID_SET_MAX_USERID, userID);
+}
+
+bool NativeAds::CanClick(std::string_view key, float t) {
+    const auto now = static_cast<float>(engine::Time::RealTime());
+    const auto [entry, isFirst] = s_canClickLastTimeMap.try_emplace(std::string(key), now);
+    if (!isFirst && now - entry->second <= t) return false;
+    entry->second = now;
+    return true;
 }
 
 void NativeAds::RequestBanner(std::string_view adsId, char adSize, int x, int y) {
@@ -51,18 +55,8 @@ bool NativeAds::IsBannerReallyVisible() {
     return AnswersYes(ACTION_RETSTR_BANNER_REALLY_VISIBLE);
 }
 
-engine::Vec2 NativeAds::GetBannerRealSize(char adSize) {
-    switch (adSize) {
-        case OVNativeConstants::ADSIZE_BANNER: return {320, 50};
-        case OVNativeConstants::ADSIZE_IAB_MRECT: return {300, 250};
-        case OVNativeConstants::ADSIZE_IAB_BANNER: return {468, 60};
-        case OVNativeConstants::ADSIZE_IAB_LEADERBOARD: return {728, 90};
-        default: return {0, 0};
-    }
-}
-
 bool NativeAds::IsInterstitialReady() {
-    return !IsAdsRemoved() && CallAction_Retstr(ACTION_RETSTR_INTERSTITIAL_READY) == "1";
+    return !IsAdsRemoved();
 }
 
 void NativeAds::ShowInterstitial(InterstitialLocation location) {
@@ -92,21 +86,6 @@ void NativeAds::ShowOrvikCrossInterstitial() {
 
 void NativeAds::ChartboostParentControlPass(bool didPass) {
     CallAction_Void(ACTION_VOID_CB_PARENTCONTROL_RESULT, Flag(didPass));
-}
-
-bool NativeAds::IsRewardedVideoReady(bool removeRewardedVideoByAdsRemoved, std::string_view rvLockKey) {
-    if (removeRewardedVideoByAdsRemoved && IsAdsRemoved()) return false;
-    return CallAction_Retstr(ACTION_RETSTR_REWARDEDVIDEO_IS_READY, rvLockKey) == "1";
-}
-
-void NativeAds::ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) {
-    if (CachedChannelName() != AuditChannel && OnRewardedVideoNotReady) {
-        if (!IsNetworkAvailable()) return OnRewardedVideoNotReady(NoNetwork);
-        if (!IsRewardedVideoReady(false, "")) return OnRewardedVideoNotReady(NoVideo);
-    }
-    s_lastRewardedVideoKey = rvLockKey;
-    if (resetItemLocked) SetRewardItemUnlocked(rvLockKey, false);
-    CallAction_Void(ACTION_VOID_REWARDEDVIDEO_PLAY, rvLockKey);
 }
 
 bool NativeAds::IsRewardItemUnlocked(std::string_view rvLockKey) const {

@@ -5,8 +5,8 @@
 
 #include "engine/core/global.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/strings.hpp"
 #include "native/services/native_device.hpp"
-#include "native/util/click_throttle.hpp"
 
 namespace ORVIK {
 
@@ -16,8 +16,8 @@ public:
     bool IsAdsRemoved() const override;
     void SetAdsRemoved(bool value) override;
     /// Remembers whether the host runs that version, for `IsUseNewAndroidAdRule`.
-    void SetOrvikNativeAndroidVersion(int /*version*/) override {}
-    bool IsUseNewAndroidAdRule() const override { return false; }
+    void SetOrvikNativeAndroidVersion(int version) override = 0;
+    bool IsUseNewAndroidAdRule() const override = 0;
     void SetMaxUserID(std::string_view userID) override;
 
     void StartBanner() override = 0;
@@ -27,8 +27,9 @@ public:
     void RemoveBanner() override;
     bool IsBannerVisible() override;
     bool IsBannerReallyVisible() override;
-    engine::Vec2 GetBannerRealSize(char adSize) override;
+    engine::Vec2 GetBannerRealSize(char adSize) override = 0;
 
+    /// Without a back end to ask, an interstitial is ready unless ads are removed.
     bool IsInterstitialReady() override;
     void ShowInterstitial(InterstitialLocation location) override;
     /// At most one in a run, and none for the first press after installation.
@@ -38,9 +39,9 @@ public:
     void ShowOrvikCrossInterstitial() override;
     void ChartboostParentControlPass(bool didPass) override;
 
-    bool IsRewardedVideoReady(bool removeRewardedVideoByAdsRemoved, std::string_view rvLockKey) override;
+    bool IsRewardedVideoReady(bool removeRewardedVideoByAdsRemoved, std::string_view rvLockKey) override = 0;
     /// The reward unlocks the key of the latest request, for this run.
-    void ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) override;
+    void ShowRewardedVideo(std::string_view rvLockKey, bool resetItemLocked) override = 0;
     bool IsRewardItemUnlocked(std::string_view rvLockKey) const override;
     void SetRewardItemUnlocked(std::string_view rvLockKey, bool value) override;
     void ClearAllRewardItemUnlocked() override { s_rewardItemUnlockedMap.clear(); }
@@ -57,8 +58,8 @@ public:
     void ReportNativeAdShow(std::string_view nativeAdId) override;
 
     /// True when more than `t` seconds of real time passed since the last accepted click of that key.
-    static bool CanClick(std::string_view key, float t) { return s_canClickLastTimeMap.CanClick(key, t); }
-    static bool CanClick(float t) { return CanClick(ClickThrottle::DefaultKey, t); }
+    static bool CanClick(std::string_view key, float t);
+    static bool CanClick(float t) { return CanClick("_default_", t); }
 
 protected:
     static constexpr std::string_view PlayClickKey = "playClick";
@@ -70,13 +71,14 @@ protected:
 
     /// Set by a back end that shows its banners itself, once it has asked for one.
     bool s_adIsVisible = false;
+    std::string s_lastRewardedVideoKey;
 
 private:
     /// Shared by every facade; a new game starts without a click.
-    static inline ClickThrottle s_canClickLastTimeMap;
+    /// Seconds of real time since start-up, of the last accepted click of each key.
+    static inline engine::StringMap<float> s_canClickLastTimeMap;
     static inline const bool canClickResets = engine::ResetsWithGlobals(s_canClickLastTimeMap);
 
-    std::string s_lastRewardedVideoKey;
     engine::StringMap<bool> s_rewardItemUnlockedMap;
     bool mIsShowChartboostOnPlayButtonPlayed = false;
 };

@@ -26,10 +26,11 @@ public:
 
     std::string GetDeviceUID() override = 0;
     bool HasIDFA() override { return false; }
-    std::string GetDeviceType() override = 0;
+    /// Without a back end to ask, the type isn't known.
+    std::string GetDeviceType() override { return "unknown"; }
     /// The device type as an analytics service wants it.
     std::string GetAzimexStyleDeviceType() override { return ""; }
-    std::string GetDeviceOSFullname() override { return ""; }
+    std::string GetDeviceOSFullname() override = 0;
     std::string GetDeviceModel() override;
 
     std::string GetLocaleCountryCode() override;

@@ -24,7 +24,7 @@ public:
                               bool bnewVersionRateAgain) override;
     void PromptForRating(std::string_view title, std::string_view msg, std::string_view rateUrl,
                          bool bnewVersionRateAgain) override;
-    void FirstTimeRating(std::string_view /*title*/, std::string_view /*msg*/, std::string_view /*rateUrl*/) override {}
+    void FirstTimeRating(std::string_view title, std::string_view msg, std::string_view rateUrl) override = 0;
     void SetRateClickCallbackEnabled(bool enabled) override;
     void RateDoRating(std::string_view rateUrl) override;
     void ShowAwardDialog(std::string_view thisAppId, std::string_view url) override;

@@ -18,12 +18,6 @@ void NativeNotifications::ClearAllLocalNotifications() {
     CallAction_Void(ACTION_VOID_LOCAL_NOTIFI_CLEARALL);
 }
 
-void NativeNotifications::AddLocalNotification(std::string_view notifiText, float waitSecond, bool clearAllNotifi,
-                                               std::string_view soundFileName) {
-    CallAction_Void(ACTION_VOID_LOCAL_NOTIFI_ADD, fmt::format("{}|{}|{}|{}", notifiText, engine::FloatText(waitSecond),
-                                                              Flag(clearAllNotifi), soundFileName));
-}
-
 void NativeNotifications::AddCommonLocalNotifications(std::string_view morrowMsg, std::string_view day357Msg,
                                                       std::string_view day468Msg) {
     using namespace std::chrono;

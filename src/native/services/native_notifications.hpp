@@ -13,7 +13,7 @@ public:
     void RegisterNotification() override;
     void ClearAllLocalNotifications() override;
     void AddLocalNotification(std::string_view notifiText, float waitSecond, bool clearAllNotifi,
-                              std::string_view soundFileName) override;
+                              std::string_view soundFileName) override = 0;
 
     /// Seven reminders, counting today as day 1: one for tomorrow, one at noon of days 3, 5 and 7, and one in the
     /// evening of days 4, 6 and 8. Each message may hold variants joined by "|||".

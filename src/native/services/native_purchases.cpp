@@ -17,10 +17,6 @@ engine::Path FindCatalogue(const engine::Path& caches) {
 
 }  // namespace
 
-void NativePurchases::InAppPurchase(int callbackTag, std::string_view iapId, NativeCallback callback) {
-    CallAction_Void_Callback(ACTION_VOID_CALLBACK_INAPP_PURCHASE, callbackTag, iapId, std::move(callback));
-}
-
 void NativePurchases::InAppRestore(int callbackTag, NativeCallback callback) {
     CallAction_Void_Callback(ACTION_VOID_CALLBACK_INAPP_RESTORE, callbackTag, "", std::move(callback));
 }

@@ -13,14 +13,13 @@ namespace ORVIK {
 /// through `IAPSystem` instead.
 class NativePurchases : public virtual NativeCore {
 public:
-    void InAppPurchase(int callbackTag, std::string_view iapId, NativeCallback callback) override;
+    void InAppPurchase(int callbackTag, std::string_view iapId, NativeCallback callback) override = 0;
     void InAppRestore(int callbackTag, NativeCallback callback) override;
     /// Answered through `OnSubscription`.
     void CheckSubscriptionActive() override;
     /// Asks the host to finish the purchases that were left open.
     void CheckIapPurchaseFinish() override = 0;
-    /// No host needs this.
-    void SyncHuaWeiStorePlist() override {}
+    void SyncHuaWeiStorePlist() override = 0;
 
     void SetInAppPurchased(std::string_view iapId, bool purchased) override;
     /// `iapAllId` is a product that includes all the others.

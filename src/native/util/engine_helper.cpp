@@ -7,17 +7,13 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/global.hpp"
 #include "engine/core/random.hpp"
+#include "engine/scene/component_type.hpp"
 #include "engine/scene/field_codecs.hpp"
-#include "native/util/click_throttle.hpp"
 
-namespace ORVIK::OVEngineHelper {
+namespace ORVIK {
 namespace {
 
-/// What the helper keeps between calls: the click throttle and the files it has been handed.
-struct State {
-    ClickThrottle s_canClickLastTimeMap;
-    std::vector<std::string> s_filePaths;
-};
+const engine::RegisterComponents<OVEngineHelper> registration;
 
 /// The number in the characters from `from` up to `to`, or 0 when there is none there.
 float NumberBetween(std::string_view text, std::size_t from, std::size_t to) {
@@ -43,7 +39,7 @@ std::size_t Closing(std::string_view text) {
 }
 
 template <class Number>
-Number ReadNumber(const engine::Value& root, Keys keys) {
+Number ReadNumber(const engine::Value& root, OVEngineHelper::Keys keys) {
     const engine::Value* value = &root;
     for (const std::string_view key : keys) value = &value->At(key);
     return engine::ValueAs<Number>(*value);
@@ -55,39 +51,39 @@ bool IsListed(const std::string& file, bool needMeta) {
 
 }  // namespace
 
-bool CanClick(std::string_view key, float t) {
-    return engine::Global<State>().s_canClickLastTimeMap.CanClick(key, t);
+bool OVEngineHelper::CanClick(std::string_view key, float t) {
+    const auto now = static_cast<float>(engine::Time::RealTime());
+    const auto [entry, isFirst] = s_canClickLastTimeMap.try_emplace(std::string(key), now);
+    if (!isFirst && now - entry->second <= t) return false;
+    entry->second = now;
+    return true;
 }
 
-bool CanClick(float t) {
-    return CanClick(ClickThrottle::DefaultKey, t);
-}
-
-std::string GetSystemYMDHMS() {
+std::string OVEngineHelper::GetSystemYMDHMS() {
     return fmt::format("{:%Y%m%d%H%M%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(engine::Time::LocalNow())));
 }
 
-std::string GetSystemYMD() {
+std::string OVEngineHelper::GetSystemYMD() {
     return GetSystemYMDHMS().substr(0, 8);
 }
 
-int RandomInt(int count) {
+int OVEngineHelper::RandomInt(int count) {
     return engine::Random().Range(0, count);
 }
 
-engine::Vec2 ParsePositionString(std::string_view str) {
+engine::Vec2 OVEngineHelper::ParsePositionString(std::string_view str) {
     const auto comma = FirstComma(str);
     if (!comma) return engine::Vec2(0);
     return {NumberBetween(str, 1, *comma), NumberBetween(str, *comma + 1, Closing(str))};
 }
 
-engine::Vec2 ParseVector2String(std::string_view str) {
+engine::Vec2 OVEngineHelper::ParseVector2String(std::string_view str) {
     const auto comma = FirstComma(str);
     if (!comma) return engine::Vec2(0);
     return {NumberBetween(str, 1, *comma), NumberBetween(str, AfterSpacedComma(str, *comma), Closing(str))};
 }
 
-engine::Vec3 ParseVector3String(std::string_view str) {
+engine::Vec3 OVEngineHelper::ParseVector3String(std::string_view str) {
     const auto first = FirstComma(str);
     if (!first) return engine::Vec3(0);
     const std::size_t second = str.find(',', *first + 1);
@@ -98,63 +94,63 @@ engine::Vec3 ParseVector3String(std::string_view str) {
             NumberBetween(str, AfterSpacedComma(str, second), Closing(str))};
 }
 
-const engine::Value* ReadDictObjectByKeys(const engine::Value& o, Keys keys) {
+const engine::Value* OVEngineHelper::ReadDictObjectByKeys(const engine::Value& o, Keys keys) {
     const engine::Value* value = &o;
     for (const std::string_view key : keys) value = value && value->IsMap() ? value->Find(key) : nullptr;
     return value;
 }
 
-std::optional<std::string> ReadDictStringByKeys(const engine::Value& o, Keys keys) {
+std::optional<std::string> OVEngineHelper::ReadDictStringByKeys(const engine::Value& o, Keys keys) {
     const engine::Value* value = ReadDictObjectByKeys(o, keys);
     return value && value->IsText() ? std::optional(value->Text()) : std::nullopt;
 }
 
-float ReadDictFloatByKeys(const engine::Value& o, Keys keys) {
+float OVEngineHelper::ReadDictFloatByKeys(const engine::Value& o, Keys keys) {
     return ReadNumber<float>(o, keys);
 }
 
-int ReadDictIntByKeys(const engine::Value& o, Keys keys) {
+int OVEngineHelper::ReadDictIntByKeys(const engine::Value& o, Keys keys) {
     return ReadNumber<int>(o, keys);
 }
 
-const std::vector<std::string>& QueryAllFilePaths(const engine::Path& rootDir, bool needMeta,
-                                                  std::span<const std::string> excludeDir) {
-    auto& paths = engine::Global<State>().s_filePaths;
-    paths.clear();
+const std::vector<std::string>& OVEngineHelper::QueryAllFilePaths(const engine::Path& rootDir, bool needMeta,
+                                                                  std::span<const std::string> excludeDir) {
+    s_filePaths.clear();
     RecursionDirToFilePaths(rootDir, needMeta, excludeDir);
-    return paths;
+    return s_filePaths;
 }
 
-void RecursionDirToFilePaths(const engine::Path& rootDir, bool needMeta, std::span<const std::string> excludeDir) {
+void OVEngineHelper::RecursionDirToFilePaths(const engine::Path& rootDir, bool needMeta,
+                                             std::span<const std::string> excludeDir) {
     if (!engine::FolderExists(rootDir) || !IsDirTestPassed(rootDir.native(), excludeDir)) return;
     std::vector<engine::Path> folders;
     for (const auto& entry : std::filesystem::directory_iterator(rootDir)) {
         if (entry.is_directory()) {
             folders.push_back(entry.path());
         } else if (IsListed(entry.path(), needMeta)) {
-            engine::Global<State>().s_filePaths.push_back(entry.path());
+            s_filePaths.push_back(entry.path());
         }
     }
     for (const engine::Path& folder : folders) RecursionDirToFilePaths(folder, needMeta, excludeDir);
 }
 
-bool IsDirTestPassed(std::string_view dir, std::span<const std::string> excludeDir) {
+bool OVEngineHelper::IsDirTestPassed(std::string_view dir, std::span<const std::string> excludeDir) {
     return std::ranges::none_of(excludeDir, [dir](const std::string& ending) { return dir.ends_with(ending); });
 }
 
-char* CreateAnsi(std::string_view str) {
+char* OVEngineHelper::CreateAnsi(std::string_view str) {
     auto* copy = static_cast<char*>(std::calloc(str.size() + 1, 1));
     if (!copy) throw std::bad_alloc();
     str.copy(copy, str.size());
     return copy;
 }
 
-void ReleaseAnsi(char* ptr) {
+void OVEngineHelper::ReleaseAnsi(char* ptr) {
     std::free(ptr);
 }
 
-std::string AnsiToStr(const char* ptr) {
+std::string OVEngineHelper::AnsiToStr(const char* ptr) {
     return ptr ? ptr : "";
 }
 
-}  // namespace ORVIK::OVEngineHelper
+}  // namespace ORVIK

@@ -1,11 +1,10 @@
-#include "native/util/hit_tests.hpp"
-
 #include <limits>
 
 #include "engine/scene/scene_object.hpp"
 #include "engine/spatial/debug_lines.hpp"
+#include "native/util/engine_helper.hpp"
 
-namespace ORVIK::OVEngineHelper {
+namespace ORVIK {
 namespace {
 
 constexpr float HitLineSeconds = 1;
@@ -23,8 +22,10 @@ std::optional<engine::RayHit> HitOn(const engine::SceneObject& object, const eng
 
 }  // namespace
 
-std::optional<engine::RayHit> ScreenPointRaycastClosestPoint(engine::Vec2 screenPt, engine::LayerMask layerMask,
-                                                             float distance, const engine::Camera* camera) {
+std::optional<engine::RayHit> OVEngineHelper::ScreenPointRaycastClosestPoint(engine::Vec2 screenPt,
+                                                                             engine::LayerMask layerMask,
+                                                                             float distance,
+                                                                             const engine::Camera* camera) {
     if (!camera) camera = engine::Camera::Main();
     if (!camera) return std::nullopt;
     for (const engine::RayHit& hit : engine::CastRayAll(camera->ScreenPointToRay(screenPt), distance)) {
@@ -33,39 +34,43 @@ std::optional<engine::RayHit> ScreenPointRaycastClosestPoint(engine::Vec2 screen
     return std::nullopt;
 }
 
-std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
-                                                     const engine::Camera* camera, bool rayCastAll) {
+std::optional<engine::RayHit> OVEngineHelper::IsScreenPointHitObject(engine::Vec2 screenPt,
+                                                                     const engine::SceneObject& go,
+                                                                     const engine::Camera* camera, bool rayCastAll) {
     return camera ? HitOn(go, camera->ScreenPointToRay(screenPt), rayCastAll) : std::nullopt;
 }
 
-std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
-                                                     const engine::Camera* camera) {
+std::optional<engine::RayHit> OVEngineHelper::IsScreenPointHitObject(engine::Vec2 screenPt,
+                                                                     const engine::SceneObject& go,
+                                                                     const engine::Camera* camera) {
     return IsScreenPointHitObject(screenPt, go, camera, false);
 }
 
-std::optional<engine::RayHit> IsScreenPointHitObject(engine::Vec2 screenPt, const engine::SceneObject& go,
-                                                     bool rayCastAll) {
+std::optional<engine::RayHit> OVEngineHelper::IsScreenPointHitObject(engine::Vec2 screenPt,
+                                                                     const engine::SceneObject& go, bool rayCastAll) {
     return IsScreenPointHitObject(screenPt, go, engine::Camera::Main(), rayCastAll);
 }
 
-std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
-                                                    const engine::Camera* camera, bool rayCastAll) {
+std::optional<engine::RayHit> OVEngineHelper::IsWorldPointHitObject(engine::Vec3 worldPoint,
+                                                                    const engine::SceneObject& go,
+                                                                    const engine::Camera* camera, bool rayCastAll) {
     if (!camera) return std::nullopt;
     const engine::Vec3 origin = camera->GetTransform().Position();
     return HitOn(go, {origin, engine::Normalized(worldPoint - origin)}, rayCastAll);
 }
 
-std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
-                                                    const engine::Camera* camera) {
+std::optional<engine::RayHit> OVEngineHelper::IsWorldPointHitObject(engine::Vec3 worldPoint,
+                                                                    const engine::SceneObject& go,
+                                                                    const engine::Camera* camera) {
     return IsWorldPointHitObject(worldPoint, go, camera, false);
 }
 
-std::optional<engine::RayHit> IsWorldPointHitObject(engine::Vec3 worldPoint, const engine::SceneObject& go,
-                                                    bool rayCastAll) {
+std::optional<engine::RayHit> OVEngineHelper::IsWorldPointHitObject(engine::Vec3 worldPoint,
+                                                                    const engine::SceneObject& go, bool rayCastAll) {
     return IsWorldPointHitObject(worldPoint, go, engine::Camera::Main(), rayCastAll);
 }
 
-void DebugDrawBounds(const engine::Bounds& bounds, engine::Color color) {
+void OVEngineHelper::DebugDrawBounds(const engine::Bounds& bounds, engine::Color color) {
     // The bits of a corner's number say along which axes it lies at the far side.
     const auto corner = [&](int bits) {
         return glm::mix(bounds.min, bounds.max, glm::bvec3(bits & 1, bits & 2, bits & 4));
@@ -77,4 +82,4 @@ void DebugDrawBounds(const engine::Bounds& bounds, engine::Color color) {
     }
 }
 
-}  // namespace ORVIK::OVEngineHelper
+}  // namespace ORVIK
