@@ -707,7 +707,7 @@ TEST_F(SoundModel, TheToolFindsIncompleteEventsAndTheUsersOfAClip) {
     const auto index = MyGetModel<ContainerAudioClipModel>();
     index->InitAudioData();
     EXPECT_THAT(*index->GetElementsByGuid(Node("Slope")->GetAudioClipItemInfo()->audioClipGuid),
-                ElementsAre(Node("Slope"), Node("Delayed"), Node("Thrice")));
+                ElementsAre(Node("Slope"), Node("Delayed"), Node("Thrice"), Node("Lapped")));
 }
 
 }  // namespace

@@ -201,6 +201,29 @@ TEST_F(Players, ForgettingTheStatesMidTransitionLeavesNothingToStep) {
     SoundManager::ModifyStateChange("Mood", "None");
 }
 
+TEST_F(Players, TheGameCanForgetItsStatesSwitchesAndRawValuesButNotTheAxes) {
+    const auto syncs = MyGetModel<GameSyncsRuntimeModel>();
+    const GameSyncsAsset& asset = GameSyncsAsset::Instance();
+    const std::string mood = GameSyncsAsset::GetElementByName(asset.stateElements, "Mood")->UniqueID();
+    const std::string ground = GameSyncsAsset::GetElementByName(asset.switchElements, "Ground")->UniqueID();
+    const auto speed = GameSyncsAsset::GetElementByName(asset.gameParameterElements, "Speed");
+    SoundManager::ModifyStateChange("Mood", "Calm");
+    SoundManager::ModifySwitchChange("Ground", "Stone");
+    SoundManager::ModifyGameParameter("Speed", 15);
+    // A value that was given stands, also for an id that the asset no longer holds.
+    syncs->ChangeGameParameterValue("dropped", 3);
+    EXPECT_EQ(syncs->GetGameParameterValue("dropped"), 3);
+    EXPECT_EQ(syncs->GetGameParameterValue(speed->UniqueID()), 15);
+
+    MySendEvent<ResetGameSyncsSetting>();
+    EXPECT_EQ(syncs->GetGroupTargetState(mood), nullptr);
+    EXPECT_EQ(syncs->GetGroupTargetSwitch(ground), "");
+    EXPECT_EQ(syncs->GetGameParameterValue(speed->UniqueID()), 0);
+    EXPECT_EQ(syncs->GetGameParameterValue("dropped"), 0);
+    EXPECT_EQ(speed->xAxis->CurValue(), 15);
+    SoundManager::ModifyGameParameter("Speed", 0);
+}
+
 TEST_F(Players, ContainersOfOneNameShareTheFiltersOfTheFirst) {
     SoundManager::ModifyStateChange("Mood", "Alarm");
     const ContainerNode steered = OVSoundResources::Tree()->GetElementByName("Steered");

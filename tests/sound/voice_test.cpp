@@ -24,6 +24,17 @@ protected:
     static constexpr std::size_t SlopeFrames = OutputRate / 2;
 
     static float SlopeAt(std::size_t frame) { return 0.9f * std::exp(-static_cast<float>(frame) / SlopeFrames); }
+
+    /// The timeline of the voice that plays, or of the last one found.
+    static OVSoundFade* Timeline() {
+        OVSoundFade* found = nullptr;
+        MyGetModel<PlayContainerCacheModel>()->ForeachPlayContainerList([&](const auto& list) {
+            for (const auto& record : list) {
+                if (const auto voice = record->containerPlayerBase->GetAudioObject()) found = voice->GetSoundFade();
+            }
+        });
+        return found;
+    }
 };
 
 TEST_F(Voices, ThreePassesJoinWithoutGapOrOverlapAtAnyFrameRate) {
@@ -99,9 +110,16 @@ TEST_F(Voices, ABreakLetsThePassThatPlaysEndAndNoOtherBegin) {
 }
 
 TEST_F(Voices, PauseAndResumeLoseNothing) {
-    const std::tuple<const char*, float, int> cases[] = {
-        {"Slope", 0.2f, 1}, {"Delayed", 0.1f, 1}, {"Delayed", 0.4f, 1}, {"Thrice", 0.7f, 3}};
-    for (const auto& [event, pauseAfter, passes] : cases) {
+    // Each pass of "Lapped" ends 0.31 s into its clip, which goes on to 0.5 s: paused in its second pass, which its
+    // voice found begun only at the next frame, it must still end where the third begins. A timeline paused anew while
+    // it stands paused keeps what it had left.
+    constexpr std::size_t LapFrames = OutputRate * 31 / 100;
+    const std::tuple<const char*, float, int, std::size_t, bool> cases[] = {
+        {"Slope", 0.2f, 1, SlopeFrames, false},   {"Delayed", 0.1f, 1, SlopeFrames, false},
+        {"Delayed", 0.4f, 1, SlopeFrames, false}, {"Thrice", 0.7f, 3, SlopeFrames, false},
+        {"Thrice", 0.7f, 3, SlopeFrames, true},   {"Lapped", 0.45f, 3, LapFrames, false},
+    };
+    for (const auto& [event, pauseAfter, passes, passFrames, isPausedAgain] : cases) {
         engine::Audio().TakeRecording();
         Do(event);
         TickFor(pauseAfter);
@@ -109,14 +127,21 @@ TEST_F(Voices, PauseAndResumeLoseNothing) {
         Tick(2);
         auto samples = engine::Audio().TakeRecording();
         EXPECT_EQ(Peak(Record(1)), engine::Vec2(0)) << event;
+        if (isPausedAgain) {
+            OVSoundFade* timeline = Timeline();
+            ASSERT_TRUE(timeline && timeline->IsPause()) << event;
+            timeline->PauseAudioFunction({});
+        }
         Do("ResumeAll");
         const auto rest = Record(1.5f);
 
         // A sound that is cut off dies away over a few frames, which the resume plays again.
         const std::size_t before = Sounding(samples).size();
         const std::size_t played = before == 0 ? 0 : before - engine::Channel::RampFrames;
-        EXPECT_EQ(played + Sounding(rest).size(), passes * SlopeFrames) << event;
-        EXPECT_NEAR(Sounding(rest).front().x, SlopeAt(played % SlopeFrames), 0.001) << event;
+        const auto heard = Sounding(rest);
+        EXPECT_EQ(played + heard.size(), passes * passFrames) << event;
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            ASSERT_NEAR(heard[i].x, SlopeAt((played + i) % passFrames), 0.001) << event << " " << played + i;
     }
 }
 
@@ -227,15 +252,6 @@ TEST_F(Voices, ASoundHeldAtAPitchOfNothingGoesOnWhereItStood) {
         {"Thrice", 3, BeforeItBegins, false}, {"Thrice", 2, AsTheNextPassBegins, false},
     };
     for (const auto& [event, passes, held, isPaused] : cases) {
-        const auto fade = [] {
-            OVSoundFade* found = nullptr;
-            MyGetModel<PlayContainerCacheModel>()->ForeachPlayContainerList([&](const auto& list) {
-                for (const auto& record : list) {
-                    if (const auto voice = record->containerPlayerBase->GetAudioObject()) found = voice->GetSoundFade();
-                }
-            });
-            return found;
-        };
         if (held == BeforeItBegins) Do("Halt");
         Do(event);
         if (held == FifthIn || held == InTheDelay) {
@@ -245,7 +261,7 @@ TEST_F(Voices, ASoundHeldAtAPitchOfNothingGoesOnWhereItStood) {
             // Between the start of the frame, where the clock moves on, and the voice's update.
             bool isHeld = false;
             const engine::Connection early = engine::App().Phase(engine::FramePhase::Input).Add([&] {
-                OVSoundFade* timeline = fade();
+                OVSoundFade* timeline = Timeline();
                 if (isHeld || !timeline || !timeline->HasNextPassBegun()) return;
                 isHeld = true;
                 Do("Halt");

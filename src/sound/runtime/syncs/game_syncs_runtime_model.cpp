@@ -83,6 +83,8 @@ bool GameSyncsRuntimeModel::SwitchGroupUseGameParameter(std::string_view groupUi
 }
 
 float GameSyncsRuntimeModel::GetGameParameterValue(std::string_view uid) {
+    // A value the game gave stands, whatever the asset now holds.
+    if (const auto found = _gameParameterData.find(uid); found != _gameParameterData.end()) return found->second;
     return ValueOf(GameSyncs().GetGameParameterElementByGuid(uid).get());
 }
 

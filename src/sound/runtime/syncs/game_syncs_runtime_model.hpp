@@ -45,7 +45,7 @@ public:
 
     /// Unlike that of the parameter's axis, this value is neither clamped nor glides.
     void ChangeGameParameterValue(const std::string& uid, float value) { _gameParameterData[uid] = value; }
-    /// The default until one is given; 0, with a warning, for an unknown parameter.
+    /// The value given last; until then the parameter's default; 0, with a warning, for an unknown parameter.
     float GetGameParameterValue(std::string_view uid);
     float GetGameParameterValueByName(std::string_view name);
 

@@ -14,7 +14,7 @@ void GameSyncsSystem::OnInit() {
     Listen<ChangeGroupState>({this, &GameSyncsSystem::OnChangeGroupState});
     Listen<ChangeGroupSwitch>({this, &GameSyncsSystem::OnChangeGroupSwitch});
     Listen<ChangeGameParameterValue>({this, &GameSyncsSystem::OnChangeGameParameterValue});
-    Listen<ResetGameSyncsSetting>([this] { _gameSyncsRuntimeModel->Clear(); });
+    Listen<ResetGameSyncsSetting>({this, &GameSyncsSystem::OnResetGameSyncsSetting});
     _gameSyncsAsset.Take();
 }
 
@@ -69,6 +69,10 @@ void GameSyncsSystem::OnChangeGameParameterValue(const ChangeGameParameterValue&
         if (follows && group->ElementType == GameSyncsElementType::Group)
             CheckSwitchGroupChangeSwitch(*group, event.TargetValue);
     }
+}
+
+void GameSyncsSystem::OnResetGameSyncsSetting(const ResetGameSyncsSetting& /*event*/) {
+    _gameSyncsRuntimeModel->Clear();
 }
 
 void GameSyncsSystem::CheckSwitchGroupChangeSwitch(const SwitchElement& group, float value) {

@@ -19,6 +19,8 @@ private:
     void OnChangeGroupState(const ChangeGroupState& event);
     void OnChangeGroupSwitch(const ChangeGroupSwitch& event);
     void OnChangeGameParameterValue(const ChangeGameParameterValue& event);
+    /// The game's states, switches and raw parameter values are forgotten; the axes keep theirs.
+    void OnResetGameSyncsSetting(const ResetGameSyncsSetting& event);
     void CheckSwitchGroupChangeSwitch(const SwitchElement& group, float value);
     const GameSyncsAsset& GameSyncs();
 

@@ -430,6 +430,7 @@ void OVSoundFade::ChangeAllNoteByPitch(float pitch) {
 }
 
 void OVSoundFade::PauseAudioFunction(const std::function<void()>& pauseCall) {
+    // Paused again, it keeps what it had left: the time to a loop's next pass was taken as the first pause began.
     if (mIsPause) return;
     // A pass may have begun since the last update, and it is kept.
     if (mState != Delay) OnUpdate();
@@ -454,15 +455,16 @@ void OVSoundFade::ResumeAudio() {
     engine::AudioSource& source = *mAudioEmitter();
     source.SetPosition(_audioEmitterPlayLength);
     source.Play();
-    // Its end is reckoned from the start of the pass with its delay, since the timer counts the delay too.
-    source.SetScheduledEndTime(now + (mDelayTimeLength + mClipTrueLenght - mTimer));
-    if (_isStalled) {
-        // What was left until the next pass when the pause began is reckoned with the stall when the pitch moves.
-        if (mIsLoop) _nextAudioPlayTime = now + _nextAudioRemainTime;
-        return HoldPass();
-    }
-    if (!mIsLoop || _nextAudioRemainTime <= 0) return;
-    _nextAudioPlayTime = now + _nextAudioRemainTime;
+    const bool isLoopPassLeft = mIsLoop && _nextAudioRemainTime > 0;
+    // What was left until the next pass when the pause began is reckoned with the stall when the pitch moves.
+    if (isLoopPassLeft || (mIsLoop && _isStalled)) _nextAudioPlayTime = now + _nextAudioRemainTime;
+    // A loop's pass ends where the next begins. The timer of a pass after the first counts from the update that
+    // found it begun, a little after it did, so the end is not reckoned from it. Otherwise the end is reckoned from
+    // the start of the pass with its delay, since the timer counts the delay too.
+    source.SetScheduledEndTime(isLoopPassLeft ? _nextAudioPlayTime
+                                              : now + (mDelayTimeLength + mClipTrueLenght - mTimer));
+    if (_isStalled) return HoldPass();
+    if (!isLoopPassLeft) return;
     if (engine::AudioSource* other = GetNextAudioEmitter(); other && mIsNextPassWanted && mIsNextPassWanted()) {
         other->SetPosition(mLoopStart);
         other->PlayScheduled(_nextAudioPlayTime);
