@@ -109,7 +109,7 @@ private:
         const bool resumed = byteCount > 0;
         std::optional<engine::StreamedFile> file(std::in_place, partial, resumed);
         engine::HttpStream stream({.url = url, .rangeStart = byteCount, .secureOnly = true}, silenceSeconds, stop);
-        CheckAnswer(stream.Response());
+        CheckAnswer(stream.Response(), stop);
         // A server that sends the whole file in place of the rest has it written from the start.
         if (resumed && byteCount == 0) file.emplace(partial, false);
         // The check is made as the bytes come, so that a finished transfer needn't read its file again.
@@ -148,8 +148,12 @@ private:
         return kept;
     }
 
-    void CheckAnswer(const engine::HttpResponse& response) {
+    void CheckAnswer(const engine::HttpResponse& response, const std::stop_token& stop) {
         if (response.status == RangeNotSatisfiable) {
+            // A cancelled transfer keeps its partial file, as after any other answer.
+            if (stop.stop_requested()) {
+                throw engine::HttpError(engine::HttpError::Kind::Cancelled, "the transfer was cancelled");
+            }
             Logger::Info("产生416错误：{}", url);
             if (const std::error_code error = engine::Files().Remove(partial)) {
                 Logger::Info("416错误需要删除文件：{}，但删除失败，错误为：{}", partial.string(), error.message());
