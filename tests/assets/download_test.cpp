@@ -344,7 +344,8 @@ TEST_F(DownloadTest, AStallCancelsEveryTransferAndKeepsWhatCame) {
     TickFor(3);
     EXPECT_EQ(pending, NetProblem);
     EXPECT_EQ(log.Count("被取消"), 2);
-    EXPECT_EQ(fs::file_size(Local(bigName + ".ov")), 5000u);
+    // What the file's buffer still holds reaches it as the cancelled transfer winds down.
+    EXPECT_TRUE(WaitUntil([&] { return fs::file_size(Local(bigName + ".ov")) == 5000u; }));
 }
 
 TEST_F(DownloadTest, QuittingEndsATransferThatIsHeldByItsCap) {

@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t KeptReadCount = 256 << 10;
 constexpr int PartialContent = 206;
 constexpr int RangeNotSatisfiable = 416;
+/// The partial file's own buffer in front of the disk.
+constexpr std::size_t FileBufferBytes = 4096;
 
 /// Posts to the download queue, once a second on a thread of its own, how many bytes have come since the last time.
 class SpeedSampler {
@@ -107,11 +109,11 @@ private:
     void Receive(const std::stop_token& stop) {
         // Opened before the request goes, at the resume point, which is its end.
         const bool resumed = byteCount > 0;
-        std::optional<engine::StreamedFile> file(std::in_place, partial, resumed);
+        std::optional<engine::StreamedFile> file(std::in_place, partial, resumed, FileBufferBytes);
         engine::HttpStream stream({.url = url, .rangeStart = byteCount, .secureOnly = true}, silenceSeconds, stop);
         CheckAnswer(stream.Response(), stop);
         // A server that sends the whole file in place of the rest has it written from the start.
-        if (resumed && byteCount == 0) file.emplace(partial, false);
+        if (resumed && byteCount == 0) file.emplace(partial, false, FileBufferBytes);
         // The check is made as the bytes come, so that a finished transfer needn't read its file again.
         crc = expectedCrc && byteCount > 0 ? CrcOfKept() : 0;
 

@@ -156,8 +156,10 @@ std::error_code ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_
     return {};
 }
 
-StreamedFile::StreamedFile(const Path& file, bool append)
-    : descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666)) {
+StreamedFile::StreamedFile(const Path& file, bool append, std::size_t bufferBytes)
+    : descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666)),
+      bufferBytes(bufferBytes) {
+    buffer.reserve(bufferBytes);
     if (descriptor < 0) {
         error = LastError();
     } else if (append) {
@@ -171,6 +173,23 @@ StreamedFile::~StreamedFile() {
 }
 
 std::error_code StreamedFile::Write(ByteSpan bytes) {
+    if (bufferBytes == 0) {
+        Send(bytes);
+        return error;
+    }
+    while (!error && !bytes.empty()) {
+        const std::size_t taken = std::min(bytes.size(), bufferBytes - buffer.size());
+        buffer.insert(buffer.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
+        bytes = bytes.subspan(taken);
+        if (buffer.size() == bufferBytes) {
+            Send(buffer);
+            buffer.clear();
+        }
+    }
+    return error;
+}
+
+void StreamedFile::Send(ByteSpan bytes) {
     while (!error && !bytes.empty()) {
         const ssize_t count = write(descriptor, bytes.data(), bytes.size());
         if (count < 0 && errno != EINTR) error = LastError();
@@ -185,11 +204,12 @@ std::error_code StreamedFile::Write(ByteSpan bytes) {
                         SYNC_FILE_RANGE_WRITE);
         unsent = written;
     }
-    return error;
 }
 
 std::error_code StreamedFile::Close() {
     if (descriptor >= 0) {
+        Send(buffer);
+        buffer.clear();
         const std::error_code closed = ResultOf(close(std::exchange(descriptor, -1)));
         if (!error) error = closed;
     }

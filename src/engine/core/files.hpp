@@ -62,7 +62,8 @@ private:
 /// writing does nothing.
 class StreamedFile {
 public:
-    StreamedFile(const Path& file, bool append);
+    /// Opened for reading and writing. With a buffer, writes gather in it until it is full; closing sends the rest.
+    StreamedFile(const Path& file, bool append, std::size_t bufferBytes = 0);
     ~StreamedFile();
     StreamedFile(const StreamedFile&) = delete;
     StreamedFile& operator=(const StreamedFile&) = delete;
@@ -72,8 +73,12 @@ public:
     std::error_code Close();
 
 private:
+    void Send(ByteSpan bytes);
+
     int descriptor = -1;
     std::error_code error;
+    std::size_t bufferBytes;
+    Bytes buffer;
     /// Offsets in the file: where the bytes begin that haven't been sent on to the disk yet, and its end.
     std::uint64_t unsent = 0;
     std::uint64_t written = 0;

@@ -22,8 +22,6 @@ void UIMainTaskItem::Describe(engine::Fields<UIMainTaskItem>& fields) {
 }
 
 void UIMainTaskItem::Init(std::shared_ptr<TaskDataS> taskDataS) {
-    registerFinish.UnRegister();
-    registerProgress.UnRegister();
     _taskDataS = std::move(taskDataS);
     if (_taskDataS->GetReward.Value()) return Owner().SetActive(false);
 
