@@ -67,6 +67,19 @@ protected:
         return ranges;
     }
 
+    /// The disk holds the first flush of a partial file for 2 s; the flags say when it has begun and when it is done.
+    std::pair<std::shared_ptr<std::atomic<bool>>, std::shared_ptr<std::atomic<bool>>>
+    HoldTheFirstFlushOfAPartialFile() {
+        auto flushing = std::make_shared<std::atomic<bool>>(false);
+        auto flushed = std::make_shared<std::atomic<bool>>(false);
+        disk->onFlush = [flushing, flushed](const engine::Path& file) {
+            if (file.extension() != ".ov" || flushing->exchange(true)) return;
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            *flushed = true;
+        };
+        return {flushing, flushed};
+    }
+
     /// Leaves the routine running, and its result in `pending`.
     void Begin(std::vector<std::string> names) {
         engine::StartRoutine(
@@ -218,13 +231,7 @@ TEST_F(DownloadTest, EachDomainHasItsOwnTimeToAnswer) {
 TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
     ASSERT_EQ(Launch(), None);
     // Held by the disk, as the transfer's thread outlives the cancel and tells nobody when it has written them.
-    const auto flushing = std::make_shared<std::atomic<bool>>(false);
-    const auto flushed = std::make_shared<std::atomic<bool>>(false);
-    disk->onFlush = [flushing, flushed](const engine::Path& file) {
-        if (file.extension() != ".ov" || flushing->exchange(true)) return;
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        *flushed = true;
-    };
+    const auto [flushing, flushed] = HoldTheFirstFlushOfAPartialFile();
     Begin({"big"});
     ASSERT_TRUE(WaitUntil([&] { return flushing->load(); }));
     AddressableSystem::Instance()->downloaderSystem.Cancel(NetProblem, "test");
@@ -241,13 +248,7 @@ TEST_F(DownloadTest, ACancelDoesNotWaitForTheTransferToWindDown) {
 
 TEST_F(DownloadTest, AnotherAttemptAtAFileWaitsUntilTheCancelledOneHasLetGoOfIt) {
     ASSERT_EQ(Launch(), None);
-    const auto flushing = std::make_shared<std::atomic<bool>>(false);
-    const auto flushed = std::make_shared<std::atomic<bool>>(false);
-    disk->onFlush = [flushing, flushed](const engine::Path& file) {
-        if (file.extension() != ".ov" || flushing->exchange(true)) return;
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        *flushed = true;
-    };
+    const auto [flushing, flushed] = HoldTheFirstFlushOfAPartialFile();
     Begin({"big"});
     ASSERT_TRUE(WaitUntil([&] { return flushing->load(); }));
     AddressableSystem::Instance()->downloaderSystem.Cancel(NetProblem, "test");

@@ -1,7 +1,7 @@
 #include "native/services/native_ads.hpp"
 
-#include "engine/core/clock.hpp"
 #include "engine/core/preferences.hpp"
+#include "native/util/click_gap.hpp"
 
 namespace ORVIK {
 namespace {
@@ -27,11 +27,7 @@ void NativeAds::SetMaxUserID(std::string_view userID) {
 }
 
 bool NativeAds::CanClick(std::string_view key, float t) {
-    const auto now = static_cast<float>(engine::Time::RealTime());
-    const auto [entry, isFirst] = s_canClickLastTimeMap.try_emplace(std::string(key), now);
-    if (!isFirst && now - entry->second <= t) return false;
-    entry->second = now;
-    return true;
+    return PassesClickGap(s_canClickLastTimeMap, key, t);
 }
 
 void NativeAds::RequestBanner(std::string_view adsId, char adSize, int x, int y) {

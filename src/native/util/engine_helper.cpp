@@ -9,6 +9,7 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/field_codecs.hpp"
+#include "native/util/click_gap.hpp"
 
 namespace ORVIK {
 namespace {
@@ -52,11 +53,7 @@ bool IsListed(const std::string& file, bool needMeta) {
 }  // namespace
 
 bool OVEngineHelper::CanClick(std::string_view key, float t) {
-    const auto now = static_cast<float>(engine::Time::RealTime());
-    const auto [entry, isFirst] = s_canClickLastTimeMap.try_emplace(std::string(key), now);
-    if (!isFirst && now - entry->second <= t) return false;
-    entry->second = now;
-    return true;
+    return PassesClickGap(s_canClickLastTimeMap, key, t);
 }
 
 std::string OVEngineHelper::GetSystemYMDHMS() {
