@@ -1,3 +1,5 @@
+#include "engine/platform/window.hpp"
+
 #include <csignal>
 #include <cstdlib>
 
@@ -58,6 +60,20 @@ TEST_F(Windows, ShowThePictureFollowTheUserAndQuitOnASignal) {
     ASSERT_EQ(std::system("xdotool key Escape"), 0);
     EXPECT_TRUE(WaitUntil([] { return Input().WasKeyReleased(Key::Escape); }));
 
+    std::raise(SIGTERM);
+    EXPECT_TRUE(WaitUntil([] { return App().HasQuit(); }));
+}
+
+TEST_F(Windows, AHiddenWindowStillNoticesBeingShownAgainAndClosed) {
+    OpenDisplay({.title = "Trial"});
+    ASSERT_TRUE(WaitUntil([] { return MainWindow().IsShown(); }));
+    Do("windowunmap --sync %1");
+    ASSERT_TRUE(WaitUntil([] { return !MainWindow().IsShown(); }));
+    Do("windowmap --sync %1");
+    EXPECT_TRUE(WaitUntil([] { return MainWindow().IsShown(); }));
+
+    Do("windowunmap --sync %1");
+    ASSERT_TRUE(WaitUntil([] { return !MainWindow().IsShown(); }));
     std::raise(SIGTERM);
     EXPECT_TRUE(WaitUntil([] { return App().HasQuit(); }));
 }

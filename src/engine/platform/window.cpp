@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/clock.hpp"
 #include "engine/core/global.hpp"
 #include "engine/platform/input.hpp"
 #include "engine/platform/screen.hpp"
@@ -32,6 +33,9 @@ namespace engine {
 namespace {
 
 constexpr Vec2i SmallestSize{180, 320};
+/// Nothing can touch a window that isn't shown, so while it is hidden its events are read this seldom: soon enough to
+/// see it shown again or closed, and the frames of a minimised game cost next to nothing.
+constexpr double HiddenPollSeconds = 0.1;
 /// Of a small display's height; the rest is left for the title bar.
 constexpr float LargestShareOfDisplay = 0.92f;
 
@@ -113,7 +117,12 @@ struct Window::Native {
         return ToScreen((Vec2(x, y) + 0.5f) / Vec2(size));
     }
 
-    void Poll() const {
+    bool IsShown() const { return (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0; }
+
+    void Poll() {
+        const double now = Time::RealTime();
+        if (!IsShown() && now < lastPoll + HiddenPollSeconds) return;
+        lastPoll = now;
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     }
 
@@ -166,6 +175,7 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     Connection polling;
+    double lastPoll = 0;
 };
 
 Window::Window() = default;
@@ -199,7 +209,7 @@ void Window::OpenOffscreen(bool embedded) {
 }
 
 bool Window::IsShown() const {
-    return native && (SDL_GetWindowFlags(native->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    return native && native->IsShown();
 }
 
 void Window::Present() {
