@@ -273,11 +273,15 @@ TEST_F(Players, AFullStopDropsEverythingAndUnmutes) {
 
 TEST_F(Players, ACacheResetStopsWhatPlaysRatherThanForgetIt) {
     Do("Hum");
+    // The crowd's limit gives up its oldest sound, which has no parent to take the mark that says so.
+    const int oldest = SoundManager::ExecuteEvent("CrowdB")->GetID("CrowdB");
+    for (const char* event : {"CrowdA", "CrowdC"}) Do(event);
     Tick(3);
     ASSERT_GT(Level().x, 0);
     OVSoundArchitecture::Interface().SendEvent<ClearPlaySoundCache>();
     EXPECT_FALSE(IsPlaying());
     EXPECT_EQ(Level().x, 0);
+    EXPECT_FALSE(MyGetModel<PlayContainerCacheModel>()->IsLimitStop(fmt::format("CrowdB_{}", oldest)));
 }
 
 TEST(InstanceIds, WrapAndPassOverThoseInUseOrStillHeld) {

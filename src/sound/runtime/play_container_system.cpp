@@ -62,9 +62,11 @@ void PlayContainerSystem::StopAllSound() {
 }
 
 void PlayContainerSystem::ClearCache() {
-    // A player that was merely forgotten would never give its voice back.
+    // A player that was merely forgotten would never give its voice back: what plays is stopped first, and then the
+    // cache is emptied of what is left, the limits' marks included.
     _cacheModel->StopAll({});
     _audioStateCacheModel->Clear();
+    _cacheModel->Clear();
 }
 
 void PlayContainerSystem::ExecutePlaySound(const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
