@@ -252,6 +252,28 @@ TEST_F(Players, WaitingActionsAreCancelledOrHeldUp) {
     EXPECT_EQ(Heard(), "b");
 }
 
+TEST_F(Players, AWaitingActionWhoseContainerHasGoneByItsTimeIsDropped) {
+    Do("Cancelled");
+    Tick(1);
+    // The project's data is read anew from a bundle that no longer holds it.
+    ReplaceSoundBundleWithGameSyncs(std::nullopt);
+    OVSoundResources::ResetOvSoundResources();
+    EXPECT_EQ(Heard(), "a");
+    log.Take();
+}
+
+TEST_F(Players, AChildWhoseContainerCannotBeLoadedIsLeftOut) {
+    const ContainerNode blend = OVSoundResources::Tree()->GetContainerTreeElementByName("Blend");
+    auto lost = std::make_shared<ContainerTreeElement>("Lost", blend->m_Depth + 1, ContainerType::SoundSFX);
+    lost->m_Parent = blend;
+    blend->AddChild(lost);
+    Do("Blend");
+    const auto samples = Record(0.3f);
+    ASSERT_FALSE(lost->referenceContainer());
+    EXPECT_NEAR(support::Sounding(samples).front().x, 0.7, 0.001);
+    log.Take();
+}
+
 TEST_F(Players, WhatHasNothingToPlayEndsAtOnce) {
     EXPECT_FALSE(SoundManager::ExecuteEvent("Unknown"));
     // Hollow and Echoes: a blend whose child goes on without end (a sequence, a random container) over a sound that
