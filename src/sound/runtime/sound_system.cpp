@@ -49,11 +49,7 @@ void OVSoundSystem::OnInit() {
     scheduler = GetSystem<SubEventSystem>();
     players = GetSystem<PlayContainerSystem>();
     syncs = GetSystem<GameSyncsSystem>();
-    Listen<ORVIK::Addressable::LaunchEvents::SucceedEvent>([this] {
-        OVSoundResources::ResetOvSoundResources();
-        // The game syncs come with the project's data, and whoever holds them takes them again.
-        syncs->ReleaseGameSyncsAsset();
-    });
+    Listen<ORVIK::Addressable::LaunchEvents::SucceedEvent>([] { OVSoundResources::ResetOvSoundResources(); });
     // The play-container system stops the sound on this; here there is nothing to do.
     Listen<StopAllSoundEvent>([] {});
 }

@@ -10,7 +10,8 @@ std::shared_ptr<engine::Asset> SoundLoaders::GetAssetBundleSubAssetByPathAndName
     return ORVIK::Addressable::AddressableHelper::LoadAssetAtPath<engine::Asset>(path, name);
 }
 
-std::shared_ptr<engine::AudioClip> SoundLoaders::LoadAudioClip(std::string_view path) {
+std::shared_ptr<engine::AudioClip> SoundLoaders::LoadAudioClip(std::string_view path,
+                                                                const engine::AudioSource* /*source*/) {
     return path.empty() ? nullptr : LoadAsset<engine::AudioClip>(path);
 }
 

@@ -6,6 +6,10 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace OVLibrarySound {
 
 /// Every asset of the project is loaded through these, at once; one that is missing gives null.
@@ -18,7 +22,8 @@ std::shared_ptr<T> LoadAsset(std::string_view path) {
     return std::dynamic_pointer_cast<T>(GetAssetBundleSubAssetByPathAndName(path, ""));
 }
 
-std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path);
+/// The source that will play the clip is not read: every clip is loaded the same way.
+std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path, const engine::AudioSource* source = nullptr);
 
 /// The group of that name in the mixer at `path`: the cached one if it has that name, else a load, which is cached.
 std::shared_ptr<engine::AudioMixerGroup> MixerGroup(std::shared_ptr<engine::AudioMixerGroup>& cache,
