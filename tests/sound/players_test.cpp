@@ -1,6 +1,7 @@
 #include "sound/model/containers/group_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
+#include "sound/runtime/play_container_system.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound/runtime/syncs/game_syncs_runtime_model.hpp"
 #include "sound_test.hpp"
@@ -26,6 +27,21 @@ TEST_F(Players, AnExclusionBlocksOnlyForItsLength) {
     TickFor(0.3f);
     Do("Polite");
     EXPECT_GT(Level().x, 0.9);
+}
+
+TEST_F(Players, AnActionPlayedOnItsOwnSkipsTheExclusionsButNeedsAContainer) {
+    const auto system = OVSoundArchitecture::Interface().GetSystem<PlayContainerSystem>();
+    Do("Long");
+    TickFor(0.1f);
+    // Polite's own exclusion would hold Slope back while Long's parent plays.
+    SubSoundEvent polite = OVSoundResources::Events()->GetSoundEventByName("Polite")->elementList.front();
+    const auto played = system->PlayContainer("Polite", polite, nullptr);
+    ASSERT_TRUE(played);
+    EXPECT_GT(played->GetID("Slope"), 0);
+    EXPECT_GT(Level().x, 0.9);
+
+    EXPECT_FALSE(system->PlayContainer("Everything", SubSoundEvent(ExecuteSoundType::StopAll, nullptr), nullptr));
+    TickFor(1);
 }
 
 TEST_F(Players, AStopReachesItsInstanceOrItsSubtreeButNotWhatItIgnores) {

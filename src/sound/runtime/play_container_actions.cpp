@@ -9,7 +9,7 @@ void PlayContainerSystem::ExecuteSoundByType(const ExecutionTag& chainArg, const
     using enum ExecuteSoundType;
     using enum SoundProperty;
     const ExecuteSoundType type = action.executeSoundType;
-    const ContainerNode target = action.GetContainerTreeElement();
+    const ContainerNode target = action.containerTreeElement();
     // A reload during the wait may have taken the container away.
     if (!target && !RuntimeUtils::IsControlAll(type)) return MySendEditorEvent(ReduceChainArgDataCount{chainArg});
     CaptureLogUtility::SendEvent(chainArg, CaptureLogType::ActionTriggered, CaptureDescription::GetDescription(type),

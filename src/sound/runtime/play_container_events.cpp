@@ -5,11 +5,17 @@
 namespace OVLibrarySound {
 namespace {
 
-bool HasItsTarget(const std::string& eventName, const SubSoundEvent& action) {
-    if (RuntimeUtils::IsControlAll(action.executeSoundType) || action.GetContainerTreeElement()) return true;
+/// Whether the action's container can be found; if not, that is logged.
+bool FindsItsTarget(const std::string& eventName, const SubSoundEvent& action) {
+    if (action.containerTreeElement()) return true;
     SoundLog::LogError(fmt::format("{} 中的{}事件没有设置容器", eventName, engine::EnumName(action.executeSoundType)),
                        LogTag::EventLog);
     return false;
+}
+
+/// An event's action that acts on everything needs no container.
+bool HasItsTarget(const std::string& eventName, const SubSoundEvent& action) {
+    return RuntimeUtils::IsControlAll(action.executeSoundType) || FindsItsTarget(eventName, action);
 }
 
 bool WinsItsChance(const SubSoundEvent& action) {
@@ -50,7 +56,8 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::ExecuteSoundEven
 std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(const std::string& eventName,
                                                                               const SubSoundEvent& action,
                                                                               const ReturnData* earlier) {
-    if (!HasItsTarget(eventName, action)) return std::nullopt;
+    // Played on its own, every action needs a container, also one that would act on everything.
+    if (!FindsItsTarget(eventName, action)) return std::nullopt;
     ReturnData result;
     const auto chainArg = std::make_shared<PropagationChainArg>();
     MySendEditorEvent(RegisterOneCaptureLogData{chainArg, 1});
@@ -61,7 +68,7 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerSystem::PlayContainer(co
 
 int PlayContainerSystem::GetTempID(const SubSoundEvent& action, ReturnData& result, const ReturnData* earlier,
                                    int targetId) {
-    const ContainerNode target = action.GetContainerTreeElement();
+    const ContainerNode target = action.containerTreeElement();
     if (!target || target->m_Name.empty()) return AllInstances;
     if (action.executeSoundType != ExecuteSoundType::Play)
         return earlier ? earlier->GetID(target->m_Name) : AllInstances;
@@ -76,7 +83,7 @@ void PlayContainerSystem::ExecuteSubSoundEvent(const ExecutionTag& chainArg, con
                                                const SubSoundEvent& action, int id, engine::SceneObject* parent,
                                                bool isEvent, const std::string& eventName) {
     const ExecuteSoundType type = action.executeSoundType;
-    const ContainerNode target = action.GetContainerTreeElement();
+    const ContainerNode target = action.containerTreeElement();
     const bool needsTarget = !RuntimeUtils::IsControlAll(type);
     if (needsTarget && !target->referenceContainer()) {
         SoundLog::LogError("容器不允许选择根节点Audio_mixer", LogTag::EventLog);

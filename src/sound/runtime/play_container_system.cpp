@@ -71,7 +71,7 @@ void PlayContainerSystem::ClearCache() {
 
 void PlayContainerSystem::ExecutePlaySound(const ExecutionTag& chainArg, const SubEventDataArg& arg, int id,
                                            engine::SceneObject* parent, bool isEvent, const SubSoundEvent& action) {
-    const ContainerNode target = action.GetContainerTreeElement();
+    const ContainerNode target = action.containerTreeElement();
     const bool isLetIn = [&] {
         auto* sound = target->ContainerAs<OVSoundConfig>();
         if (sound && !SoundContainerPlayer::EnsureClip(*target, *sound)) return false;

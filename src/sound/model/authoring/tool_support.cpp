@@ -65,7 +65,7 @@ void EventElementSystem::CheckElementState(const ElementStateCheck& /*e*/) const
     auto enabled = std::views::filter(event.elementList, &SubSoundEvent::enableSelf);
     event.isShowRed =
         enabled.empty() || std::ranges::any_of(enabled, [](const SubSoundEvent& action) {
-            return !RuntimeUtils::IsControlAll(action.executeSoundType) && !action.GetContainerTreeElement();
+            return !RuntimeUtils::IsControlAll(action.executeSoundType) && !action.containerTreeElement();
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/resources/asset_type.hpp"
+#include "sound/model/project/asset_object_extension.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/model/util/find.hpp"
 #include "sound/model/util/sound_log.hpp"
@@ -93,20 +94,25 @@ void SoundEvent::Describe(engine::Fields<SoundEvent>& fields) {
 }
 
 void SoundEvent::OnContainerDelete(std::string_view uniqueID) {
+    bool isChanged = false;
     for (SubSoundEvent& action : elementList) {
-        if (action.referenceContainerBox.containerTreeElementUniqueID == uniqueID) action.referenceContainerBox = {};
+        if (action.referenceContainerBox.containerTreeElementUniqueID != uniqueID) continue;
+        action.referenceContainerBox = {};
+        isChanged = true;
     }
+    if (isChanged) AssetObjectExtension::OnDataChange(*this, false);
 }
 
 void SoundEvent::ReferenceContainerDelete(std::string_view uniqueID) {
-    OnContainerDelete(uniqueID);
     const auto isDeleted = [&](const auto& entry) {
         return entry.referenceContainerBox.containerTreeElementUniqueID == uniqueID;
     };
     for (SubSoundEvent& action : elementList) {
+        if (isDeleted(action)) action.referenceContainerBox = {};
         std::erase_if(action.mMutexList, isDeleted);
         std::erase_if(action.mIgnoreList, isDeleted);
     }
+    AssetObjectExtension::OnDataChange(*this, false);
 }
 
 void SoundEvent::ReferenceContainerRename(std::string_view uniqueID, const std::string& newName) {
@@ -119,10 +125,11 @@ void SoundEvent::ReferenceContainerRename(std::string_view uniqueID, const std::
         std::ranges::for_each(action.mMutexList, rename);
         std::ranges::for_each(action.mIgnoreList, rename);
     }
+    AssetObjectExtension::OnDataChange(*this, false);
 }
 
 void SoundEvent::RefreshInfo() {
-    for (SubSoundEvent& action : elementList) action.SetReferenceBox(action.GetContainerTreeElement());
+    for (SubSoundEvent& action : elementList) action.SetReferenceBox(action.containerTreeElement());
 }
 
 std::shared_ptr<EventElement> SoundEvent::GetEventElement() const {

@@ -44,7 +44,8 @@ struct SubSoundEvent {
     std::vector<IgnoreContainerElement>& IgnoreList() { return mIgnoreList; }
     SubEventDataArg GetSubEventDataArg() const { return {CurveEase::Linear, FadeTime(), mSetData, valueType}; }
 
-    ContainerNode GetContainerTreeElement() const { return referenceContainerBox.GetContainerTreeElement(); }
+    /// The action's container, null without one.
+    ContainerNode containerTreeElement() const { return referenceContainerBox.GetContainerTreeElement(); }
     const std::string& GetContainerName() const { return referenceContainerBox.referenceName; }
     /// Whether the node is on the ignore list, or below one that is.
     bool TraverseAllElementCheckIsIgnore(const TreeElement& node) const;
