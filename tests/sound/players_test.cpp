@@ -65,6 +65,20 @@ TEST_F(Players, ABlendStartsItsChildrenOnTheSameSample) {
     EXPECT_NEAR(support::Sounding(samples).front().x, 0.7, 0.001);
 }
 
+TEST_F(Players, ACallOnEachChildReachesThemAllThoughEachLeavesAsItIsStopped) {
+    Do("Blend");
+    Tick(2);
+    const PlayContainerCacheModel::Players* blends = MyGetModel<PlayContainerCacheModel>()->GetContainerCache("Blend");
+    ASSERT_TRUE(blends && blends->size() == 1);
+    std::vector<std::string> called;
+    blends->front()->containerPlayerBase->ChildCounterCall([&](ContainerPlayerBase& child) {
+        called.push_back(child.ContainerName());
+        child.StopContainer({}, child.ContainerCacheID(), nullptr);
+    });
+    EXPECT_THAT(called, testing::ElementsAre("BlendA", "BlendB", "BlendC"));
+    EXPECT_FALSE(IsPlaying());
+}
+
 TEST_F(Players, SequencesKeepTheirOrder) {
     const std::pair<const char*, const char*> plays[] = {{"Steps", "c"}, {"Steps", "a"},        {"Steps", "b"},
                                                          {"Steps", "c"}, {"PingPong", "abcba"}, {"Lonely", "a"}};

@@ -90,6 +90,10 @@ public:
     /// On the audio clock.
     double StartPlayTime() const { return startPlayTime; }
 
+    /// Over the children that there are when it begins, in their order; those that leave meanwhile are passed over,
+    /// since a child that is stopped at once leaves the list before the call returns.
+    void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
+
     /// A playback limit has ended it, or all that it was to play.
     bool StopByLimit = false;
 
@@ -109,8 +113,6 @@ protected:
     std::function<void(ContainerPlayerBase&)> OnChildOver();
     /// Null, with an error, when the node has none.
     ContainerBase* GetContainerBase() const;
-    /// Over the children that there are when it begins; those that leave meanwhile are passed over.
-    void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
     void TriggerPropagationEnd() const {
         if (propagationContainerPlayer && mElement)
             propagationContainerPlayer->StopPropagation(mElement->GetUniqueID());

@@ -25,7 +25,8 @@ protected:
     virtual void PlayOtherContainer() { PlayChildContainer(false); }
     /// The child of `element`, its node, to play next.
     virtual ContainerNode GetAChild(const ContainerNode& /*element*/) { return nullptr; }
-    virtual bool IsContinuePlay(const ContainerBase& /*container*/) { return false; }
+    /// Whether, once the children that count have ended, it goes on with another.
+    virtual bool IsContinuePlay(const ContainerBase& container) = 0;
     void CurPlayerAllChildrenOver(const ContainerNode& child) override;
     void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
     /// Once as many children as it may lose have been refused or ended by a limit, it stops, as by that limit.
