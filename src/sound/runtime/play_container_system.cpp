@@ -1,6 +1,7 @@
 #include "sound/runtime/play_container_system.hpp"
 
 #include "engine/scene/scene_object.hpp"
+#include "framework/core/extensions.hpp"
 #include "sound/model/authoring/capture_log.hpp"
 #include "sound/model/project/sound_global_setting.hpp"
 #include "sound/runtime/players/random_player.hpp"
@@ -40,12 +41,17 @@ void PlayContainerSystem::OnInit() {
     Listen<StopAllSoundEvent>({this, &PlayContainerSystem::StopAllSound});
     Listen<ClearPlaySoundCache>({this, &PlayContainerSystem::ClearCache});
     Listen<StateOrSwitchHasChange>([this](const StateOrSwitchHasChange& event) {
-        _cacheModel->ForeachPlayContainerList([&](PlayContainerCacheModel::Players& list) {
-            PlayContainerCacheModel::ExecuteAll(&list, {}, [&](PlayContainerCacheData& record, const SubEventDataArg&) {
+        // Over a copy of the switches' map, since a re-selection may start or end switches below.
+        PlayContainerCacheModel::PooledMap switches = PlayContainerCacheModel::PooledMap::Get();
+        Velmora::CollectionExtension::AddRange(switches, _cacheModel->SwitchContainerList());
+        for (const auto& [name, list] : switches) {
+            PlayContainerCacheModel::ExecuteAll(list.get(), {}, [&](PlayContainerCacheData& record,
+                                                                    const SubEventDataArg&) {
                 if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get()))
                     selector->OnGroupChanged(event.GroupUid);
             });
-        });
+        }
+        PlayContainerCacheModel::PooledMap::Release(std::move(switches));
     });
 }
 

@@ -45,7 +45,9 @@ public:
     ORVIK::OVLanguage VoiceLanguage() const { return Runtime().voiceLanguage; }
 
     std::shared_ptr<AudioObject> SpawnAudioObject(engine::SceneObject& parent, bool isOtherParent);
-    void UnSpawnAudioObject(const std::shared_ptr<AudioObject>& audioObject) { pool->UnSpawn(audioObject); }
+    void UnSpawnAudioObject(const std::shared_ptr<AudioObject>& audioObject) {
+        if (pool) pool->UnSpawn(audioObject);
+    }
     void ReleaseAllInActiveAudioClips() { pool->ReleaseAllInActiveAudioClips(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "sound/model/project/sound_loaders.hpp"
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/properties/audio_state_cache_model.hpp"
+#include "sound/runtime/sound_system.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 
 namespace OVLibrarySound {
@@ -346,7 +347,7 @@ void AudioObject::ReleaseAudioObject(bool isDestroy) {
     // It goes back last, so that whatever its player starts next gets another voice.
     if (mAudioObjectPlayOver) mAudioObjectPlayOver(finished, isDestroy);
     if (mOwner) mOwner->SetName(IdleName);
-    if (const auto pool = MyGetModel<AudioObjectPoolModel>()) pool->UnSpawn(self);
+    if (OVSoundSystem* sound = OVSoundSystem::instance) sound->UnSpawnAudioObject(self);
 }
 
 void AudioObject::ResetAllState() {
