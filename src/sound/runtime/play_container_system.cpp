@@ -80,7 +80,7 @@ void PlayContainerSystem::ExecutePlaySound(const ExecutionTag& chainArg, const S
     const ContainerNode target = action.containerTreeElement();
     const bool isLetIn = [&] {
         auto* sound = target->ContainerAs<OVSoundConfig>();
-        if (sound && !SoundContainerPlayer::EnsureClip(*target, *sound)) return false;
+        if (sound && !ContainerPlayerBase::HasClip(*target, *sound, true, true)) return false;
         if (HasLimit(chainArg, id, target, false)) return false;
         _isRandomContainer = target->containerType == ContainerType::RandomContainer;
         if (isEvent && HasMutex(action)) {

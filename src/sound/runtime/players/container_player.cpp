@@ -103,10 +103,14 @@ std::shared_ptr<OVSoundConfig> ContainerPlayerBase::GetSoundConfig() const {
     return GetContainerBase() ? std::dynamic_pointer_cast<OVSoundConfig>(mElement->referenceContainer()) : nullptr;
 }
 
-bool ContainerPlayerBase::HasClip(const ContainerTreeElement& element, OVSoundConfig& container, bool mayUseEnglish) {
+bool ContainerPlayerBase::HasClip(const ContainerTreeElement& element, OVSoundConfig& container, bool mayUseEnglish,
+                                  bool isNullTextNone) {
     // One that gives no clip information isn't refused here; its voice tells of it.
     auto* clipInfo = dynamic_cast<ICanGetClipInfo*>(&container);
-    if (!clipInfo || !RuntimeUtils::IsNullOrEmpty(clipInfo->GetClipName()) ||
+    const auto isNone = [&](const std::string& name) {
+        return isNullTextNone ? RuntimeUtils::IsNullOrEmpty(name) : name.empty();
+    };
+    if (!clipInfo || !isNone(clipInfo->GetClipName()) ||
         (mayUseEnglish && RuntimeUtils::HasEnglishVoice(element.m_Name, container)))
         return true;
     SoundLog::LogError(fmt::format("要播放的容器 {} 不存在音效资源", element.m_Name), LogTag::SoundLog);

@@ -90,6 +90,12 @@ public:
     /// On the audio clock.
     double StartPlayTime() const { return startPlayTime; }
 
+    /// Whether the container names a clip, or, `mayUseEnglish`, has one in English to fall back on; if not, that is
+    /// logged. A player takes only an empty name for none; a play that an event asks for, `isNullTextNone`, also the
+    /// text "null", which a clip reference holds until it is first set.
+    static bool HasClip(const ContainerTreeElement& element, OVSoundConfig& container, bool mayUseEnglish,
+                        bool isNullTextNone);
+
     /// Over the children that there are when it begins, in their order; those that leave meanwhile are passed over,
     /// since a child that is stopped at once leaves the list before the call returns.
     void ChildCounterCall(const std::function<void(ContainerPlayerBase&)>& call);
@@ -121,9 +127,6 @@ protected:
     // What the leaves' players share.
     /// The node's container, when it is one that a voice plays; null, with an error, when the node has none.
     std::shared_ptr<OVSoundConfig> GetSoundConfig() const;
-    /// Whether the container names a clip, or, `mayUseEnglish`, has one in English to fall back on; if not, that is
-    /// logged.
-    static bool HasClip(const ContainerTreeElement& element, OVSoundConfig& container, bool mayUseEnglish);
     /// Takes a voice, placed under the play's node when `isOtherParent` and under the driver's object otherwise, and
     /// plays the container through it as this instance.
     void PlayVoice(std::shared_ptr<OVSoundConfig> container, bool isOtherParent);

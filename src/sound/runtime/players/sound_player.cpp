@@ -4,14 +4,10 @@
 
 namespace OVLibrarySound {
 
-bool SoundContainerPlayer::EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container) {
-    return HasClip(element, container, true);
-}
-
 void SoundContainerPlayer::PlayContainer() {
     const auto container = GetSoundConfig();
     if (!container) return;
-    if (!EnsureClip(*mElement, *container)) return CurPlayOver();
+    if (!HasClip(*mElement, *container, true, false)) return CurPlayOver();
     PlayVoice(container, m_ParentTrans && container->GetIs3DSound());
 }
 
@@ -20,14 +16,10 @@ void SoundContainerPlayer::StopContainer(const SubEventDataArg& arg, int id, con
     if (const auto voice = mAudioObject) voice->FadeStop(arg, id, StopByLimit);
 }
 
-bool BGMPlayer::EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container) {
-    return HasClip(element, container, false);
-}
-
 void BGMPlayer::PlayContainer() {
     const auto container = GetSoundConfig();
     if (!container) return;
-    if (!EnsureClip(*mElement, *container)) return CurPlayOver();
+    if (!HasClip(*mElement, *container, false, false)) return CurPlayOver();
     PlayVoice(container, false);
 }
 

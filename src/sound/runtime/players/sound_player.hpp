@@ -9,9 +9,6 @@ namespace OVLibrarySound {
 /// play ends at once. Pauses, resumes and breaks reach the voice through the base.
 class SoundContainerPlayer final : public ContainerPlayerBase {
 public:
-    /// Whether the container has a clip, if need be in English; if not, that is logged.
-    static bool EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container);
-
     void PlayContainer() override;
     void OnUpdate() override { UpdateVoice(); }
     void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) override;
@@ -22,9 +19,6 @@ public:
 /// everywhere, whatever object it is played on, and it has no clip in English to fall back on.
 class BGMPlayer final : public ContainerPlayerBase {
 public:
-    /// Whether the container has a clip; if not, that is logged.
-    static bool EnsureClip(const ContainerTreeElement& element, OVSoundConfig& container);
-
     void PlayContainer() override;
     void OnUpdate() override { UpdateVoice(); }
     void StopContainer(const SubEventDataArg& arg, int id, const SubSoundEvent* action) override;
