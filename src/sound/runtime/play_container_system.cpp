@@ -45,11 +45,11 @@ void PlayContainerSystem::OnInit() {
         PlayContainerCacheModel::PooledMap switches = PlayContainerCacheModel::PooledMap::Get();
         Velmora::CollectionExtension::AddRange(switches, _cacheModel->SwitchContainerList());
         for (const auto& [name, list] : switches) {
-            PlayContainerCacheModel::ExecuteAll(list.get(), {}, [&](PlayContainerCacheData& record,
-                                                                    const SubEventDataArg&) {
-                if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get()))
-                    selector->OnGroupChanged(event.GroupUid);
-            });
+            PlayContainerCacheModel::ExecuteAll(
+                list.get(), {}, [&](PlayContainerCacheData& record, const SubEventDataArg&) {
+                    if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get()))
+                        selector->OnGroupChanged(event.GroupUid);
+                });
         }
         PlayContainerCacheModel::PooledMap::Release(std::move(switches));
     });

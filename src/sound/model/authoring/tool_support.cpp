@@ -63,10 +63,9 @@ void EventElementSystem::CheckElementState(const ElementStateCheck& /*e*/) const
     if (!node || !node->referenceEvent()) return;
     SoundEvent& event = *node->referenceEvent();
     auto enabled = std::views::filter(event.elementList, &SubSoundEvent::enableSelf);
-    event.isShowRed =
-        enabled.empty() || std::ranges::any_of(enabled, [](const SubSoundEvent& action) {
-            return !RuntimeUtils::IsControlAll(action.executeSoundType) && !action.containerTreeElement();
-        });
+    event.isShowRed = enabled.empty() || std::ranges::any_of(enabled, [](const SubSoundEvent& action) {
+                          return !RuntimeUtils::IsControlAll(action.executeSoundType) && !action.containerTreeElement();
+                      });
 }
 
 void AudioRangeInspector::InitFunc(std::shared_ptr<OVSoundConfig> container) {

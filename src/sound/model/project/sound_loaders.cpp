@@ -11,7 +11,7 @@ std::shared_ptr<engine::Asset> SoundLoaders::GetAssetBundleSubAssetByPathAndName
 }
 
 std::shared_ptr<engine::AudioClip> SoundLoaders::LoadAudioClip(std::string_view path,
-                                                                const engine::AudioSource* /*source*/) {
+                                                               const engine::AudioSource* /*source*/) {
     return path.empty() ? nullptr : LoadAsset<engine::AudioClip>(path);
 }
 
