@@ -42,8 +42,10 @@ void PlayContainerSystem::OnInit() {
     Listen<StateOrSwitchHasChange>([this](const StateOrSwitchHasChange& event) {
         _cacheModel->ForeachPlayContainerList([&](PlayContainerCacheModel::Players& list) {
             PlayContainerCacheModel::ExecuteAll(&list, {}, [&](PlayContainerCacheData& record, const SubEventDataArg&) {
-                if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get()))
-                    selector->OnGroupChanged(event.GroupUid);
+                // Only a switch that follows the group that changed selects again.
+                auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get());
+                const SwitchContainer* container = selector ? selector->Container() : nullptr;
+                if (container && container->selectGroupGuid == event.GroupUid) selector->ChangePlayChildContainer(true);
             });
         });
     });
