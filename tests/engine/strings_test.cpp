@@ -30,6 +30,14 @@ TEST(Strings, ReadsUtf8AndReplacesMalformedBytes) {
     EXPECT_EQ(again, "a中😀\uFFFD\uFFFD\uFFFD");
 }
 
+TEST(Strings, FoldsTheCaseOfEveryScriptAndKeepsMalformedBytes) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Écho", "écho"},     {"ЖУК", "жук"},       {"Sound FX 2", "sound fx 2"},         {"ΣΟΦΊΑ", "σοφία"},
+        {"中文 😀", "中文 😀"}, {"\uFFFD", "\uFFFD"}, {"A\xC0Z\xE4\x80", "a\xC0z\xE4\x80"},
+    };
+    for (const auto& [text, folded] : cases) EXPECT_EQ(FoldCase(text), folded) << text;
+}
+
 TEST(Guid, ReadsBackEveryWrittenForm) {
     const Guid guid = Guid::New();
     EXPECT_NE(guid, Guid::New());

@@ -10,6 +10,7 @@
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/model/tree/limit_search.hpp"
+#include "sound/model/util/sound_strings.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound_test.hpp"
 
@@ -454,6 +455,10 @@ TEST_F(SoundModel, TheCaptureLogRecordsOnlyWhileItIsMonitored) {
     EXPECT_THAT(texts, ElementsAre("Event Triggered:Steps", "Play:Steps", "Playing:StepsA", "End Reached:StepsA",
                                    "Event Finished:"));
     EXPECT_TRUE(lines[2].IsMatchTextFilter("stepsa"));
+    CaptureLogItem named = lines[2];
+    named.bindName = "Écho ЗВУК";
+    EXPECT_TRUE(named.IsMatchTextFilter("écho звук"));
+    EXPECT_TRUE(StringExtension::LowerIsEqual("ÉCHO", "écho"));
     const std::vector<bool> fiveMask = CaptureLogLayerChanged(5).layerMaskList;
     const std::vector<bool> noLayers;
     EXPECT_FALSE(lines[0].IsMatchLayer(&fiveMask));

@@ -2,6 +2,7 @@
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/play_container_system.hpp"
+#include "sound/runtime/players/sequence_player.hpp"
 #include "sound/runtime/sound_system.hpp"
 #include "sound/runtime/syncs/game_syncs_runtime_model.hpp"
 #include "sound_test.hpp"
@@ -86,6 +87,33 @@ TEST_F(Players, SequencesKeepTheirOrder) {
         Do(event);
         EXPECT_EQ(Heard(), clips) << event;
     }
+}
+
+TEST_F(Players, AStepSequenceShowsTheStepItHasStoredAlsoWithAnEmptyList) {
+    Do("Steps");
+    Tick(1);
+    std::shared_ptr<SequenceContainerPlayer> player;
+    MyGetModel<PlayContainerCacheModel>()->ForeachPlayContainerList([&](const auto& list) {
+        for (const auto& record : list) {
+            if (auto sequence = std::dynamic_pointer_cast<SequenceContainerPlayer>(record->containerPlayerBase))
+                player = sequence;
+        }
+    });
+    ASSERT_TRUE(player);
+    std::vector<int> shown;
+    const auto token = SoundArchitecture().RegisterEvent<SequencePlayListNextPlayIndexEvent>(
+        [&](const SequencePlayListNextPlayIndexEvent& e) { shown.push_back(e.playIndex); });
+    auto& box =
+        OVSoundResources::Tree()->GetElementByName("Steps")->ContainerAs<SequenceContainer>()->_sequencePlayListBox;
+    const SequencePlayListBox kept = box;
+    player->RefreshPlayIconIndex();
+    box.Remove(std::vector{0, 0, 0});
+    box.ResetPlayStepIndex();
+    player->RefreshPlayIconIndex();
+    box = kept;
+    token.UnRegister();
+    EXPECT_EQ(shown, (std::vector{1, 0}));
+    EXPECT_EQ(Heard(), "c");
 }
 
 TEST_F(Players, RandomContainersAvoidWhatTheyAreToldTo) {

@@ -62,14 +62,19 @@ TEST_F(Voices, ALoopDecidesAtTheEndOfEachPassWhetherAnotherFollows) {
     EXPECT_NEAR(sound.size(), 2 * SlopeFrames - 0.2 * OutputRate, 800);
 }
 
-TEST_F(Voices, ALoopPassThatFadesInBeginsSilent) {
-    // The second pass begins between two frames, at the very end of the first, which plays at full level.
-    Do("Swell");
-    const auto samples = Record(1.2f);
-    const std::size_t seam = engine::OutputRate / 60 + engine::OutputRate * 51 / 100;
-    EXPECT_NEAR(samples[seam - 100].x, 0.5, 0.001);
-    for (std::size_t i = seam + 20; i < seam + engine::Channel::RampFrames; ++i) ASSERT_LT(samples[i].x, 0.05) << i;
-    EXPECT_NEAR(samples[seam + engine::OutputRate / 4].x, 0.5, 0.001);
+TEST_F(Voices, ALoopPassBeginsAtTheLevelOfWhereItStandsInTheFadeIn) {
+    // The second pass begins between two frames, at the very end of the first, which plays at full level: from the
+    // clip's start, where the fade-in stands at 0, or from a loop start halfway through the fade-in.
+    const std::pair<const char*, double> cases[] = {{"Swell", 0}, {"Midway", 0.25}};
+    for (const auto& [event, startLevel] : cases) {
+        Do(event);
+        const auto samples = Record(1.2f);
+        const std::size_t seam = OutputRate / 60 + OutputRate * 51 / 100;
+        EXPECT_NEAR(samples[seam - 100].x, 0.5, 0.001) << event;
+        for (std::size_t i = seam + 20; i < seam + engine::Channel::RampFrames; ++i)
+            ASSERT_NEAR(samples[i].x, startLevel, 0.03) << event << " " << i - seam;
+        EXPECT_NEAR(samples[seam + OutputRate / 4].x, 0.5, 0.001) << event;
+    }
 }
 
 TEST_F(Voices, APassThatLoopsBackBeforeTheClipsStartBeginsSilent) {

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cmath>
 
+#include <locale.h>
+#include <wctype.h>
+
 namespace engine {
 namespace {
 
@@ -15,6 +18,13 @@ char Lower(char c) {
 
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+/// The C library's Unicode character tables, made once and kept for the whole run. Null where the platform has none
+/// to give: then only the ASCII letters can be lowered.
+locale_t UnicodeCharacters() {
+    static const locale_t characters = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return characters;
 }
 
 }  // namespace
@@ -54,6 +64,25 @@ std::string ToUpper(std::string_view text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Lower, Lower);
+}
+
+std::string FoldCase(std::string_view text) {
+    const locale_t characters = UnicodeCharacters();
+    if (!characters) return ToLower(text);
+    std::string result;
+    result.reserve(text.size());
+    for (std::string_view rest = text; !rest.empty();) {
+        const char lead = rest.front();
+        const std::size_t before = rest.size();
+        const char32_t codePoint = TakeCodePoint(rest);
+        // A malformed byte is taken by itself; a replacement character that is written out takes three.
+        if (codePoint == ReplacementCharacter && before - rest.size() == 1) {
+            result += lead;
+        } else {
+            AppendCodePoint(result, static_cast<char32_t>(towlower_l(static_cast<wint_t>(codePoint), characters)));
+        }
+    }
+    return result;
 }
 
 char32_t TakeCodePoint(std::string_view& text) {

@@ -30,6 +30,10 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+/// Every cased letter of a UTF-8 text in lower case, each by itself as the Unicode character tables map it, whatever
+/// the script: "Écho" gives "écho" and "ЖУК" "жук". A malformed byte stays as it is.
+std::string FoldCase(std::string_view text);
+
 /// Removes the first character from a UTF-8 text that isn't empty. A malformed byte reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
 void AppendCodePoint(std::string& text, char32_t codePoint);

@@ -50,14 +50,14 @@ void PlayContainerSystem::ExecuteSoundByType(const ExecutionTag& chainArg, const
         case UnMute: _audioStateCacheModel->AddUnMuteState(target, arg, chainArg); break;
         case UnMuteAll: _audioStateCacheModel->AddUnMuteAllState(arg, chainArg); break;
 
-        case MuteBGM:
-        case UnMuteBGM: GameSaveCacheModel::SetMute(ContainerType::BGM, type == MuteBGM); break;
-        case MuteSFX:
-        case UnMuteSFX: GameSaveCacheModel::SetMute(ContainerType::SoundSFX, type == MuteSFX); break;
-        case MuteVO:
-        case UnMuteVO: GameSaveCacheModel::SetMute(ContainerType::SoundVoice, type == MuteVO); break;
-        case MuteOther:
-        case UnMuteOther: GameSaveCacheModel::SetOtherMute(type == MuteOther); break;
+        case MuteBGM: GameSaveCacheModel::MuteBGM(); break;
+        case UnMuteBGM: GameSaveCacheModel::UnMuteBGM(); break;
+        case MuteSFX: GameSaveCacheModel::MuteSfx(); break;
+        case UnMuteSFX: GameSaveCacheModel::UnMuteSfx(); break;
+        case MuteVO: GameSaveCacheModel::MuteVo(); break;
+        case UnMuteVO: GameSaveCacheModel::UnMuteVo(); break;
+        case MuteOther: GameSaveCacheModel::MuteOther(); break;
+        case UnMuteOther: GameSaveCacheModel::UnMuteOther(); break;
     }
     MySendEditorEvent(ReduceChainArgDataCount{chainArg});
 }

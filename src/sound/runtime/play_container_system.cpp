@@ -47,8 +47,12 @@ void PlayContainerSystem::OnInit() {
         for (const auto& [name, list] : switches) {
             PlayContainerCacheModel::ExecuteAll(
                 list.get(), {}, [&](PlayContainerCacheData& record, const SubEventDataArg&) {
-                    if (auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get()))
-                        selector->OnGroupChanged(event.GroupUid);
+                    // Only a switch that follows the group that changed selects again.
+                    auto* selector = dynamic_cast<SwitchContainerPlayer*>(record.containerPlayerBase.get());
+                    const SwitchContainer* container = selector ? selector->Container() : nullptr;
+                    if (container && container->selectGroupGuid == event.GroupUid) {
+                        selector->ChangePlayChildContainer(true);
+                    }
                 });
         }
         PlayContainerCacheModel::PooledMap::Release(std::move(switches));

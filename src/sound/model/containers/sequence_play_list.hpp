@@ -62,6 +62,8 @@ public:
 
     /// -1 for an empty list.
     int PlayStepIndex() const { return HasPlayList() ? playStepIndex : -1; }
+    /// The step as it is stored, also for an empty list.
+    int StoredPlayStepIndex() const { return playStepIndex; }
     void NextIndex(SequenceMode mode);
     void NextIndexRestartMode() { NextIndex(SequenceMode::Restart); }
     void NextIndexReserveMode() { NextIndex(SequenceMode::Reverse); }

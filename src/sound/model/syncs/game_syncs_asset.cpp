@@ -5,6 +5,7 @@
 #include "sound/model/project/sound_file_util.hpp"
 #include "sound/model/project/sound_loaders.hpp"
 #include "sound/model/tree/tree_utility.hpp"
+#include "sound/model/util/sound_log.hpp"
 
 namespace OVLibrarySound {
 namespace {
@@ -50,7 +51,7 @@ const GameSyncsAsset& GameSyncsAsset::Instance() {
         return *_instance;
     }
     if (!empty) {
-        engine::LogWarning("The sound project has no game syncs at " + GetAssetPath());
+        SoundLog::LogWarning("The sound project has no game syncs at " + GetAssetPath(), LogTag::SystemLog);
         empty = std::make_shared<GameSyncsAsset>();
     }
     return *empty;

@@ -23,7 +23,7 @@ std::string StringExtension::FormatSearchStr(std::string_view s) {
 }
 
 bool StringExtension::ContainsStr(std::string_view s, std::string_view filter) {
-    return engine::ToLower(s).find(engine::ToLower(filter)) != std::string::npos;
+    return engine::FoldCase(s).find(engine::FoldCase(filter)) != std::string::npos;
 }
 
 }  // namespace OVLibrarySound

@@ -33,8 +33,9 @@ requires std::is_enum_v<From> T ConvertEnum(From value) {
 
 namespace StringExtension {
 
+/// Whatever the case, in every script.
 inline bool LowerIsEqual(std::string_view a, std::string_view b) {
-    return engine::EqualsIgnoreCase(a, b);
+    return engine::FoldCase(a) == engine::FoldCase(b);
 }
 
 inline bool IsNullOrEmptyStr(std::string_view s) {
@@ -51,7 +52,7 @@ std::string ToAssetsPath(const engine::Path& path);
 std::string Format(std::string_view s);
 /// Empty unless the text is one word.
 std::string FormatSearchStr(std::string_view s);
-/// Whatever the case.
+/// Whatever the case, in every script.
 bool ContainsStr(std::string_view s, std::string_view filter);
 
 }  // namespace StringExtension

@@ -57,7 +57,8 @@ bool SequenceContainerPlayer::IsContinuePlay(const ContainerBase& container) {
 void SequenceContainerPlayer::RefreshPlayIconIndex() const {
     const auto* sequence = dynamic_cast<const SequenceContainer*>(GetContainerBase());
     if (!sequence || sequence->GetPlayMode() != PlayModeType::Step) return;
-    MySendEvent(SequencePlayListNextPlayIndexEvent{mElement->GetUniqueID(), sequence->GetPlayIndex()});
+    MySendEvent(SequencePlayListNextPlayIndexEvent{mElement->GetUniqueID(),
+                                                   sequence->_sequencePlayListBox.StoredPlayStepIndex()});
 }
 
 }  // namespace OVLibrarySound

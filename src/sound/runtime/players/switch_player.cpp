@@ -9,11 +9,6 @@ void SwitchContainerPlayer::PlayOtherContainer() {
     ChangePlayChildContainer(false);
 }
 
-void SwitchContainerPlayer::OnGroupChanged(std::string_view groupUid) {
-    const SwitchContainer* container = Container();
-    if (container && container->selectGroupGuid == groupUid) ChangePlayChildContainer(true);
-}
-
 void SwitchContainerPlayer::ChangePlayChildContainer(bool changeState) {
     SwitchContainer* container = Container();
     if (!container) return;

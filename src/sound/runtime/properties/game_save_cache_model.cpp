@@ -78,24 +78,20 @@ bool GameSaveCacheModel::IsMute(ContainerType bus) {
     return !key.empty() && engine::Preferences().GetInt(key, 1) == 0;
 }
 
-void GameSaveCacheModel::SetMute(ContainerType bus, bool isMuted) {
+void GameSaveCacheModel::WriteMuteFlag(ContainerType bus, bool isMuted) {
     const std::string_view key = PreferenceKeyOf(bus);
     if (key.empty()) return;
     engine::Preferences().SetInt(key, isMuted ? 0 : 1);
     engine::Preferences().Save();
 }
 
-void GameSaveCacheModel::SetOtherMute(bool isMuted) {
-    SetMute(ContainerType::SoundSFX, isMuted);
-    SetMute(ContainerType::SoundVoice, isMuted);
-}
-
 void GameSaveCacheModel::ClearCache() {
     SoloElementCount = 0;
     _soundCacheDic.clear();
     _passFilterDic.clear();
-    SetOtherMute(false);
-    SetMute(ContainerType::BGM, false);
+    UnMuteSfx();
+    UnMuteVo();
+    UnMuteBGM();
 }
 
 GameSaveCacheModel::TemporaryGameData& GameSaveCacheModel::RecordOf(const ContainerTreeElement& element) {

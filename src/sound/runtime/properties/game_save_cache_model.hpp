@@ -122,17 +122,21 @@ public:
     /// A bus is named by the kind of container that plays on it: `BGM`, `SoundSFX` or `SoundVoice`. Other kinds have
     /// none and are never muted.
     static bool IsMute(ContainerType bus);
-    static void SetMute(ContainerType bus, bool isMuted);
-    static bool IsOtherMute() { return IsMute(ContainerType::SoundSFX) && IsMute(ContainerType::SoundVoice); }
-    static void SetOtherMute(bool isMuted);
-    static void MuteBGM() { SetMute(ContainerType::BGM, true); }
-    static void UnMuteBGM() { SetMute(ContainerType::BGM, false); }
-    static void MuteSfx() { SetMute(ContainerType::SoundSFX, true); }
-    static void UnMuteSfx() { SetMute(ContainerType::SoundSFX, false); }
-    static void MuteVo() { SetMute(ContainerType::SoundVoice, true); }
-    static void UnMuteVo() { SetMute(ContainerType::SoundVoice, false); }
-    static void MuteOther() { SetOtherMute(true); }
-    static void UnMuteOther() { SetOtherMute(false); }
+    static bool IsOtherMute() { return IsSfxMute() && IsVoMute(); }
+    static void MuteBGM() { WriteMuteFlag(ContainerType::BGM, true); }
+    static void UnMuteBGM() { WriteMuteFlag(ContainerType::BGM, false); }
+    static void MuteSfx() { WriteMuteFlag(ContainerType::SoundSFX, true); }
+    static void UnMuteSfx() { WriteMuteFlag(ContainerType::SoundSFX, false); }
+    static void MuteVo() { WriteMuteFlag(ContainerType::SoundVoice, true); }
+    static void UnMuteVo() { WriteMuteFlag(ContainerType::SoundVoice, false); }
+    static void MuteOther() {
+        MuteSfx();
+        MuteVo();
+    }
+    static void UnMuteOther() {
+        UnMuteSfx();
+        UnMuteVo();
+    }
     static bool IsBGMMute() { return IsMute(ContainerType::BGM); }
     static bool IsSfxMute() { return IsMute(ContainerType::SoundSFX); }
     static bool IsVoMute() { return IsMute(ContainerType::SoundVoice); }
@@ -149,6 +153,9 @@ public:
     void ClearCache();
 
 private:
+    /// The step that each of the mutes and unmutes takes for its bus: the flag is stored at once. Nothing for a kind
+    /// that has no bus.
+    static void WriteMuteFlag(ContainerType bus, bool isMuted);
     static float Of(const UndoBasicData<float>& value, bool origin) {
         return origin ? value.SrcValue() : value.VaryValue();
     }

@@ -109,8 +109,8 @@ void OVSoundFade::OnUpdate() {
         default: break;
     }
     // The next pass begins between two updates, so its source must already have the volume that the pass begins
-    // with: none when the clip fades in, else what the voice hands down.
-    if (mState != Delay) SetOtherAudioEmitterVolume(mContainerFadeEnterDuration > 0 ? 0 : GetSaveVolume());
+    // with: the clip's fade-in where that pass begins in it, without the action's fade, which only the first has.
+    if (mState != Delay) SetOtherAudioEmitterVolume(ClipFadeIn(0, PassFadeInOffset(mLoopStart)) * GetSaveVolume());
     mTimer = NowNarrowed() - mStartTimeNode;
 }
 
@@ -159,8 +159,7 @@ void OVSoundFade::PlayFunc() {
             _isFirstPlay = false;
             mClipLength = mEndBlankLength + (mLoopEnd - mTimeStart);
         }
-        if (mOverrideWavLoopPoints && mLoopStart <= mTimeStart + mContainerFadeEnterDuration)
-            _fadeInOffset = start - mTimeStart;
+        _fadeInOffset = PassFadeInOffset(start);
     }
     mClipTrueLenght = RuntimeUtils::GetNewClipLengthByPitch(mClipLength, Pitch());
     // A one-shot ends with its part of the clip too: it would otherwise go on sounding past the clip's end until the
@@ -214,13 +213,21 @@ void OVSoundFade::FadeEnterFunc() {
     const auto played = static_cast<float>(mTimer - mDelayTimeLength);
     const float action =
         mSubEventDataArg.timeLength > 0 ? EvaluateIn(mSubEventDataArg.ease, played, mSubEventDataArg.timeLength) : 1;
+    Volume(ClipFadeIn(played, _fadeInOffset) * action * GetSaveVolume());
+}
+
+float OVSoundFade::PassFadeInOffset(float start) const {
+    return mOverrideWavLoopPoints && mLoopStart <= mTimeStart + mContainerFadeEnterDuration ? start - mTimeStart
+                                                                                            : _fadeInOffset;
+}
+
+float OVSoundFade::ClipFadeIn(float played, float offset) const {
     // A loop start before the clip's start puts a later pass before the beginning of the fade-in, where the curve
     // stands at 0: read before it, the curves give levels below 0 or, bending back, loud ones.
-    const float intoClip = std::max(played + _fadeInOffset, 0.0f);
-    const float clip = mContainerFadeEnterDuration > 0 && intoClip < mContainerFadeEnterDuration
-                           ? EvaluateIn(mFadeInCurve, intoClip, mContainerFadeEnterDuration)
-                           : 1;
-    Volume(clip * action * GetSaveVolume());
+    const float intoClip = std::max(played + offset, 0.0f);
+    return mContainerFadeEnterDuration > 0 && intoClip < mContainerFadeEnterDuration
+               ? RuntimeUtils::EvaluateIn(mFadeInCurve, intoClip, mContainerFadeEnterDuration)
+               : 1;
 }
 
 void OVSoundFade::FadeEnterToNormal() {

@@ -145,6 +145,11 @@ private:
     /// Everything that was to come moves by the time the pass stood.
     void EndStall();
     float AudibleLength() const { return mClipTrueLenght - mEndBlankLength; }
+    /// Where in the clip's fade-in a loop pass that begins at `start` reads it: from its own start when the loop start
+    /// lies within the fade-in, else as the pass before.
+    float PassFadeInOffset(float start) const;
+    /// The clip's own fade-in, `played` into the pass, read from `offset` on.
+    float ClipFadeIn(float played, float offset) const;
 
     int m_AudioIndex = 0;
     std::vector<engine::Ref<engine::AudioSource>> mCacheAudioEmitters;
