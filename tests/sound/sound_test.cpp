@@ -134,6 +134,10 @@ TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
 }
 
 TEST_F(SoundRuntime, TheProjectsDataBringsTheRuntimeUpWhenItIsTheFirstToReachIt) {
+    // Letting the idle voices' clips go needs no runtime, and brings none up.
+    SoundManager::ReleaseAllInActiveAudioClips();
+    EXPECT_FALSE(OVSoundSystem::instance);
+
     const GetModelBase player;
     EXPECT_EQ(&player.GetArchitecture(), &Velmora::GameArchitecture::Interface());
     EXPECT_TRUE(Velmora::GameArchitecture::Interface().GetModel<GameSaveCacheModel>());

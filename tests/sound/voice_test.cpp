@@ -9,6 +9,7 @@
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/players/container_player.hpp"
+#include "sound/runtime/sound_system.hpp"
 #include "sound/runtime/voice/audio_object_pool_model.hpp"
 #include "sound_test.hpp"
 
@@ -343,6 +344,8 @@ TEST_F(Voices, SpeechFollowsTheLanguageAndFallsBackToEnglish) {
         ORVIK::SettingReader::AssetObject().Language = language;
         Do("Speech");
         EXPECT_EQ(Heard(), clip);
+        // The voice told the sound system which language it now speaks.
+        EXPECT_EQ(OVSoundSystem::Instance().VoiceLanguage(), language);
     }
 }
 
@@ -393,6 +396,10 @@ TEST_F(Voices, ADestroyedDriverTakesItsVoicesAndTheNextEventMakesANewOne) {
     ASSERT_TRUE(driver);
     engine::DestroyImmediate(*driver);
     EXPECT_EQ(MyGetModel<AudioObjectPoolModel>()->ActiveListCount(), 0);
+    // A voice that lost its object with the driver counts as let go, so stopping its play ends it.
+    Do("StopAll");
+    Tick(1);
+    EXPECT_FALSE(IsPlaying());
     MySendEvent<StopAllSoundEvent>();
     Do("Slope");
     EXPECT_GT(Level().x, 0.5);

@@ -36,7 +36,8 @@ struct RuntimeLinks {
     engine::Ref<const ICurrentStates> states;
     /// Runs the glides of game parameters.
     engine::Ref<engine::Component> driver;
-    ORVIK::OVLanguage voiceLanguage = ORVIK::OVLanguage::English;
+    /// Tells the sound system the language whose voice clips are played now.
+    void (*setVoiceLanguage)(ORVIK::OVLanguage) = nullptr;
     /// Set by an authoring tool that wants the capture log and the monitor events. The game never sets it.
     bool isMonitored = false;
 };

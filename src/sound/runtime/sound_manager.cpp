@@ -68,7 +68,8 @@ void SoundManager::ModifySwitchChange(const std::string& groupName, const std::s
 }
 
 void SoundManager::ReleaseAllInActiveAudioClips() {
-    OVSoundSystem::Instance().ReleaseAllInActiveAudioClips();
+    // Before the runtime is built there are no voices, and nothing to build it for.
+    if (OVSoundSystem* sound = OVSoundSystem::instance) sound->ReleaseAllInActiveAudioClips();
 }
 
 bool SoundManager::IsBGMMute() {

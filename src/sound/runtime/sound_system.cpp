@@ -43,7 +43,10 @@ void OVSoundArchitecture::Init() {
 
 void OVSoundSystem::OnInit() {
     instance = this;
-    Runtime().voiceLanguage = RuntimeUtils::GetNowLanguage();
+    voiceLanguage = RuntimeUtils::GetNowLanguage();
+    Runtime().setVoiceLanguage = [](ORVIK::OVLanguage language) {
+        if (instance) instance->SetVoiceLanguage(language);
+    };
     Behaviour();
     pool = GetModel<AudioObjectPoolModel>();
     scheduler = GetSystem<SubEventSystem>();

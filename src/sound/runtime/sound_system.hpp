@@ -42,7 +42,9 @@ public:
 
     /// Made anew if it has been destroyed.
     OVSoundSystemScript& Behaviour();
-    ORVIK::OVLanguage VoiceLanguage() const { return Runtime().voiceLanguage; }
+    /// The language whose voice clips the voice containers play.
+    ORVIK::OVLanguage VoiceLanguage() const { return voiceLanguage; }
+    void SetVoiceLanguage(ORVIK::OVLanguage value) { voiceLanguage = value; }
 
     std::shared_ptr<AudioObject> SpawnAudioObject(engine::SceneObject& parent, bool isOtherParent);
     void UnSpawnAudioObject(const std::shared_ptr<AudioObject>& audioObject) {
@@ -59,6 +61,7 @@ private:
     void OnSelfDestroy() { pool->Clear(); }
 
     engine::Ref<OVSoundSystemScript> driver;
+    ORVIK::OVLanguage voiceLanguage = ORVIK::OVLanguage::English;
     engine::Ref<AudioObjectPoolModel> pool;
     engine::Ref<SubEventSystem> scheduler;
     engine::Ref<PlayContainerSystem> players;

@@ -131,7 +131,8 @@ SoundVoiceContainer::SoundVoiceContainer() : OVSoundConfig(ContainerType::SoundV
 
 bool SoundVoiceContainer::HasUseEnglishVoice() {
     if (const OVLanguage language = RuntimeUtils::GetNowLanguage(); language != _currentUseLanguage) {
-        _currentUseLanguage = Runtime().voiceLanguage = language;
+        if (const auto setVoiceLanguage = Runtime().setVoiceLanguage) setVoiceLanguage(language);
+        _currentUseLanguage = language;
         _useEnglishVoice = false;
     }
     return _useEnglishVoice;

@@ -5,7 +5,7 @@ namespace OVLibrarySound {
 void PlayContainerPoolModel::PlayPoolContainer() {
     // It collects no more before it starts them: a child that ends within its start would otherwise have the next one
     // held and started in its turn, and a looping parent of children that end at once would never let the walk end.
-    NeedPutInPool(false);
+    SetNeedPutInPool(false);
     // Each leaves the pool as it starts: it is held back no longer, and a limit that stops it meanwhile stops a player
     // that has started.
     while (!_playerPool.empty()) {
@@ -38,7 +38,7 @@ void BlendContainerPlayer::PlayOtherContainer() {
     const engine::Ref<PlayContainerPoolModel>& pool = PoolModel;
     _childStopByLimitCount = 0;
     _isPutInPool = !pool->NeedPutInPool();
-    pool->NeedPutInPool(true);
+    pool->SetNeedPutInPool(true);
     CanPlayChildCount = static_cast<int>(mElement->m_Children.size());
     IsPlayingChildCount = 0;
     for (int i = 0; i < CanPlayChildCount; ++i) PlayChildContainer(mElement->ChildContainer(i));

@@ -18,7 +18,7 @@ public:
 
     /// While a blend gathers its children, so that they start together.
     bool NeedPutInPool() const { return needPutInPool; }
-    void NeedPutInPool(bool value) { needPutInPool = value; }
+    void SetNeedPutInPool(bool value) { needPutInPool = value; }
 
 private:
     void OnInit() override {}

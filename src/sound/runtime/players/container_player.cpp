@@ -64,6 +64,23 @@ void ContainerPlayerBase::CurPlayOver() {
     MySendEditorEvent(ReduceChainArgDataCount{ChainArg});
 }
 
+bool ContainerPlayerBase::RemoveChild(const ContainerPlayerBase& child) {
+    return std::erase_if(playerChildrenList, [&](const PlayerPtr& held) { return held.get() == &child; }) > 0;
+}
+
+void ContainerPlayerBase::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
+    if (IsCurPlayerAllChildrenOver()) return;
+    StopContainerByChildLimit(child);
+    if (child.StopByLimit || CacheModel->IsStopAll) {
+        StopByLimit = child.StopByLimit;
+        playerChildrenList.clear();
+        CurPlayOver();
+    } else {
+        RemoveChild(child);
+        if (playerChildrenList.empty()) CurPlayerAllChildrenOver(child.Element());
+    }
+}
+
 void ContainerPlayerBase::OnAudioPlayOver(bool finishSound, bool isDestroy) {
     _finishSound = finishSound;
     if (!isDestroy) return CurPlayOver();

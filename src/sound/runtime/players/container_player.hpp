@@ -104,7 +104,9 @@ public:
     bool StopByLimit = false;
 
 protected:
-    virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& /*child*/) {}
+    /// A child has ended: it leaves the list and, once the list is empty, the children are over; a limit's end or a
+    /// stop of everything ends this player at once, and the children still playing then report to an empty list.
+    virtual void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child);
     /// Whether the node has children to play: for a sequence, entries in its play list. One that has none ends, as
     /// nothing else would end it.
     virtual bool HasChildren();
@@ -113,6 +115,8 @@ protected:
     /// Counts a child that a playback limit has ended; the base plays no children.
     virtual void StopContainerByChildLimit(ContainerPlayerBase& /*child*/) {}
     void AddChildren(PlayerPtr player) { playerChildrenList.push_back(std::move(player)); }
+    /// False for a player that wasn't among them.
+    bool RemoveChild(const ContainerPlayerBase& child);
 
     PlayerPtr RootPlayer() const;
     /// Its callback for a child's end.

@@ -79,23 +79,6 @@ void OtherContainerPlayer::PlayChildContainer(const ContainerNode& child) {
     if (!mIsStop) CurPlayOver();
 }
 
-bool OtherContainerPlayer::RemoveChild(const ContainerPlayerBase& child) {
-    return std::erase_if(playerChildrenList, [&](const PlayerPtr& held) { return held.get() == &child; }) > 0;
-}
-
-void OtherContainerPlayer::OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) {
-    if (IsCurPlayerAllChildrenOver()) return;
-    StopContainerByChildLimit(child);
-    if (child.StopByLimit || CacheModel->IsStopAll) {
-        StopByLimit = child.StopByLimit;
-        playerChildrenList.clear();
-        CurPlayOver();
-    } else {
-        RemoveChild(child);
-        if (playerChildrenList.empty()) CurPlayerAllChildrenOver(child.Element());
-    }
-}
-
 void OtherContainerPlayer::StopContainerByChildLimit(ContainerPlayerBase& child) {
     if (CacheModel->IsLimitStop(PlayContainerCacheModel::GetLimitStopKey(child)) &&
         ++IsPlayingFailedCount >= CanPlayChildCount)

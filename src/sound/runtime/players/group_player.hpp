@@ -28,7 +28,6 @@ protected:
     /// Whether, once the children that count have ended, it goes on with another.
     virtual bool IsContinuePlay(const ContainerBase& container) = 0;
     void CurPlayerAllChildrenOver(const ContainerNode& child) override;
-    void OnChildrenPlayerOverCallBack(ContainerPlayerBase& child) override;
     /// Once as many children as it may lose have been refused or ended by a limit, it stops, as by that limit.
     void StopContainerByChildLimit(ContainerPlayerBase& child) override;
 
@@ -36,8 +35,6 @@ protected:
     void PlayChildContainer(bool needTip);
     /// A missing node counts as a refusal, like a child that ends before it has begun.
     void PlayChildContainer(const ContainerNode& child);
-    /// False for a player that wasn't among them.
-    bool RemoveChild(const ContainerPlayerBase& child);
     /// Plays the next child, or ends.
     void JudgeNextStep(bool isContinuePlay);
 
