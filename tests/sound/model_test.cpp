@@ -547,6 +547,14 @@ TEST_F(SoundModel, ANodesAssetIsLookedForBelowTheAudioRootAsItStands) {
     EXPECT_TRUE(log.Contains("事件根据路径OVSound/Events/Astray.asset未加载到"));
     EXPECT_FALSE(log.Contains("没有获取到音效模块有效根路径"));
     log.Take();
+
+    // A mixer group that wasn't found is looked for again where the mixer lies once the root is back.
+    SoundGlobalSetting::Instance().rootPath = "Elsewhere/";
+    const MixerTreeElement bus("SFX", 1, AudioMixerType::Group);
+    EXPECT_EQ(bus.audioMixer(), nullptr);
+    SoundGlobalSetting::Instance().rootPath = "Assets/Game/";
+    ASSERT_NE(bus.audioMixer(), nullptr);
+    EXPECT_EQ(bus.audioMixer()->Name(), "SFX");
 }
 
 TEST_F(SoundModel, AContainerJoinsItsParentAndATreeWithoutARootGetsOneFirst) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "sound/model/project/sound_loaders.hpp"
+#include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/instance_ids.hpp"
 
 namespace OVLibrarySound {
@@ -47,6 +48,11 @@ void ReleaseAllInActiveAudioClips();
 /// Where the pool hands each idle voice's source to let go of its clip. There is nothing to do: a voice gives its clip
 /// back when it is released, and the loading API frees a clip once nothing holds it.
 inline void UnLoadAsset(engine::AudioSource* /*source*/) {}
+
+/// Drops the project and loads it again from the bundles that there are now, the game syncs with it.
+inline void ResetOvSoundResources() {
+    OVSoundResources::ResetOvSoundResources();
+}
 
 using SoundLoaders::GetAssetBundleSubAssetByPathAndName;
 using SoundLoaders::LoadAsset;

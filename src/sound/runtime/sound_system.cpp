@@ -7,6 +7,7 @@
 #include "sound/model/project/sound_resources.hpp"
 #include "sound/runtime/play_container_system.hpp"
 #include "sound/runtime/scheduler/sub_event_system.hpp"
+#include "sound/runtime/sound_manager.hpp"
 #include "sound/runtime/syncs/game_syncs_system.hpp"
 
 namespace OVLibrarySound {
@@ -52,7 +53,7 @@ void OVSoundSystem::OnInit() {
     scheduler = GetSystem<SubEventSystem>();
     players = GetSystem<PlayContainerSystem>();
     syncs = GetSystem<GameSyncsSystem>();
-    Listen<ORVIK::Addressable::LaunchEvents::SucceedEvent>([] { OVSoundResources::ResetOvSoundResources(); });
+    Listen<ORVIK::Addressable::LaunchEvents::SucceedEvent>([] { SoundManager::ResetOvSoundResources(); });
     // The play-container system stops the sound on this; here there is nothing to do.
     Listen<StopAllSoundEvent>([] {});
 }

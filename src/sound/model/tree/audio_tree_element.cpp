@@ -15,7 +15,12 @@ void MixerTreeElement::Describe(engine::Fields<MixerTreeElement>& fields) {
 
 std::shared_ptr<engine::AudioMixerGroup> MixerTreeElement::audioMixer() const {
     if (fullPath.empty()) RefreshFullPath();
-    return SoundLoaders::MixerGroup(m_AudioGroup, fullPath, m_Name);
+    if (!m_AudioGroup || m_AudioGroup->Name() != m_Name) {
+        // Where the mixer lies is asked again at each load, as the sound's root may have moved since.
+        RefreshFullPath();
+        m_AudioGroup = SoundLoaders::MixerGroup(m_AudioGroup, fullPath, m_Name);
+    }
+    return m_AudioGroup;
 }
 
 void MixerTreeElement::RefreshFullPath() const {
