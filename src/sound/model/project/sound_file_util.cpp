@@ -49,6 +49,7 @@ std::string AssetPathBelowRoot(std::string_view folder, std::string_view name) {
 }
 
 std::string_view GetContainerName(ContainerType type) {
+    if (type == ContainerType::VirtualFolder) return "New Virtual Folder";
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(containerNameArray) ? containerNameArray[index] : "";
 }

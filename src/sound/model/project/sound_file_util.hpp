@@ -39,8 +39,6 @@ inline constexpr std::string_view containerNameArray[] = {
     "SoundVoiceContainer",
     "SoundEmptyContainer",
     "BGMContainer",
-    "",
-    "New Virtual Folder",
 };
 
 /// The names of the top nodes of the container tree and the event list.
