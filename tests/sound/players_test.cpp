@@ -80,6 +80,19 @@ TEST_F(Players, ACallOnEachChildReachesThemAllThoughEachLeavesAsItIsStopped) {
     EXPECT_FALSE(IsPlaying());
 }
 
+TEST_F(Players, APauseInTheFrameWhereAChildEndsAlsoReachesTheChildThatFollows) {
+    // A voice's pause brings its pass up to now, which can end its child there and then, and let the next one start.
+    for (const char* event : {"Blend", "PingPong"}) {
+        Do(event);
+        Tick(9);
+        Do("PauseAll");
+        EXPECT_EQ(Level().x, 0) << event;
+        Do("ResumeAll");
+        Do("StopAll");
+        Tick(1);
+    }
+}
+
 TEST_F(Players, SequencesKeepTheirOrder) {
     const std::pair<const char*, const char*> plays[] = {{"Steps", "c"}, {"Steps", "a"},        {"Steps", "b"},
                                                          {"Steps", "c"}, {"PingPong", "abcba"}, {"Lonely", "a"}};

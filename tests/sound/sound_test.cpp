@@ -5,8 +5,11 @@
 #include "assets/loading/asset_bundle_utility.hpp"
 #include "assets/pipeline/addressable_system.hpp"
 #include "base/io/disk_utility.hpp"
+#include "base/settings/setting_asset.hpp"
 #include "engine/resources/resources.hpp"
+#include "sound/model/containers/leaf_containers.hpp"
 #include "sound/model/project/sound_resources.hpp"
+#include "sound/model/project/tree_asset.hpp"
 #include "sound/model/syncs/game_syncs_asset.hpp"
 #include "sound/runtime/play_container_cache_model.hpp"
 #include "sound/runtime/scheduler/sub_event_system.hpp"
@@ -134,8 +137,14 @@ TEST_F(SoundTest, GameSyncsAreTakenAgainOnceTheProjectsDataHasBeenReadAnew) {
 }
 
 TEST_F(SoundRuntime, TheProjectsDataBringsTheRuntimeUpWhenItIsTheFirstToReachIt) {
-    // Letting the idle voices' clips go needs no runtime, and brings none up.
+    // Letting the idle voices' clips go needs no runtime, and brings none up; nor does a voice that finds out which
+    // language it speaks, with no sound system to tell.
     SoundManager::ReleaseAllInActiveAudioClips();
+    const auto voice = std::dynamic_pointer_cast<SoundVoiceContainer>(
+        TreeAsset::CreateProjectAsset(ContainerType::SoundVoice, "New.asset"));
+    ASSERT_TRUE(voice);
+    ORVIK::SettingReader::AssetObject().Language = ORVIK::OVLanguage::French;
+    EXPECT_FALSE(voice->HasUseEnglishVoice());
     EXPECT_FALSE(OVSoundSystem::instance);
 
     const GetModelBase player;

@@ -29,16 +29,8 @@ inline constexpr std::string_view assetSuffix = ".asset";
 
 /// The default names of new containers, by kind.
 inline constexpr std::string_view containerNameArray[] = {
-    "Root",
-    "MixerContainer",
-    "SwitchContainer",
-    "RandomContainer",
-    "SequenceContainer",
-    "BlendContainer",
-    "SoundSfxContainer",
-    "SoundVoiceContainer",
-    "SoundEmptyContainer",
-    "BGMContainer",
+    "Root",           "MixerContainer",    "SwitchContainer",     "RandomContainer",     "SequenceContainer",
+    "BlendContainer", "SoundSfxContainer", "SoundVoiceContainer", "SoundEmptyContainer", "BGMContainer",
 };
 
 /// The names of the top nodes of the container tree and the event list.

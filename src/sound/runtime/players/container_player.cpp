@@ -45,13 +45,26 @@ void ContainerPlayerBase::StopContainerLoop() {
 void ContainerPlayerBase::PauseContainer(const SubEventDataArg& arg, int id) {
     isPaused = true;
     if (const auto voice = mAudioObject) voice->Pause(arg, ContainerName(), id);
-    for (const PlayerPtr& child : playerChildrenList) child->PauseContainer(arg, id);
+    CallEveryChildOnce([&](ContainerPlayerBase& child) { child.PauseContainer(arg, id); });
 }
 
 void ContainerPlayerBase::ResumeContainer(const SubEventDataArg& arg, int id) {
     isPaused = false;
     if (const auto voice = mAudioObject) voice->Resume(arg, ContainerName(), id);
-    for (const PlayerPtr& child : playerChildrenList) child->ResumeContainer(arg, id);
+    CallEveryChildOnce([&](ContainerPlayerBase& child) { child.ResumeContainer(arg, id); });
+}
+
+void ContainerPlayerBase::CallEveryChildOnce(const std::function<void(ContainerPlayerBase&)>& call) {
+    // Those reached are held, so that no child that starts meanwhile can take the place of one that ended.
+    std::vector<PlayerPtr> reached;
+    for (;;) {
+        const auto next = std::ranges::find_if(playerChildrenList, [&](const PlayerPtr& child) {
+            return std::ranges::find(reached, child) == reached.end();
+        });
+        if (next == playerChildrenList.end()) return;
+        reached.push_back(*next);
+        call(*reached.back());
+    }
 }
 
 void ContainerPlayerBase::CurPlayOver() {

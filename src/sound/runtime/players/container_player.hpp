@@ -115,6 +115,9 @@ protected:
     /// Counts a child that a playback limit has ended; the base plays no children.
     virtual void StopContainerByChildLimit(ContainerPlayerBase& /*child*/) {}
     void AddChildren(PlayerPtr player) { playerChildrenList.push_back(std::move(player)); }
+    /// Over every child once, also one that starts while the call goes on: pausing a voice brings its timeline up to
+    /// now, which may end a child's pass, and the next child may start in its place.
+    void CallEveryChildOnce(const std::function<void(ContainerPlayerBase&)>& call);
     /// False for a player that wasn't among them.
     bool RemoveChild(const ContainerPlayerBase& child);
 
